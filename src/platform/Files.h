@@ -1,0 +1,24 @@
+#pragma once
+// Files in the persistent data directory and reading of shipped resources.
+// Every write is atomic: a temporary file is written, flushed to disk and
+// renamed over the old one, so a crash leaves the old or the new content.
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace files {
+
+// $XDG_DATA_HOME/weekly-fortune, else ~/.local/share/weekly-fortune.
+std::filesystem::path Default_data_dir();
+
+bool Exists(const std::filesystem::path& p);
+// Whole file, or nothing when it cannot be read or is larger than max_bytes.
+std::optional<std::string> Read_all(const std::filesystem::path& p,
+                                    size_t max_bytes = 64u * 1024u * 1024u);
+// Atomic replace; creates the parent directory. False on failure.
+bool Write_atomic(const std::filesystem::path& p, std::string_view content);
+bool Remove(const std::filesystem::path& p);
+
+}  // namespace files

@@ -1,0 +1,112 @@
+#include "platform/Ui_model.h"
+
+#include <algorithm>
+
+#include "platform/Number_format.h"
+
+Widget::Widget(Widget_group* owner, std::string n) : name(std::move(n)) {
+    if (owner) owner->widgets_.push_back(this);
+}
+
+void Label::Print(std::vector<std::string>& out, const std::string& prefix) const {
+    out.push_back(prefix + name + ": " + text + Suffix());
+}
+
+void Button::Print(std::vector<std::string>& out, const std::string& prefix) const {
+    out.push_back(prefix + name + ": " + caption + Suffix());
+}
+
+void Slider::Set_value(float v) {
+    value = std::clamp(v, min, std::max(min, max));
+    if (on_change) on_change(value);
+}
+
+void Slider::Print(std::vector<std::string>& out, const std::string& prefix) const {
+    out.push_back(prefix + name + ": " + num::Float(min) + ".." + num::Float(max) + " = " +
+                  num::Float(value) + Suffix());
+}
+
+void Dropdown::Set_value(int v) {
+    value = v;
+    if (on_change) on_change(value);
+}
+
+void Dropdown::Print(std::vector<std::string>& out, const std::string& prefix) const {
+    std::string s = prefix + name + ": [";
+    for (size_t i = 0; i < options.size(); ++i) s += (i ? ", " : "") + options[i];
+    out.push_back(s + "] = " + std::to_string(value) + Suffix());
+}
+
+void Toggle::Set_on(bool v) {
+    on = v;
+    if (on_change) on_change(on);
+}
+
+void Toggle::Print(std::vector<std::string>& out, const std::string& prefix) const {
+    out.push_back(prefix + name + ": " + (on ? "on" : "off") + Suffix());
+}
+
+void Text_field::Set_text(const std::string& v) {
+    text = v.size() > max_length ? v.substr(0, max_length) : v;
+    if (on_change) on_change(text);
+}
+
+void Text_field::Print(std::vector<std::string>& out, const std::string& prefix) const {
+    out.push_back(prefix + name + ": " + text + Suffix());
+}
+
+void Progress_bar::Print(std::vector<std::string>& out, const std::string& prefix) const {
+    out.push_back(prefix + name + ": " + num::Float(fill) + Suffix());
+}
+
+void Image::Print(std::vector<std::string>& out, const std::string& prefix) const {
+    out.push_back(prefix + name + ": <" + kind + " " + std::to_string(index) + ">" + Suffix());
+}
+
+Widget* Widget_group::Find(const std::string& n) const {
+    for (Widget* w : widgets_)
+        if (w->name == n) return w;
+    return nullptr;
+}
+
+void Widget_group::Print_widgets(std::vector<std::string>& out, const std::string& prefix) const {
+    for (const Widget* w : widgets_) w->Print(out, prefix);
+    for (const List_base* l : lists_)
+        for (size_t i = 0; i < l->Size(); ++i)
+            l->Line(i).Print_widgets(out, prefix + l->name + "[" + std::to_string(i) + "].");
+}
+
+List_base::List_base(Widget_group* owner, std::string n) : name(std::move(n)) {
+    if (owner) owner->lists_.push_back(this);
+}
+
+Panel::Panel(std::string n, Panel* p) : name(std::move(n)), parent(p) {
+    if (parent) parent->children.push_back(this);
+}
+
+void Panel::Show() {
+    shown = true;
+    if (on_show) on_show();
+}
+
+void Panel::Hide() {
+    bool was = shown;
+    shown = false;
+    if (was && on_hide) on_hide();
+}
+
+bool Panel::Visible() const {
+    for (const Panel* p = this; p; p = p->parent)
+        if (!p->shown) return false;
+    return true;
+}
+
+void Panel::Print(std::vector<std::string>& out) const {
+    Print_widgets(out, "");
+    for (const Panel* c : children)
+        if (c->shown) {
+            std::vector<std::string> sub;
+            c->Print(sub);
+            for (auto& s : sub) out.push_back(c->name + "." + s);
+        }
+}

@@ -1,0 +1,176 @@
+#pragma once
+// Panel and widget models. A controller fills them, a view (the window) draws
+// them, and the console prints them. Widgets register themselves with the
+// group that owns them, in declaration order:
+//
+//   struct Bank_panel : Panel {
+//       Label header{this, "header"};
+//       Button take_loan_btn{this, "take_loan_btn"};
+//       Slider sum{this, "sum"};
+//   };
+//
+// Value widgets call their change handler whenever their value is set, from a
+// view or from code, as an engine widget does.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Widget_group;
+
+class Widget {
+public:
+    Widget(Widget_group* owner, std::string name);
+    virtual ~Widget() = default;
+    Widget(const Widget&) = delete;
+    Widget& operator=(const Widget&) = delete;
+    // Appends the console's lines for this widget ("name: text").
+    virtual void Print(std::vector<std::string>& out, const std::string& prefix) const = 0;
+
+    std::string name;
+    bool visible = true;
+    bool interactable = true;
+    std::string tooltip;
+
+protected:
+    std::string Suffix() const { return visible ? "" : " (hidden)"; }
+};
+
+struct Label : Widget {
+    using Widget::Widget;
+    std::string text;
+    int color = 0;  // -1 bad, 0 neutral, 1 good
+    void Print(std::vector<std::string>& out, const std::string& prefix) const override;
+};
+
+struct Button : Widget {
+    using Widget::Widget;
+    std::string caption;
+    std::function<void()> on_click;
+    void Click() {
+        if (on_click) on_click();
+    }
+    void Print(std::vector<std::string>& out, const std::string& prefix) const override;
+};
+
+struct Slider : Widget {
+    using Widget::Widget;
+    float min = 0, max = 1, value = 0;
+    std::function<void(float)> on_change;
+    // Clamps to min..max, stores, then calls on_change.
+    void Set_value(float v);
+    void Print(std::vector<std::string>& out, const std::string& prefix) const override;
+};
+
+struct Dropdown : Widget {
+    using Widget::Widget;
+    std::vector<std::string> options;
+    int value = 0;
+    std::string caption;
+    std::function<void(int)> on_change;
+    void Set_value(int v);
+    void Print(std::vector<std::string>& out, const std::string& prefix) const override;
+};
+
+struct Toggle : Widget {
+    using Widget::Widget;
+    bool on = false;
+    std::function<void(bool)> on_change;
+    void Set_on(bool v);
+    void Print(std::vector<std::string>& out, const std::string& prefix) const override;
+};
+
+struct Text_field : Widget {
+    using Widget::Widget;
+    std::string text;
+    std::string placeholder;
+    size_t max_length = 64;
+    std::function<void(const std::string&)> on_change;
+    void Set_text(const std::string& v);
+    void Print(std::vector<std::string>& out, const std::string& prefix) const override;
+};
+
+struct Progress_bar : Widget {
+    using Widget::Widget;
+    float fill = 0;  // 0..1
+    void Print(std::vector<std::string>& out, const std::string& prefix) const override;
+};
+
+// A picture the view draws from our own code, chosen by kind and index
+// ("car" 3, "house" 2, "star" 1, "arrow_up", "diamond").
+struct Image : Widget {
+    using Widget::Widget;
+    std::string kind;
+    int index = 0;
+    void Print(std::vector<std::string>& out, const std::string& prefix) const override;
+};
+
+class List_base;
+
+// Anything that holds widgets: a panel, or one line of a list.
+class Widget_group {
+public:
+    Widget_group() = default;
+    virtual ~Widget_group() = default;
+    Widget_group(const Widget_group&) = delete;
+    Widget_group& operator=(const Widget_group&) = delete;
+
+    const std::vector<Widget*>& Widgets() const { return widgets_; }
+    const std::vector<List_base*>& Lists() const { return lists_; }
+    Widget* Find(const std::string& name) const;
+    void Print_widgets(std::vector<std::string>& out, const std::string& prefix) const;
+
+private:
+    friend class Widget;
+    friend class List_base;
+    std::vector<Widget*> widgets_;
+    std::vector<List_base*> lists_;
+};
+
+// Copies of a line template under a container.
+class List_base {
+public:
+    List_base(Widget_group* owner, std::string name);
+    virtual ~List_base() = default;
+    List_base(const List_base&) = delete;
+    List_base& operator=(const List_base&) = delete;
+    virtual size_t Size() const = 0;
+    virtual const Widget_group& Line(size_t i) const = 0;
+    std::string name;
+};
+
+template <class L>
+class List : public List_base {
+public:
+    using List_base::List_base;
+    L& Add() {
+        lines.push_back(std::make_unique<L>());
+        return *lines.back();
+    }
+    void Clear() { lines.clear(); }
+    void Remove(size_t i) { lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i)); }
+    size_t Size() const override { return lines.size(); }
+    const Widget_group& Line(size_t i) const override { return *lines[i]; }
+    L& operator[](size_t i) { return *lines[i]; }
+    std::vector<std::unique_ptr<L>> lines;
+};
+
+// A window or region that can be shown and hidden. Sub-panels are registered
+// with their parent (the panel closer hides the direct ones).
+class Panel : public Widget_group {
+public:
+    explicit Panel(std::string name = {}, Panel* parent = nullptr);
+    // Marks shown, then runs on_show (the controller's "when shown" logic).
+    void Show();
+    void Hide();
+    bool Shown() const { return shown; }
+    // Shown and every ancestor shown: what a player can actually see.
+    bool Visible() const;
+    void Print(std::vector<std::string>& out) const;
+
+    std::string name;
+    bool shown = false;
+    Panel* parent = nullptr;
+    std::vector<Panel*> children;
+    std::function<void()> on_show, on_hide;
+};
