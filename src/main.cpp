@@ -1,1 +1,69 @@
-int main() { return 0; }
+// Weekly Fortune: the window by default, the headless console with --headless.
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+#include "console/Console.h"
+#include "core/Game_config.h"
+#include "platform/Files.h"
+#include "scenes/App.h"
+
+#ifdef WF_HAVE_UI
+#include "ui/Window.h"
+#endif
+
+namespace {
+std::filesystem::path Default_resources() {
+    if (const char* env = std::getenv("WF_RESOURCES"); env && *env) return env;
+    return WF_SOURCE_ASSETS;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Weekly Fortune: a life and business simulation, one week per turn."};
+    cli.set_version_flag("--version", std::string("weekly-fortune ") + WF_VERSION);
+    bool headless = false;
+    std::string data_dir, resources, config, script;
+    uint64_t seed = 0;
+    cli.add_flag("--headless", headless, "Play without a window, driven by console commands");
+    cli.add_option("--data-dir", data_dir, "Folder of the preferences, settings and save");
+    cli.add_option("--resources", resources, "Folder holding Lang/EN.xml and the other texts");
+    cli.add_option("--config", config, "The game screen's configuration file");
+    auto* seed_opt = cli.add_option("--seed", seed, "Seed of the random source");
+    cli.add_option("SCRIPT", script, "Console commands to run (default: standard input)");
+#ifdef WF_HAVE_UI
+    Window_options wopt;
+    Add_window_options(cli, wopt);
+#endif
+    CLI11_PARSE(cli, argc, argv);
+
+    App_options opt;
+    opt.data_dir = data_dir.empty() ? files::Default_data_dir() : std::filesystem::path(data_dir);
+    opt.resources = resources.empty() ? Default_resources() : std::filesystem::path(resources);
+    opt.config = config.empty() ? Game_config::Default_path() : std::filesystem::path(config);
+    if (!seed_opt->count())
+        seed = uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+    opt.seed = seed;
+
+    try {
+#ifdef WF_HAVE_UI
+        if (!headless) return Run_window(opt, wopt);
+#endif
+        std::cout << "seed: " << seed << "\n";
+        Recording_shell shell;
+        Audio audio;
+        App app(opt, shell, audio);
+        Console console(app, std::cout);
+        if (script.empty()) return console.Run(std::cin);
+        std::ifstream in(script);
+        if (!in) {
+            std::cerr << "cannot open script " << script << "\n";
+            return 2;
+        }
+        return console.Run(in);
+    } catch (const Config_error& e) {
+        std::cerr << "configuration error: " << e.what() << "\n";
+        return 2;
+    }
+}

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs to build, test and run, when
+# some are missing. Quiet when everything is there. Sourced by play and test.
+WF_PACKAGES=(build-essential cmake pkg-config git
+  libsdl2-dev libsdl2-mixer-dev libimgui-dev libpugixml-dev libstb-dev libcli11-dev
+  fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev clang)
+
+wf_install_deps() {
+  local missing=()
+  for p in "${WF_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+}
+
+wf_jobs() { nproc 2>/dev/null || echo 2; }

@@ -1,0 +1,24 @@
+#pragma once
+// The business engine: the weekly step of every company, and the guard of the
+// next-move button while a company's account is negative.
+#include "core/Controller.h"
+#include "platform/Ui_model.h"
+
+class Bus_manager : public Controller {
+public:
+    explicit Bus_manager(Game_scene& s);
+    void Next_move();
+    // True when some company's account is negative.
+    bool Check_bus_bankr() const;
+    // Shows the warning frame and remembers that it was shown this turn.
+    void Show_bankr_warn();
+    void Register(Commands& c) override;
+
+    bool bank_warned = false;
+    // The warning frame over the game screen; its texts are the company's.
+    struct Warn_panel : Panel {
+        Warn_panel() : Panel("bus_warn") {}
+        Label text_lbl{this, "text"};
+        Button close_btn{this, "close_btn"};
+    } bus_warn;
+};

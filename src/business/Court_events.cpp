@@ -1,0 +1,9 @@
+#include "business/Court_events.h"
+
+#include "scenes/Game_scene.h"
+
+void Court_events::Next_move() {}
+
+void Court_events::Register(Commands& c) {
+    c.Add("Court_events.Next_move", this, &Court_events::Next_move);
+}

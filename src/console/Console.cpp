@@ -1,0 +1,309 @@
+#include "console/Console.h"
+
+#include <cmath>
+#include <iostream>
+#include <sstream>
+
+#include "core/Variables_fields.h"
+#include "platform/Ui_model.h"
+#include "scenes/App.h"
+#include "scenes/Game_scene.h"
+
+namespace {
+
+const char* kSceneNames[] = {"menu", "game", "tutorial"};
+
+// "name[3][4]" -> base "name", indexes {3, 4}; false when malformed.
+bool Parse_path(const std::string& s, std::string& base, std::vector<size_t>& idx,
+                std::string& rest) {
+    size_t i = 0;
+    while (i < s.size() && s[i] != '[' && s[i] != '.') ++i;
+    base = s.substr(0, i);
+    idx.clear();
+    while (i < s.size() && s[i] == '[') {
+        size_t close = s.find(']', i);
+        if (close == std::string::npos) return false;
+        int64_t v;
+        if (!num::Parse_long(s.substr(i + 1, close - i - 1), v) || v < 0) return false;
+        idx.push_back(size_t(v));
+        i = close + 1;
+    }
+    rest = i < s.size() ? s.substr(i) : "";
+    if (!rest.empty() && rest[0] != '.') return false;
+    if (!rest.empty()) rest.erase(0, 1);
+    return !base.empty();
+}
+
+// Reads or writes one entry of a field table; shared by the record and the
+// company fields.
+template <class R>
+bool Access(const Field_desc<R>& f, R& r, const std::vector<size_t>& idx, const std::string& rest,
+            const std::string* value, std::string& out, std::string& err) {
+    if (rest == "size") {
+        if (!idx.empty() || f.shape == Field_shape::Scalar) return err = "no size for this field", false;
+        if (value) {
+            int64_t n;
+            if (!f.resize || !num::Parse_long(*value, n) || n < 0 || n > 100000)
+                return err = "cannot set this size", false;
+            f.resize(r, size_t(n));
+        }
+        out = num::Int(int64_t(f.size(r)));
+        return true;
+    }
+    if (!rest.empty()) return err = "unknown part ." + rest, false;
+    size_t need = f.shape == Field_shape::Scalar ? 0 : f.shape == Field_shape::Graph ? 2 : 1;
+    if (f.shape == Field_shape::Companies) return err = "use bus_data[i].field or bus_data.size", false;
+    if (idx.size() != need) return err = "expected " + std::to_string(need) + " index(es)", false;
+    size_t i = need ? idx[0] : 0, j = need == 2 ? idx[1] : 0;
+    size_t n = f.shape == Field_shape::Graph ? f.rows : f.size(r);
+    if (need && (i >= n || (need == 2 && j >= f.cols))) return err = "index out of range", false;
+    if (value && !f.set(r, i, j, *value)) return err = "cannot convert " + *value, false;
+    out = f.get(r, i, j);
+    return true;
+}
+
+}  // namespace
+
+Console::Console(App& app, std::ostream& out) : app_(app), out_(out) {}
+
+void Console::Error(const std::string& why) {
+    had_error = true;
+    out_ << "error: " << why << "\n";
+}
+
+std::vector<std::string> Console::Split(const std::string& line, bool& ok) {
+    std::vector<std::string> w;
+    ok = true;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        if (i >= line.size()) break;
+        std::string word;
+        if (line[i] == '"') {
+            size_t close = line.find('"', i + 1);
+            if (close == std::string::npos) {
+                ok = false;
+                return w;
+            }
+            word = line.substr(i + 1, close - i - 1);
+            i = close + 1;
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                word += line[i++];
+        }
+        w.push_back(word);
+    }
+    return w;
+}
+
+int Console::Run(std::istream& in) {
+    std::string line;
+    while (!quit && std::getline(in, line)) Run_line(line);
+    out_.flush();
+    return had_error ? 1 : 0;
+}
+
+void Console::Run_line(const std::string& line) {
+    size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] == '#') return;
+    bool ok;
+    auto w = Split(line, ok);
+    if (!ok) return Error("unclosed quote");
+    if (w.empty()) return;
+    try {
+        Exec(w);
+    } catch (const Command_error& e) {
+        Error(e.what());
+    } catch (const std::exception& e) {
+        Error(e.what());
+    }
+    Settle();
+}
+
+void Console::Settle() {
+    // Scene loads finish within the command that started them.
+    for (int guard = 0; guard < 8 && app_.Loading(); ++guard) app_.Pump();
+}
+
+bool Console::Need_scene(int idx, const char* what) {
+    if (app_.Scene_index() == idx) return true;
+    Error(std::string(what) + " needs the " + kSceneNames[idx] + " scene");
+    return false;
+}
+
+void Console::Exec(const std::vector<std::string>& w) {
+    const std::string& cmd = w[0];
+    auto args = [&](size_t n) {
+        if (w.size() - 1 != n)
+            throw Command_error(cmd + " takes " + std::to_string(n) + " argument(s)");
+    };
+    Commands& c = app_.Current().commands;
+    auto call = [&](const std::string& name, const Commands::Args& a) {
+        const Commands::Op* op = app_.Current().commands.Find(name);
+        if (!op) throw Command_error("no operation " + name + " in this scene");
+        op->run(a);
+    };
+
+    if (cmd == "new") {
+        args(3);
+        if (!Need_scene(App::kMenu, "new")) return;
+        Commands::To_int(w[1]);
+        Commands::To_int(w[2]);
+        call("New_game_tbl.Choose_country", {w[1]});
+        call("New_game_tbl.Choose_bio", {w[2]});
+        call("New_game_tbl.Set_name", {w[3]});
+        call("Game_launcher.New_game", {});
+    } else if (cmd == "continue") {
+        args(0);
+        if (Need_scene(App::kMenu, "continue")) call("Game_launcher.Continue_game", {});
+    } else if (cmd == "menu") {
+        args(0);
+        if (Need_scene(App::kGame, "menu")) call("Game_scene.Menu_button", {});
+    } else if (cmd == "next") {
+        args(0);
+        if (Need_scene(App::kGame, "next")) call("Scene_manager.Next_m_btn", {});
+    } else if (cmd == "call") {
+        if (w.size() < 2) throw Command_error("call takes CLASS.OPERATION [ARG...]");
+        const Commands::Op* op = c.Find(w[1]);
+        if (!op) throw Command_error("no operation " + w[1] + " in this scene");
+        Commands::Args a(w.begin() + 2, w.end());
+        if (a.size() != op->arity)
+            throw Command_error(w[1] + " takes " + std::to_string(op->arity) + " argument(s)");
+        op->run(a);
+    } else if (cmd == "show" || cmd == "hide") {
+        args(1);
+        Panel* p = c.Find_panel(w[1]);
+        if (!p) throw Command_error("no panel " + w[1] + " in this scene");
+        if (cmd == "show") p->Show();
+        else p->Hide();
+    } else if (cmd == "rand") {
+        if (w.size() < 2) throw Command_error("rand takes at least one value");
+        std::vector<float> vals;
+        for (size_t i = 1; i < w.size(); ++i) vals.push_back(Commands::To_float(w[i]));
+        for (float v : vals) app_.rnd.Queue(v);
+    } else if (cmd == "wait") {
+        args(1);
+        float s = Commands::To_float(w[1]);
+        if (!(s >= 0) || s > 36000) throw Command_error("wait takes 0..36000 seconds");
+        int frames = int(std::lround(double(s) / Scheduler::frame_seconds));
+        for (int i = 0; i < frames; ++i) {
+            app_.Frame(Scheduler::frame_seconds);
+            Settle();
+        }
+    } else if (cmd == "get") {
+        args(1);
+        Get(w[1]);
+    } else if (cmd == "set") {
+        args(2);
+        Set(w[1], w[2]);
+    } else if (cmd == "print") {
+        Print(w);
+    } else if (cmd == "close") {
+        if (w.size() != 2 || w[1] != "notices") throw Command_error("close takes: notices");
+        if (!Need_scene(App::kGame, "close notices")) return;
+        auto& m = static_cast<Game_scene&>(app_.Current()).msg;
+        while (!m.notices.empty()) m.notices.front()->Destroy_tbl();
+    } else if (cmd == "quit") {
+        args(0);
+        quit = true;
+    } else {
+        throw Command_error("unknown command " + cmd);
+    }
+}
+
+void Console::Get(const std::string& field) {
+    if (!Need_scene(App::kGame, "get")) return;
+    Set(field, std::string("\x01get"));
+}
+
+void Console::Set(const std::string& field, const std::string& value_in) {
+    if (value_in != "\x01get" && !Need_scene(App::kGame, "set")) return;
+    const std::string* value = value_in == "\x01get" ? nullptr : &value_in;
+    Variables& V = static_cast<Game_scene&>(app_.Current()).V;
+    std::string base, rest, out, err;
+    std::vector<size_t> idx;
+    if (!Parse_path(field, base, idx, rest)) throw Command_error("cannot read field " + field);
+    bool ok;
+    if (base == "bus_data") {
+        if (idx.empty() && rest == "size") {
+            if (value) {
+                int64_t n;
+                if (!num::Parse_long(*value, n) || n < 0 || n > 1000)
+                    throw Command_error("cannot set bus_data.size to " + *value);
+                V.bus_data.resize(size_t(n));
+            }
+            out_ << field << " = " << V.bus_data.size() << "\n";
+            return;
+        }
+        if (idx.size() != 1 || idx[0] >= V.bus_data.size())
+            throw Command_error("no company " + field);
+        std::string fbase, frest;
+        std::vector<size_t> fidx;
+        if (!Parse_path(rest, fbase, fidx, frest)) throw Command_error("cannot read field " + field);
+        const Bus_field* bf = Find_bus_field(fbase);
+        if (!bf) throw Command_error("no company field " + fbase);
+        ok = Access(*bf, V.bus_data[idx[0]], fidx, frest, value, out, err);
+    } else {
+        const Field* f = Find_field(base);
+        if (!f) throw Command_error("no field " + base);
+        ok = Access(*f, V, idx, rest, value, out, err);
+    }
+    if (!ok) throw Command_error(field + ": " + err);
+    out_ << field << " = " << out << "\n";
+}
+
+void Console::Print(const std::vector<std::string>& w) {
+    if (w.size() < 2) throw Command_error("print takes what to print");
+    const std::string& what = w[1];
+    auto game = [&]() -> Game_scene& {
+        if (app_.Scene_index() != App::kGame)
+            throw Command_error("print " + what + " needs the game scene");
+        return static_cast<Game_scene&>(app_.Current());
+    };
+    if (what == "panel") {
+        if (w.size() != 3) throw Command_error("print panel takes a panel name");
+        Panel* p = app_.Current().commands.Find_panel(w[2]);
+        if (!p) throw Command_error("no panel " + w[2] + " in this scene");
+        std::vector<std::string> lines;
+        p->Print(lines);
+        for (auto& l : lines) out_ << l << "\n";
+        return;
+    }
+    if (w.size() != 2) throw Command_error("print " + what + " takes no argument");
+    if (what == "state") {
+        auto doc = game().saver.Document();
+        if (!doc) throw Command_error("the save writer is not available yet");
+        out_ << *doc << "\n";
+    } else if (what == "saved") {
+        out_ << (app_.prefs.Has_key("Saved") ? app_.prefs.Get_string("Saved") : "none") << "\n";
+    } else if (what == "prefs") {
+        for (auto& [k, v] : app_.prefs.All())
+            out_ << k << " = " << (k == "Saved" ? std::to_string(v.size()) : v) << "\n";
+    } else if (what == "settings") {
+        out_ << "lang = " << Params::lang << "\n"
+             << "s_vol = " << num::Float(Params::s_vol) << "\n"
+             << "m_vol = " << num::Float(Params::m_vol) << "\n"
+             << "local_save_warned = " << num::Bool(Params::local_save_warned) << "\n"
+             << "early_end_offered = " << num::Bool(Params::early_end_offered) << "\n"
+             << "r_a = " << num::Bool(Params::rate_asked) << "\n";
+    } else if (what == "log") {
+        for (auto& l : game().msg.log) out_ << "log: " << l << "\n";
+    } else if (what == "notices") {
+        auto& m = game().msg;
+        for (auto& n : m.notices) out_ << "notice: " << n->msg_txt.text << "\n";
+        if (m.no_diam_tbl.shown) out_ << "no_diamonds\n";
+    } else if (what == "news") {
+        auto& V = game().V;
+        for (size_t i = 0; i < V.news_cont.size(); ++i)
+            out_ << "news[" << (i < V.news_colors.size() ? V.news_colors[i] : 0)
+                 << "]: " << V.news_cont[i] << "\n";
+    } else if (what == "panels") {
+        for (auto& [name, p] : app_.Current().commands.Panels())
+            if (p->Visible()) out_ << name << "\n";
+    } else if (what == "scene") {
+        int i = app_.Scene_index();
+        out_ << (i >= 0 && i <= 2 ? kSceneNames[i] : "none") << "\n";
+    } else {
+        throw Command_error("print: unknown item " + what);
+    }
+}

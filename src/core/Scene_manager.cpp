@@ -1,0 +1,163 @@
+#include "core/Scene_manager.h"
+
+#include "platform/Files.h"
+#include "platform/Number_format.h"
+#include "scenes/App.h"
+#include "scenes/Game_scene.h"
+
+Scene_manager::Scene_manager(Game_scene& s) : Controller(s) {
+    diamond_reward = s.config.diamond_reward;
+
+    bank_msg.on_show = [this] {
+        bank_msg.close_btn.caption = text.close;
+        bank_msg.bankruptcy_btn.caption = text.bankruptcy;
+        bank_msg.message.text = text.bankr1_txt;
+    };
+    bank_msg.close_btn.on_click = [this] { bank_msg.Hide(); };
+    bank_msg.bankruptcy_btn.on_click = [this] { bank_msg.confirm.Show(); };
+    bank_msg.confirm.on_show = [this] {
+        bank_msg.confirm.bankruptcy_btn.caption = text.bankruptcy;
+        bank_msg.confirm.close_btn.caption = text.close;
+        bank_msg.confirm.message.text = text.bankr2_txt;
+    };
+    bank_msg.confirm.bankruptcy_btn.on_click = [this] { Bankrupt(); };
+    bank_msg.confirm.close_btn.on_click = [this] { bank_msg.confirm.Hide(); };
+
+    win_msg.on_show = [this] {
+        win_msg.rate_btn.caption = text.rate_game;
+        win_msg.end_btn.caption = text.to_menu;
+        win_msg.message.text = text.win_msg + num::Group(V.total_score) + " " + text.win_msg2 +
+                               std::to_string(diamond_reward) + " " + text.diamonds;
+    };
+    win_msg.rate_btn.on_click = [this] { Rate_game(); };
+    win_msg.end_btn.on_click = [this] { To_menu(); };
+
+    rate_tbl.on_show = [this] {
+        rate_tbl.rate_btn.caption = text.rate_game;
+        rate_tbl.never_btn.caption = text.never;
+        rate_tbl.message.text = text.rate_offer_txt;
+    };
+    rate_tbl.rate_btn.on_click = [this] {
+        Rate_game();
+        rate_tbl.Hide();
+    };
+    rate_tbl.never_btn.on_click = [this] { rate_tbl.Hide(); };
+}
+
+void Scene_manager::Start() {
+    if (S.params.Get_load_dat()) return;  // the loader restores the record
+    V.country = Params::country;
+    V.player_name = Params::char_name;
+    switch (Params::biogr) {
+        case 1:
+            V.sk_time_man = 3;
+            V.sk_prof = 1;
+            break;
+        case 2:
+            V.sk_manag = 2;
+            V.sk_charism = 1;
+            V.sk_business = 1;
+            break;
+        case 3:
+            V.sk_analyt = 2;
+            V.sk_freel = 2;
+            break;
+        case 4:
+            V.money += 50000;
+            V.in_points += 200;
+            break;
+        case 5:
+            V.renown = 20;
+            V.sk_charism = 2;
+            V.money += 10000;
+            break;
+        default: break;
+    }
+}
+
+void Scene_manager::Next_m_btn() {
+    if (V.age > 64) {
+        Activate_win_msg();
+        return;
+    }
+    if (V.money < 0) {
+        bank_msg.Show();
+        return;
+    }
+    if (S.bus_manager.Check_bus_bankr() && !S.bus_manager.bank_warned) {
+        S.bus_manager.Show_bankr_warn();
+        return;
+    }
+    Next_move();
+}
+
+void Scene_manager::Next_move() {
+    S.news_calc.Clear_log();
+    S.charecter_man.Next_move();
+    S.spendings_calc.Next_move();
+    S.news_calc.Next_move();
+    S.price_changer.Next_move();
+    S.e_ind_change.Next_move();
+    S.news_calc.Change_e_data();
+    S.news_show.Change_text();
+    S.oblig_calc.Next_move();
+    S.estate_calc.Next_move();
+    S.bank_calc.Next_move();
+    S.staff_move.Next_move();
+    S.actions.Next_move();
+    S.job_scr.Next_move();
+    S.smi_move.Next_move();
+    S.polit_next_m.Next_move();
+    S.bus_manager.Next_move();
+    S.goals_next_move.Next_move();
+    S.court_events.Next_move();
+    S.saver.Save();
+    // The rate request comes after the save, so it is never a reason for one.
+    if (can_ask_rate && !Params::rate_asked) {
+        S.params.Set_rate_asked(true);
+        rate_tbl.Show();
+    }
+    ++turns_played;
+}
+
+void Scene_manager::Delete_save() {
+    if (S.app.prefs.Has_key("Saved")) S.app.prefs.Delete_key("Saved");
+    auto file = S.app.opt.data_dir / "Save.xml";
+    if (files::Exists(file)) files::Remove(file);
+}
+
+void Scene_manager::Activate_win_msg() {
+    win_msg.Show();
+    V.Increase_diamonds(diamond_reward);
+    Delete_save();
+}
+
+void Scene_manager::Bankrupt() {
+    if (S.app.prefs.Has_key("Saved")) S.app.prefs.Delete_key("Saved");
+    S.app.Load_scene(App::kMenu);
+    auto file = S.app.opt.data_dir / "Save.xml";
+    if (files::Exists(file)) files::Remove(file);
+}
+
+void Scene_manager::To_menu() { S.app.Load_scene(App::kMenu); }
+
+void Scene_manager::Rate_game() { S.app.shell.Open_url(S.config.store_url); }
+
+void Scene_manager::Frame() {
+    if (V.money >= 1000000) can_ask_rate = true;
+}
+
+void Scene_manager::Register(Commands& c) {
+    c.Add("Scene_manager.Next_m_btn", this, &Scene_manager::Next_m_btn);
+    c.Add("Scene_manager.Activate_win_msg", this, &Scene_manager::Activate_win_msg);
+    c.Add("Scene_manager.Bankrupt", this, &Scene_manager::Bankrupt);
+    c.Add("Scene_manager.To_menu", this, &Scene_manager::To_menu);
+    c.Add("Scene_manager.Rate_game", this, &Scene_manager::Rate_game);
+    c.Add_panel("bank_msg", bank_msg);
+    c.Add_panel("bankr1_txt", bank_msg);
+    c.Add_panel("bankr2_txt", bank_msg.confirm);
+    c.Add_panel("win_msg", win_msg);
+    c.Add_panel("win_msg_tbl", win_msg);
+    c.Add_panel("rate_tbl", rate_tbl);
+    c.Add_panel("Rate_tbl_txt", rate_tbl);
+}

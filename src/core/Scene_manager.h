@@ -1,0 +1,63 @@
+#pragma once
+// The course of a game: the new-game set-up, the gates of the next-move
+// button, the weekly turn with its steps in their fixed order, winning,
+// bankruptcy, the way back to the menu and the one-time rate request.
+#include "core/Controller.h"
+#include "platform/Ui_model.h"
+
+// The negative-money panel and its bankruptcy confirmation.
+struct Bankr1_panel : Panel {
+    Bankr1_panel() : Panel("bank_msg") {}
+    Label message{this, "message"};
+    Button close_btn{this, "close_btn"};
+    Button bankruptcy_btn{this, "bankruptcy_btn"};
+    struct Bankr2_panel : Panel {
+        explicit Bankr2_panel(Panel* p) : Panel("bankr2_txt", p) {}
+        Label message{this, "message"};
+        Button bankruptcy_btn{this, "bankruptcy_btn"};
+        Button close_btn{this, "close_btn"};
+    } confirm{this};
+};
+
+// The end-of-game panel.
+struct Win_panel : Panel {
+    Win_panel() : Panel("win_msg") {}
+    Label message{this, "message"};
+    Button rate_btn{this, "rate_btn"};
+    Button end_btn{this, "end_btn"};
+};
+
+// The rate-the-game request.
+struct Rate_panel : Panel {
+    Rate_panel() : Panel("rate_tbl") {}
+    Label message{this, "message"};
+    Button rate_btn{this, "rate_btn"};
+    Button never_btn{this, "never_btn"};
+};
+
+class Scene_manager : public Controller {
+public:
+    explicit Scene_manager(Game_scene& s);
+
+    // Scene start: a new game takes the menu's choices.
+    void Start();
+    void Next_m_btn();
+    void Next_move();
+    void Activate_win_msg();
+    void Bankrupt();
+    void To_menu();
+    void Rate_game();
+    // Every frame: remembers once the cash has reached 1,000,000.
+    void Frame();
+    void Register(Commands& c) override;
+
+    Bankr1_panel bank_msg;
+    Win_panel win_msg;
+    Rate_panel rate_tbl;
+    int diamond_reward = 0;
+    bool can_ask_rate = false;
+    int turns_played = 0;
+
+private:
+    void Delete_save();
+};

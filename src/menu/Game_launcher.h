@@ -1,0 +1,37 @@
+#pragma once
+// The main menu's launcher: new game (with the overwrite warning when a save
+// exists), continue, the tutorial, and the loading panel.
+#include "platform/Ui_model.h"
+
+class Menu_scene;
+
+class Game_launcher {
+public:
+    explicit Game_launcher(Menu_scene& s);
+    void New_game_tbl();
+    void New_game();
+    void Continue_game();
+    void Tutorial();
+    void Frame();
+
+    struct Warn_panel : Panel {
+        Warn_panel() : Panel("new_game_war") {}
+        Label message{this, "message"};
+        Button close_btn{this, "close_btn"};
+        Button continue_btn{this, "continue_btn"};
+    } new_game_war;
+    struct No_save_panel : Panel {
+        No_save_panel() : Panel("no_saves") {}
+        Label message{this, "message"};
+        Button close_btn{this, "close_btn"};
+    } no_save_msg;
+    struct Loading_panel : Panel {
+        Loading_panel() : Panel("loading") {}
+        Label label{this, "label"};
+        Progress_bar bar{this, "bar"};
+    } loading;
+
+private:
+    void Start_loading(int scene);
+    Menu_scene& S;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// The new-game panel: country, biography and the character's name.
+#include <string>
+#include <vector>
+
+#include "platform/Ui_model.h"
+
+class Params;
+
+class New_game_tbl : public Panel {
+public:
+    explicit New_game_tbl(Params& p);
+    void Choose_country(int set);
+    void Choose_bio(int set);
+    void Set_name(const std::string& v);
+
+    Label header{this, "header"};
+    Label country_caption{this, "country_caption"};
+    Dropdown country{this, "country"};
+    Label country_descr{this, "country_descr"};
+    Label biogr_caption{this, "biogr_caption"};
+    Dropdown biogr{this, "biogr"};
+    Label biogr_descr_lbl{this, "biogr_descr"};
+    Label name_caption{this, "name_caption"};
+    Text_field name{this, "name"};
+    Button close_btn{this, "close_btn"};
+    Button continue_btn{this, "continue_btn"};
+
+    std::vector<std::string> countries = std::vector<std::string>(3);
+    std::vector<std::string> countr_descriptions = std::vector<std::string>(3);
+    std::vector<std::string> biographies, biogr_descr;
+
+private:
+    Params& params_;
+};

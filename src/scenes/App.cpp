@@ -1,0 +1,65 @@
+#include "scenes/App.h"
+
+#include <iostream>
+
+#include "scenes/Game_scene.h"
+#include "scenes/Menu_scene.h"
+#include "scenes/Tutorial_scene.h"
+
+App::App(App_options o, Shell& sh, Audio& au)
+    : opt(std::move(o)), shell(sh), audio(au), prefs(opt.data_dir / "prefs.txt"), rnd(opt.seed) {
+    Switch(kMenu);
+}
+
+App::~App() { scene_.reset(); }
+
+void App::Load_scene(int n) {
+    pending_ = n;
+    pending_async_ = false;
+    progress_ = 0;
+}
+
+void App::Load_scene_async(int n) {
+    pending_ = n;
+    pending_async_ = true;
+    progress_ = 0;
+}
+
+bool App::Pump() {
+    if (pending_ < 0) return false;
+    Switch(pending_);
+    return true;
+}
+
+void App::Frame(double dt) {
+    sched.Advance(dt);
+    if (scene_) scene_->Frame();
+    if (pending_ >= 0 && pending_async_) {
+        // Building a scene takes no noticeable time; the bar still fills over
+        // a quarter of a second so the player sees it move.
+        progress_ = std::min(1.0f, progress_ + static_cast<float>(dt * 4.0));
+        if (progress_ >= 1.0f) Switch(pending_);
+    } else if (pending_ >= 0) {
+        Switch(pending_);
+    }
+}
+
+void App::Switch(int n) {
+    pending_ = -1;
+    pending_async_ = false;
+    progress_ = 0;
+    // Routines belong to the scene that started them.
+    sched.Clear();
+    scene_.reset();
+    switch (n) {
+        case kGame: scene_ = std::make_unique<Game_scene>(*this); break;
+        case kTutorial: scene_ = std::make_unique<Tutorial_scene>(*this); break;
+        default: scene_ = std::make_unique<Menu_scene>(*this); break;
+    }
+    scene_->Start();
+}
+
+void App::Debug_log(const std::string& line) {
+    debug_log.push_back(line);
+    if (echo_debug_log) std::cerr << line << "\n";
+}

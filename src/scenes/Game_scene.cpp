@@ -1,0 +1,55 @@
+#include "scenes/Game_scene.h"
+
+Game_scene::Game_scene(App& a)
+    : Scene(a),
+      config(a.opt.config),
+      params(a.opt.data_dir, &a.audio),
+      msg(text),
+      V(&a.prefs),
+      play_sound(a.audio) {
+    params.debug_log = [&a](const std::string& s) { a.Debug_log(s); };
+    text.resources = a.opt.resources;
+    text.crypto_names = config.crypto_names;
+    text.stock_names = config.stock_names;
+    config.Apply_start(V);
+    for (Controller* c : Controllers()) c->Register(commands);
+    commands.Add("Game_scene.Menu_button", [this] { Menu_button(); });
+    commands.Add("Messages.Close_notice", [this](int i) { msg.Close_notice(size_t(std::max(0, i))); });
+    commands.Add_panel("no_diam_tbl", msg.no_diam_tbl);
+    commands.Add_panel("Table_org", table_org);
+}
+
+Game_scene::~Game_scene() = default;
+
+std::vector<Controller*> Game_scene::Controllers() {
+    return {&scene_manager, &charecter_man, &spendings_calc, &news_calc,   &price_changer,
+            &e_ind_change,  &news_show,     &oblig_calc,     &estate_calc, &bank_calc,
+            &staff_move,    &actions,       &job_scr,        &smi_move,    &polit_next_m,
+            &bus_manager,   &goals_next_move, &court_events, &saver,       &loader,
+            &tab_names,     &scene_data_display};
+}
+
+void Game_scene::Start() {
+    // First phase: the diamonds, the settings and the catalogue.
+    V.Read_diamonds();
+    params.Start();
+    text.LoadText();
+    // Second phase: the start steps.
+    scene_manager.Start();
+    charecter_man.Start();
+    price_changer.Start();
+    tab_names.Start();
+    if (params.Get_load_dat()) loader.Start();
+    scene_data_display.Frame();
+}
+
+void Game_scene::Frame() {
+    scene_manager.Frame();
+    scene_data_display.Frame();
+}
+
+void Game_scene::Menu_button() {
+    play_sound.Play();
+    saver.Save();
+    app.Load_scene(App::kMenu);
+}

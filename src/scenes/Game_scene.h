@@ -1,0 +1,86 @@
+#pragma once
+// The game scene: owns the game-state record, the catalogue, the messages and
+// every controller of the game screen, and wires them together.
+#include <memory>
+
+#include "business/Bus_manager.h"
+#include "business/Court_events.h"
+#include "business/Staff_move.h"
+#include "career/Actions.h"
+#include "career/Job_scr.h"
+#include "career/SMI_move.h"
+#include "core/Charecter_man.h"
+#include "core/Game_config.h"
+#include "core/Goals_next_move.h"
+#include "core/Messages.h"
+#include "core/Scene_manager.h"
+#include "core/Variables.h"
+#include "finance/Bank_calc.h"
+#include "finance/Estate_calc.h"
+#include "finance/Oblig_calc.h"
+#include "finance/Spendings_calc.h"
+#include "markets/E_ind_change.h"
+#include "markets/News_calc.h"
+#include "markets/News_show.h"
+#include "markets/PriceChanger.h"
+#include "menu/Scene_data_display.h"
+#include "persistence/Loader.h"
+#include "persistence/Params.h"
+#include "persistence/Saver.h"
+#include "politics/Polit_next_m.h"
+#include "scenes/App.h"
+#include "scenes/Scene.h"
+#include "text/Play_sound.h"
+#include "text/Tab_names.h"
+#include "text/Table_org.h"
+#include "text/Text_manager.h"
+
+class Game_scene : public Scene {
+public:
+    explicit Game_scene(App& app);
+    ~Game_scene() override;
+    int Index() const override { return App::kGame; }
+    void Start() override;
+    void Frame() override;
+
+    // The game screen's menu button: saves, then back to the menu.
+    void Menu_button();
+
+    // Shared components first: controllers take references to them.
+    Game_config config;
+    Params params;
+    Text_manager text;
+    Messages msg;
+    Variables V;
+    Play_sound play_sound;
+
+    // Controllers, in the order of the turn.
+    Scene_manager scene_manager{*this};
+    Charecter_man charecter_man{*this};
+    Spendings_calc spendings_calc{*this};
+    News_calc news_calc{*this};
+    PriceChanger price_changer{*this};
+    E_ind_change e_ind_change{*this};
+    News_show news_show{*this};
+    Oblig_calc oblig_calc{*this};
+    Estate_calc estate_calc{*this};
+    Bank_calc bank_calc{*this};
+    Staff_move staff_move{*this};
+    Actions actions{*this};
+    Job_scr job_scr{*this};
+    SMI_move smi_move{*this};
+    Polit_next_m polit_next_m{*this};
+    Bus_manager bus_manager{*this};
+    Goals_next_move goals_next_move{*this};
+    Court_events court_events{*this};
+    Saver saver{*this};
+    Loader loader{*this};
+
+    // Presentation.
+    Tab_names tab_names{*this};
+    Table_org table_org;
+    Scene_data_display scene_data_display{*this};
+
+    // Every controller, for registration.
+    std::vector<Controller*> Controllers();
+};
