@@ -192,10 +192,10 @@ void Console::Exec(const std::vector<std::string>& w) {
         }
     } else if (cmd == "get") {
         args(1);
-        Get(w[1]);
+        Field_op(w[1], nullptr);
     } else if (cmd == "set") {
         args(2);
-        Set(w[1], w[2]);
+        Field_op(w[1], &w[2]);
     } else if (cmd == "print") {
         Print(w);
     } else if (cmd == "close") {
@@ -211,14 +211,8 @@ void Console::Exec(const std::vector<std::string>& w) {
     }
 }
 
-void Console::Get(const std::string& field) {
-    if (!Need_scene(App::kGame, "get")) return;
-    Set(field, std::string("\x01get"));
-}
-
-void Console::Set(const std::string& field, const std::string& value_in) {
-    if (value_in != "\x01get" && !Need_scene(App::kGame, "set")) return;
-    const std::string* value = value_in == "\x01get" ? nullptr : &value_in;
+void Console::Field_op(const std::string& field, const std::string* value) {
+    if (!Need_scene(App::kGame, value ? "set" : "get")) return;
     Variables& V = static_cast<Game_scene&>(app_.Current()).V;
     std::string base, rest, out, err;
     std::vector<size_t> idx;

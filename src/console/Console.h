@@ -26,8 +26,8 @@ private:
     void Error(const std::string& why);
     void Exec(const std::vector<std::string>& w);
     void Print(const std::vector<std::string>& w);
-    void Get(const std::string& field);
-    void Set(const std::string& field, const std::string& value);
+    // get (value null) or set one field of the record.
+    void Field_op(const std::string& field, const std::string* value);
     void Settle();
     bool Need_scene(int idx, const char* what);
     App& app_;

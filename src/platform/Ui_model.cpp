@@ -63,6 +63,12 @@ void Image::Print(std::vector<std::string>& out, const std::string& prefix) cons
     out.push_back(prefix + name + ": <" + kind + " " + std::to_string(index) + ">" + Suffix());
 }
 
+void Chart::Print(std::vector<std::string>& out, const std::string& prefix) const {
+    std::string s = prefix + name + ": " + data.category + " [";
+    for (size_t i = 0; i < data.points.size(); ++i) s += (i ? ", " : "") + num::Float(data.points[i]);
+    out.push_back(s + "]" + Suffix());
+}
+
 Widget* Widget_group::Find(const std::string& n) const {
     for (Widget* w : widgets_)
         if (w->name == n) return w;

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Chart_data.h"
+
 class Widget_group;
 
 class Widget {
@@ -31,6 +33,10 @@ public:
     bool visible = true;
     bool interactable = true;
     std::string tooltip;
+    // Layout hints for the view: stay on the line of the previous widget;
+    // a group heading starts a new block.
+    bool same_line = false;
+    bool heading = false;
 
 protected:
     std::string Suffix() const { return visible ? "" : " (hidden)"; }
@@ -102,6 +108,13 @@ struct Image : Widget {
     using Widget::Widget;
     std::string kind;
     int index = 0;
+    void Print(std::vector<std::string>& out, const std::string& prefix) const override;
+};
+
+// A line chart of one category of points (a price history).
+struct Chart : Widget {
+    using Widget::Widget;
+    Chart_data data;
     void Print(std::vector<std::string>& out, const std::string& prefix) const override;
 };
 

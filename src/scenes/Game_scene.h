@@ -81,6 +81,10 @@ public:
     Table_org table_org;
     Scene_data_display scene_data_display{*this};
 
+    // The panel each tab of the bar opens (Tab_names order); a subsystem sets
+    // its entry when it builds its panel. Empty tabs show their label only.
+    std::array<Panel*, Tab_names::kTabs> tab_panels{};
+
     // Every controller, for registration.
     std::vector<Controller*> Controllers();
 };
