@@ -1,0 +1,142 @@
+#include "platform/Files.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace files {
+namespace {
+
+bool Absolute_env(const char* name, fs::path& out) {
+    const char* v = std::getenv(name);
+    if (v == nullptr || *v == '\0') return false;
+    fs::path p(v);
+    // The base directory rules say a relative value is to be ignored.
+    if (!p.is_absolute()) return false;
+    out = p;
+    return true;
+}
+
+bool Write_fully(int fd, std::string_view content) {
+    const char* p = content.data();
+    size_t left = content.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        p += n;
+        left -= size_t(n);
+    }
+    return true;
+}
+
+void Sync_dir(const fs::path& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    // Some file systems refuse fsync on a directory; the rename has been
+    // made either way, so this is best effort.
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::atomic<unsigned> temp_counter{0};
+
+}  // namespace
+
+fs::path Default_data_dir() {
+    fs::path base;
+    if (Absolute_env("XDG_DATA_HOME", base)) return base / "weekly-fortune";
+    if (Absolute_env("HOME", base)) return base / ".local" / "share" / "weekly-fortune";
+    return fs::path("weekly-fortune-data");
+}
+
+bool Exists(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(p, ec);
+}
+
+std::optional<std::string> Read_all(const fs::path& p, size_t max_bytes) {
+    // O_NONBLOCK so that a FIFO planted at the path cannot hang the open;
+    // it is refused just below as not a regular file.
+    int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_size) > max_bytes) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string out;
+    out.resize(size_t(st.st_size));
+    size_t got = 0;
+    // Read up to one byte past the limit: the file may grow after fstat.
+    for (;;) {
+        if (got == out.size()) {
+            if (out.size() > max_bytes) break;
+            out.resize(std::min(max_bytes + 1, std::max<size_t>(out.size() * 2, 4096)));
+        }
+        ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        got += size_t(n);
+    }
+    ::close(fd);
+    if (got > max_bytes) return std::nullopt;
+    out.resize(got);
+    return out;
+}
+
+bool Write_atomic(const fs::path& p, std::string_view content) {
+    if (p.empty() || !p.has_filename()) return false;
+    fs::path dir = p.parent_path();
+    std::error_code ec;
+    if (!dir.empty()) {
+        fs::create_directories(dir, ec);
+        if (ec) {
+            std::fprintf(stderr, "weekly-fortune: cannot create %s: %s\n", dir.c_str(),
+                         ec.message().c_str());
+            return false;
+        }
+    }
+    fs::path tmp = p;
+    tmp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(temp_counter.fetch_add(1));
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        std::fprintf(stderr, "weekly-fortune: cannot write %s: %s\n", tmp.c_str(), std::strerror(errno));
+        return false;
+    }
+    int err = 0;
+    if (!Write_fully(fd, content) || ::fsync(fd) != 0) err = errno;
+    // close() can report a delayed write error; it counts as a failure too.
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && ::rename(tmp.c_str(), p.c_str()) != 0) err = errno;
+    if (err != 0) {
+        std::fprintf(stderr, "weekly-fortune: cannot write %s: %s\n", p.c_str(), std::strerror(err));
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    Sync_dir(dir);
+    return true;
+}
+
+bool Remove(const fs::path& p) {
+    std::error_code ec;
+    fs::remove(p, ec);
+    // Success means nothing is left at the path, whether or not there was.
+    return !ec;
+}
+
+}  // namespace files

@@ -1,0 +1,319 @@
+#include "platform/Number_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+// Everything here works on digit strings built by std::to_chars, which never
+// looks at the locale, so a German or French desktop still gets "1,234.50".
+
+namespace num {
+namespace {
+
+bool Is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && Is_blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && Is_blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+bool Equals_nocase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    return true;
+}
+
+// "1234567" -> "1,234,567".
+std::string Grouped(std::string_view digits) {
+    std::string out;
+    out.reserve(digits.size() + digits.size() / 3);
+    size_t lead = digits.size() % 3;
+    if (lead == 0) lead = 3;
+    out.append(digits.substr(0, lead));
+    for (size_t i = lead; i < digits.size(); i += 3) {
+        out.push_back(',');
+        out.append(digits.substr(i, 3));
+    }
+    return out;
+}
+
+const char* Non_finite(double v) {
+    if (std::isnan(v)) return "NaN";
+    return v < 0 ? "-Infinity" : "Infinity";
+}
+
+// Decimal digits of a finite |v|, exact to far more places than any format
+// here needs: 40 decimals resolve every double that can sit next to a rounding
+// tie at two decimals, so the first dropped digit decides the rounding.
+struct Fixed_digits {
+    std::string int_part;   // no leading zeros; "" for values below 1
+    std::string frac_part;  // 40 digits
+};
+
+Fixed_digits Exact_fixed(double a) {
+    // Up to 309 integer digits, the point and 40 decimals.
+    char buf[400];
+    auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, 40);
+    std::string_view s(buf, size_t(r.ptr - buf));
+    size_t dot = s.find('.');
+    Fixed_digits d;
+    d.int_part = std::string(s.substr(0, dot));
+    d.frac_part = std::string(s.substr(dot + 1));
+    size_t nz = d.int_part.find_first_not_of('0');
+    d.int_part = nz == std::string::npos ? "" : d.int_part.substr(nz);
+    return d;
+}
+
+// Adds one to a string of decimal digits; may grow it by a leading '1'.
+void Increment(std::string& digits) {
+    for (size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return;
+        }
+        digits[i] = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+// |v| * 10^shift with `decimals` places, rounded half away from zero, grouped
+// when asked, with a '-' only when something other than zeros is left.
+std::string Fixed(double v, int shift, int decimals, bool groups) {
+    if (!std::isfinite(v)) return Non_finite(v);
+    Fixed_digits d = Exact_fixed(std::fabs(v));
+    // Shifting the point right moves leading decimals into the integer part.
+    std::string all = d.int_part + d.frac_part;
+    size_t point = d.int_part.size() + size_t(shift);
+    std::string kept = all.substr(0, point + size_t(decimals));
+    if (all[point + size_t(decimals)] >= '5') Increment(kept);
+    // An increment may have added a digit in front.
+    size_t int_len = kept.size() - size_t(decimals);
+    std::string ip = kept.substr(0, int_len);
+    std::string fp = kept.substr(int_len);
+    size_t nz = ip.find_first_not_of('0');
+    ip = nz == std::string::npos ? "0" : ip.substr(nz);
+    bool zero = ip == "0" && fp.find_first_not_of('0') == std::string::npos;
+    std::string out;
+    if (v < 0 && !zero) out.push_back('-');
+    out += groups ? Grouped(ip) : ip;
+    if (decimals > 0) {
+        out.push_back('.');
+        out += fp;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string Group(int64_t v) {
+    if (v == 0) return "";
+    // Through uint64_t so that INT64_MIN has a magnitude.
+    uint64_t mag = v < 0 ? uint64_t(0) - uint64_t(v) : uint64_t(v);
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, mag);
+    std::string out = v < 0 ? "-" : "";
+    out += Grouped(std::string_view(buf, size_t(r.ptr - buf)));
+    return out;
+}
+
+std::string Group(double v) {
+    if (!std::isfinite(v)) return Non_finite(v);
+    std::string s = Fixed(v, 0, 0, true);
+    return (s == "0") ? "" : s;
+}
+
+std::string Group0(int64_t v) { return v == 0 ? "0" : Group(v); }
+
+std::string Percent(double v) {
+    if (!std::isfinite(v)) return Non_finite(v);
+    // Shift the decimal point instead of multiplying, so no rounding error
+    // creeps in before the two decimals are chosen.
+    return Fixed(v, 2, 2, true) + "%";
+}
+
+std::string Fixed2(double v) { return Fixed(v, 0, 2, true); }
+
+std::string Float(float f) {
+    double v = f;
+    if (!std::isfinite(v)) return Non_finite(v);
+    if (v == 0) return "0";
+    // 41 significant digits of the exact value, then rounding to 7 by hand:
+    // half away from zero, like the general format of the save's writer.
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 40);
+    std::string_view s(buf, size_t(r.ptr - buf));  // d.ddd...e[+-]xx
+    size_t e_pos = s.find('e');
+    int exp10 = 0;
+    std::from_chars(s.data() + e_pos + 1 + (s[e_pos + 1] == '+'), s.data() + s.size(), exp10);
+    std::string digits;
+    digits.push_back(s[0]);
+    digits.append(s.substr(2, e_pos - 2));
+    std::string kept = digits.substr(0, 7);
+    if (digits[7] >= '5') {
+        Increment(kept);
+        if (kept.size() > 7) {  // 9999999.5 -> 1000000 with the exponent one up
+            kept.pop_back();
+            ++exp10;
+        }
+    }
+    while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
+
+    std::string out = v < 0 ? "-" : "";
+    if (exp10 >= 7 || exp10 < -4) {
+        out.push_back(kept[0]);
+        if (kept.size() > 1) {
+            out.push_back('.');
+            out.append(kept, 1);
+        }
+        out.push_back('E');
+        out.push_back(exp10 < 0 ? '-' : '+');
+        int a = exp10 < 0 ? -exp10 : exp10;
+        if (a < 10) out.push_back('0');
+        out += std::to_string(a);
+    } else if (exp10 < 0) {
+        out += "0.";
+        out.append(size_t(-exp10 - 1), '0');
+        out += kept;
+    } else {
+        size_t int_len = size_t(exp10) + 1;
+        if (kept.size() <= int_len) {
+            out += kept;
+            out.append(int_len - kept.size(), '0');
+        } else {
+            out.append(kept, 0, int_len);
+            out.push_back('.');
+            out.append(kept, int_len);
+        }
+    }
+    return out;
+}
+
+std::string Int(int64_t v) { return std::to_string(v); }
+
+std::string Bool(bool v) { return v ? "True" : "False"; }
+
+namespace {
+
+template <typename T>
+bool Parse_integer(std::string_view s, T& out) {
+    s = Trim(s);
+    bool neg = false;
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+        neg = s[0] == '-';
+        s.remove_prefix(1);
+    }
+    if (s.empty() || s[0] < '0' || s[0] > '9') return false;
+    // Accumulate the magnitude as unsigned so that the most negative value,
+    // whose magnitude has no positive counterpart, still parses.
+    using U = std::make_unsigned_t<T>;
+    U mag = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), mag);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return false;
+    U limit = neg ? U(std::numeric_limits<T>::max()) + 1u : U(std::numeric_limits<T>::max());
+    if (mag > limit) return false;
+    out = neg ? T(U(0) - mag) : T(mag);
+    return true;
+}
+
+}  // namespace
+
+bool Parse_int(std::string_view s, int32_t& out) { return Parse_integer(s, out); }
+bool Parse_long(std::string_view s, int64_t& out) { return Parse_integer(s, out); }
+
+bool Parse_float(std::string_view s, float& out) {
+    s = Trim(s);
+    bool neg = false;
+    std::string_view body = s;
+    if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
+        neg = body[0] == '-';
+        body.remove_prefix(1);
+    }
+    if (Equals_nocase(body, "infinity")) {
+        out = neg ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+        return true;
+    }
+    if (Equals_nocase(body, "nan")) {
+        out = std::numeric_limits<float>::quiet_NaN();
+        return true;
+    }
+    // Check the form by hand: from_chars alone would also take "inf", hex
+    // digits in some modes, and stops early instead of failing.
+    size_t i = 0;
+    size_t int_digits = 0, frac_digits = 0;
+    while (i < body.size() && body[i] >= '0' && body[i] <= '9') ++i, ++int_digits;
+    if (i < body.size() && body[i] == '.') {
+        ++i;
+        while (i < body.size() && body[i] >= '0' && body[i] <= '9') ++i, ++frac_digits;
+    }
+    if (int_digits + frac_digits == 0) return false;
+    if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
+        ++i;
+        if (i < body.size() && (body[i] == '+' || body[i] == '-')) ++i;
+        size_t exp_digits = 0;
+        while (i < body.size() && body[i] >= '0' && body[i] <= '9') ++i, ++exp_digits;
+        if (exp_digits == 0) return false;
+    }
+    if (i != body.size()) return false;
+
+    // from_chars does not take a leading '+', and "1e+5" is fine for it.
+    float v = 0;
+    auto r = std::from_chars(body.data(), body.data() + body.size(), v, std::chars_format::general);
+    if (r.ptr != body.data() + body.size()) return false;
+    if (r.ec == std::errc::result_out_of_range) {
+        // Either too large (refused) or too small (a zero). Tell them apart
+        // through a double, whose range covers every float boundary; past
+        // the double's range the exponent's sign settles it.
+        double d = 0;
+        auto rd = std::from_chars(body.data(), body.data() + body.size(), d, std::chars_format::general);
+        bool tiny;
+        if (rd.ec == std::errc()) {
+            tiny = std::fabs(d) < 1.0;
+        } else {
+            size_t e = body.find_first_of("eE");
+            tiny = e != std::string_view::npos && e + 1 < body.size() && body[e + 1] == '-';
+        }
+        if (!tiny) return false;
+        v = 0.0f;
+    } else if (r.ec != std::errc()) {
+        return false;
+    }
+    out = neg ? -v : v;
+    return true;
+}
+
+bool Parse_bool(std::string_view s, bool& out) {
+    s = Trim(s);
+    if (Equals_nocase(s, "true")) {
+        out = true;
+        return true;
+    }
+    if (Equals_nocase(s, "false")) {
+        out = false;
+        return true;
+    }
+    return false;
+}
+
+int64_t To_long(double v) {
+    if (std::isnan(v)) return 0;
+    // 2^63 is exact in a double; anything at or past it does not fit.
+    if (v >= 9223372036854775808.0) return std::numeric_limits<int64_t>::max();
+    if (v <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
+    return int64_t(v);  // truncates toward zero
+}
+
+int32_t To_int(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483648.0) return std::numeric_limits<int32_t>::max();
+    if (v <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+    return int32_t(v);
+}
+
+}  // namespace num

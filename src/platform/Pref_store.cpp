@@ -1,0 +1,152 @@
+#include "platform/Pref_store.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "platform/Files.h"
+#include "platform/Number_format.h"
+
+// The file: a first line naming the format, then one entry per line,
+//   i<TAB>key<TAB>123
+//   s<TAB>key<TAB>text
+// with '\\', tab, newline and carriage return in keys and texts written as
+// \\, \t, \n and \r, so that an entry is always exactly one line. A line that
+// does not fit this form is skipped, and the rest of the file still loads.
+
+namespace {
+
+constexpr std::string_view header = "# weekly-fortune preferences 1";
+
+void Escape_into(std::string& out, std::string_view s) {
+    for (char c : s) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            default: out.push_back(c);
+        }
+    }
+}
+
+bool Unescape(std::string_view s, std::string& out) {
+    out.clear();
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (c != '\\') {
+            out.push_back(c);
+            continue;
+        }
+        if (++i == s.size()) return false;
+        switch (s[i]) {
+            case '\\': out.push_back('\\'); break;
+            case 't': out.push_back('\t'); break;
+            case 'n': out.push_back('\n'); break;
+            case 'r': out.push_back('\r'); break;
+            default: return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+Pref_store::Pref_store(std::filesystem::path file) : file_(std::move(file)) { Reload(); }
+
+void Pref_store::Reload() {
+    values_.clear();
+    if (file_.empty()) return;
+    auto text = files::Read_all(file_);
+    if (!text) return;
+    std::string_view rest = *text;
+    std::string key, value;
+    while (!rest.empty()) {
+        size_t nl = rest.find('\n');
+        // Every entry is written with its newline: a last line without one
+        // was cut short and would give a truncated value.
+        if (nl == std::string_view::npos) break;
+        std::string_view line = rest.substr(0, nl);
+        rest = rest.substr(nl + 1);
+        // Tolerate a file that went through an editor with other line ends.
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.size() < 2 || line[1] != '\t') continue;  // also the header
+        char kind = line[0];
+        std::string_view body = line.substr(2);
+        size_t tab = body.find('\t');
+        if (tab == std::string_view::npos) continue;
+        if (!Unescape(body.substr(0, tab), key)) continue;
+        std::string_view raw = body.substr(tab + 1);
+        if (kind == 'i') {
+            int32_t v = 0;
+            if (!num::Parse_int(raw, v)) continue;
+            values_[key] = v;
+        } else if (kind == 's') {
+            if (!Unescape(raw, value)) continue;
+            values_[key] = value;
+        }
+    }
+}
+
+bool Pref_store::Has_key(const std::string& key) const { return values_.count(key) != 0; }
+
+int32_t Pref_store::Get_int(const std::string& key, int32_t def) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    const int32_t* v = std::get_if<int32_t>(&it->second);
+    return v ? *v : def;
+}
+
+std::string Pref_store::Get_string(const std::string& key, const std::string& def) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    const std::string* v = std::get_if<std::string>(&it->second);
+    return v ? *v : def;
+}
+
+void Pref_store::Set_int(const std::string& key, int32_t v) {
+    values_[key] = v;
+    Write();
+}
+
+void Pref_store::Set_string(const std::string& key, const std::string& v) {
+    values_[key] = v;
+    Write();
+}
+
+void Pref_store::Delete_key(const std::string& key) {
+    if (values_.erase(key) != 0) Write();
+}
+
+std::vector<std::pair<std::string, std::string>> Pref_store::All() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    out.reserve(values_.size());
+    for (const auto& [k, v] : values_) {
+        if (const int32_t* i = std::get_if<int32_t>(&v))
+            out.emplace_back(k, num::Int(*i));
+        else
+            out.emplace_back(k, std::get<std::string>(v));
+    }
+    return out;
+}
+
+void Pref_store::Write() const {
+    if (file_.empty()) return;
+    std::string out(header);
+    out.push_back('\n');
+    for (const auto& [k, v] : values_) {
+        const int32_t* i = std::get_if<int32_t>(&v);
+        out += i ? "i\t" : "s\t";
+        Escape_into(out, k);
+        out.push_back('\t');
+        if (i)
+            out += num::Int(*i);
+        else
+            Escape_into(out, std::get<std::string>(v));
+        out.push_back('\n');
+    }
+    // The values in memory stay right even when the disk refuses; the next
+    // change tries again. Write_atomic has already said why on stderr.
+    if (!files::Write_atomic(file_, out))
+        std::fprintf(stderr, "weekly-fortune: preferences not saved to %s\n", file_.c_str());
+}

@@ -1,0 +1,216 @@
+#include "platform/Number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+
+namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan_d = std::numeric_limits<double>::quiet_NaN();
+
+TEST(Number_format, GroupIntegers) {
+    struct Case { int64_t v; const char* want; };
+    const Case cases[] = {
+        {0, ""}, {1, "1"}, {-1, "-1"}, {999, "999"}, {1000, "1,000"}, {-1000, "-1,000"},
+        {123456, "123,456"}, {-1234567, "-1,234,567"},
+        {std::numeric_limits<int64_t>::max(), "9,223,372,036,854,775,807"},
+        {std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(num::Group(c.v), c.want) << c.v;
+    EXPECT_EQ(num::Group0(0), "0");
+    EXPECT_EQ(num::Group0(-1500), "-1,500");
+}
+
+TEST(Number_format, GroupDoublesRoundHalfAwayAndDropZero) {
+    struct Case { double v; const char* want; };
+    const Case cases[] = {
+        {0.0, ""}, {-0.0, ""}, {0.4, ""}, {-0.4, ""}, {0.5, "1"}, {-0.5, "-1"},
+        {1.5, "2"}, {2.5, "3"}, {-2.5, "-3"}, {999.5, "1,000"}, {1234.49, "1,234"},
+        {1e15, "1,000,000,000,000,000"}, {1e20, "100,000,000,000,000,000,000"},
+        {inf, "Infinity"}, {-inf, "-Infinity"}, {nan_d, "NaN"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(num::Group(c.v), c.want) << c.v;
+}
+
+TEST(Number_format, PercentAndFixed2) {
+    struct Case { double v; const char* percent; const char* fixed2; };
+    const Case cases[] = {
+        {0.0, "0.00%", "0.00"},
+        {0.125, "12.50%", "0.13"},
+        {-0.05, "-5.00%", "-0.05"},
+        {1234.5, "123,450.00%", "1,234.50"},
+        {-1234567.891, "-123,456,789.10%", "-1,234,567.89"},
+        // Values that round to zero carry no minus sign.
+        {-0.00001, "0.00%", "0.00"},
+        // 999.995 is stored a hair above the tie: the carry crosses a group.
+        {999.995, "99,999.50%", "1,000.00"},
+        {inf, "Infinity", "Infinity"},
+        {nan_d, "NaN", "NaN"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(num::Percent(c.v), c.percent) << c.v;
+        EXPECT_EQ(num::Fixed2(c.v), c.fixed2) << c.v;
+    }
+    // A float rate widened to double keeps its binary error; it must not show.
+    EXPECT_EQ(num::Percent(0.05f), "5.00%");
+}
+
+TEST(Number_format, FloatForm) {
+    struct Case { float v; const char* want; };
+    const Case cases[] = {
+        {0.0f, "0"}, {-0.0f, "0"}, {1.0f, "1"}, {-1.0f, "-1"}, {0.5f, "0.5"},
+        {-3.25f, "-3.25"}, {0.1f, "0.1"}, {1.0f / 3.0f, "0.3333333"}, {2.0f / 3.0f, "0.6666667"},
+        {123456.7f, "123456.7"}, {1e6f, "1000000"},
+        // The switch to exponent form at the top...
+        {9999999.0f, "9999999"}, {10000000.0f, "1E+07"}, {12345678.0f, "1.234568E+07"},
+        {-5e8f, "-5E+08"}, {std::numeric_limits<float>::max(), "3.402823E+38"},
+        // ... and at the bottom.
+        {0.0001f, "0.0001"}, {0.00012345f, "0.00012345"}, {0.00001f, "1E-05"},
+        {1.5e-5f, "1.5E-05"}, {1e-10f, "1E-10"}, {1e-40f, "9.999946E-41"},
+        // Exact ties at the seventh digit round away from zero.
+        {832419.25f, "832419.3"}, {-832419.25f, "-832419.3"},
+        {std::numeric_limits<float>::infinity(), "Infinity"},
+        {-std::numeric_limits<float>::infinity(), "-Infinity"},
+        {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(num::Float(c.v), c.want) << c.v;
+}
+
+TEST(Number_format, FloatFormParsesBackToTheSameText) {
+    // Random bit patterns cover every exponent, subnormals included.
+    std::mt19937 gen(12345);
+    for (int i = 0; i < 200000; ++i) {
+        uint32_t bits = gen();
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        if (!std::isfinite(f)) continue;
+        std::string text = num::Float(f);
+        float back = 0;
+        ASSERT_TRUE(num::Parse_float(text, back)) << text;
+        ASSERT_EQ(num::Float(back), text);
+        if (std::fabs(f) >= std::numeric_limits<float>::min()) {
+            ASSERT_LE(std::fabs(back - f), std::fabs(f) * 1e-6f) << text;
+        }
+    }
+}
+
+TEST(Number_format, IntAndBool) {
+    EXPECT_EQ(num::Int(0), "0");
+    EXPECT_EQ(num::Int(-1234567), "-1234567");
+    EXPECT_EQ(num::Int(std::numeric_limits<int64_t>::min()), "-9223372036854775808");
+    EXPECT_EQ(num::Bool(true), "True");
+    EXPECT_EQ(num::Bool(false), "False");
+}
+
+TEST(Number_format, ParseIntegers) {
+    struct Case { const char* text; bool ok; int64_t want; };
+    const Case int_cases[] = {
+        {"0", true, 0}, {" 42 ", true, 42}, {"\t-7\n", true, -7}, {"+15", true, 15},
+        {"2147483647", true, 2147483647}, {"-2147483648", true, -2147483648LL},
+        {"2147483648", false, 0}, {"-2147483649", false, 0}, {"99999999999999999999", false, 0},
+        {"", false, 0}, {"  ", false, 0}, {"-", false, 0}, {"+-1", false, 0}, {"- 1", false, 0},
+        {"1.0", false, 0}, {"12a", false, 0}, {"0x10", false, 0}, {"1,000", false, 0}, {"1 2", false, 0},
+    };
+    for (const auto& c : int_cases) {
+        int32_t v = 99;
+        EXPECT_EQ(num::Parse_int(c.text, v), c.ok) << '"' << c.text << '"';
+        EXPECT_EQ(v, c.ok ? c.want : 99) << "failure must leave the output alone: " << c.text;
+    }
+    const Case long_cases[] = {
+        {"9223372036854775807", true, std::numeric_limits<int64_t>::max()},
+        {"-9223372036854775808", true, std::numeric_limits<int64_t>::min()},
+        {"9223372036854775808", false, 0}, {"-9223372036854775809", false, 0},
+        {"18446744073709551616", false, 0}, {" -123 ", true, -123}, {"", false, 0},
+    };
+    for (const auto& c : long_cases) {
+        int64_t v = 99;
+        EXPECT_EQ(num::Parse_long(c.text, v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.want) << c.text;
+        }
+    }
+}
+
+TEST(Number_format, ParseFloat) {
+    struct Case { const char* text; float want; };
+    const Case good[] = {
+        {"1.5E+07", 1.5e7f}, {"1e-5", 1e-5f}, {".5", 0.5f}, {"5.", 5.0f}, {"-3", -3.0f},
+        {"+2.25", 2.25f}, {" 4 ", 4.0f}, {"1E05", 1e5f}, {"3.4028235E+38", std::numeric_limits<float>::max()},
+        // Too small for a float is a zero, not an error.
+        {"1e-50", 0.0f}, {"1e-999999999999", 0.0f},
+        {"Infinity", std::numeric_limits<float>::infinity()},
+        {"-Infinity", -std::numeric_limits<float>::infinity()},
+    };
+    for (const auto& c : good) {
+        float v = 0;
+        EXPECT_TRUE(num::Parse_float(c.text, v)) << c.text;
+        EXPECT_EQ(v, c.want) << c.text;
+    }
+    float v = 0;
+    EXPECT_TRUE(num::Parse_float("NaN", v));
+    EXPECT_TRUE(std::isnan(v));
+
+    const char* bad[] = {"", " ", "abc", "1,5", ".", "-", "e5", "1e", "1e+", "1.2.3", "--1",
+                         "1 2", "0x1p3", "1.5f", "inf", "nan(1)", "Infinityx",
+                         // Past the float range.
+                         "3.5e38", "1e39", "-1e39", "1e999999999999"};
+    for (const char* text : bad) {
+        float out = 7.0f;
+        EXPECT_FALSE(num::Parse_float(text, out)) << '"' << text << '"';
+        EXPECT_EQ(out, 7.0f) << text;
+    }
+}
+
+TEST(Number_format, ParseBool) {
+    struct Case { const char* text; bool ok; bool want; };
+    const Case cases[] = {
+        {"True", true, true}, {"true", true, true}, {" TRUE\n", true, true}, {"False", true, false},
+        {"fAlSe", true, false}, {"", false, false}, {"1", false, false}, {"yes", false, false},
+        {"tru", false, false}, {"true false", false, false},
+    };
+    for (const auto& c : cases) {
+        bool v = !c.want;
+        EXPECT_EQ(num::Parse_bool(c.text, v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.want) << c.text;
+        }
+    }
+}
+
+TEST(Number_format, ToLongAndToIntTruncateAndSaturate) {
+    constexpr int64_t lmax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t lmin = std::numeric_limits<int64_t>::min();
+    struct Case { double v; int64_t want_long; int32_t want_int; };
+    const Case cases[] = {
+        {0.0, 0, 0}, {2.9, 2, 2}, {-2.9, -2, -2}, {nan_d, 0, 0},
+        {inf, lmax, INT32_MAX}, {-inf, lmin, INT32_MIN}, {1e30, lmax, INT32_MAX}, {-1e30, lmin, INT32_MIN},
+        {9223372036854775808.0, lmax, INT32_MAX}, {-9223372036854775808.0, lmin, INT32_MIN},
+        {2147483647.9, 2147483647, INT32_MAX}, {2147483648.0, 2147483648LL, INT32_MAX},
+        {-2147483648.9, -2147483648LL, INT32_MIN}, {-2147483649.0, -2147483649LL, INT32_MIN},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(num::To_long(c.v), c.want_long) << c.v;
+        EXPECT_EQ(num::To_int(c.v), c.want_int) << c.v;
+    }
+}
+
+TEST(Number_format, IgnoresTheProcessLocale) {
+    const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"};
+    const char* set = nullptr;
+    for (const char* n : names)
+        if ((set = std::setlocale(LC_ALL, n)) != nullptr) break;
+    if (set == nullptr) GTEST_SKIP() << "no locale with a decimal comma installed";
+    EXPECT_EQ(num::Fixed2(1234.5), "1,234.50");
+    EXPECT_EQ(num::Float(0.5f), "0.5");
+    float v = 0;
+    EXPECT_TRUE(num::Parse_float("2.5", v));
+    EXPECT_EQ(v, 2.5f);
+    std::setlocale(LC_ALL, "C");
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "platform/Xml.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Xml, ParseRefusesWhatIsNotWellFormed) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(xml::Parse(doc, "<GameSettings><year value=\"3\" /></GameSettings>"));
+    EXPECT_STREQ(doc.child("GameSettings").child("year").attribute("value").value(), "3");
+
+    const char* bad[] = {"", "   ", "plain text", "<a>", "<a></b>", "<a><b></a></b>",
+                         "<a/><b/>", "<a x=1/>", "<a x=\"1/>", "<!-- only a comment -->", "<a/>junk<"};
+    for (const char* text : bad) {
+        EXPECT_FALSE(xml::Parse(doc, text)) << text;
+        EXPECT_FALSE(doc.first_child()) << "nothing half-parsed is left: " << text;
+    }
+}
+
+TEST(Xml, SerialisesRawAndPretty) {
+    pugi::xml_document doc;
+    auto root = doc.append_child("GameSettings");
+    root.append_child("player_name").append_attribute("value") = "A<&>\"'\n";
+    auto list = root.append_child("estate_sizes_node");
+    list.append_child("estate_sizes").append_attribute("value") = "1";
+    list.append_child("estate_sizes").append_attribute("value") = "2";
+
+    std::string raw = xml::To_string_raw(doc);
+    EXPECT_EQ(raw.find("<?xml"), std::string::npos);
+    EXPECT_EQ(raw.find('\n'), std::string::npos) << raw;
+    EXPECT_EQ(raw.rfind("<GameSettings><player_name value=", 0), 0u) << raw;
+
+    std::string pretty = xml::To_string_pretty(doc);
+    EXPECT_EQ(pretty.rfind("<?xml version=\"1.0\"?>\n<GameSettings>\n  <player_name", 0), 0u) << pretty;
+    EXPECT_NE(pretty.find("\n    <estate_sizes value=\"2\" />"), std::string::npos) << pretty;
+
+    // Both forms read back to the same text, special characters included.
+    for (const std::string& text : {raw, pretty}) {
+        pugi::xml_document back;
+        ASSERT_TRUE(xml::Parse(back, text));
+        EXPECT_STREQ(back.child("GameSettings").child("player_name").attribute("value").value(),
+                     "A<&>\"'\n");
+        EXPECT_EQ(xml::To_string_raw(back), raw);
+    }
+}
+
+TEST(Xml, WalkVisitsElementsInDocumentOrder) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(xml::Parse(doc, "<r><a><b/>text<c><d/></c></a><!-- note --><e/></r>"));
+    std::string seen;
+    xml::Walk(doc.child("r"), [&](const pugi::xml_node& n) { seen += n.name(); });
+    EXPECT_EQ(seen, "abcde");
+    seen.clear();
+    xml::Walk(doc, [&](const pugi::xml_node& n) { seen += n.name(); });
+    EXPECT_EQ(seen, "rabcde");
+    seen.clear();
+    // Walking a subtree stops at its end.
+    xml::Walk(doc.child("r").child("a").child("c"), [&](const pugi::xml_node& n) { seen += n.name(); });
+    EXPECT_EQ(seen, "d");
+    xml::Walk(pugi::xml_node(), [&](const pugi::xml_node&) { ADD_FAILURE(); });
+}
+
+TEST(Xml, DeepNestingDoesNotExhaustTheStack) {
+    constexpr int depth = 200000;
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "<n>";
+    for (int i = 0; i < depth; ++i) text += "</n>";
+    pugi::xml_document doc;
+    ASSERT_TRUE(xml::Parse(doc, text));
+    int count = 0;
+    xml::Walk(doc, [&](const pugi::xml_node&) { ++count; });
+    EXPECT_EQ(count, depth);
+    // The innermost <n></n> comes back as <n />.
+    EXPECT_EQ(xml::To_string_raw(doc).size(), text.size() - 3);
+}
+
+}  // namespace
