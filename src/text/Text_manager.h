@@ -15,7 +15,16 @@ public:
         SMI_tab_1_txt, goals_tab_1_txt, polit_tab_1_txt, staff_tab_1_txt, bank_tab_1_txt, health,
         happy, money, ip, next, bankr_msg1, bankr_msg2, news_help, spendings_help,
         skills_help, trade_help, job_help, goals_help, polit_help1, staff_help, bank_help, bus_help_1,
-        estate_help, oblig_help, netw_help, SMI_help, actions_help;
+        estate_help, oblig_help, netw_help, SMI_help, actions_help, buy, sell, for_txt,
+        offer_lim_txt, demand_lim_txt, no_money, no_asset, sell_sum, bought_for, sell_gain, taxes,
+        trade, total_earned, assets_header, insider_bonus, asset_name_txt, bought_price, quantity,
+        earned, curr_price_txt, assets_help, no_AP, no_ip, ins_exchange_bonus1,
+        ins_exchange_bonus2, analyse, assets, free_graphs, ind_branch, dividends, pay_in, you_have,
+        offer, demand, asset, no_analyt_skill, industry_state, trend_direction, trend_strength,
+        trend_change_chns, growth, decline, high, low, bad_gov_rel, your_bus, is_fined,
+        ins_trade_fine, compr_fine, bus_pref_fine, lawyer_bonus;
+    std::array<std::string, 4> trade_slider;
+    std::array<std::string, 3> subind_names, trend_str_names;
     std::array<std::string, 6> help_msgs;
     std::vector<std::string> crypto_names, stock_names, commod_names = std::vector<std::string>(13),
                                                        commod_ind_names = std::vector<std::string>(3),
