@@ -12,7 +12,10 @@ Asset_manager::Asset_manager(Game_scene& s) : Controller(s) {
     panel.close_m_tbl.on_click = [this] { Close_tbl(); };
     panel.help_btn.on_click = [this] { Open_help(); };
     panel.help_tbl.close_btn.on_click = [this] { Close_help(); };
+    // The list and the trading panel take turns as the trading tab's panel.
     panel.on_show = [this] {
+        S.trade_table_manager.panel.Hide();
+        S.tab_panels[Tab_names::Trade] = &panel;
         Sort_assets();
         Change_text();
         panel.industry_select.value = industry;
@@ -120,18 +123,12 @@ void Asset_manager::Check_earns() {
 void Asset_manager::Call_table(int asset_set, int industry_set) {
     assets::Class_lists c = assets::Lists(V, industry_set);
     if (asset_set < 0 || asset_set >= c.size) return;
-    panel.Hide();
     Trade_table_manager& t = S.trade_table_manager;
     t.Set_vars(asset_set, industry_set);
-    t.panel.Show();
-    S.tab_panels[Tab_names::Trade] = &t.panel;
+    t.panel.Show();  // hides the list
 }
 
-void Asset_manager::Show_list() {
-    S.trade_table_manager.panel.Hide();
-    S.tab_panels[Tab_names::Trade] = &panel;
-    panel.Show();
-}
+void Asset_manager::Show_list() { panel.Show(); }
 
 void Asset_manager::Close_tbl() { panel.Hide(); }
 void Asset_manager::Open_help() { panel.help_tbl.Show(); }

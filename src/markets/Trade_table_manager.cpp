@@ -19,7 +19,11 @@ Trade_table_manager::Trade_table_manager(Game_scene& s) : Controller(s) {
     panel.help_btn.on_click = [this] { Open_help(); };
     panel.analys_tbl.close_btn.on_click = [this] { Close_analys(); };
     panel.help_tbl.close_btn.on_click = [this] { Close_help(); };
-    panel.on_show = [this] { Change_text(); };
+    panel.on_show = [this] {
+        S.asset_manager.panel.Hide();
+        S.tab_panels[Tab_names::Trade] = &panel;
+        Change_text();
+    };
     // Dialogs of one asset never outlive the panel they were opened on.
     panel.on_hide = [this] { Close_dialogs(); };
 
@@ -176,10 +180,7 @@ void Trade_table_manager::Analysis_result(int dir, int strength, float counter, 
     a.Show();
 }
 
-void Trade_table_manager::Assets_btn() {
-    panel.Hide();
-    S.asset_manager.Show_list();
-}
+void Trade_table_manager::Assets_btn() { S.asset_manager.Show_list(); }
 
 void Trade_table_manager::Close_analys() { panel.analys_tbl.Hide(); }
 void Trade_table_manager::Open_help() { panel.help_tbl.Show(); }
