@@ -21,6 +21,8 @@ Asset_manager::Asset_manager(Game_scene& s) : Controller(s) {
         panel.industry_select.value = industry;
     };
 
+    // The list is the trading tab itself; the tab bar is the way out of it.
+    panel.close_m_tbl.visible = false;
     panel.assets_header.heading = true;
     panel.help_btn.same_line = true;
     panel.insider_btn.same_line = true;
