@@ -189,25 +189,29 @@ void Loader::Start() {
 }
 
 void Loader::Test_load() {
+    Restore(S.app.prefs.Get_string(Saver::key));
+    S.news_calc.Change_e_data();
+    S.news_show.Change_text();
+    Refresh_portfolio();
+    Remove_screen();
+}
+
+void Loader::Restore(const std::string& text) {
     notices_ = suppressed_ = 0;
     // A save that cannot be read at all leaves the game as it stands,
     // without a word: the panels are refreshed and play goes on.
     try {
-        text_holder = S.app.prefs.Get_string(Saver::key);
+        text_holder = text;
         Load();
         for (int a : Companies_present()) Load_bus(a);
         S.app.Debug_log("game_loaded");
     } catch (...) {
     }
     Flush_notices();
+    // The parsed tree can be several times the text's size; let it go.
     doc_.reset();
     companies_.clear();
     parsed_ = false;
-
-    S.news_calc.Change_e_data();
-    S.news_show.Change_text();
-    Refresh_portfolio();
-    Remove_screen();
 }
 
 void Loader::Parse() {

@@ -32,6 +32,10 @@ public:
     // Reads the save into the record, then refreshes the panels and removes
     // the cover, whether or not the reading succeeded.
     void Test_load();
+    // The guarded part of Test_load on a given text: the record, then every
+    // company present, reporting bad elements in notices; a text that is not
+    // a document at all is ignored silently.
+    void Restore(const std::string& text);
     // The record part of the save (everything but the companies); sets lim.
     void Load();
     // Company number `set`, appended to bus_data.
