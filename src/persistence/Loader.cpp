@@ -110,7 +110,13 @@ std::string_view Cut(std::string_view s, size_t max) {
 
 std::string Shown(std::string_view v) {
     std::string_view c = Cut(v, 40);
-    return "\"" + std::string(c) + (c.size() < v.size() ? "...\"" : "\"");
+    std::string out;
+    out.reserve(c.size() + 5);
+    out += '"';
+    out.append(c.data(), c.size());
+    if (c.size() < v.size()) out += "...";
+    out += '"';
+    return out;
 }
 
 bool Number_form(std::string_view s, bool fraction) {
