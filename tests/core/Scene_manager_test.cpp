@@ -154,3 +154,45 @@ TEST_F(Turn_engine, RateRequestOnceAfterTheFirstMillion) {
     Run("wait 0.05\nnext");
     EXPECT_FALSE(G().scene_manager.rate_tbl.shown);
 }
+
+class Goals : public Game_fixture {};
+
+TEST_F(Goals, ScoreLuxuryGoalsAndTheEarlyEnd) {
+    New_game();
+    auto& g = G().goals_next_move;
+    g.Calclulate();
+    EXPECT_EQ(V().score_p_turn, 0);
+    Run("show Goals_tbl");
+    EXPECT_EQ(g.goals_tbl.luxury.text, "luxury_points: 0");
+    EXPECT_EQ(g.goals_tbl.total.text, "total_score: 0");
+    V().car = 10;
+    V().house = 9;
+    g.Calclulate();
+    EXPECT_EQ(V().score_luxury, 320);
+    V().warm_stopped = V().peace_achieved = true;
+    g.Calclulate();
+    EXPECT_EQ(V().score_p_turn, 1670);
+
+    // The offer needs 150 luxury points, and comes once a game.
+    V().car = 0;
+    V().house = 8;  // 140
+    V().total_score = 0;
+    g.Next_move();
+    EXPECT_FALSE(g.early_end_table.shown);
+    V().car = 2;  // 165
+    g.Next_move();
+    EXPECT_TRUE(g.early_end_table.shown);
+    EXPECT_TRUE(Params::early_end_offered);
+    g.early_end_table.Hide();
+    g.Next_move();
+    EXPECT_FALSE(g.early_end_table.shown);
+
+    // Early end at 40 with 10 turns to the birthday: 1310 weeks scored.
+    V().age = 40;
+    V().till_age_turns = 10;
+    V().total_score = 0;
+    g.End_game();
+    EXPECT_EQ(V().total_score, 1310 * V().score_p_turn);
+    EXPECT_EQ(V().age, 65);
+    EXPECT_TRUE(G().scene_manager.win_msg.shown);
+}
