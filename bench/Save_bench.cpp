@@ -4,9 +4,9 @@
 // every holding and a full news page.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <sstream>
-#include <unistd.h>
 
 #include "console/Console.h"
 #include "core/Game_config.h"

@@ -13,8 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::filesystem::path dir = [] {
         // Every write of the settings is flushed to disk: a memory file
         // system keeps that cheap.
-        std::string tmpl = std::filesystem::is_directory("/dev/shm") ? "/dev/shm/wf-fuzz-settings-XXXXXX"
-                                                                      : "/tmp/wf-fuzz-settings-XXXXXX";
+        std::string tmpl = std::filesystem::is_directory("/dev/shm")
+                               ? "/dev/shm/wf-fuzz-settings-XXXXXX"
+                               : "/tmp/wf-fuzz-settings-XXXXXX";
         if (!mkdtemp(tmpl.data())) std::abort();
         static std::filesystem::path made = tmpl;
         std::atexit([] { std::filesystem::remove_all(made); });

@@ -28,7 +28,9 @@ struct Bus_handler {
 
 struct Name_hash {
     using is_transparent = void;
-    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    size_t operator()(std::string_view s) const noexcept {
+        return std::hash<std::string_view>{}(s);
+    }
 };
 
 template <class H>
@@ -49,8 +51,12 @@ const Name_table<Handler>& Record_names() {
         for (const Field& f : Variables_fields()) {
             if (!f.saved || !f.read) continue;
             switch (f.shape) {
-                case Field_shape::Scalar: Add(t, f.entry, Handler{&f, How::Set, 0, 0}); break;
-                case Field_shape::List: Add(t, f.entry, Handler{&f, How::Append, 0, 0}); break;
+                case Field_shape::Scalar:
+                    Add(t, f.entry, Handler{&f, How::Set, 0, 0});
+                    break;
+                case Field_shape::List:
+                    Add(t, f.entry, Handler{&f, How::Append, 0, 0});
+                    break;
                 case Field_shape::Array:
                     for (uint32_t i = 0; i < f.rows; ++i)
                         Add(t, f.entry + std::to_string(i), Handler{&f, How::Set, i, 0});
@@ -61,7 +67,9 @@ const Name_table<Handler>& Record_names() {
                             Add(t, f.entry + std::to_string(j) + "a" + std::to_string(k),
                                 Handler{&f, How::Set, j, k});
                     break;
-                case Field_shape::Companies: Add(t, f.entry, Handler{&f, How::Count, 0, 0}); break;
+                case Field_shape::Companies:
+                    Add(t, f.entry, Handler{&f, How::Count, 0, 0});
+                    break;
             }
         }
         return t;
@@ -74,7 +82,9 @@ const Name_table<Bus_handler>& Company_suffixes() {
     static const Name_table<Bus_handler> table = [] {
         Name_table<Bus_handler> t;
         for (const Bus_field& f : Bus_fields())
-            if (f.read) Add(t, f.entry, Bus_handler{&f, f.shape == Field_shape::List ? How::Append : How::Set});
+            if (f.read)
+                Add(t, f.entry,
+                    Bus_handler{&f, f.shape == Field_shape::List ? How::Append : How::Set});
         return t;
     }();
     return table;
@@ -125,7 +135,8 @@ bool Number_form(std::string_view s, bool fraction) {
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
     size_t start = i;
     while (i < s.size() && ((s[i] >= '0' && s[i] <= '9') ||
-                            (fraction && (s[i] == '.' || s[i] == 'e' || s[i] == 'E' || s[i] == '-' || s[i] == '+'))))
+                            (fraction && (s[i] == '.' || s[i] == 'e' || s[i] == 'E' ||
+                                          s[i] == '-' || s[i] == '+'))))
         ++i;
     while (i < s.size() && s[i] == ' ') ++i;
     return i > start && i == s.size();
@@ -142,9 +153,12 @@ std::string Why(Field_kind kind, std::string_view element, std::string_view text
                                              : " is not a whole number.");
         case Field_kind::Float:
             return head + Shown(text) +
-                   (Number_form(text, true) ? " is too large or not a number." : " is not a number.");
-        case Field_kind::Bool: return head + Shown(text) + " is neither True nor False.";
-        case Field_kind::String: break;
+                   (Number_form(text, true) ? " is too large or not a number."
+                                            : " is not a number.");
+        case Field_kind::Bool:
+            return head + Shown(text) + " is neither True nor False.";
+        case Field_kind::String:
+            break;
     }
     return head + Shown(text) + " is not a valid text.";
 }
@@ -160,11 +174,18 @@ bool Apply(const Field_desc<R>& f, How how, size_t i, size_t j, R& r, const pugi
     if (!a) {
         switch (f.kind) {
             case Field_kind::Float:
-                err = "The saved game's \"" + std::string(n.name()) + "\" cannot be read: it has no value.";
+                err = "The saved game's \"" + std::string(n.name()) +
+                      "\" cannot be read: it has no value.";
                 return false;
-            case Field_kind::String: text = ""; break;
-            case Field_kind::Bool: text = "False"; break;
-            default: text = "0"; break;
+            case Field_kind::String:
+                text = "";
+                break;
+            case Field_kind::Bool:
+                text = "False";
+                break;
+            default:
+                text = "0";
+                break;
         }
     } else {
         text = a.value();
@@ -188,9 +209,8 @@ void Loader::Start() {
     }
     load_screen.load_msg.text = text.load_screen;
     load_screen.Show();
-    bar_id_ = S.app.sched.Every_frame([this] {
-        load_screen.red_bar.fill = std::min(0.9f, load_screen.red_bar.fill + 0.025f);
-    });
+    bar_id_ = S.app.sched.Every_frame(
+        [this] { load_screen.red_bar.fill = std::min(0.9f, load_screen.red_bar.fill + 0.025f); });
     S.app.sched.After(1.0, [this] { Test_load(); });
 }
 
@@ -249,7 +269,8 @@ void Loader::Load() {
         if (h.how == How::Count) {
             pugi::xml_attribute a = n.attribute("value");
             int32_t v = 0;
-            if (a && !num::Parse_int(a.value(), v)) return Notice(Why(Field_kind::Int, n.name(), a.value()));
+            if (a && !num::Parse_int(a.value(), v))
+                return Notice(Why(Field_kind::Int, n.name(), a.value()));
             lim = v;
             return;
         }
@@ -294,7 +315,8 @@ void Loader::Notice(const std::string& t) {
 
 void Loader::Flush_notices() {
     if (suppressed_ > 0)
-        msg.Standart_msg("...and " + std::to_string(suppressed_) + " more problems in the saved game.");
+        msg.Standart_msg("...and " + std::to_string(suppressed_) +
+                         " more problems in the saved game.");
     suppressed_ = 0;
 }
 

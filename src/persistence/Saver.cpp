@@ -20,7 +20,8 @@ void Company(pugi::xml_node parent, const Bus_data& b, size_t i) {
     for (const Bus_field& f : Bus_fields()) {
         name = prefix + f.entry;
         if (f.shape == Field_shape::List) {
-            for (size_t k = 0, n = f.size(b); k < n; ++k) Value(parent, name.c_str(), f.get(b, k, 0));
+            for (size_t k = 0, n = f.size(b); k < n; ++k)
+                Value(parent, name.c_str(), f.get(b, k, 0));
         } else {
             Value(parent, name.c_str(), f.get(b, 0, 0));
         }
@@ -36,10 +37,13 @@ void Saver::Build(const Variables& v, pugi::xml_document& doc) {
     for (const Field& f : Variables_fields()) {
         if (!f.saved) continue;
         switch (f.shape) {
-            case Field_shape::Scalar: Value(root, f.entry.c_str(), f.get(v, 0, 0)); break;
+            case Field_shape::Scalar:
+                Value(root, f.entry.c_str(), f.get(v, 0, 0));
+                break;
             case Field_shape::List: {
                 pugi::xml_node c = root.append_child(f.container.c_str());
-                for (size_t i = 0, n = f.size(v); i < n; ++i) Value(c, f.entry.c_str(), f.get(v, i, 0));
+                for (size_t i = 0, n = f.size(v); i < n; ++i)
+                    Value(c, f.entry.c_str(), f.get(v, i, 0));
                 break;
             }
             case Field_shape::Array: {
@@ -86,6 +90,10 @@ void Saver::Save() {
         S.app.Debug_log("could not write " + file.string());
 }
 
-std::optional<std::string> Saver::Document() const { return Raw_text(V); }
+std::optional<std::string> Saver::Document() const {
+    return Raw_text(V);
+}
 
-void Saver::Register(Commands& c) { c.Add("Saver.Save", this, &Saver::Save); }
+void Saver::Register(Commands& c) {
+    c.Add("Saver.Save", this, &Saver::Save);
+}

@@ -5,8 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <fcntl.h>
+#include <chrono>
 #include <fstream>
 #include <thread>
 
@@ -22,9 +22,16 @@ namespace {
 
 // Runs the headless game on a script; returns its pid.
 pid_t Spawn(const std::filesystem::path& data_dir, const std::filesystem::path& script, int seed) {
-    std::string bin = WF_BINARY, d = data_dir.string(), s = script.string(), sd = std::to_string(seed);
-    std::vector<char*> argv = {bin.data(), const_cast<char*>("--headless"), const_cast<char*>("--data-dir"),
-                               d.data(), const_cast<char*>("--seed"), sd.data(), s.data(), nullptr};
+    std::string bin = WF_BINARY, d = data_dir.string(), s = script.string(),
+                sd = std::to_string(seed);
+    std::vector<char*> argv = {bin.data(),
+                               const_cast<char*>("--headless"),
+                               const_cast<char*>("--data-dir"),
+                               d.data(),
+                               const_cast<char*>("--seed"),
+                               sd.data(),
+                               s.data(),
+                               nullptr};
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
@@ -102,7 +109,8 @@ TEST_F(Save_kill, AKillAtAnyMomentLeavesASaveThatContinues) {
         ASSERT_EQ(app->Scene_index(), App::kGame);
         EXPECT_TRUE(G().msg.notices.empty());
         EXPECT_EQ(V().player_name, "Ann Lee");
-        EXPECT_NE(std::find(app->debug_log.begin(), app->debug_log.end(), "game_loaded"), app->debug_log.end());
+        EXPECT_NE(std::find(app->debug_log.begin(), app->debug_log.end(), "game_loaded"),
+                  app->debug_log.end());
         con.reset();
         app.reset();
     }

@@ -19,14 +19,15 @@ std::vector<std::string> Dump(const Variables& v) {
         size_t n = f.shape == Field_shape::Graph ? f.rows : f.size(v);
         for (size_t i = 0; i < n; ++i)
             for (size_t j = 0; j < (f.shape == Field_shape::Graph ? f.cols : 1); ++j)
-                out.push_back(f.name + "[" + std::to_string(i) + "][" + std::to_string(j) + "] = " + f.get(v, i, j));
+                out.push_back(f.name + "[" + std::to_string(i) + "][" + std::to_string(j) +
+                              "] = " + f.get(v, i, j));
         out.push_back(f.name + ".size = " + std::to_string(f.size(v)));
     }
     for (size_t c = 0; c < v.bus_data.size(); ++c)
         for (const Bus_field& f : Bus_fields())
             for (size_t i = 0; i < f.size(v.bus_data[c]); ++i)
-                out.push_back("bus_data[" + std::to_string(c) + "]." + f.name + "[" + std::to_string(i) +
-                              "] = " + f.get(v.bus_data[c], i, 0));
+                out.push_back("bus_data[" + std::to_string(c) + "]." + f.name + "[" +
+                              std::to_string(i) + "] = " + f.get(v.bus_data[c], i, 0));
     out.push_back("bus_data.size = " + std::to_string(v.bus_data.size()));
     return out;
 }
@@ -106,7 +107,8 @@ void Rich(Variables& v) {
     for (int i = 0; i < kCrypto; ++i) {
         v.crypto_news[size_t(i)] = i - 3;
         v.sold_crypto[size_t(i)] = i % 2;
-        for (int k = 0; k < kGraphPoints; ++k) v.crpyto_graph[size_t(i)][size_t(k)] = float(i * 100 + k) + 0.25f;
+        for (int k = 0; k < kGraphPoints; ++k)
+            v.crpyto_graph[size_t(i)][size_t(k)] = float(i * 100 + k) + 0.25f;
     }
     for (int i = 0; i < kStocks; ++i) {
         v.sold_stocks[size_t(i)] = i % 3 == 0;
@@ -182,9 +184,11 @@ TEST_F(Save_load, TheDocumentKeepsItsNamesOrderAndTextForms) {
     V().bus_data.resize(13, Company(9, 1));
     const std::string raw = *G().saver.Document();
     const std::string expected[] = {
-        "<GameSettings><player_name value=\"Zo\xC3\xAB &quot;Z&quot; O'Neil &amp; &lt;co>\"/><year value=\"2031\"/>",
+        "<GameSettings><player_name value=\"Zo\xC3\xAB &quot;Z&quot; O'Neil &amp; &lt;co>\"/><year "
+        "value=\"2031\"/>",
         "<money value=\"-1234567890123\"/><health value=\"0.5\"/><happines value=\"99.99999\"/>",
-        "<obl_risks_node><obl_risks value=\"0.1\"/><obl_risks value=\"0.3333333\"/><obl_risks value=\"1E-07\"/></obl_risks_node>",
+        "<obl_risks_node><obl_risks value=\"0.1\"/><obl_risks value=\"0.3333333\"/><obl_risks "
+        "value=\"1E-07\"/></obl_risks_node>",
         "<insurance value=\"True\"/><maids value=\"False\"/>",
         "<stocks_earned_node/>",
         "<rypto_bought_pr_av_node><crypto_bought_pr_av value=\"28123.45\"/>",
@@ -194,11 +198,14 @@ TEST_F(Save_load, TheDocumentKeepsItsNamesOrderAndTextForms) {
         "<stocks_graph24a24 value=\"1.5E+10\"/>",
         "<sold_crypto_node><sold_crypto0 value=\"False\"/><sold_crypto1 value=\"True\"/>",
         "</sold_crypto_node><sold_crypto_node><sold_stocks0 value=\"True\"/>",
-        "<bus_data_count value=\"13\"/><bus_data_node><bus_data0bus_name value=\"Firm 0 &amp; &lt;Sons>\"/>",
-        "<bus_data0your_share value=\"0.15\"/><bus_data0his_count value=\"25\"/><bus_data0price_hist value=\"0.5\"/>"
+        "<bus_data_count value=\"13\"/><bus_data_node><bus_data0bus_name value=\"Firm 0 &amp; "
+        "&lt;Sons>\"/>",
+        "<bus_data0your_share value=\"0.15\"/><bus_data0his_count "
+        "value=\"25\"/><bus_data0price_hist value=\"0.5\"/>"
         "<bus_data0price_hist value=\"1.6\"/>",
         "<bus_data0stock_price value=\"1.234568E+07\"/>",
-        "<bus_data1your_share value=\"0.15\"/><bus_data1his_count value=\"0\"/><bus_data1stock_price",
+        "<bus_data1your_share value=\"0.15\"/><bus_data1his_count "
+        "value=\"0\"/><bus_data1stock_price",
         "<bus_data12bus_name value=\"Firm 9",
         "<bus_data12loan_percent value=\"123\"/></bus_data_node><compet_agro",
         "<compet_prod value=\"2\"/></GameSettings>",
@@ -210,7 +217,8 @@ TEST_F(Save_load, TheDocumentKeepsItsNamesOrderAndTextForms) {
         at = p;
     }
     EXPECT_EQ(raw.rfind("<compet_prod value=\"2\"/></GameSettings>"), raw.size() - 39);
-    for (const char* absent : {"bus_man_ap", "bus_stock_lim", "acc_bonus", "man_bonus", "\n", "<?xml"})
+    for (const char* absent :
+         {"bus_man_ap", "bus_stock_lim", "acc_bonus", "man_bonus", "\n", "<?xml"})
         EXPECT_EQ(raw.find(absent), std::string::npos) << absent;
 }
 
@@ -222,7 +230,8 @@ TEST(Save_fields, EachFieldWritesOnlyItsOwnMember) {
         std::string out;
         size_t n = g.shape == Field_shape::Graph ? g.rows : g.size(v);
         for (size_t i = 0; i < n; ++i)
-            for (size_t j = 0; j < (g.shape == Field_shape::Graph ? g.cols : 1); ++j) out += g.get(v, i, j) + ",";
+            for (size_t j = 0; j < (g.shape == Field_shape::Graph ? g.cols : 1); ++j)
+                out += g.get(v, i, j) + ",";
         return out;
     };
     for (const Field& f : Variables_fields()) {
@@ -230,8 +239,10 @@ TEST(Save_fields, EachFieldWritesOnlyItsOwnMember) {
         SCOPED_TRACE(f.name);
         Variables v;
         const char* one = f.kind == Field_kind::Bool ? "True" : "1";
-        if (f.shape == Field_shape::List) ASSERT_TRUE(f.append(v, one));
-        else ASSERT_TRUE(f.set(v, f.rows - 1, f.cols - 1, one));
+        if (f.shape == Field_shape::List)
+            ASSERT_TRUE(f.append(v, one));
+        else
+            ASSERT_TRUE(f.set(v, f.rows - 1, f.cols - 1, one));
         EXPECT_NE(texts(f, v), texts(f, base));
         for (const Field& g : Variables_fields())
             if (&g != &f && g.shape != Field_shape::Companies) {
@@ -269,15 +280,18 @@ TEST_F(Save_load, EachTurnAndTheMenuButtonWriteBothCopies) {
 }
 
 TEST_F(Save_load, ConsoleContinueAfterThreeTurns) {
-    const std::string look = "print state\nget week\nget money\nget crpyto_graph[3][24]\n"
-                             "get stocks_cur_prices[7]\nget bus_data.size\nget news_cont.size\n";
+    const std::string look =
+        "print state\nget week\nget money\nget crpyto_graph[3][24]\n"
+        "get stocks_cur_prices[7]\nget bus_data.size\nget news_cont.size\n";
     Run("new 2 3 \"Ann Lee\"\nnext\nnext\nnext");
     const std::string before = Run(look);
     Run("menu\ncontinue");
     // The cover, its bar growing 0.025 a frame and stopping at 0.9.
-    EXPECT_EQ(Run("print panel Load_screen"), "load_msg: " + G().text.load_screen + "\nred_bar: 0\n");
+    EXPECT_EQ(Run("print panel Load_screen"),
+              "load_msg: " + G().text.load_screen + "\nred_bar: 0\n");
     EXPECT_NE(Run("print panels").find("Load_screen\n"), std::string::npos);
-    EXPECT_EQ(Run("wait 0.9\nprint panel Load_screen"), "load_msg: " + G().text.load_screen + "\nred_bar: 0.9\n");
+    EXPECT_EQ(Run("wait 0.9\nprint panel Load_screen"),
+              "load_msg: " + G().text.load_screen + "\nred_bar: 0.9\n");
     EXPECT_NE(V().player_name, "Ann Lee") << "nothing is read before the second is up";
     Run("wait 0.3");
     EXPECT_EQ(Run("print panels").find("Load_screen\n"), std::string::npos) << "the cover is gone";
@@ -334,8 +348,10 @@ TEST_F(Save_load, ReadingRulesOnOddDocuments) {
     };
     const Case cases[] = {
         {"missing value: whole numbers and flags read as 0 / false, texts as empty, floats fail",
-         "<year/><money/><insurance/><player_name/><health/><estate_sizes_node><estate_sizes/></estate_sizes_node>"
-         "<obl_risks_node><obl_risks/></obl_risks_node><skill_progress_node><skill_progress3/></skill_progress_node>",
+         "<year/><money/><insurance/><player_name/><health/><estate_sizes_node><estate_sizes/></"
+         "estate_sizes_node>"
+         "<obl_risks_node><obl_risks/></obl_risks_node><skill_progress_node><skill_progress3/></"
+         "skill_progress_node>",
          2,
          [](const Variables& s, const Variables& v) {
              EXPECT_EQ(v.year, 0);
@@ -373,7 +389,8 @@ TEST_F(Save_load, ReadingRulesOnOddDocuments) {
              EXPECT_EQ(v.year, 5);
          }},
         {"a missing element leaves its field; lists are cleared and stay short",
-         "<year value=\"3\"/><crypto_cur_prices_node><crypto_cur_prices value=\"2\"/></crypto_cur_prices_node>",
+         "<year value=\"3\"/><crypto_cur_prices_node><crypto_cur_prices "
+         "value=\"2\"/></crypto_cur_prices_node>",
          0,
          [](const Variables& s, const Variables& v) {
              EXPECT_EQ(v.money, s.money);
@@ -383,7 +400,8 @@ TEST_F(Save_load, ReadingRulesOnOddDocuments) {
          }},
         {"indexes past an array or a graph, and names with extra text, match nothing",
          "<crypto_news7 value=\"1\"/><crpyto_graph7a0 value=\"1\"/><crpyto_graph0a25 value=\"1\"/>"
-         "<crypto_news01 value=\"1\"/><money2 value=\"1\"/><Money value=\"1\"/><crypto_news6 value=\"-4\"/>",
+         "<crypto_news01 value=\"1\"/><money2 value=\"1\"/><Money value=\"1\"/><crypto_news6 "
+         "value=\"-4\"/>",
          0,
          [](const Variables& s, const Variables& v) {
              EXPECT_EQ(v.crpyto_graph, s.crpyto_graph);
@@ -391,14 +409,15 @@ TEST_F(Save_load, ReadingRulesOnOddDocuments) {
              EXPECT_EQ(v.crypto_news[1], s.crypto_news[1]);
              EXPECT_EQ(v.crypto_news[6], -4);
          }},
-        {"the saved diamonds are not read",
-         "<diamonds value=\"999\"/>", 0,
+        {"the saved diamonds are not read", "<diamonds value=\"999\"/>", 0,
          [](const Variables& s, const Variables& v) { EXPECT_EQ(v.diamonds, s.diamonds); }},
         {"a company that fails is left out with a notice; the others stay",
          "<bus_data_count value=\"3\"/><bus_data_node>"
          "<bus_data0bus_name value=\"A\"/><bus_data0ob_delta/>"
-         "<bus_data1bus_name value=\"B\"/><bus_data1balance/><bus_data1you_ceo/><bus_data1price_hist value=\"2\"/>"
-         "<bus_data2bus_name value=\"C\"/><bus_data2oborot value=\"1x\"/><bus_data2bus_size value=\"4\"/>"
+         "<bus_data1bus_name "
+         "value=\"B\"/><bus_data1balance/><bus_data1you_ceo/><bus_data1price_hist value=\"2\"/>"
+         "<bus_data2bus_name value=\"C\"/><bus_data2oborot value=\"1x\"/><bus_data2bus_size "
+         "value=\"4\"/>"
          "</bus_data_node>",
          2,
          [](const Variables&, const Variables& v) {
@@ -420,8 +439,9 @@ TEST_F(Save_load, ReadingRulesOnOddDocuments) {
 
 TEST_F(Save_load, ANoticeNamesTheElementAndWhatIsWrong) {
     New_game();
-    Restore("<GameSettings><money value=\"12a\"/><health/><year value=\"99999999999\"/>"
-            "<bus_data_count value=\"1\"/><bus_data0salary value=\"x\"/></GameSettings>");
+    Restore(
+        "<GameSettings><money value=\"12a\"/><health/><year value=\"99999999999\"/>"
+        "<bus_data_count value=\"1\"/><bus_data0salary value=\"x\"/></GameSettings>");
     auto n = Notices();
     ASSERT_EQ(n.size(), 4u);
     EXPECT_NE(n[0].find("\"money\""), std::string::npos) << n[0];
@@ -469,17 +489,20 @@ TEST_F(Save_load, HostileSavesStayBoundedAndNeverCrash) {
     text.replace(c, 27, "<bus_data_count value=\"2000000000\"/>");
     Restore(text);
     EXPECT_EQ(V().bus_data.size(), 2u);
-    Restore("<GameSettings><bus_data_count value=\"2147483647\"/>"
-            "<bus_data2147483646bus_name value=\"far\"/><bus_data01bus_name value=\"zero-led\"/>"
-            "<bus_data2147483648bus_name value=\"past int\"/></GameSettings>");
+    Restore(
+        "<GameSettings><bus_data_count value=\"2147483647\"/>"
+        "<bus_data2147483646bus_name value=\"far\"/><bus_data01bus_name value=\"zero-led\"/>"
+        "<bus_data2147483648bus_name value=\"past int\"/></GameSettings>");
     ASSERT_EQ(V().bus_data.size(), 1u);
     EXPECT_EQ(V().bus_data[0].bus_name, "far");
 
     // Numbers beyond their type are elements that do not convert.
     V() = start;
-    Restore("<GameSettings><year value=\"2147483648\"/><age value=\"-2147483649\"/>"
-            "<money value=\"9223372036854775808\"/><health value=\"1e39\"/><happines value=\"-1e-50\"/>"
-            "<loan_sum value=\"-9223372036854775808\"/><crypto_hold value=\"99999999999999999999\"/></GameSettings>");
+    Restore(
+        "<GameSettings><year value=\"2147483648\"/><age value=\"-2147483649\"/>"
+        "<money value=\"9223372036854775808\"/><health value=\"1e39\"/><happines value=\"-1e-50\"/>"
+        "<loan_sum value=\"-9223372036854775808\"/><crypto_hold "
+        "value=\"99999999999999999999\"/></GameSettings>");
     EXPECT_EQ(Notices().size(), 5u);
     EXPECT_EQ(V().year, start.year);
     EXPECT_EQ(V().age, start.age);
@@ -493,7 +516,8 @@ TEST_F(Save_load, HostileSavesStayBoundedAndNeverCrash) {
     std::string e_acute(300, 'x');
     for (size_t i = 1; i < e_acute.size(); i += 2) e_acute.replace(i - 1, 2, "\xC3\xA9");
     Restore("<GameSettings><player_name value=\"x" + e_acute + "\"/><news_cont value=\"" +
-            std::string(1 << 20, 'n') + "\"/><bus_data_count value=\"1\"/><bus_data0bus_name value=\"" +
+            std::string(1 << 20, 'n') +
+            "\"/><bus_data_count value=\"1\"/><bus_data0bus_name value=\"" +
             std::string(100000, 'b') + "\"/></GameSettings>");
     EXPECT_EQ(V().player_name.size(), 255u);
     EXPECT_EQ(V().player_name.back(), '\xA9');
