@@ -156,6 +156,10 @@ TEST_F(Save_load, ContinueRestoresARichRecordFieldForField) {
     New_game();
     V().Increase_diamonds(12);
     Rich(V());
+    // A continue rebuilds the portfolio's gains from the prices; save a
+    // record whose gains already agree with them.
+    G().asset_manager.Check_earns();
+    G().asset_manager.Calculate_earns();
     V().bus_man_ap = 3;  // not saved: comes back as the scene's value
     const auto before = Dump(V());
     G().saver.Save();
