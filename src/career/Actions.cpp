@@ -6,7 +6,9 @@
 #include "scenes/Game_scene.h"
 
 namespace {
-float Up(float v, float by) { return std::min(v + by, 100.0f); }
+float Up(float v, float by) {
+    return std::min(v + by, 100.0f);
+}
 }  // namespace
 
 Actions::Actions(Game_scene& s)
@@ -49,8 +51,8 @@ Actions::Actions(Game_scene& s)
 }
 
 void Actions::Init() {
-    const std::string* names[kActions] = {&text.less_sleep, &text.less_ent,     &text.party,
-                                          &text.videogames, &text.sport,        &text.visit_doctor,
+    const std::string* names[kActions] = {&text.less_sleep, &text.less_ent, &text.party,
+                                          &text.videogames, &text.sport,    &text.visit_doctor,
                                           &text.vacation,   &text.potion};
     panel.header.text = text.leisure_header;
     panel.help.text = text.actions_help;
@@ -102,10 +104,10 @@ void Actions::Change_text() {
     panel.doctor_tbl.terms.text = text.time_price + " " + std::to_string(doctor_ap_price) + " " +
                                   text.AP + ". " + text.price + ": " + Group(doc_price_res) + " " +
                                   text.increase_health + " " + Float(doctor_h_bonus) + "%";
-    panel.vacation_tbl.terms.text =
-        text.time_price + " " + std::to_string(vac_ap_price) + " " + text.AP + ". " + text.price +
-        " " + Group(vac_price_res) + ". " + text.increase_happy + " " + Float(vac_h_bonus) + "% " +
-        text.increase_health + " " + Float(vac_h_bonus) + "% ";
+    panel.vacation_tbl.terms.text = text.time_price + " " + std::to_string(vac_ap_price) + " " +
+                                    text.AP + ". " + text.price + " " + Group(vac_price_res) +
+                                    ". " + text.increase_happy + " " + Float(vac_h_bonus) + "% " +
+                                    text.increase_health + " " + Float(vac_h_bonus) + "% ";
     for (size_t k = 0; k < size_t(kActions); ++k) act_btns[k]->tooltip = sub_tables[k]->terms.text;
 
     // Where the character stands, and why it moves each week: the same words

@@ -55,7 +55,9 @@ void Charecter_man::Age_check() {
     }
 }
 
-void Charecter_man::Show_age() { msg.Log_msg(text.pers_age + ": " + std::to_string(V.age)); }
+void Charecter_man::Show_age() {
+    msg.Log_msg(text.pers_age + ": " + std::to_string(V.age));
+}
 
 Charecter_man::Ap_parts Charecter_man::Ap_now() const {
     Ap_parts p;
@@ -86,11 +88,16 @@ void Charecter_man::Calculate_AP() {
 
 Charecter_man::Way_of_life Charecter_man::Expected() const {
     Way_of_life w;
-    if (V.age < 25) w = {0, 0, 0, 0};
-    else if (V.age < 30) w = {1, 2, 2, 1};
-    else if (V.age < 45) w = {2, 5, 5, 2};
-    else if (V.age < 55) w = {3, 6, 6, 3};
-    else w = {3, 7, 7, 4};
+    if (V.age < 25)
+        w = {0, 0, 0, 0};
+    else if (V.age < 30)
+        w = {1, 2, 2, 1};
+    else if (V.age < 45)
+        w = {2, 5, 5, 2};
+    else if (V.age < 55)
+        w = {3, 6, 6, 3};
+    else
+        w = {3, 7, 7, 4};
     w.food_bonus = float(Compare(V.food, w.food_level, 5));
     w.car_bonus = float(Compare(V.car, w.car_level, 3));
     w.house_bonus = float(Compare(V.house, w.house_level, 7));

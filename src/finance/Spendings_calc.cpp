@@ -14,7 +14,8 @@ void Check_rising(const Game_config& cfg, const std::vector<pugi::xml_node>& row
     for (size_t i = 0; i < v.size(); ++i) {
         if (v[i] < 0) cfg.Fail(rows[i], std::string(what) + " must not be negative");
         if (i > from && (strictly ? v[i] <= v[i - 1] : v[i] < v[i - 1]))
-            cfg.Fail(rows[i], std::string(what) + " must rise from the modest entries to the luxurious ones");
+            cfg.Fail(rows[i], std::string(what) +
+                                  " must rise from the modest entries to the luxurious ones");
     }
 }
 }  // namespace

@@ -27,10 +27,10 @@ public:
     // range: the nearest entry rather than a read past the table.
     static int64_t Entry(const std::vector<int64_t>& table, int i);
 
-    static constexpr int kCars = 11;        // 0 = none, cars 1..10
-    static constexpr int kHouses = 10;      // 0 = none of one's own, houses 1..9
+    static constexpr int kCars = 11;    // 0 = none, cars 1..10
+    static constexpr int kHouses = 10;  // 0 = none of one's own, houses 1..9
     static constexpr int kFood = 4;
-    static constexpr int kInsurance = 5;    // by insurance_set
+    static constexpr int kInsurance = 5;  // by insurance_set
 
     // The catalogue, read from the <living> section of the configuration.
     std::vector<int64_t> car_buy_price, car_weekly_spent;

@@ -92,9 +92,13 @@ void Spendings_show::Set_homes() {
     for (size_t k = 0; k < list.Size(); ++k) list[k].Activate_text(int(k) + 1);
 }
 
-void Spendings_show::Show_buy_car() { panel.buy_car_tbl.Show(); }
+void Spendings_show::Show_buy_car() {
+    panel.buy_car_tbl.Show();
+}
 
-void Spendings_show::Show_buy_house() { panel.buy_house_tbl.Show(); }
+void Spendings_show::Show_buy_house() {
+    panel.buy_house_tbl.Show();
+}
 
 void Spendings_show::Change_text() {
     const Spendings_calc& c = S.spendings_calc;
@@ -109,7 +113,8 @@ void Spendings_show::Change_text() {
     p.car_picture.index = image(c.car_images, V.car);
     p.house_picture.kind = "house";
     p.house_picture.index = image(c.house_images, V.house);
-    p.transp_bonus.text = text.transp_bonus + ": " + std::to_string(c.transp_ap_bonus) + " " + text.AP;
+    p.transp_bonus.text =
+        text.transp_bonus + ": " + std::to_string(c.transp_ap_bonus) + " " + text.AP;
     p.maids_bonus.text = text.maids_bonus + ": " + std::to_string(c.maids_ap_bonus) + " " + text.AP;
 
     // Set the widgets' values directly: their change handlers are the
@@ -140,13 +145,14 @@ void Spendings_show::Change_text() {
     };
     p.food_cost.tooltip = text.food_bonus + ": " + pct(w.food_bonus);
     p.housing_cost.tooltip = text.house_bonus + ": " + pct(w.house_bonus) + "\n" +
-                             text.luxury_points + ": " + score(Goals_next_move::home_score, V.house);
-    p.transport_cost.tooltip =
-        text.car_bonus + ": " + pct(w.car_bonus) + "\n" + text.transp_bonus + ": " +
-        std::to_string(V.car > 0 ? c.transp_ap_bonus : 0) + " " + text.AP + "\n" +
-        text.luxury_points + ": " + score(Goals_next_move::car_score, V.car);
-    p.maids_cost.tooltip = text.maids_bonus + ": " + std::to_string(V.maids ? c.maids_ap_bonus : 0) +
-                           " " + text.AP;
+                             text.luxury_points + ": " +
+                             score(Goals_next_move::home_score, V.house);
+    p.transport_cost.tooltip = text.car_bonus + ": " + pct(w.car_bonus) + "\n" + text.transp_bonus +
+                               ": " + std::to_string(V.car > 0 ? c.transp_ap_bonus : 0) + " " +
+                               text.AP + "\n" + text.luxury_points + ": " +
+                               score(Goals_next_move::car_score, V.car);
+    p.maids_cost.tooltip =
+        text.maids_bonus + ": " + std::to_string(V.maids ? c.maids_ap_bonus : 0) + " " + text.AP;
     p.house_picture.tooltip = p.housing_cost.tooltip;
     p.car_picture.tooltip = p.transport_cost.tooltip;
 }

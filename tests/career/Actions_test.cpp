@@ -47,8 +47,8 @@ TEST_F(Leisure, RefusalsInTheirOrderChangeNothing) {
         {"vacation without the money", 6, 50, 50, 649, 10, "no_money;"},
         {"vacation without the points", 6, 50, 50, 650, 9, "no_AP;"},
     };
-    const char* ops[] = {"Less_sleep", "Less_ent", "Party", "Videogames", "Sport", "Doctor",
-                         "Vacation", "Potion"};
+    const char* ops[] = {"Less_sleep", "Less_ent", "Party",    "Videogames",
+                         "Sport",      "Doctor",   "Vacation", "Potion"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         V().health = c.health;
@@ -116,7 +116,8 @@ TEST_F(Leisure, EachActionOnceATurnButThePotion) {
     EXPECT_EQ(Notices(), "act_used;");
     EXPECT_EQ(V().act_points, ap);
 
-    Run("call Actions.Activate 7\ncall Actions.Potion\ncall Actions.Activate 7\ncall Actions.Potion");
+    Run("call Actions.Activate 7\ncall Actions.Potion\ncall Actions.Activate 7\ncall "
+        "Actions.Potion");
     EXPECT_EQ(V().diamonds, 1);
     EXPECT_FALSE(A().act_used[7]);
     EXPECT_EQ(Notices(), "");
@@ -152,9 +153,13 @@ TEST_F(Leisure, ThePotionSpendsDiamondsAndSavesAtOnce) {
 }
 
 TEST_F(Leisure, PricesFollowTheHouseTheAgeAndTheInsurance) {
-    struct Case { int age; bool insured; int64_t fee; };
-    const Case cases[] = {{18, false, 600}, {24, true, 120}, {25, false, 1200}, {29, true, 250},
-                          {30, false, 2500}, {44, true, 300}, {50, true, 350}, {50, false, 5000},
+    struct Case {
+        int age;
+        bool insured;
+        int64_t fee;
+    };
+    const Case cases[] = {{18, false, 600},   {24, true, 120}, {25, false, 1200}, {29, true, 250},
+                          {30, false, 2500},  {44, true, 300}, {50, true, 350},   {50, false, 5000},
                           {55, false, 12000}, {64, true, 400}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.age << (c.insured ? " insured" : ""));
@@ -169,16 +174,13 @@ TEST_F(Leisure, PricesFollowTheHouseTheAgeAndTheInsurance) {
     // A move from house 0 to house 9 shows in the terms at the next refresh.
     V().age = 18;
     V().insurance = false;
-    EXPECT_EQ(A().panel.party_tbl.terms.text,
-              "time_price 4 AP. price: 120 increase_happy 7%");
+    EXPECT_EQ(A().panel.party_tbl.terms.text, "time_price 4 AP. price: 120 increase_happy 7%");
     V().house = 9;
     Run("show Actions");
-    EXPECT_EQ(A().panel.party_tbl.terms.text,
-              "time_price 4 AP. price: 20,000 increase_happy 7%");
+    EXPECT_EQ(A().panel.party_tbl.terms.text, "time_price 4 AP. price: 20,000 increase_happy 7%");
     EXPECT_EQ(A().panel.vacation_tbl.terms.text,
               "time_price 10 AP. price 35,000. increase_happy 15% increase_health 15% ");
-    EXPECT_EQ(A().panel.doctor_tbl.terms.text,
-              "time_price 2 AP. price: 600 increase_health 5%");
+    EXPECT_EQ(A().panel.doctor_tbl.terms.text, "time_price 2 AP. price: 600 increase_health 5%");
     // Charged as shown, even straight after the move.
     V().house = 5;
     V().money = 100000;
@@ -193,8 +195,7 @@ TEST_F(Leisure, PanelTexts) {
     EXPECT_EQ(p.header.text, "leisure_header");
     EXPECT_EQ(p.party_btn.caption, "party");
     EXPECT_EQ(p.doctor_btn.caption, "visit_doctor");
-    EXPECT_EQ(p.sport_tbl.terms.text,
-              "increase_happy: 3% increase_health: 3% time_price: 4 AP");
+    EXPECT_EQ(p.sport_tbl.terms.text, "increase_happy: 3% increase_health: 3% time_price: 4 AP");
     EXPECT_EQ(p.videogames_tbl.terms.text, "increase_happy: 3% time_price: 3 AP");
     EXPECT_EQ(p.less_sleep_tbl.terms.text, "decr_health 10% adds 5 AP");
     EXPECT_EQ(p.less_ent_tbl.terms.text, "decr_happy 10% adds 5 AP");

@@ -18,7 +18,9 @@ void Plain(Variables& V) {
     V.happines = 100;
 }
 
-int Bracket(int age) { return age < 25 ? 0 : age < 30 ? 1 : age < 45 ? 2 : age < 55 ? 3 : 4; }
+int Bracket(int age) {
+    return age < 25 ? 0 : age < 30 ? 1 : age < 45 ? 2 : age < 55 ? 3 : 4;
+}
 }  // namespace
 
 class Character : public Game_fixture {
@@ -28,9 +30,9 @@ protected:
 
 TEST_F(Character, StartLinesOpenTheFirstWeekWithoutChangingTheCharacter) {
     New_game();
-    EXPECT_EQ(G().msg.log, (std::vector<std::string>{
-                               "pers_age: 18", "time_man_bonus 0 AP", "happy_penalty: -2 AP",
-                               "food_bonus: 0.00%", "car_bonus: 0.00%", "house_bonus: 0.00%"}));
+    EXPECT_EQ(G().msg.log, (std::vector<std::string>{"pers_age: 18", "time_man_bonus 0 AP",
+                                                     "happy_penalty: -2 AP", "food_bonus: 0.00%",
+                                                     "car_bonus: 0.00%", "house_bonus: 0.00%"}));
     Game_config cfg(Game_config::Default_path());
     EXPECT_EQ(V().act_points, cfg.start.act_points);
     EXPECT_EQ(V().health, cfg.start.health);
@@ -52,7 +54,7 @@ TEST_F(Character, ActionPointsOfTheWeek) {
     };
     const Case cases[] = {
         {100, false, 0, 0, 0, 0, 16},
-        {5, false, 0, 0, 0, 0, 6},        // band 0 costs 10
+        {5, false, 0, 0, 0, 0, 6},  // band 0 costs 10
         {9.99f, false, 0, 0, 0, 0, 6},
         {10, false, 0, 0, 0, 0, 8},       // band 1
         {89.99f, false, 0, 0, 0, 0, 15},  // band 8
@@ -65,7 +67,8 @@ TEST_F(Character, ActionPointsOfTheWeek) {
         {0, false, 0, 0, 1, 3, 16 - 10 - 10 - 24},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "happiness " << c.happy << " companies " << c.ceo_companies);
+        SCOPED_TRACE(testing::Message()
+                     << "happiness " << c.happy << " companies " << c.ceo_companies);
         Plain(V());
         V().happines = c.happy;
         V().maids = c.maids;
@@ -92,7 +95,8 @@ TEST_F(Character, ActionPointsOfTheWeek) {
     V().sk_time_man = 5;
     G().msg.Clear_log();
     C().Calculate_AP();
-    EXPECT_EQ(G().msg.log, (std::vector<std::string>{"time_man_bonus 7 AP", "happy_penalty: -10 AP"}));
+    EXPECT_EQ(G().msg.log,
+              (std::vector<std::string>{"time_man_bonus 7 AP", "happy_penalty: -10 AP"}));
     V().happines = 95;
     G().msg.Clear_log();
     C().Calculate_AP();
@@ -127,7 +131,9 @@ TEST_F(Character, BirthdaysRaiseTheStandardsAndTheInsuranceBracket) {
     EXPECT_TRUE(G().msg.notices.empty());
 
     // Every age has its standards; the bracket never passes 4.
-    struct Case { int age, food, car, house, bracket; };
+    struct Case {
+        int age, food, car, house, bracket;
+    };
     const Case cases[] = {{18, 0, 0, 0, 0}, {24, 0, 0, 0, 0}, {25, 1, 2, 2, 1}, {29, 1, 2, 2, 1},
                           {30, 2, 5, 5, 2}, {44, 2, 5, 5, 2}, {45, 3, 6, 6, 3}, {54, 3, 6, 6, 3},
                           {55, 3, 7, 7, 4}, {64, 3, 7, 7, 4}};
@@ -149,14 +155,14 @@ TEST_F(Character, BirthdaysRaiseTheStandardsAndTheInsuranceBracket) {
 
 TEST_F(Character, IllnessDrawsOnceAWeekAndIsCappedAtThirtyFivePercent) {
     New_game();
-    struct Case { float health, draw; bool ill; };
+    struct Case {
+        float health, draw;
+        bool ill;
+    };
     const Case cases[] = {
-        {100, 0, false},     // full health never falls ill
-        {0, 0.34f, true},    // the chance is capped at 0.35, not 1
-        {0, 0.35f, false},
-        {65, 0.34f, true},
-        {90, 0.05f, true},
-        {90, 0.2f, false},
+        {100, 0, false},   // full health never falls ill
+        {0, 0.34f, true},  // the chance is capped at 0.35, not 1
+        {0, 0.35f, false}, {65, 0.34f, true}, {90, 0.05f, true}, {90, 0.2f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "health " << c.health << " draw " << c.draw);
@@ -256,11 +262,11 @@ TEST_F(Character, TheTurnStepRunsInItsOrder) {
     auto& log = G().msg.log;
     ASSERT_GE(log.size(), 8u);
     // Ageing comes first: the age line already shows the birthday.
-    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 8),
-              (std::vector<std::string>{"pers_age: 31", "time_man_bonus 0 AP",
-                                        "happy_penalty: 0 AP", "food_bonus: -5.00%",
-                                        "car_bonus: -3.00%", "house_bonus: -7.00%",
-                                        "bus_time AP: 0", log[7]}));
+    EXPECT_EQ(
+        std::vector<std::string>(log.begin(), log.begin() + 8),
+        (std::vector<std::string>{"pers_age: 31", "time_man_bonus 0 AP", "happy_penalty: 0 AP",
+                                  "food_bonus: -5.00%", "car_bonus: -3.00%", "house_bonus: -7.00%",
+                                  "bus_time AP: 0", log[7]}));
     EXPECT_EQ(log[7].rfind("spending_header:", 0), 0u);
     // The penalty uses the happiness before this week's change.
     EXPECT_EQ(V().act_points, 16);
@@ -308,7 +314,8 @@ TEST_F(Character, AScriptedLifeAddsUp) {
                          (V().insurance ? sc.insurance_cost[size_t(Bracket(age))] : 0);
         ASSERT_EQ(V().total_life_spend, living);
         bool ill = std::clamp((100 - health) / 100, 0.0f, 0.35f) > draw;
-        int64_t treatment = ill && !V().insurance ? Charecter_man::illnes_cost[size_t(Bracket(age))] : 0;
+        int64_t treatment =
+            ill && !V().insurance ? Charecter_man::illnes_cost[size_t(Bracket(age))] : 0;
         ASSERT_EQ(money - V().money, living + treatment);
         ASSERT_EQ(G().msg.notices.size(),
                   size_t(ill) + size_t(till == 52 && (age == 25 || age == 30)));

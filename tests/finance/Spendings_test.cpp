@@ -47,9 +47,15 @@ TEST_F(Spendings, CatalogueFitsTheStandardsOfEachAge) {
     // Standards by age bracket (food, car, house), the years spent in the
     // bracket, and the weekly pay of the job a modest career holds then: one
     // rung of the ladder per bracket (625 … 8,750).
-    struct Standard { int food, car, house, years; int64_t pay; };
-    const Standard st[] = {{0, 0, 0, 7, 625}, {1, 2, 2, 5, 1375}, {2, 5, 5, 15, 3000},
-                           {3, 6, 6, 10, 5000}, {3, 7, 7, 10, 8750}};
+    struct Standard {
+        int food, car, house, years;
+        int64_t pay;
+    };
+    const Standard st[] = {{0, 0, 0, 7, 625},
+                           {1, 2, 2, 5, 1375},
+                           {2, 5, 5, 15, 3000},
+                           {3, 6, 6, 10, 5000},
+                           {3, 7, 7, 10, 8750}};
     auto weekly = [&](const Standard& s, int b) {
         return SC().food_cost[size_t(s.food)] + SC().car_weekly_spent[size_t(s.car)] +
                SC().house_weekly_spent[size_t(s.house)] + SC().insurance_cost[size_t(b)];
@@ -64,7 +70,8 @@ TEST_F(Spendings, CatalogueFitsTheStandardsOfEachAge) {
         // Reaching it: the previous standard sold back, plus the savings of
         // the years before while the pay climbed to this rung.
         const Standard& prev = st[b - 1];
-        int64_t saved = int64_t(prev.years) * 52 * ((prev.pay + st[b].pay) / 2 - weekly(prev, b - 1));
+        int64_t saved =
+            int64_t(prev.years) * 52 * ((prev.pay + st[b].pay) / 2 - weekly(prev, b - 1));
         EXPECT_LE(buy(st[b]), buy(prev) + saved);
     }
     EXPECT_GT(SC().house_weekly_spent[9] + SC().car_weekly_spent[10], 8750);
@@ -112,8 +119,10 @@ TEST_F(Spendings, BuyingNeedsThePriceAndSellingGivesItAllBack) {
 TEST_F(Spendings, OperationsOutsideTheCatalogueChangeNothing) {
     V().money = 10000000;
     Run("call Spendings_calc.Buy_car 2");
-    Run("call Spendings_calc.Buy_car 5\ncall Spendings_calc.Buy_car 11\ncall Spendings_calc.Buy_car -1\n"
-        "call Spendings_calc.Buy_house 0\ncall Spendings_calc.Buy_house 10\ncall Spendings_calc.Set_food 4\n"
+    Run("call Spendings_calc.Buy_car 5\ncall Spendings_calc.Buy_car 11\ncall "
+        "Spendings_calc.Buy_car -1\n"
+        "call Spendings_calc.Buy_house 0\ncall Spendings_calc.Buy_house 10\ncall "
+        "Spendings_calc.Set_food 4\n"
         "call Spendings_calc.Set_food -1");
     EXPECT_EQ(V().car, 2);
     EXPECT_EQ(V().house, 0);
@@ -183,8 +192,8 @@ TEST_F(Spendings, MaidsAndInsuranceFollowTheHouseAndTheAgeAtOnce) {
 TEST_F(Spendings, PanelShowsTheCatalogueAndExplainsItsNumbers) {
     auto& p = P();
     EXPECT_EQ(p.header.text, "spending_header");
-    EXPECT_EQ(p.food_set.options,
-              (std::vector<std::string>{"food_name_1", "food_name_2", "food_name_3", "food_name_4"}));
+    EXPECT_EQ(p.food_set.options, (std::vector<std::string>{"food_name_1", "food_name_2",
+                                                            "food_name_3", "food_name_4"}));
     EXPECT_EQ(p.transp_bonus.text, "transp_bonus: " + std::to_string(SC().transp_ap_bonus) + " AP");
     EXPECT_EQ(p.maids_bonus.text, "maids_bonus: " + std::to_string(SC().maids_ap_bonus) + " AP");
     // The drop-down, as the window moves it: the choice is made, the caption
@@ -212,13 +221,13 @@ TEST_F(Spendings, PanelShowsTheCatalogueAndExplainsItsNumbers) {
     // Why health and happiness move: at 18 cheap food is the standard, so
     // healthy food adds 5 a week; any car is above it.
     EXPECT_EQ(p.food_cost.tooltip, "food_bonus: 5.00%");
-    EXPECT_EQ(p.transport_cost.tooltip, "car_bonus: 3.00%\ntransp_bonus: " +
-                                            std::to_string(SC().transp_ap_bonus) +
-                                            " AP\nluxury_points: 15");
+    EXPECT_EQ(p.transport_cost.tooltip,
+              "car_bonus: 3.00%\ntransp_bonus: " + std::to_string(SC().transp_ap_bonus) +
+                  " AP\nluxury_points: 15");
 
     // A total of zero or less shows "0".
-    for (auto* t : {&SC().food_cost, &SC().car_weekly_spent, &SC().house_weekly_spent,
-                    &SC().insurance_cost})
+    for (auto* t :
+         {&SC().food_cost, &SC().car_weekly_spent, &SC().house_weekly_spent, &SC().insurance_cost})
         std::fill(t->begin(), t->end(), 0);
     Run("call Spendings_calc.Set_food 0");
     EXPECT_EQ(p.total_sum.text, "0");
@@ -231,7 +240,9 @@ TEST_F(Spendings, PanelShowsTheCatalogueAndExplainsItsNumbers) {
 TEST_F(Spendings, ABrokenCatalogueNamesTheEntry) {
     auto text = files::Read_all(Game_config::Default_path(), 1 << 20);
     ASSERT_TRUE(text);
-    struct Case { std::string from, to, says; };
+    struct Case {
+        std::string from, to, says;
+    };
     const Case cases[] = {
         {"<car buy=\"6000\"    weekly=\"60\"/>", "", "expected 11 <car> entries"},
         {"<house buy=\"190000\"", "<house buy=\"100000\"", "living[0]/house[3]: buy must rise"},
