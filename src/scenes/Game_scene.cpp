@@ -26,8 +26,8 @@ std::vector<Controller*> Game_scene::Controllers() {
             &e_ind_change,  &news_show,     &oblig_calc,     &estate_calc, &bank_calc,
             &staff_move,    &actions,       &job_scr,        &smi_move,    &polit_next_m,
             &bus_manager,   &goals_next_move, &court_events, &saver,       &loader,
-            &tab_names,     &scene_data_display, &asset_manager, &trade_table_manager,
-            &buy_scr,       &sell_scr};
+            &tab_names,     &scene_data_display, &spendings_show, &asset_manager,
+            &trade_table_manager, &buy_scr,  &sell_scr};
 }
 
 void Game_scene::Start() {
