@@ -83,7 +83,10 @@ void Widget_group::Print_widgets(std::vector<std::string>& out, const std::strin
 }
 
 List_base::List_base(Widget_group* owner, std::string n) : name(std::move(n)) {
-    if (owner) owner->lists_.push_back(this);
+    if (owner) {
+        position = owner->widgets_.size();
+        owner->lists_.push_back(this);
+    }
 }
 
 Panel::Panel(std::string n, Panel* p) : name(std::move(n)), parent(p) {

@@ -150,6 +150,9 @@ public:
     virtual size_t Size() const = 0;
     virtual const Widget_group& Line(size_t i) const = 0;
     std::string name;
+    // How many of the owner's widgets were declared before this list: the
+    // view draws the list at that place among them.
+    size_t position = 0;
 };
 
 template <class L>

@@ -15,7 +15,7 @@ public:
         SMI_tab_1_txt, goals_tab_1_txt, polit_tab_1_txt, staff_tab_1_txt, bank_tab_1_txt, health,
         happy, money, ip, next, bankr_msg1, bankr_msg2, news_help, spendings_help,
         skills_help, trade_help, job_help, goals_help, polit_help1, staff_help, bank_help, bus_help_1,
-        estate_help, oblig_help, netw_help, SMI_help, actions_help;
+        estate_help, oblig_help, netw_help, SMI_help, actions_help, news_btn, log_btn, news_header;
     std::array<std::string, 6> help_msgs;
     std::vector<std::string> crypto_names, stock_names, commod_names = std::vector<std::string>(13),
                                                        commod_ind_names = std::vector<std::string>(3),
