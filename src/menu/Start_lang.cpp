@@ -22,6 +22,7 @@ Start_lang::Lang_panel::Lang_panel() : Panel("lang_tbl") {
 }
 
 Start_lang::Start_lang(Menu_scene& s) : S(s) {
+    lang_tbl.header.heading = local_save_warn.header.heading = true;
     for (int i = 0; i < kLangs; ++i) lang_tbl.lang_btns[size_t(i)]->on_click = [this, i] { Set_lang(i); };
     local_save_warn.close_btn.on_click = [this] { Close_warning(); };
 }

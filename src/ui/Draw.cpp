@@ -53,13 +53,19 @@ std::string Ellipsize(const std::string& text, float width) {
     return out + dots;
 }
 
+float Button_width(const std::string& text) {
+    const ImGuiStyle& st = ImGui::GetStyle();
+    float scale = st.FramePadding.y / 6.0f;
+    return std::max(ImGui::CalcTextSize(text.c_str()).x + st.FramePadding.x * 3.0f, 84.0f * scale);
+}
+
 bool Push_button(const char* id, const std::string& text, ImVec2 size, Btn kind) {
     const ImGuiStyle& st = ImGui::GetStyle();
     float scale = st.FramePadding.y / 6.0f;
     ImVec2 ts = ImGui::CalcTextSize(text.c_str());
     bool flat = kind == Btn::Tab || kind == Btn::Tab_active;
     float depth = flat ? 0.0f : std::round(3.0f * scale);
-    if (size.x <= 0) size.x = std::max(ts.x + st.FramePadding.x * 3.0f, 84.0f * scale);
+    if (size.x <= 0) size.x = Button_width(text);
     if (size.y <= 0) size.y = ts.y + st.FramePadding.y * 2.0f + depth + 2.0f * scale;
     ImVec2 p = ImGui::GetCursorScreenPos();
     bool clicked = ImGui::InvisibleButton(id, size);

@@ -16,6 +16,9 @@ enum class Btn { Primary, Success, Danger, Neutral, Tab, Tab_active, Menu };
 // in an ellipsis instead of spilling out. Returns true on a click.
 bool Push_button(const char* id, const std::string& text, ImVec2 size, Btn kind);
 
+// The width Push_button gives a text when no width is asked for.
+float Button_width(const std::string& text);
+
 // Text cut to a width, with an ellipsis when it does not fit.
 std::string Ellipsize(const std::string& text, float width);
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/Number_format.h"
 #include "scenes/App.h"
 
 namespace ui {
@@ -110,13 +111,19 @@ void Draw_widget(Widget& w, View_ctx& c, float width) {
         Tooltip(*b);
     } else if (auto* s = dynamic_cast<Slider*>(&w)) {
         float v = s->value;
-        // Amounts read as whole numbers, fractions (volumes, shares) with two decimals.
-        const char* fmt = (s->max - s->min) > 20.0f ? "%.0f" : "%.2f";
-        ImGui::SetNextItemWidth(full);
-        if (ImGui::SliderFloat("##slider", &v, s->min, std::max(s->min, s->max), fmt)) {
+        // The value stands beside the knob rather than under it. Amounts read
+        // as whole numbers, fractions (volumes, shares) with two decimals.
+        bool whole = (s->max - s->min) > 20.0f;
+        auto text = [whole](float x) { return whole ? num::Group0(num::To_long(x)) : num::Fixed2(x); };
+        float vw = std::max(ImGui::CalcTextSize(text(s->max).c_str()).x, ImGui::CalcTextSize(text(s->min).c_str()).x);
+        float total = width > 0 ? width : ImGui::GetContentRegionAvail().x;
+        ImGui::SetNextItemWidth(std::max(c.U(60), total - vw - ImGui::GetStyle().ItemSpacing.x));
+        if (ImGui::SliderFloat("##slider", &v, s->min, std::max(s->min, s->max), "")) {
             c.Defer([s, v] { s->Set_value(v); });
         }
         Tooltip(*s);
+        ImGui::SameLine();
+        ImGui::TextUnformatted(text(v).c_str());
     } else if (auto* d = dynamic_cast<Dropdown*>(&w)) {
         std::string preview = d->value >= 0 && size_t(d->value) < d->options.size() ? d->options[size_t(d->value)]
                                                                                    : d->caption;
@@ -230,8 +237,17 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
                 next_same = ws[j]->same_line && !list_between;
                 break;
             }
-        bool is_button = dynamic_cast<Button*>(&w) != nullptr;
-        if (w.same_line && !first) {
+        auto* button = dynamic_cast<Button*>(&w);
+        bool is_button = button != nullptr;
+        // Buttons in a row share a line while they fit: a dialog's answers
+        // sit side by side without every panel asking for it.
+        bool flows = false;
+        if (button && dynamic_cast<const Button*>(prev) && !w.heading && !first) {
+            float line_end = ImGui::GetWindowPos().x + ImGui::GetContentRegionMax().x;
+            float room = line_end - ImGui::GetItemRectMax().x - ImGui::GetStyle().ItemSpacing.x;
+            flows = Button_width(button->caption) <= room;
+        }
+        if ((w.same_line || flows) && !first) {
             ImGui::SameLine();
         } else if (!first && (w.heading || (is_button && !dynamic_cast<const Button*>(prev)))) {
             // A new block, or the row of buttons that ends a dialog.

@@ -47,14 +47,22 @@ bool Begin_screen(const char* id, Ui_state& st, ImU32 bg) {
     return open;
 }
 
-// Dims the screen under a dialog and keeps its buttons from taking clicks.
-void Begin_modal_dim(bool modal) {
-    if (modal) ImGui::BeginDisabled();
-}
-void End_modal_dim(bool modal, Ui_state& st) {
-    if (!modal) return;
-    ImGui::EndDisabled();
-    Dl()->AddRectFilled(ImVec2(0, 0), st.view, col::Rgb(15, 23, 42, 110));
+// While a dialog is open, a dim sheet lies between the screen and the
+// dialogs: the screen shows through but takes no clicks.
+void Modal_sheet(Ui_state& st) {
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(st.view);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, col::Rgb(15, 23, 42, 110));
+    ImGui::Begin("##modal_sheet", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                     ImGuiWindowFlags_NoFocusOnAppearing);
+    // The stacking is ours: the sheet, then the dialogs in the order they opened.
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+    ImGui::End();
+    ImGui::PopStyleColor();
+    ImGui::PopStyleVar(2);
 }
 
 // The menu and tutorial backdrop: a deep gradient with a rising price line.
@@ -98,13 +106,10 @@ void Small_text(Ui_state& st, ImVec2 pos, ImU32 color, const std::string& s) {
 
 // ---- menu -------------------------------------------------------------
 
-void Draw_menu(Menu_scene& m, View_ctx& c, bool modal) {
+void Draw_menu(Menu_scene& m, View_ctx& c) {
     Ui_state& st = c.st;
     if (Begin_screen("##menu", st, col::navy)) {
         Backdrop(st);
-        // The game's name stays bright over the dimmed menu.
-        if (modal) Dl()->AddRectFilled(ImVec2(0, 0), st.view, col::Rgb(15, 23, 42, 110));
-        if (modal) ImGui::BeginDisabled();
         float title_y = st.U(44);
         Title(st, title_y);
         // Before a language is chosen the buttons have no words yet: the
@@ -136,7 +141,6 @@ void Draw_menu(Menu_scene& m, View_ctx& c, bool modal) {
         ImVec2 vs = ImGui::CalcTextSize(ver.c_str());
         ImGui::PopFont();
         Small_text(st, ImVec2(st.view.x - vs.x - st.U(12), st.view.y - vs.y - st.U(8)), col::on_dark_muted, ver);
-        if (modal) ImGui::EndDisabled();
     }
     ImGui::End();
 }
@@ -326,25 +330,77 @@ void Draw_content(Game_scene& g, View_ctx& c) {
     ImGui::PopStyleVar();
 }
 
-void Draw_game(Game_scene& g, View_ctx& c, bool modal) {
+void Draw_game(Game_scene& g, View_ctx& c) {
     if (Begin_screen("##game", c.st, col::screen)) {
-        Begin_modal_dim(modal);
         Draw_status(g, c);
         Draw_sidebar(g, c);
         Draw_content(g, c);
-        End_modal_dim(modal, c.st);
     }
     ImGui::End();
 }
 
 // ---- tutorial --------------------------------------------------------------
 
-void Draw_tutorial(Tutorial_scene& t, View_ctx& c, bool modal) {
+// Pictures for the tutorial's pages: the five general pages, then the tabs
+// in bar order.
+void Tutorial_picture(ImDrawList* d, ImVec2 a, ImVec2 b, int page, float s) {
+    float h = b.y - a.y, w = b.x - a.x;
+    auto box = [&](float x0, float x1) {  // a square-ish slot across the box
+        return std::pair<ImVec2, ImVec2>(ImVec2(a.x + w * x0, a.y), ImVec2(a.x + w * x1, b.y));
+    };
+    auto two = [&](auto f, auto g) {
+        auto [a1, b1] = box(0.18f, 0.48f);
+        auto [a2, b2] = box(0.52f, 0.82f);
+        f(a1, b1);
+        g(a2, b2);
+    };
+    auto chart = [&] {
+        static const float pts[] = {0.2f, 0.35f, 0.3f, 0.5f, 0.45f, 0.62f, 0.58f, 0.8f, 0.74f, 0.92f};
+        ImVec2 q[10];
+        for (int i = 0; i < 10; ++i) q[i] = ImVec2(a.x + w * (0.25f + 0.5f * float(i) / 9), b.y - h * pts[i]);
+        for (int i = 0; i < 9; ++i)
+            d->AddQuadFilled(q[i], q[i + 1], ImVec2(q[i + 1].x, b.y), ImVec2(q[i].x, b.y), col::Rgb(5, 125, 7, 30));
+        d->AddPolyline(q, 10, col::good, 0, 3 * s);
+        d->AddLine(ImVec2(a.x + w * 0.25f, b.y), ImVec2(a.x + w * 0.75f, b.y), col::border, 2 * s);
+    };
+    auto stars = [&](int filled) {
+        for (int i = 0; i < 3; ++i) {
+            auto [p, q] = box(0.3f + 0.14f * float(i), 0.42f + 0.14f * float(i));
+            Draw_star(d, p, q, i < filled);
+        }
+    };
+    auto pic = [&](const char* kind, int index) {
+        return [=](ImVec2 p, ImVec2 q) { Draw_picture(d, p, q, kind, index); };
+    };
+    switch (page) {
+        case 0: two(pic("house", 5), pic("car", 6)); break;
+        case 1: two(pic("heart", 0), [&](ImVec2 p, ImVec2 q) { Draw_smile(d, p, q); }); break;
+        case 2: two([&](ImVec2 p, ImVec2 q) { Draw_bolt(d, p, q); }, pic("coin", 0)); break;
+        case 3: chart(); break;
+        case 4: stars(3); break;
+        case 5: two(pic("arrow_up", 0), pic("arrow_down", 0)); break;
+        case 6: two(pic("house", 3), pic("car", 2)); break;
+        case 7: stars(2); break;
+        case 8: chart(); break;
+        case 9: two([&](ImVec2 p, ImVec2 q) { Draw_bolt(d, p, q); }, pic("coin", 0)); break;
+        case 10: Draw_house(d, a, b, 8); break;
+        case 11: two([&](ImVec2 p, ImVec2 q) { Draw_smile(d, p, q); }, pic("heart", 0)); break;
+        case 12: Draw_house(d, a, b, 6); break;
+        case 13: two(pic("coin", 0), pic("coin", 0)); break;
+        case 14: two([&](ImVec2 p, ImVec2 q) { Draw_globe(d, p, q, col::accent); }, pic("star", 1)); break;
+        case 15: stars(1); break;
+        case 16: stars(3); break;
+        case 17: Draw_globe(d, a, b, col::accent); break;
+        case 18: two([&](ImVec2 p, ImVec2 q) { Draw_smile(d, p, q); }, [&](ImVec2 p, ImVec2 q) { Draw_smile(d, p, q); }); break;
+        default: two(pic("coin", 0), pic("diamond", 0)); break;
+    }
+}
+
+void Draw_tutorial(Tutorial_scene& t, View_ctx& c) {
     Ui_state& st = c.st;
     auto& m = t.tutorial_manage;
     if (Begin_screen("##tutorial", st, col::navy)) {
         Backdrop(st);
-        Begin_modal_dim(modal);
         float w = std::min(st.U(660), st.view.x - st.U(40));
         ImVec2 a((st.view.x - w) * 0.5f, st.U(24));
         ImVec2 b(a.x + w, st.view.y - st.U(24));
@@ -360,12 +416,24 @@ void Draw_tutorial(Tutorial_scene& t, View_ctx& c, bool modal) {
                 ImGui::TextWrapped("%s", m.title.text.c_str());
                 ImGui::PopStyleColor();
                 ImGui::PopFont();
-                ImGui::Separator();
-                ImGui::Spacing();
+                ImVec2 p = ImGui::GetCursorScreenPos();
+                Dl()->AddLine(ImVec2(p.x, p.y + st.U(2)), ImVec2(p.x + ImGui::GetContentRegionAvail().x, p.y + st.U(2)),
+                              col::Rgb(217, 223, 232), 1.0f);
+                ImGui::Dummy(ImVec2(0, st.U(8)));
             }
             for (Widget* w2 : m.Widgets())
                 if (auto* l = dynamic_cast<Label*>(w2); l && l->visible && l != &m.title && l != &m.page_no)
                     ImGui::TextWrapped("%s", l->text.c_str());
+            // A picture of the page's topic fills the room the text leaves.
+            float room = ImGui::GetContentRegionAvail().y;
+            if (room > st.U(70)) {
+                float ph = std::min(st.U(130), room - st.U(16));
+                ImVec2 p = ImGui::GetCursorScreenPos();
+                float cx = p.x + ImGui::GetContentRegionAvail().x * 0.5f;
+                float cy = p.y + room * 0.5f;
+                Tutorial_picture(Dl(), ImVec2(cx - ph * 1.6f, cy - ph * 0.5f), ImVec2(cx + ph * 1.6f, cy + ph * 0.5f),
+                                 m.page, st.scale);
+            }
         }
         ImGui::EndChild();
         ImGui::PopStyleVar();
@@ -390,7 +458,6 @@ void Draw_tutorial(Tutorial_scene& t, View_ctx& c, bool modal) {
             ImGui::SetCursorScreenPos(ImVec2(b.x - pad - nw, by));
             if (Push_button("##tut_next", m.next_btn.caption, ImVec2(nw, btn_h), Btn::Primary)) c.Click(m.next_btn);
         }
-        End_modal_dim(modal, st);
     }
     ImGui::End();
 }
@@ -457,6 +524,7 @@ void Draw_window(const Open_window& w, int notice_no, View_ctx& c, bool focus) {
     ImGuiWindow* last = ImGui::FindWindowByName(id);
     if (!last || last->Size.y < max_h - 1.0f) flags |= ImGuiWindowFlags_NoScrollbar;
     bool open = ImGui::Begin(id, nullptr, flags);
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
     ImGui::PopStyleVar(2);
     if (open) {
         ImVec2 wp = ImGui::GetWindowPos(), ws = ImGui::GetWindowSize();
@@ -519,12 +587,15 @@ void Lang_view(Panel& p, View_ctx& c) {
     ImVec2 a = ImGui::GetCursorScreenPos();
     Draw_globe(Dl(), a, ImVec2(a.x + ih, a.y + ih), col::accent);
     ImGui::Dummy(ImVec2(ih, ih));
+    ImGui::SameLine();
+    ImGui::SetCursorPosY(ImGui::GetCursorPosY() + (ih - ImGui::GetTextLineHeight()) * 0.5f);
     if (!t.header.text.empty()) {
-        ImGui::SameLine();
-        ImGui::AlignTextToFramePadding();
         ImGui::PushFont(c.st.fonts.bold);
         ImGui::TextUnformatted(t.header.text.c_str());
         ImGui::PopFont();
+    } else {
+        // Before any language is chosen, the question in a few of them.
+        ImGui::TextDisabled("Language · Язык · Sprache · Idioma · Langue · Dil");
     }
     ImGui::Spacing();
     const int cols = 3;
@@ -553,8 +624,10 @@ void Options_view(Panel& p, View_ctx& c) {
         ImGui::PushID(&s);
         auto it = dragging.find(&s);
         float v = it != dragging.end() ? it->second : s.value;
-        ImGui::SetNextItemWidth(-FLT_MIN);
-        ImGui::SliderFloat("##vol", &v, s.min, s.max, "%.2f");
+        std::string pct = num::Group0(num::To_long(std::round(v * 100.0f))) + "%";
+        float vw = ImGui::CalcTextSize("100%").x;
+        ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x - vw - ImGui::GetStyle().ItemSpacing.x);
+        ImGui::SliderFloat("##vol", &v, s.min, s.max, "");
         if (ImGui::IsItemActive()) {
             dragging[&s] = v;
             if (sound == Sound::Music) c.app.audio.Set_volume(Sound::Music, v);
@@ -564,6 +637,8 @@ void Options_view(Panel& p, View_ctx& c) {
             Slider* sp = &s;
             c.Defer([sp, v] { sp->Set_value(v); });
         }
+        ImGui::SameLine();
+        ImGui::TextUnformatted(pct.c_str());
         ImGui::PopID();
     };
     ImGui::PushFont(c.st.fonts.bold);
@@ -705,9 +780,10 @@ void Draw_app(App& app, Ui_state& st) {
     auto wins = Open_windows(app, st);
     bool modal = std::any_of(wins.begin(), wins.end(), [](const Open_window& w) { return !w.notice; });
     Scene& sc = app.Current();
-    if (auto* m = dynamic_cast<Menu_scene*>(&sc)) Draw_menu(*m, c, modal);
-    else if (auto* g = dynamic_cast<Game_scene*>(&sc)) Draw_game(*g, c, modal);
-    else if (auto* t = dynamic_cast<Tutorial_scene*>(&sc)) Draw_tutorial(*t, c, modal);
+    if (auto* m = dynamic_cast<Menu_scene*>(&sc)) Draw_menu(*m, c);
+    else if (auto* g = dynamic_cast<Game_scene*>(&sc)) Draw_game(*g, c);
+    else if (auto* t = dynamic_cast<Tutorial_scene*>(&sc)) Draw_tutorial(*t, c);
+    if (modal) Modal_sheet(st);
     int notice_no = 0;
     for (const Open_window& w : wins) {
         bool focus = std::find(st.appeared.begin(), st.appeared.end(), w.panel) != st.appeared.end();

@@ -224,7 +224,10 @@ int Run_window(const App_options& opt, const Window_options& w) {
             if (!Go_to_scene(app, w.scene)) {
                 std::cerr << "weekly-fortune: could not reach the " << w.scene << " screen\n";
                 rc = 1;
-            } else if (!w.panel.empty()) {
+            } else if (w.prepare) {
+                w.prepare(app);
+            }
+            if (rc == 0 && !w.panel.empty()) {
                 if (Panel* p = app.Current().commands.Find_panel(w.panel)) {
                     p->Show();
                 } else {
