@@ -84,8 +84,8 @@ bool Push_button(const char* id, const std::string& text, ImVec2 size, Btn kind)
         default: face = col::accent; edge = col::accent_dark; ink = IM_COL32_WHITE; break;
     }
     if (disabled) {
-        face = Mix(face, col::Rgb(200, 204, 212), 0.6f);
-        edge = Mix(edge, col::Rgb(170, 176, 186), 0.6f);
+        face = Mix(face, col::Rgb(206, 210, 218), 0.8f);
+        edge = Mix(edge, col::Rgb(170, 176, 186), 0.8f);
     } else if (held) {
         face = Mix(face, edge, 0.25f);
     } else if (hovered) {
@@ -108,7 +108,7 @@ bool Push_button(const char* id, const std::string& text, ImVec2 size, Btn kind)
     ImVec2 ss = ImGui::CalcTextSize(shown.c_str());
     float tx = flat ? fa.x + st.FramePadding.x * 1.2f : fa.x + (size.x - ss.x) * 0.5f;
     float ty = fa.y + (fb.y - fa.y - ss.y) * 0.5f;
-    if (disabled) ink = Mix(ink, col::Rgb(120, 126, 138), 0.5f);
+    if (disabled) ink = col::Rgb(112, 120, 134);
     d->AddText(ImVec2(std::round(tx), std::round(ty)), ink, shown.c_str());
     if (shown != text && hovered) ImGui::SetTooltip("%s", text.c_str());
     return clicked && !disabled;
@@ -247,8 +247,8 @@ void Draw_house(ImDrawList* d, ImVec2 a, ImVec2 b, int index) {
     if (index >= 8) {  // a mansion's wings and columns
         d->AddRectFilled(P(0.02f, 0.58f), P(x0, 0.9f), wall);
         d->AddRectFilled(P(x1, 0.58f), P(0.98f, 0.9f), wall);
-        d->AddRectFilled(P(0.0f, 0.55f), P(x0 + 0.01f, 0.59f), roof);
-        d->AddRectFilled(P(x1 - 0.01f, 0.55f), P(1.0f, 0.59f), roof);
+        d->AddRectFilled(P(0.01f, 0.52f), P(x0, 0.59f), roof, h * 0.02f);
+        d->AddRectFilled(P(x1, 0.52f), P(0.99f, 0.59f), roof, h * 0.02f);
         for (float x = x0 + 0.04f; x < x1 - 0.02f; x += 0.09f)
             d->AddRectFilled(P(x, top + 0.04f), P(x + 0.025f, 0.9f), col::Rgb(222, 214, 200));
     }

@@ -238,16 +238,19 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
                 break;
             }
         auto* button = dynamic_cast<Button*>(&w);
+        auto* image = dynamic_cast<Image*>(&w);
         bool is_button = button != nullptr;
+        float line_end = ImGui::GetWindowPos().x + ImGui::GetContentRegionMax().x;
+        float room = first ? 0 : line_end - ImGui::GetItemRectMax().x - ImGui::GetStyle().ItemSpacing.x;
+        float known = button ? Button_width(button->caption)
+                      : image && Picture_size(image->kind).x >= 30 ? c.U(Picture_size(image->kind).x) : 0;
         // Buttons in a row share a line while they fit: a dialog's answers
         // sit side by side without every panel asking for it.
-        bool flows = false;
-        if (button && dynamic_cast<const Button*>(prev) && !w.heading && !first) {
-            float line_end = ImGui::GetWindowPos().x + ImGui::GetContentRegionMax().x;
-            float room = line_end - ImGui::GetItemRectMax().x - ImGui::GetStyle().ItemSpacing.x;
-            flows = Button_width(button->caption) <= room;
-        }
-        if ((w.same_line || flows) && !first) {
+        bool flows = button && dynamic_cast<const Button*>(prev) && !w.heading && !first && known <= room;
+        // A widget asked onto a full line starts the next one instead of
+        // running off the edge.
+        bool same = w.same_line && !(known > 0 && known > room);
+        if ((same || flows) && !first) {
             ImGui::SameLine();
         } else if (!first && (w.heading || (is_button && !dynamic_cast<const Button*>(prev)))) {
             // A new block, or the row of buttons that ends a dialog.

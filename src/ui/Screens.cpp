@@ -502,36 +502,57 @@ ImU32 Window_accent(const Panel& p) {
     return col::accent;
 }
 
-void Draw_window(const Open_window& w, int notice_no, View_ctx& c, bool focus) {
-    Ui_state& st = c.st;
-    Panel& p = *w.panel;
-    float width = Window_width(p, st);
-    float off = w.notice ? st.U(22) * float(notice_no % 8) : st.U(18) * float(w.depth);
-    ImVec2 centre(st.view.x * 0.5f + off, st.view.y * 0.5f + off);
-    ImGui::SetNextWindowPos(centre, ImGuiCond_Always, ImVec2(0.5f, 0.5f));
-    float max_h = st.view.y - st.U(24);
-    ImGui::SetNextWindowSizeConstraints(ImVec2(width, 0), ImVec2(width, max_h));
-    if (focus) ImGui::SetNextWindowFocus();
+// The id of a panel's window; the same panel keeps its window between frames.
+std::string Window_id(const Panel& p) {
     char id[48];
     std::snprintf(id, sizeof id, "##win%p", static_cast<const void*>(&p));
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(st.U(20), st.U(18)));
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 1.0f);
+    return id;
+}
+
+float Last_height(const Panel& p, float guess) {
+    ImGuiWindow* w = ImGui::FindWindowByName(Window_id(p).c_str());
+    return w && w->Size.y > 0 ? w->Size.y : guess;
+}
+
+// A window over the screen: a white card with a coloured top edge and a soft
+// shadow. The ImGui window is larger than the card by the shadow's margin.
+void Draw_window(Panel& p, ImVec2 pos, ImVec2 pivot, View_ctx& c, bool focus) {
+    Ui_state& st = c.st;
+    const float m = st.U(10);
+    float width = Window_width(p, st) + 2 * m;
+    ImGui::SetNextWindowPos(pos, ImGuiCond_Always, pivot);
+    float max_h = st.view.y - st.U(8);
+    ImGui::SetNextWindowSizeConstraints(ImVec2(width, 0), ImVec2(width, max_h));
+    if (focus) ImGui::SetNextWindowFocus();
+    std::string id = Window_id(p);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(st.U(20) + m, st.U(18) + m));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
     ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                              ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
-                             ImGuiWindowFlags_AlwaysAutoResize;
+                             ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoBackground;
     // A window that fits its content needs no scroll bar; only one as tall
     // as the screen scrolls.
-    ImGuiWindow* last = ImGui::FindWindowByName(id);
+    ImGuiWindow* last = ImGui::FindWindowByName(id.c_str());
     if (!last || last->Size.y < max_h - 1.0f) flags |= ImGuiWindowFlags_NoScrollbar;
-    bool open = ImGui::Begin(id, nullptr, flags);
+    bool open = ImGui::Begin(id.c_str(), nullptr, flags);
     ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
     ImGui::PopStyleVar(2);
     if (open) {
         ImVec2 wp = ImGui::GetWindowPos(), ws = ImGui::GetWindowSize();
+        ImVec2 a(wp.x + m, wp.y + m), b(wp.x + ws.x - m, wp.y + ws.y - m);
         float r = ImGui::GetStyle().WindowRounding;
         ImDrawList* d = Dl();
-        d->PushClipRect(wp, ImVec2(wp.x + ws.x, wp.y + st.U(6)), false);
-        d->AddRectFilled(wp, ImVec2(wp.x + ws.x, wp.y + r * 2), Window_accent(p), r, ImDrawFlags_RoundCornersTop);
+        d->PushClipRect(wp, ImVec2(wp.x + ws.x, wp.y + ws.y), false);
+        for (int i = 3; i >= 1; --i) {
+            float g = m * float(i) / 3.0f;
+            d->AddRectFilled(ImVec2(a.x - g * 0.6f, a.y - g * 0.3f), ImVec2(b.x + g * 0.6f, b.y + g),
+                             col::Rgb(10, 20, 40, 22), r + g);
+        }
+        d->AddRectFilled(a, b, col::card, r);
+        d->AddRect(a, b, col::border, r);
+        d->PushClipRect(a, ImVec2(b.x, a.y + st.U(6)), true);
+        d->AddRectFilled(a, ImVec2(b.x, a.y + r * 2), Window_accent(p), r, ImDrawFlags_RoundCornersTop);
+        d->PopClipRect();
         d->PopClipRect();
         ImGui::Dummy(ImVec2(0, st.U(2)));
         ImGui::PushTextWrapPos(0.0f);
@@ -769,6 +790,8 @@ std::vector<Open_window> Open_windows(App& app, Ui_state& st) {
     for (const Panel* o : st.order)
         for (Panel* p : open)
             if (p == o) out.push_back({p, dynamic_cast<Show_msg*>(p) != nullptr, depth(p)});
+    // Notices lie above every dialog: they answer what was just pressed.
+    std::stable_partition(out.begin(), out.end(), [](const Open_window& w) { return !w.notice; });
     return out;
 }
 
@@ -784,10 +807,21 @@ void Draw_app(App& app, Ui_state& st) {
     else if (auto* g = dynamic_cast<Game_scene*>(&sc)) Draw_game(*g, c);
     else if (auto* t = dynamic_cast<Tutorial_scene*>(&sc)) Draw_tutorial(*t, c);
     if (modal) Modal_sheet(st);
-    int notice_no = 0;
+    // Dialogs in the middle, a window opened from another a little lower;
+    // notices above them all, in a column down the middle of the screen.
+    float notices_h = 0, gap = st.U(2);
+    for (const Open_window& w : wins)
+        if (w.notice) notices_h += Last_height(*w.panel, st.U(130)) + gap;
+    float ny = std::max(st.U(4), (st.view.y - notices_h) * 0.5f);
     for (const Open_window& w : wins) {
         bool focus = std::find(st.appeared.begin(), st.appeared.end(), w.panel) != st.appeared.end();
-        Draw_window(w, w.notice ? notice_no++ : 0, c, focus);
+        if (w.notice) {
+            Draw_window(*w.panel, ImVec2(st.view.x * 0.5f, ny), ImVec2(0.5f, 0.0f), c, focus);
+            ny += Last_height(*w.panel, st.U(130)) + gap;
+        } else {
+            float off = st.U(18) * float(w.depth);
+            Draw_window(*w.panel, ImVec2(st.view.x * 0.5f + off, st.view.y * 0.5f + off), ImVec2(0.5f, 0.5f), c, focus);
+        }
     }
     auto actions = std::move(st.actions);
     st.actions.clear();

@@ -145,8 +145,14 @@ int Run_window(const App_options& opt, const Window_options& w) {
         start_tab = int(it - Tab_names::tab_ids.begin());
     }
     // A shot needs no screen: without one, draw offscreen.
-    if (shot && !std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    if (bounded && !std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // No display server to talk to: say so before SDL probes for one.
+    bool no_server = !std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+    if (!bounded && no_server) {
+        No_display();
+        return 1;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         if (bounded) std::cerr << "weekly-fortune: cannot start SDL: " << SDL_GetError() << "\n";
         else No_display();
@@ -256,7 +262,8 @@ int Run_window(const App_options& opt, const Window_options& w) {
             int drawn = 0;
             bool quit = false;
             while (!quit) {
-                bool busy = ui::Animating(app) || settle > 0;
+                // A run of a set number of frames draws them back to back.
+                bool busy = ui::Animating(app) || settle > 0 || w.frames > 0;
                 SDL_Event ev;
                 // Nothing moves: sleep until the player does something.
                 bool got = busy ? SDL_PollEvent(&ev) != 0 : SDL_WaitEventTimeout(&ev, 500) != 0;
