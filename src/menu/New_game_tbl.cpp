@@ -61,6 +61,8 @@ void New_game_tbl::Choose_bio(int set) {
 }
 
 void New_game_tbl::Set_name(const std::string& v) {
-    S.params.Set_name(v);
-    name.text = v;
+    // A script reaches the same limit as typing in the field.
+    std::string cut = Text_field::Cut(v, name.max_length);
+    S.params.Set_name(cut);
+    name.text = cut;
 }

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "Menu_fixture.h"
 
 TEST_F(Menu_fixture, FirstStartAsksForTheLanguageBeforeAnyMenuText) {
@@ -71,6 +73,14 @@ TEST_F(Menu_fixture, NewGamePanelFillsFromTheMenuTexts) {
     EXPECT_EQ(Params::biogr, 3);
     EXPECT_EQ(Params::country, 2);
     EXPECT_EQ(Params::char_name, "Ann Lee");
+    // A name longer than the field holds is cut there, between letters.
+    std::string long_name;
+    for (int i = 0; i < 30; ++i) long_name += "Ж";
+    Run("call New_game_tbl.Set_name \"Ж" + long_name + "\"");
+    EXPECT_EQ(Params::char_name, long_name.substr(0, 40));
+    Run("call New_game_tbl.Set_name \"a" + long_name + "\"");
+    EXPECT_EQ(Params::char_name, "a" + long_name.substr(0, 38));
+    Run("call New_game_tbl.Set_name \"Ann Lee\"");
     // The panel's continue button starts the game with those choices.
     p.continue_btn.Click();
     Run("print scene");
@@ -140,4 +150,20 @@ TEST_F(Menu_fixture, CreditsTakeTheMenuTexts) {
     EXPECT_NE(p.find("header: credits"), std::string::npos) << p;
     EXPECT_NE(p.find("auth_graphs: auth_graphs"), std::string::npos) << p;
     EXPECT_NE(p.find("close_btn: close"), std::string::npos) << p;
+}
+
+TEST_F(Menu_fixture, NewGameDeletesTheSaveBeforeTheGameLoads) {
+    Run("call Start_lang.Set_lang 0\ncall Start_lang.Close_warning");
+    app->prefs.Set_string("Saved", "<Save/>");
+    std::ofstream(dir / "Save.xml") << "<Save/>";
+    // Pressed, then the application is left while the bar still fills.
+    M().commands.Find("Game_launcher.New_game")->run({});
+    EXPECT_TRUE(app->Loading());
+    EXPECT_TRUE(Shown("loading"));
+    EXPECT_FALSE(app->prefs.Has_key("Saved"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "Save.xml"));
+    Boot_with(Menu_resources());
+    Run("continue");
+    EXPECT_EQ(app->Scene_index(), App::kMenu);
+    EXPECT_TRUE(Shown("no_saves"));
 }
