@@ -262,6 +262,10 @@ TEST_F(Ui_fixture, GameScreenTabsWindowsAndShortcuts) {
     turns = g.scene_manager.turns_played;
     ui::Handle_key(*app, st, ui::Key::Next_move);
     EXPECT_EQ(g.scene_manager.turns_played, turns);
+    // Notices stay above every dialog, so Escape takes them first.
+    EXPECT_EQ(Open_names().back(), "msg_tbl");
+    ui::Handle_key(*app, st, ui::Key::Close_top);
+    EXPECT_TRUE(g.msg.notices.empty());
     g.scene_manager.win_msg.Show();
     Frame();
     EXPECT_EQ(Open_names().back(), "win_msg");
