@@ -26,8 +26,10 @@ Game_launcher::Game_launcher(Menu_scene& s) : S(s) {
 }
 
 void Game_launcher::New_game_tbl() {
-    if (S.app.prefs.Has_key("Saved")) new_game_war.Show();
-    else S.new_game_tbl.Show();
+    if (S.app.prefs.Has_key("Saved"))
+        new_game_war.Show();
+    else
+        S.new_game_tbl.Show();
 }
 
 void Game_launcher::New_game() {

@@ -50,14 +50,16 @@ void New_game_tbl::Choose_country(int set) {
     S.params.Set_country(set);
     country.value = set;
     country_descr.text = set >= 0 && size_t(set) < countr_descriptions.size()
-                             ? countr_descriptions[size_t(set)] : "";
+                             ? countr_descriptions[size_t(set)]
+                             : "";
 }
 
 void New_game_tbl::Choose_bio(int set) {
     S.params.Set_bio(set);
     biogr.value = set;
     if (set >= 0 && size_t(set) < biographies.size()) biogr.caption = biographies[size_t(set)];
-    biogr_descr_lbl.text = set >= 0 && size_t(set) < biogr_descr.size() ? biogr_descr[size_t(set)] : "";
+    biogr_descr_lbl.text =
+        set >= 0 && size_t(set) < biogr_descr.size() ? biogr_descr[size_t(set)] : "";
 }
 
 void New_game_tbl::Set_name(const std::string& v) {

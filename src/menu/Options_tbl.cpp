@@ -45,4 +45,6 @@ void Options_tbl::Set_btn_snd(float set) {
     S.play_sound.Play();
 }
 
-void Options_tbl::Rate_game() { S.app.shell.Open_url(S.store_url); }
+void Options_tbl::Rate_game() {
+    S.app.shell.Open_url(S.store_url);
+}

@@ -13,4 +13,6 @@ Res_scale Res_scaler::Pick(int w, int h) {
     return {800, 600, 0.94f, 1.3f, 0.0f};
 }
 
-void Res_scaler::Start(int w, int h) { scale = Pick(w, h); }
+void Res_scaler::Start(int w, int h) {
+    scale = Pick(w, h);
+}

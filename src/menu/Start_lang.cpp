@@ -16,20 +16,24 @@ const std::array<const char*, Start_lang::kLangs> Start_lang::native_names = {
 
 Start_lang::Lang_panel::Lang_panel() : Panel("lang_tbl") {
     for (int i = 0; i < kLangs; ++i) {
-        lang_btns.push_back(std::make_unique<Button>(this, std::string("lang_") + codes[size_t(i)]));
+        lang_btns.push_back(
+            std::make_unique<Button>(this, std::string("lang_") + codes[size_t(i)]));
         lang_btns.back()->caption = native_names[size_t(i)];
     }
 }
 
 Start_lang::Start_lang(Menu_scene& s) : S(s) {
     lang_tbl.header.heading = local_save_warn.header.heading = true;
-    for (int i = 0; i < kLangs; ++i) lang_tbl.lang_btns[size_t(i)]->on_click = [this, i] { Set_lang(i); };
+    for (int i = 0; i < kLangs; ++i)
+        lang_tbl.lang_btns[size_t(i)]->on_click = [this, i] { Set_lang(i); };
     local_save_warn.close_btn.on_click = [this] { Close_warning(); };
 }
 
 void Start_lang::Start() {
-    if (S.params.lang_selected) Load_text();
-    else lang_tbl.Show();
+    if (S.params.lang_selected)
+        Load_text();
+    else
+        lang_tbl.Show();
 }
 
 void Start_lang::Set_lang(int index) {
@@ -57,7 +61,8 @@ void Start_lang::Load_text() {
     // The game ships all twelve resources; until a translation lands its
     // language reads English rather than showing empty buttons.
     if (!Load_file(lang) && lang != 0) {
-        S.app.Debug_log(std::string("Lang/") + codes[size_t(lang)] + " is not shipped; using English");
+        S.app.Debug_log(std::string("Lang/") + codes[size_t(lang)] +
+                        " is not shipped; using English");
         fell_back = true;
         Load_file(0);
     }

@@ -9,10 +9,10 @@ Tutorial_manage::Tutorial_manage(Tutorial_scene& s) : Panel("Tutorial_manage"), 
     shown = true;
     title.heading = true;
     next_btn.same_line = true;
-    pages_ = {&help_msg_1,  &help_msg_2,     &help_msg_3,   &help_msg_4,   &help_msg_5,
-              &news_help,   &spendings_help, &skills_help,  &trade_help,   &job_help,
-              &bus_help,    &actions_help,   &estate_help,  &oblig_help,   &netw_help,
-              &SMI_help,    &goals_help,     &polit_help,   &staff_help,   &bank_help};
+    pages_ = {&help_msg_1, &help_msg_2,     &help_msg_3,  &help_msg_4, &help_msg_5,
+              &news_help,  &spendings_help, &skills_help, &trade_help, &job_help,
+              &bus_help,   &actions_help,   &estate_help, &oblig_help, &netw_help,
+              &SMI_help,   &goals_help,     &polit_help,  &staff_help, &bank_help};
     menu_btn.on_click = [this] { Quit_to_menu(); };
     next_btn.on_click = [this] { Next_page(); };
 }
@@ -62,4 +62,6 @@ void Tutorial_manage::Next_page() {
     if (page + 1 < Pages()) Go_page(page + 1);
 }
 
-void Tutorial_manage::Quit_to_menu() { S.app.Load_scene(App::kMenu); }
+void Tutorial_manage::Quit_to_menu() {
+    S.app.Load_scene(App::kMenu);
+}

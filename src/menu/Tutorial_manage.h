@@ -29,7 +29,8 @@ public:
         job_help{this, "job_help"}, bus_help{this, "bus_help"}, actions_help{this, "actions_help"},
         estate_help{this, "estate_help"}, oblig_help{this, "oblig_help"},
         netw_help{this, "netw_help"}, SMI_help{this, "SMI_help"}, goals_help{this, "goals_help"},
-        polit_help{this, "polit_help"}, staff_help{this, "staff_help"}, bank_help{this, "bank_help"};
+        polit_help{this, "polit_help"}, staff_help{this, "staff_help"},
+        bank_help{this, "bank_help"};
     Button menu_btn{this, "menu_btn"};
     Button next_btn{this, "next_btn"};
 

@@ -1,6 +1,7 @@
 #include "scenes/Tutorial_scene.h"
 
-Tutorial_scene::Tutorial_scene(App& a) : Scene(a), params(a.opt.data_dir, &a.audio), play_sound(a.audio) {
+Tutorial_scene::Tutorial_scene(App& a)
+    : Scene(a), params(a.opt.data_dir, &a.audio), play_sound(a.audio) {
     params.debug_log = [&a](const std::string& s) { a.Debug_log(s); };
     text.resources = a.opt.resources;
     commands.Add("Tutorial_manage.Next_page", &tutorial_manage, &Tutorial_manage::Next_page);

@@ -12,7 +12,9 @@ namespace ui {
 
 namespace {
 
-ImVec2 Lerp(ImVec2 a, ImVec2 b, float tx, float ty) { return ImVec2(a.x + (b.x - a.x) * tx, a.y + (b.y - a.y) * ty); }
+ImVec2 Lerp(ImVec2 a, ImVec2 b, float tx, float ty) {
+    return ImVec2(a.x + (b.x - a.x) * tx, a.y + (b.y - a.y) * ty);
+}
 
 ImU32 Mix(ImU32 c, ImU32 with, float t) {
     ImVec4 a = ImGui::ColorConvertU32ToFloat4(c), b = ImGui::ColorConvertU32ToFloat4(with);
@@ -30,10 +32,11 @@ void Fit(ImVec2& a, ImVec2& b, float w, float h) {
 }
 
 // Eleven car colours, one per car level.
-const ImU32 kCarColors[] = {col::Rgb(150, 160, 175), col::Rgb(220, 80, 70),   col::Rgb(70, 140, 220),
-                            col::Rgb(90, 170, 110),  col::Rgb(240, 190, 70),  col::Rgb(120, 120, 135),
-                            col::Rgb(40, 60, 110),   col::Rgb(30, 30, 36),    col::Rgb(200, 200, 210),
-                            col::Rgb(200, 40, 40),   col::Rgb(250, 170, 20)};
+const ImU32 kCarColors[] = {
+    col::Rgb(150, 160, 175), col::Rgb(220, 80, 70),  col::Rgb(70, 140, 220),
+    col::Rgb(90, 170, 110),  col::Rgb(240, 190, 70), col::Rgb(120, 120, 135),
+    col::Rgb(40, 60, 110),   col::Rgb(30, 30, 36),   col::Rgb(200, 200, 210),
+    col::Rgb(200, 40, 40),   col::Rgb(250, 170, 20)};
 
 }  // namespace
 
@@ -75,13 +78,41 @@ bool Push_button(const char* id, const std::string& text, ImVec2 size, Btn kind)
 
     ImU32 face, edge, ink;
     switch (kind) {
-        case Btn::Success: face = col::success; edge = col::success_dark; ink = IM_COL32_WHITE; break;
-        case Btn::Danger: face = col::danger; edge = col::danger_dark; ink = IM_COL32_WHITE; break;
-        case Btn::Neutral: face = col::neutral; edge = col::neutral_dark; ink = col::text; break;
-        case Btn::Menu: face = col::Rgb(255, 255, 255, 235); edge = col::Rgb(150, 170, 200); ink = col::navy; break;
-        case Btn::Tab: face = col::navy; edge = col::navy; ink = col::on_dark; break;
-        case Btn::Tab_active: face = col::accent; edge = col::accent; ink = IM_COL32_WHITE; break;
-        default: face = col::accent; edge = col::accent_dark; ink = IM_COL32_WHITE; break;
+        case Btn::Success:
+            face = col::success;
+            edge = col::success_dark;
+            ink = IM_COL32_WHITE;
+            break;
+        case Btn::Danger:
+            face = col::danger;
+            edge = col::danger_dark;
+            ink = IM_COL32_WHITE;
+            break;
+        case Btn::Neutral:
+            face = col::neutral;
+            edge = col::neutral_dark;
+            ink = col::text;
+            break;
+        case Btn::Menu:
+            face = col::Rgb(255, 255, 255, 235);
+            edge = col::Rgb(150, 170, 200);
+            ink = col::navy;
+            break;
+        case Btn::Tab:
+            face = col::navy;
+            edge = col::navy;
+            ink = col::on_dark;
+            break;
+        case Btn::Tab_active:
+            face = col::accent;
+            edge = col::accent;
+            ink = IM_COL32_WHITE;
+            break;
+        default:
+            face = col::accent;
+            edge = col::accent_dark;
+            ink = IM_COL32_WHITE;
+            break;
     }
     if (disabled) {
         face = Mix(face, col::Rgb(206, 210, 218), 0.8f);
@@ -99,10 +130,11 @@ bool Push_button(const char* id, const std::string& text, ImVec2 size, Btn kind)
     ImVec2 fa(a.x, a.y + sink), fb(b.x, b.y - depth + sink);
     d->AddRectFilled(fa, fb, face, r);
     if (!flat && !disabled && !held)  // a light top edge reads as a raised face
-        d->AddLine(ImVec2(fa.x + r, fa.y + 1), ImVec2(fb.x - r, fa.y + 1), Mix(face, IM_COL32_WHITE, 0.35f),
-                   std::max(1.0f, scale));
+        d->AddLine(ImVec2(fa.x + r, fa.y + 1), ImVec2(fb.x - r, fa.y + 1),
+                   Mix(face, IM_COL32_WHITE, 0.35f), std::max(1.0f, scale));
     if (kind == Btn::Tab_active)
-        d->AddRectFilled(ImVec2(fa.x, fa.y + 3 * scale), ImVec2(fa.x + 4 * scale, fb.y - 3 * scale), col::gold, 2 * scale);
+        d->AddRectFilled(ImVec2(fa.x, fa.y + 3 * scale), ImVec2(fa.x + 4 * scale, fb.y - 3 * scale),
+                         col::gold, 2 * scale);
     float inner = size.x - st.FramePadding.x * (flat ? 2.2f : 2.0f);
     std::string shown = Ellipsize(text, inner);
     ImVec2 ss = ImGui::CalcTextSize(shown.c_str());
@@ -129,7 +161,8 @@ void Draw_star(ImDrawList* d, ImVec2 a, ImVec2 b, bool filled) {
         for (int i = 0; i < 10; ++i) d->AddTriangleFilled(c, pts[i], pts[(i + 1) % 10], col::gold);
         d->AddPolyline(pts, 10, col::gold_dark, ImDrawFlags_Closed, std::max(1.0f, R * 0.1f));
     } else {
-        d->AddPolyline(pts, 10, col::Rgb(180, 188, 200), ImDrawFlags_Closed, std::max(1.0f, R * 0.12f));
+        d->AddPolyline(pts, 10, col::Rgb(180, 188, 200), ImDrawFlags_Closed,
+                       std::max(1.0f, R * 0.12f));
     }
 }
 
@@ -189,11 +222,14 @@ void Draw_car(ImDrawList* d, ImVec2 a, ImVec2 b, int index) {
     float cab1 = index <= 3 ? 0.72f : index <= 6 ? 0.68f : index <= 8 ? 0.78f : 0.64f;
     float sill = index >= 7 && index <= 8 ? 0.68f : 0.72f;
     d->AddRectFilled(P(0.03f, 0.42f), P(0.97f, sill), body, h * 0.12f);
-    ImVec2 cabin[] = {P(cab0 - 0.06f, 0.44f), P(cab0 + 0.05f, roof), P(cab1 - 0.06f, roof), P(cab1 + 0.06f, 0.44f)};
+    ImVec2 cabin[] = {P(cab0 - 0.06f, 0.44f), P(cab0 + 0.05f, roof), P(cab1 - 0.06f, roof),
+                      P(cab1 + 0.06f, 0.44f)};
     d->AddConvexPolyFilled(cabin, 4, body);
     float mid = (cab0 + cab1) * 0.5f;
-    ImVec2 w1[] = {P(cab0 - 0.02f, 0.42f), P(cab0 + 0.07f, roof + 0.06f), P(mid - 0.02f, roof + 0.06f), P(mid - 0.02f, 0.42f)};
-    ImVec2 w2[] = {P(mid + 0.02f, 0.42f), P(mid + 0.02f, roof + 0.06f), P(cab1 - 0.08f, roof + 0.06f), P(cab1 + 0.02f, 0.42f)};
+    ImVec2 w1[] = {P(cab0 - 0.02f, 0.42f), P(cab0 + 0.07f, roof + 0.06f),
+                   P(mid - 0.02f, roof + 0.06f), P(mid - 0.02f, 0.42f)};
+    ImVec2 w2[] = {P(mid + 0.02f, 0.42f), P(mid + 0.02f, roof + 0.06f),
+                   P(cab1 - 0.08f, roof + 0.06f), P(cab1 + 0.02f, 0.42f)};
     d->AddConvexPolyFilled(w1, 4, glass);
     d->AddConvexPolyFilled(w2, 4, glass);
     d->AddLine(P(0.05f, 0.55f), P(0.95f, 0.55f), dark, std::max(1.0f, h * 0.02f));
@@ -204,7 +240,8 @@ void Draw_car(ImDrawList* d, ImVec2 a, ImVec2 b, int index) {
         d->AddCircleFilled(P(x, sill), wr, col::Rgb(35, 38, 45), 24);
         d->AddCircleFilled(P(x, sill), wr * 0.5f, col::Rgb(190, 196, 205), 16);
     }
-    if (index >= 9) d->AddTriangleFilled(P(0.03f, 0.42f), P(0.12f, 0.30f), P(0.14f, 0.42f), dark);  // spoiler
+    if (index >= 9)
+        d->AddTriangleFilled(P(0.03f, 0.42f), P(0.12f, 0.30f), P(0.14f, 0.42f), dark);  // spoiler
 }
 
 void Draw_house(ImDrawList* d, ImVec2 a, ImVec2 b, int index) {
@@ -219,7 +256,8 @@ void Draw_house(ImDrawList* d, ImVec2 a, ImVec2 b, int index) {
         // A rented room: one window in a grey block.
         d->AddRectFilled(P(0.3f, 0.25f), P(0.7f, 0.9f), col::Rgb(170, 176, 188));
         for (float y : {0.33f, 0.53f, 0.73f})
-            for (float x : {0.36f, 0.56f}) d->AddRectFilled(P(x, y), P(x + 0.08f, y + 0.1f), col::Rgb(120, 128, 142));
+            for (float x : {0.36f, 0.56f})
+                d->AddRectFilled(P(x, y), P(x + 0.08f, y + 0.1f), col::Rgb(120, 128, 142));
         d->AddRectFilled(P(0.56f, 0.53f), P(0.64f, 0.63f), win);
         return;
     }
@@ -228,13 +266,15 @@ void Draw_house(ImDrawList* d, ImVec2 a, ImVec2 b, int index) {
         float top = index == 1 ? 0.3f : 0.12f;
         d->AddRectFilled(P(0.28f, top), P(0.72f, 0.9f), col::Rgb(196, 150, 120));
         for (float y = top + 0.06f; y < 0.8f; y += 0.14f)
-            for (float x : {0.33f, 0.46f, 0.59f}) d->AddRectFilled(P(x, y), P(x + 0.08f, y + 0.08f), win);
+            for (float x : {0.33f, 0.46f, 0.59f})
+                d->AddRectFilled(P(x, y), P(x + 0.08f, y + 0.08f), win);
         d->AddRectFilled(P(0.46f, 0.78f), P(0.54f, 0.9f), col::Rgb(90, 60, 45));
         return;
     }
     // Houses: wider, more floors and more ornament with the level.
-    static const ImU32 walls[] = {col::Rgb(240, 220, 180), col::Rgb(226, 232, 240), col::Rgb(250, 236, 210),
-                                  col::Rgb(240, 240, 236), col::Rgb(236, 226, 214), col::Rgb(248, 244, 236),
+    static const ImU32 walls[] = {col::Rgb(240, 220, 180), col::Rgb(226, 232, 240),
+                                  col::Rgb(250, 236, 210), col::Rgb(240, 240, 236),
+                                  col::Rgb(236, 226, 214), col::Rgb(248, 244, 236),
                                   col::Rgb(255, 250, 240)};
     ImU32 wall = walls[index - 3];
     ImU32 roof = index >= 8 ? col::Rgb(70, 80, 100) : col::Rgb(190, 70, 55);
@@ -243,7 +283,8 @@ void Draw_house(ImDrawList* d, ImVec2 a, ImVec2 b, int index) {
     int floors = index >= 6 ? 2 : 1;
     float top = floors == 2 ? 0.42f : 0.55f;
     d->AddRectFilled(P(x0, top), P(x1, 0.9f), wall);
-    d->AddTriangleFilled(P(x0 - 0.05f, top + 0.01f), P(0.5f, top - 0.3f), P(x1 + 0.05f, top + 0.01f), roof);
+    d->AddTriangleFilled(P(x0 - 0.05f, top + 0.01f), P(0.5f, top - 0.3f),
+                         P(x1 + 0.05f, top + 0.01f), roof);
     if (index >= 8) {  // a mansion's wings and columns
         d->AddRectFilled(P(0.02f, 0.58f), P(x0, 0.9f), wall);
         d->AddRectFilled(P(x1, 0.58f), P(0.98f, 0.9f), wall);
@@ -263,7 +304,8 @@ void Draw_house(ImDrawList* d, ImVec2 a, ImVec2 b, int index) {
     }
     d->AddRectFilled(P(0.46f, 0.74f), P(0.54f, 0.9f), col::Rgb(110, 70, 45));
     if (index >= 6 && index <= 7)  // a villa's pool
-        d->AddRectFilled(P(x1 + 0.03f, 0.86f), P(std::min(0.99f, x1 + 0.2f), 0.94f), col::Rgb(90, 190, 230), h * 0.02f);
+        d->AddRectFilled(P(x1 + 0.03f, 0.86f), P(std::min(0.99f, x1 + 0.2f), 0.94f),
+                         col::Rgb(90, 190, 230), h * 0.02f);
     if (index >= 4) d->AddCircleFilled(P(x0 - 0.1f, 0.78f), h * 0.1f, col::Rgb(70, 150, 80), 16);
 }
 
@@ -273,7 +315,8 @@ void Draw_heart(ImDrawList* d, ImVec2 a, ImVec2 b) {
     ImU32 c = col::Rgb(232, 76, 92);
     d->AddCircleFilled(Lerp(a, b, 0.3f, 0.36f), w * 0.24f, c, 20);
     d->AddCircleFilled(Lerp(a, b, 0.7f, 0.36f), w * 0.24f, c, 20);
-    d->AddTriangleFilled(Lerp(a, b, 0.07f, 0.46f), Lerp(a, b, 0.93f, 0.46f), Lerp(a, b, 0.5f, 0.92f), c);
+    d->AddTriangleFilled(Lerp(a, b, 0.07f, 0.46f), Lerp(a, b, 0.93f, 0.46f),
+                         Lerp(a, b, 0.5f, 0.92f), c);
 }
 
 void Draw_smile(ImDrawList* d, ImVec2 a, ImVec2 b) {
@@ -291,8 +334,10 @@ void Draw_smile(ImDrawList* d, ImVec2 a, ImVec2 b) {
 void Draw_bolt(ImDrawList* d, ImVec2 a, ImVec2 b) {
     Fit(a, b, 0.75f, 1);
     ImU32 c = col::Rgb(255, 206, 60);
-    d->AddTriangleFilled(Lerp(a, b, 0.65f, 0.0f), Lerp(a, b, 0.05f, 0.58f), Lerp(a, b, 0.55f, 0.58f), c);
-    d->AddTriangleFilled(Lerp(a, b, 0.45f, 0.42f), Lerp(a, b, 0.95f, 0.42f), Lerp(a, b, 0.32f, 1.0f), c);
+    d->AddTriangleFilled(Lerp(a, b, 0.65f, 0.0f), Lerp(a, b, 0.05f, 0.58f),
+                         Lerp(a, b, 0.55f, 0.58f), c);
+    d->AddTriangleFilled(Lerp(a, b, 0.45f, 0.42f), Lerp(a, b, 0.95f, 0.42f),
+                         Lerp(a, b, 0.32f, 1.0f), c);
 }
 
 void Draw_coin(ImDrawList* d, ImVec2 a, ImVec2 b) {
@@ -301,7 +346,8 @@ void Draw_coin(ImDrawList* d, ImVec2 a, ImVec2 b) {
     ImVec2 c = Lerp(a, b, 0.5f, 0.5f);
     d->AddCircleFilled(c, w * 0.47f, col::gold_dark, 24);
     d->AddCircleFilled(ImVec2(c.x, c.y - w * 0.03f), w * 0.42f, col::gold, 24);
-    d->AddCircle(ImVec2(c.x, c.y - w * 0.03f), w * 0.3f, col::Rgb(255, 220, 120), 20, std::max(1.0f, w * 0.05f));
+    d->AddCircle(ImVec2(c.x, c.y - w * 0.03f), w * 0.3f, col::Rgb(255, 220, 120), 20,
+                 std::max(1.0f, w * 0.05f));
 }
 
 void Draw_globe(ImDrawList* d, ImVec2 a, ImVec2 b, ImU32 color) {
@@ -317,20 +363,31 @@ void Draw_globe(ImDrawList* d, ImVec2 a, ImVec2 b, ImU32 color) {
         meridian[i] = ImVec2(c.x + std::cos(ang) * w * 0.2f, c.y + std::sin(ang) * w * 0.46f);
     }
     d->AddPolyline(meridian, 24, color, ImDrawFlags_Closed, t);
-    d->AddLine(ImVec2(a.x + w * 0.12f, c.y - w * 0.24f), ImVec2(b.x - w * 0.12f, c.y - w * 0.24f), color, t);
-    d->AddLine(ImVec2(a.x + w * 0.12f, c.y + w * 0.24f), ImVec2(b.x - w * 0.12f, c.y + w * 0.24f), color, t);
+    d->AddLine(ImVec2(a.x + w * 0.12f, c.y - w * 0.24f), ImVec2(b.x - w * 0.12f, c.y - w * 0.24f),
+               color, t);
+    d->AddLine(ImVec2(a.x + w * 0.12f, c.y + w * 0.24f), ImVec2(b.x - w * 0.12f, c.y + w * 0.24f),
+               color, t);
 }
 
 bool Draw_picture(ImDrawList* d, ImVec2 a, ImVec2 b, const std::string& kind, int index) {
-    if (kind == "star") Draw_star(d, a, b, index != 0);
-    else if (kind == "arrow_up") Draw_arrow(d, a, b, true);
-    else if (kind == "arrow_down") Draw_arrow(d, a, b, false);
-    else if (kind == "diamond") Draw_diamond(d, a, b);
-    else if (kind == "car") Draw_car(d, a, b, index);
-    else if (kind == "house") Draw_house(d, a, b, index);
-    else if (kind == "heart") Draw_heart(d, a, b);
-    else if (kind == "coin") Draw_coin(d, a, b);
-    else return false;
+    if (kind == "star")
+        Draw_star(d, a, b, index != 0);
+    else if (kind == "arrow_up")
+        Draw_arrow(d, a, b, true);
+    else if (kind == "arrow_down")
+        Draw_arrow(d, a, b, false);
+    else if (kind == "diamond")
+        Draw_diamond(d, a, b);
+    else if (kind == "car")
+        Draw_car(d, a, b, index);
+    else if (kind == "house")
+        Draw_house(d, a, b, index);
+    else if (kind == "heart")
+        Draw_heart(d, a, b);
+    else if (kind == "coin")
+        Draw_coin(d, a, b);
+    else
+        return false;
     return true;
 }
 

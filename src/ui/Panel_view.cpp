@@ -17,7 +17,9 @@ std::map<std::string, View_fn>& Views() {
     return views;
 }
 
-bool Has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+bool Has(const std::string& s, const char* part) {
+    return s.find(part) != std::string::npos;
+}
 
 void Tooltip(const Widget& w) {
     if (!w.tooltip.empty() && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
@@ -31,7 +33,9 @@ void Draw_label(Label& l, View_ctx& c) {
     }
     if (l.heading) {
         ImGui::PushFont(c.st.fonts.bold);
-        ImGui::PushStyleColor(ImGuiCol_Text, l.color < 0 ? col::bad : l.color > 0 ? col::good : col::navy);
+        ImGui::PushStyleColor(ImGuiCol_Text, l.color < 0   ? col::bad
+                                             : l.color > 0 ? col::good
+                                                           : col::navy);
         ImGui::TextWrapped("%s", l.text.c_str());
         ImGui::PopStyleColor();
         ImGui::PopFont();
@@ -77,7 +81,9 @@ void View_ctx::Click(std::function<void()> f) {
     Defer(std::move(f));
 }
 
-void Register_view(const std::string& panel_name, View_fn fn) { Views()[panel_name] = std::move(fn); }
+void Register_view(const std::string& panel_name, View_fn fn) {
+    Views()[panel_name] = std::move(fn);
+}
 
 const View_fn* Find_view(const std::string& panel_name) {
     auto it = Views().find(panel_name);
@@ -94,7 +100,8 @@ Btn Button_kind(const Button& b) {
 
 Button* Find_close_button(Panel& p) {
     for (Widget* w : p.Widgets())
-        if (auto* b = dynamic_cast<Button*>(w); b && b->visible && b->interactable && Has(b->name, "close"))
+        if (auto* b = dynamic_cast<Button*>(w);
+            b && b->visible && b->interactable && Has(b->name, "close"))
             return b;
     return nullptr;
 }
@@ -114,8 +121,11 @@ void Draw_widget(Widget& w, View_ctx& c, float width) {
         // The value stands beside the knob rather than under it. Amounts read
         // as whole numbers, fractions (volumes, shares) with two decimals.
         bool whole = (s->max - s->min) > 20.0f;
-        auto text = [whole](float x) { return whole ? num::Group0(num::To_long(x)) : num::Fixed2(x); };
-        float vw = std::max(ImGui::CalcTextSize(text(s->max).c_str()).x, ImGui::CalcTextSize(text(s->min).c_str()).x);
+        auto text = [whole](float x) {
+            return whole ? num::Group0(num::To_long(x)) : num::Fixed2(x);
+        };
+        float vw = std::max(ImGui::CalcTextSize(text(s->max).c_str()).x,
+                            ImGui::CalcTextSize(text(s->min).c_str()).x);
         float total = width > 0 ? width : ImGui::GetContentRegionAvail().x;
         ImGui::SetNextItemWidth(std::max(c.U(60), total - vw - ImGui::GetStyle().ItemSpacing.x));
         if (ImGui::SliderFloat("##slider", &v, s->min, std::max(s->min, s->max), "")) {
@@ -125,8 +135,9 @@ void Draw_widget(Widget& w, View_ctx& c, float width) {
         ImGui::SameLine();
         ImGui::TextUnformatted(text(v).c_str());
     } else if (auto* d = dynamic_cast<Dropdown*>(&w)) {
-        std::string preview = d->value >= 0 && size_t(d->value) < d->options.size() ? d->options[size_t(d->value)]
-                                                                                   : d->caption;
+        std::string preview = d->value >= 0 && size_t(d->value) < d->options.size()
+                                  ? d->options[size_t(d->value)]
+                                  : d->caption;
         ImGui::SetNextItemWidth(full);
         if (ImGui::BeginCombo("##combo", preview.c_str())) {
             for (size_t i = 0; i < d->options.size(); ++i) {
@@ -157,7 +168,8 @@ void Draw_widget(Widget& w, View_ctx& c, float width) {
         Tooltip(*f);
     } else if (auto* p = dynamic_cast<Progress_bar*>(&w)) {
         ImGui::PushStyleColor(ImGuiCol_PlotHistogram, col::success);
-        ImGui::ProgressBar(std::clamp(p->fill, 0.0f, 1.0f), ImVec2(width > 0 ? width : -FLT_MIN, c.U(16)), "");
+        ImGui::ProgressBar(std::clamp(p->fill, 0.0f, 1.0f),
+                           ImVec2(width > 0 ? width : -FLT_MIN, c.U(16)), "");
         ImGui::PopStyleColor();
         Tooltip(*p);
     } else if (auto* im = dynamic_cast<Image*>(&w)) {
@@ -172,7 +184,8 @@ void Draw_widget(Widget& w, View_ctx& c, float width) {
         Tooltip(*im);
     } else if (auto* ch = dynamic_cast<Chart*>(&w)) {
         float cw = width > 0 ? width : ImGui::GetContentRegionAvail().x;
-        Line_chart("##chart", ch->data.points, ImVec2(std::max(cw, c.U(120)), c.U(170)), c.st.scale);
+        Line_chart("##chart", ch->data.points, ImVec2(std::max(cw, c.U(120)), c.U(170)),
+                   c.st.scale);
         Tooltip(*ch);
     }
     if (disabled) ImGui::EndDisabled();
@@ -241,12 +254,16 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
         auto* image = dynamic_cast<Image*>(&w);
         bool is_button = button != nullptr;
         float line_end = ImGui::GetWindowPos().x + ImGui::GetContentRegionMax().x;
-        float room = first ? 0 : line_end - ImGui::GetItemRectMax().x - ImGui::GetStyle().ItemSpacing.x;
+        float room =
+            first ? 0 : line_end - ImGui::GetItemRectMax().x - ImGui::GetStyle().ItemSpacing.x;
         float known = button ? Button_width(button->caption)
-                      : image && Picture_size(image->kind).x >= 30 ? c.U(Picture_size(image->kind).x) : 0;
+                      : image && Picture_size(image->kind).x >= 30
+                          ? c.U(Picture_size(image->kind).x)
+                          : 0;
         // Buttons in a row share a line while they fit: a dialog's answers
         // sit side by side without every panel asking for it.
-        bool flows = button && dynamic_cast<const Button*>(prev) && !w.heading && !first && known <= room;
+        bool flows =
+            button && dynamic_cast<const Button*>(prev) && !w.heading && !first && known <= room;
         // A widget asked onto a full line starts the next one instead of
         // running off the edge.
         bool same = w.same_line && !(known > 0 && known > room);
@@ -267,8 +284,10 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
 }
 
 void Draw_panel(Panel& p, View_ctx& c) {
-    if (const View_fn* v = Find_view(p.name)) (*v)(p, c);
-    else Draw_widgets(p, c);
+    if (const View_fn* v = Find_view(p.name))
+        (*v)(p, c);
+    else
+        Draw_widgets(p, c);
 }
 
 }  // namespace ui

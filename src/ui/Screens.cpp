@@ -28,7 +28,9 @@ constexpr float kMargin = 10;
 
 const char* const kGameName = "Weekly Fortune";
 
-ImDrawList* Dl() { return ImGui::GetWindowDrawList(); }
+ImDrawList* Dl() {
+    return ImGui::GetWindowDrawList();
+}
 
 // A full-window ImGui window that the screens draw into; dialogs go on top.
 bool Begin_screen(const char* id, Ui_state& st, ImU32 bg) {
@@ -38,10 +40,10 @@ bool Begin_screen(const char* id, Ui_state& st, ImU32 bg) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
     ImGui::PushStyleColor(ImGuiCol_WindowBg, bg);
-    bool open = ImGui::Begin(id, nullptr,
-                             ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                 ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
-                                 ImGuiWindowFlags_NoScrollWithMouse);
+    bool open = ImGui::Begin(
+        id, nullptr,
+        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+            ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoScrollWithMouse);
     ImGui::PopStyleColor();
     ImGui::PopStyleVar(3);
     return open;
@@ -56,8 +58,8 @@ void Modal_sheet(Ui_state& st) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
     ImGui::PushStyleColor(ImGuiCol_WindowBg, col::Rgb(15, 23, 42, 110));
     ImGui::Begin("##modal_sheet", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                     ImGuiWindowFlags_NoFocusOnAppearing);
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing);
     // The stacking is ours: the sheet, then the dialogs in the order they opened.
     ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
     ImGui::End();
@@ -74,7 +76,8 @@ void Backdrop(Ui_state& st) {
     std::vector<ImVec2> pts;
     for (int i = 0; i <= 40; ++i) {
         float t = float(i) / 40.0f;
-        float y = v.y * (0.86f - 0.42f * t) + std::sin(t * 17.0f) * 18.0f * s + std::sin(t * 41.0f) * 7.0f * s;
+        float y = v.y * (0.86f - 0.42f * t) + std::sin(t * 17.0f) * 18.0f * s +
+                  std::sin(t * 41.0f) * 7.0f * s;
         pts.push_back(ImVec2(v.x * t, y));
     }
     for (size_t i = 0; i + 1 < pts.size(); ++i)
@@ -93,7 +96,8 @@ void Title(Ui_state& st, float y) {
     float icon = ts.y * 0.8f;
     float x = (st.view.x - ts.x - icon - st.U(12)) * 0.5f;
     Draw_coin(Dl(), ImVec2(x, y + ts.y * 0.1f), ImVec2(x + icon, y + ts.y * 0.1f + icon));
-    Dl()->AddText(ImVec2(x + icon + st.U(12) + st.U(2), y + st.U(3)), col::Rgb(0, 0, 0, 80), kGameName);
+    Dl()->AddText(ImVec2(x + icon + st.U(12) + st.U(2), y + st.U(3)), col::Rgb(0, 0, 0, 80),
+                  kGameName);
     Dl()->AddText(ImVec2(x + icon + st.U(12), y), IM_COL32_WHITE, kGameName);
     ImGui::PopFont();
 }
@@ -126,10 +130,12 @@ void Draw_menu(Menu_scene& m, View_ctx& c) {
             float w = st.U(290);
             for (size_t i = 0; i < btns.size(); ++i) {
                 Button& b = *btns[i];
-                ImGui::SetCursorScreenPos(ImVec2((st.view.x - w) * 0.5f, top + float(i) * (h + gap)));
+                ImGui::SetCursorScreenPos(
+                    ImVec2((st.view.x - w) * 0.5f, top + float(i) * (h + gap)));
                 ImGui::PushID(&b);
-                Btn kind = &b == &m.menu.new_game_btn ? Btn::Success
-                           : &b == &m.menu.continue_btn ? Btn::Primary : Btn::Menu;
+                Btn kind = &b == &m.menu.new_game_btn   ? Btn::Success
+                           : &b == &m.menu.continue_btn ? Btn::Primary
+                                                        : Btn::Menu;
                 if (!b.interactable) ImGui::BeginDisabled();
                 if (Push_button("##menu_btn", b.caption, ImVec2(w, h), kind)) c.Click(b);
                 if (!b.interactable) ImGui::EndDisabled();
@@ -140,7 +146,8 @@ void Draw_menu(Menu_scene& m, View_ctx& c) {
         ImGui::PushFont(st.fonts.small);
         ImVec2 vs = ImGui::CalcTextSize(ver.c_str());
         ImGui::PopFont();
-        Small_text(st, ImVec2(st.view.x - vs.x - st.U(12), st.view.y - vs.y - st.U(8)), col::on_dark_muted, ver);
+        Small_text(st, ImVec2(st.view.x - vs.x - st.U(12), st.view.y - vs.y - st.U(8)),
+                   col::on_dark_muted, ver);
     }
     ImGui::End();
 }
@@ -156,8 +163,10 @@ void Stat_chip(View_ctx& c, ImVec2& pos, const char* id, void (*icon)(ImDrawList
     ImVec2 a(pos.x, pos.y + (st.U(kStatusH) - h) * 0.5f);
     ImVec2 b(a.x + pad + ih + st.U(7) + ts.x + pad, a.y + h);
     Dl()->AddRectFilled(a, b, bad ? col::Rgb(150, 40, 48) : col::navy_light, h * 0.5f);
-    icon(Dl(), ImVec2(a.x + pad, a.y + (h - ih) * 0.5f), ImVec2(a.x + pad + ih, a.y + (h + ih) * 0.5f));
-    Dl()->AddText(ImVec2(a.x + pad + ih + st.U(7), a.y + (h - ts.y) * 0.5f), col::on_dark, value.c_str());
+    icon(Dl(), ImVec2(a.x + pad, a.y + (h - ih) * 0.5f),
+         ImVec2(a.x + pad + ih, a.y + (h + ih) * 0.5f));
+    Dl()->AddText(ImVec2(a.x + pad + ih + st.U(7), a.y + (h - ts.y) * 0.5f), col::on_dark,
+                  value.c_str());
     ImGui::PopFont();
     ImGui::SetCursorScreenPos(a);
     ImGui::InvisibleButton(id, ImVec2(b.x - a.x, h));
@@ -165,14 +174,19 @@ void Stat_chip(View_ctx& c, ImVec2& pos, const char* id, void (*icon)(ImDrawList
     pos.x = b.x + st.U(8);
 }
 
-void Diamond_icon(ImDrawList* d, ImVec2 a, ImVec2 b) { Draw_diamond(d, a, b); }
-void Star_icon(ImDrawList* d, ImVec2 a, ImVec2 b) { Draw_star(d, a, b, true); }
+void Diamond_icon(ImDrawList* d, ImVec2 a, ImVec2 b) {
+    Draw_diamond(d, a, b);
+}
+void Star_icon(ImDrawList* d, ImVec2 a, ImVec2 b) {
+    Draw_star(d, a, b, true);
+}
 
 void Draw_status(Game_scene& g, View_ctx& c) {
     Ui_state& st = c.st;
     ImDrawList* d = Dl();
     d->AddRectFilled(ImVec2(0, 0), ImVec2(st.view.x, st.U(kStatusH)), col::navy);
-    d->AddLine(ImVec2(0, st.U(kStatusH)), ImVec2(st.view.x, st.U(kStatusH)), col::Rgb(255, 255, 255, 30));
+    d->AddLine(ImVec2(0, st.U(kStatusH)), ImVec2(st.view.x, st.U(kStatusH)),
+               col::Rgb(255, 255, 255, 30));
     const auto& bar = g.scene_data_display.bar;
     const auto& t = g.text;
     ImVec2 pos(st.U(12), 0);
@@ -195,10 +209,12 @@ void Draw_status(Game_scene& g, View_ctx& c) {
             if (auto* op = app->Current().commands.Find("Game_scene.Menu_button")) op->run({});
         });
     }
-    std::string age = (t.pers_age.empty() ? std::string() : t.pers_age + ": ") + std::to_string(g.V.age);
+    std::string age =
+        (t.pers_age.empty() ? std::string() : t.pers_age + ": ") + std::to_string(g.V.age);
     ImVec2 as = ImGui::CalcTextSize(age.c_str());
     if (bp.x - as.x - st.U(16) > pos.x)
-        d->AddText(ImVec2(bp.x - as.x - st.U(14), (st.U(kStatusH) - as.y) * 0.5f), col::on_dark_muted, age.c_str());
+        d->AddText(ImVec2(bp.x - as.x - st.U(14), (st.U(kStatusH) - as.y) * 0.5f),
+                   col::on_dark_muted, age.c_str());
 }
 
 void Next_move(App& app) {
@@ -225,7 +241,8 @@ void Draw_sidebar(Game_scene& g, View_ctx& c) {
             ImGui::PushID(i);
             const std::string& label = tabs.lines[size_t(i)]->label.text;
             float w = ImGui::GetContentRegionAvail().x;
-            if (Push_button("##tab", label, ImVec2(w, tab_h), i == st.tab ? Btn::Tab_active : Btn::Tab)) {
+            if (Push_button("##tab", label, ImVec2(w, tab_h),
+                            i == st.tab ? Btn::Tab_active : Btn::Tab)) {
                 App* app = &c.app;
                 Ui_state* sp = &st;
                 c.Click([app, sp, i] { Select_tab(*app, *sp, i); });
@@ -241,19 +258,24 @@ void Draw_sidebar(Game_scene& g, View_ctx& c) {
     ImGui::EndChild();
     ImGui::PopStyleVar(2);
     ImGui::SetCursorScreenPos(ImVec2(st.U(8), st.view.y - next_h - st.U(10)));
-    if (Push_button("##next_move", g.tab_names.bar.next_move.text, ImVec2(inner_w, next_h), Btn::Success)) {
+    if (Push_button("##next_move", g.tab_names.bar.next_move.text, ImVec2(inner_w, next_h),
+                    Btn::Success)) {
         App* app = &c.app;
         c.Click([app] { Next_move(*app); });
     }
-    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s  [Space]", g.tab_names.bar.next_move.text.c_str());
+    if (ImGui::IsItemHovered())
+        ImGui::SetTooltip("%s  [Space]", g.tab_names.bar.next_move.text.c_str());
 }
 
-void Lines_table(const char* id, const std::vector<std::string>& lines, const std::vector<int32_t>* colors) {
+void Lines_table(const char* id, const std::vector<std::string>& lines,
+                 const std::vector<int32_t>* colors) {
     if (lines.empty()) {
         ImGui::TextDisabled("—");
         return;
     }
-    if (ImGui::BeginTable(id, 1, ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH | ImGuiTableFlags_PadOuterX)) {
+    if (ImGui::BeginTable(
+            id, 1,
+            ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH | ImGuiTableFlags_PadOuterX)) {
         for (size_t i = 0; i < lines.size(); ++i) {
             ImGui::TableNextRow();
             ImGui::TableSetColumnIndex(0);
@@ -279,10 +301,11 @@ void Heading(View_ctx& c, const std::string& s) {
 void Draw_news_tab(Game_scene& g, View_ctx& c) {
     Ui_state& st = c.st;
     // The news page and the week's log share the tab, with a switch on top.
-    const std::string news = g.text.news_btn.empty() ? g.tab_names.bar.tabs.lines.empty()
-                                                           ? std::string("News")
-                                                           : g.tab_names.bar.tabs.lines[0]->label.text
-                                                     : g.text.news_btn;
+    const std::string news = g.text.news_btn.empty()
+                                 ? g.tab_names.bar.tabs.lines.empty()
+                                       ? std::string("News")
+                                       : g.tab_names.bar.tabs.lines[0]->label.text
+                                 : g.text.news_btn;
     const std::string log = g.text.log_btn.empty() ? std::string("Log") : g.text.log_btn;
     if (Push_button("##news_mode", news, ImVec2(0, 0), st.news_log ? Btn::Neutral : Btn::Primary)) {
         Ui_state* sp = &st;
@@ -290,7 +313,8 @@ void Draw_news_tab(Game_scene& g, View_ctx& c) {
     }
     ImGui::SameLine();
     std::string log_caption = log + "  (" + std::to_string(g.msg.log.size()) + ")";
-    if (Push_button("##log_mode", log_caption, ImVec2(0, 0), st.news_log ? Btn::Primary : Btn::Neutral)) {
+    if (Push_button("##log_mode", log_caption, ImVec2(0, 0),
+                    st.news_log ? Btn::Primary : Btn::Neutral)) {
         Ui_state* sp = &st;
         c.Click([sp] { sp->news_log = true; });
     }
@@ -309,7 +333,8 @@ void Draw_content(Game_scene& g, View_ctx& c) {
     Ui_state& st = c.st;
     ImVec2 a(st.U(kSideW + kMargin), st.U(kStatusH + kMargin));
     ImVec2 b(st.view.x - st.U(kMargin), st.view.y - st.U(kMargin));
-    Dl()->AddRectFilled(ImVec2(a.x, a.y + st.U(2)), ImVec2(b.x, b.y + st.U(2)), col::Rgb(0, 0, 0, 18), st.U(12));
+    Dl()->AddRectFilled(ImVec2(a.x, a.y + st.U(2)), ImVec2(b.x, b.y + st.U(2)),
+                        col::Rgb(0, 0, 0, 18), st.U(12));
     Dl()->AddRectFilled(a, b, col::card, st.U(12));
     Dl()->AddRect(a, b, col::border, st.U(12));
     ImGui::SetCursorScreenPos(a);
@@ -355,11 +380,14 @@ void Tutorial_picture(ImDrawList* d, ImVec2 a, ImVec2 b, int page, float s) {
         g(a2, b2);
     };
     auto chart = [&] {
-        static const float pts[] = {0.2f, 0.35f, 0.3f, 0.5f, 0.45f, 0.62f, 0.58f, 0.8f, 0.74f, 0.92f};
+        static const float pts[] = {0.2f,  0.35f, 0.3f, 0.5f,  0.45f,
+                                    0.62f, 0.58f, 0.8f, 0.74f, 0.92f};
         ImVec2 q[10];
-        for (int i = 0; i < 10; ++i) q[i] = ImVec2(a.x + w * (0.25f + 0.5f * float(i) / 9), b.y - h * pts[i]);
+        for (int i = 0; i < 10; ++i)
+            q[i] = ImVec2(a.x + w * (0.25f + 0.5f * float(i) / 9), b.y - h * pts[i]);
         for (int i = 0; i < 9; ++i)
-            d->AddQuadFilled(q[i], q[i + 1], ImVec2(q[i + 1].x, b.y), ImVec2(q[i].x, b.y), col::Rgb(5, 125, 7, 30));
+            d->AddQuadFilled(q[i], q[i + 1], ImVec2(q[i + 1].x, b.y), ImVec2(q[i].x, b.y),
+                             col::Rgb(5, 125, 7, 30));
         d->AddPolyline(q, 10, col::good, 0, 3 * s);
         d->AddLine(ImVec2(a.x + w * 0.25f, b.y), ImVec2(a.x + w * 0.75f, b.y), col::border, 2 * s);
     };
@@ -373,26 +401,67 @@ void Tutorial_picture(ImDrawList* d, ImVec2 a, ImVec2 b, int page, float s) {
         return [=](ImVec2 p, ImVec2 q) { Draw_picture(d, p, q, kind, index); };
     };
     switch (page) {
-        case 0: two(pic("house", 5), pic("car", 6)); break;
-        case 1: two(pic("heart", 0), [&](ImVec2 p, ImVec2 q) { Draw_smile(d, p, q); }); break;
-        case 2: two([&](ImVec2 p, ImVec2 q) { Draw_bolt(d, p, q); }, pic("coin", 0)); break;
-        case 3: chart(); break;
-        case 4: stars(3); break;
-        case 5: two(pic("arrow_up", 0), pic("arrow_down", 0)); break;
-        case 6: two(pic("house", 3), pic("car", 2)); break;
-        case 7: stars(2); break;
-        case 8: chart(); break;
-        case 9: two([&](ImVec2 p, ImVec2 q) { Draw_bolt(d, p, q); }, pic("coin", 0)); break;
-        case 10: Draw_house(d, a, b, 8); break;
-        case 11: two([&](ImVec2 p, ImVec2 q) { Draw_smile(d, p, q); }, pic("heart", 0)); break;
-        case 12: Draw_house(d, a, b, 6); break;
-        case 13: two(pic("coin", 0), pic("coin", 0)); break;
-        case 14: two([&](ImVec2 p, ImVec2 q) { Draw_globe(d, p, q, col::accent); }, pic("star", 1)); break;
-        case 15: stars(1); break;
-        case 16: stars(3); break;
-        case 17: Draw_globe(d, a, b, col::accent); break;
-        case 18: two([&](ImVec2 p, ImVec2 q) { Draw_smile(d, p, q); }, [&](ImVec2 p, ImVec2 q) { Draw_smile(d, p, q); }); break;
-        default: two(pic("coin", 0), pic("diamond", 0)); break;
+        case 0:
+            two(pic("house", 5), pic("car", 6));
+            break;
+        case 1:
+            two(pic("heart", 0), [&](ImVec2 p, ImVec2 q) { Draw_smile(d, p, q); });
+            break;
+        case 2:
+            two([&](ImVec2 p, ImVec2 q) { Draw_bolt(d, p, q); }, pic("coin", 0));
+            break;
+        case 3:
+            chart();
+            break;
+        case 4:
+            stars(3);
+            break;
+        case 5:
+            two(pic("arrow_up", 0), pic("arrow_down", 0));
+            break;
+        case 6:
+            two(pic("house", 3), pic("car", 2));
+            break;
+        case 7:
+            stars(2);
+            break;
+        case 8:
+            chart();
+            break;
+        case 9:
+            two([&](ImVec2 p, ImVec2 q) { Draw_bolt(d, p, q); }, pic("coin", 0));
+            break;
+        case 10:
+            Draw_house(d, a, b, 8);
+            break;
+        case 11:
+            two([&](ImVec2 p, ImVec2 q) { Draw_smile(d, p, q); }, pic("heart", 0));
+            break;
+        case 12:
+            Draw_house(d, a, b, 6);
+            break;
+        case 13:
+            two(pic("coin", 0), pic("coin", 0));
+            break;
+        case 14:
+            two([&](ImVec2 p, ImVec2 q) { Draw_globe(d, p, q, col::accent); }, pic("star", 1));
+            break;
+        case 15:
+            stars(1);
+            break;
+        case 16:
+            stars(3);
+            break;
+        case 17:
+            Draw_globe(d, a, b, col::accent);
+            break;
+        case 18:
+            two([&](ImVec2 p, ImVec2 q) { Draw_smile(d, p, q); },
+                [&](ImVec2 p, ImVec2 q) { Draw_smile(d, p, q); });
+            break;
+        default:
+            two(pic("coin", 0), pic("diamond", 0));
+            break;
     }
 }
 
@@ -417,12 +486,14 @@ void Draw_tutorial(Tutorial_scene& t, View_ctx& c) {
                 ImGui::PopStyleColor();
                 ImGui::PopFont();
                 ImVec2 p = ImGui::GetCursorScreenPos();
-                Dl()->AddLine(ImVec2(p.x, p.y + st.U(2)), ImVec2(p.x + ImGui::GetContentRegionAvail().x, p.y + st.U(2)),
+                Dl()->AddLine(ImVec2(p.x, p.y + st.U(2)),
+                              ImVec2(p.x + ImGui::GetContentRegionAvail().x, p.y + st.U(2)),
                               col::Rgb(217, 223, 232), 1.0f);
                 ImGui::Dummy(ImVec2(0, st.U(8)));
             }
             for (Widget* w2 : m.Widgets())
-                if (auto* l = dynamic_cast<Label*>(w2); l && l->visible && l != &m.title && l != &m.page_no)
+                if (auto* l = dynamic_cast<Label*>(w2);
+                    l && l->visible && l != &m.title && l != &m.page_no)
                     ImGui::TextWrapped("%s", l->text.c_str());
             // A picture of the page's topic fills the room the text leaves.
             float room = ImGui::GetContentRegionAvail().y;
@@ -431,8 +502,8 @@ void Draw_tutorial(Tutorial_scene& t, View_ctx& c) {
                 ImVec2 p = ImGui::GetCursorScreenPos();
                 float cx = p.x + ImGui::GetContentRegionAvail().x * 0.5f;
                 float cy = p.y + room * 0.5f;
-                Tutorial_picture(Dl(), ImVec2(cx - ph * 1.6f, cy - ph * 0.5f), ImVec2(cx + ph * 1.6f, cy + ph * 0.5f),
-                                 m.page, st.scale);
+                Tutorial_picture(Dl(), ImVec2(cx - ph * 1.6f, cy - ph * 0.5f),
+                                 ImVec2(cx + ph * 1.6f, cy + ph * 0.5f), m.page, st.scale);
             }
         }
         ImGui::EndChild();
@@ -443,20 +514,25 @@ void Draw_tutorial(Tutorial_scene& t, View_ctx& c) {
         float dot = st.U(4), dgap = st.U(12);
         float dx = (st.view.x - float(n - 1) * dgap) * 0.5f;
         for (int i = 0; i < n; ++i)
-            Dl()->AddCircleFilled(ImVec2(dx + float(i) * dgap, dots_y), i == m.page ? dot * 1.4f : dot,
+            Dl()->AddCircleFilled(ImVec2(dx + float(i) * dgap, dots_y),
+                                  i == m.page ? dot * 1.4f : dot,
                                   i == m.page ? col::accent : col::Rgb(205, 212, 222), 12);
         float by = b.y - btn_h - st.U(14);
         ImGui::SetCursorScreenPos(ImVec2(a.x + pad, by));
-        if (m.menu_btn.visible && Push_button("##tut_menu", m.menu_btn.caption, ImVec2(0, btn_h), Btn::Neutral))
+        if (m.menu_btn.visible &&
+            Push_button("##tut_menu", m.menu_btn.caption, ImVec2(0, btn_h), Btn::Neutral))
             c.Click(m.menu_btn);
         ImGui::PushFont(st.fonts.small);
         ImVec2 ps = ImGui::CalcTextSize(m.page_no.text.c_str());
         ImGui::PopFont();
-        Small_text(st, ImVec2((st.view.x - ps.x) * 0.5f, by + (btn_h - ps.y) * 0.5f), col::muted, m.page_no.text);
+        Small_text(st, ImVec2((st.view.x - ps.x) * 0.5f, by + (btn_h - ps.y) * 0.5f), col::muted,
+                   m.page_no.text);
         if (m.next_btn.visible) {
-            float nw = std::max(st.U(130), ImGui::CalcTextSize(m.next_btn.caption.c_str()).x + st.U(40));
+            float nw =
+                std::max(st.U(130), ImGui::CalcTextSize(m.next_btn.caption.c_str()).x + st.U(40));
             ImGui::SetCursorScreenPos(ImVec2(b.x - pad - nw, by));
-            if (Push_button("##tut_next", m.next_btn.caption, ImVec2(nw, btn_h), Btn::Primary)) c.Click(m.next_btn);
+            if (Push_button("##tut_next", m.next_btn.caption, ImVec2(nw, btn_h), Btn::Primary))
+                c.Click(m.next_btn);
         }
     }
     ImGui::End();
@@ -483,8 +559,10 @@ std::set<const Panel*> Screen_panels(App& app) {
 
 float Window_width(const Panel& p, Ui_state& st) {
     float w = 460;
-    if (dynamic_cast<const Show_msg*>(&p)) w = 380;
-    else if (p.name == "lang_tbl") w = 560;
+    if (dynamic_cast<const Show_msg*>(&p))
+        w = 380;
+    else if (p.name == "lang_tbl")
+        w = 560;
     else {
         bool wide = false;
         for (const List_base* l : p.Lists()) wide |= l->Size() > 0;
@@ -496,7 +574,8 @@ float Window_width(const Panel& p, Ui_state& st) {
 
 ImU32 Window_accent(const Panel& p) {
     const std::string& n = p.name;
-    if (n == "bus_warn" || n == "bank_msg" || n == "bankr2_txt" || n == "no_diam_tbl") return col::danger;
+    if (n == "bus_warn" || n == "bank_msg" || n == "bankr2_txt" || n == "no_diam_tbl")
+        return col::danger;
     if (n == "win_msg" || n == "rate_tbl") return col::gold;
     if (dynamic_cast<const Show_msg*>(&p)) return col::navy_light;
     return col::accent;
@@ -527,9 +606,10 @@ void Draw_window(Panel& p, ImVec2 pos, ImVec2 pivot, View_ctx& c, bool focus) {
     std::string id = Window_id(p);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(st.U(20) + m, st.U(18) + m));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
-    ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
-                             ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
-                             ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoBackground;
+    ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                             ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                             ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |
+                             ImGuiWindowFlags_NoBackground;
     // A window that fits its content needs no scroll bar; only one as tall
     // as the screen scrolls.
     ImGuiWindow* last = ImGui::FindWindowByName(id.c_str());
@@ -545,13 +625,14 @@ void Draw_window(Panel& p, ImVec2 pos, ImVec2 pivot, View_ctx& c, bool focus) {
         d->PushClipRect(wp, ImVec2(wp.x + ws.x, wp.y + ws.y), false);
         for (int i = 3; i >= 1; --i) {
             float g = m * float(i) / 3.0f;
-            d->AddRectFilled(ImVec2(a.x - g * 0.6f, a.y - g * 0.3f), ImVec2(b.x + g * 0.6f, b.y + g),
-                             col::Rgb(10, 20, 40, 22), r + g);
+            d->AddRectFilled(ImVec2(a.x - g * 0.6f, a.y - g * 0.3f),
+                             ImVec2(b.x + g * 0.6f, b.y + g), col::Rgb(10, 20, 40, 22), r + g);
         }
         d->AddRectFilled(a, b, col::card, r);
         d->AddRect(a, b, col::border, r);
         d->PushClipRect(a, ImVec2(b.x, a.y + st.U(6)), true);
-        d->AddRectFilled(a, ImVec2(b.x, a.y + r * 2), Window_accent(p), r, ImDrawFlags_RoundCornersTop);
+        d->AddRectFilled(a, ImVec2(b.x, a.y + r * 2), Window_accent(p), r,
+                         ImDrawFlags_RoundCornersTop);
         d->PopClipRect();
         d->PopClipRect();
         ImGui::Dummy(ImVec2(0, st.U(2)));
@@ -628,7 +709,8 @@ void Lang_view(Panel& p, View_ctx& c) {
         Button& b = *t.lang_btns[i];
         if (i % cols) ImGui::SameLine();
         ImGui::PushID(int(i));
-        if (Push_button("##lang", b.caption, ImVec2(bw, c.U(40)), int(i) == current ? Btn::Primary : Btn::Neutral))
+        if (Push_button("##lang", b.caption, ImVec2(bw, c.U(40)),
+                        int(i) == current ? Btn::Primary : Btn::Neutral))
             c.Click(b);
         ImGui::PopID();
     }
@@ -647,7 +729,8 @@ void Options_view(Panel& p, View_ctx& c) {
         float v = it != dragging.end() ? it->second : s.value;
         std::string pct = num::Group0(num::To_long(std::round(v * 100.0f))) + "%";
         float vw = ImGui::CalcTextSize("100%").x;
-        ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x - vw - ImGui::GetStyle().ItemSpacing.x);
+        ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x - vw -
+                                ImGui::GetStyle().ItemSpacing.x);
         ImGui::SliderFloat("##vol", &v, s.min, s.max, "");
         if (ImGui::IsItemActive()) {
             dragging[&s] = v;
@@ -681,7 +764,8 @@ void Options_view(Panel& p, View_ctx& c) {
         ImGui::PopID();
     }
     ImGui::Dummy(ImVec2(0, c.U(2)));
-    if (Push_button("##close", o.close_btn.caption, ImVec2(0, 0), Btn::Neutral)) c.Click(o.close_btn);
+    if (Push_button("##close", o.close_btn.caption, ImVec2(0, 0), Btn::Neutral))
+        c.Click(o.close_btn);
 }
 
 // The end of a life and the rate request: stars above the texts.
@@ -691,7 +775,8 @@ void Stars_view(Panel& p, View_ctx& c) {
     ImVec2 a = ImGui::GetCursorScreenPos();
     float x = a.x + (ImGui::GetContentRegionAvail().x - float(n) * s - float(n - 1) * gap) * 0.5f;
     for (int i = 0; i < n; ++i)
-        Draw_star(Dl(), ImVec2(x + float(i) * (s + gap), a.y), ImVec2(x + float(i) * (s + gap) + s, a.y + s), true);
+        Draw_star(Dl(), ImVec2(x + float(i) * (s + gap), a.y),
+                  ImVec2(x + float(i) * (s + gap) + s, a.y + s), true);
     ImGui::Dummy(ImVec2(0, s + c.U(6)));
     Draw_widgets(p, c);
 }
@@ -780,7 +865,8 @@ std::vector<Open_window> Open_windows(App& app, Ui_state& st) {
     for (Panel* p : open)
         if (std::find(st.order.begin(), st.order.end(), p) == st.order.end()) fresh.push_back(p);
     // Opened together: the outer window first, the one opened from it on top.
-    std::stable_sort(fresh.begin(), fresh.end(), [&](Panel* a, Panel* b) { return depth(a) < depth(b); });
+    std::stable_sort(fresh.begin(), fresh.end(),
+                     [&](Panel* a, Panel* b) { return depth(a) < depth(b); });
     st.appeared.clear();
     for (Panel* p : fresh) {
         st.order.push_back(p);
@@ -795,17 +881,23 @@ std::vector<Open_window> Open_windows(App& app, Ui_state& st) {
     return out;
 }
 
-bool Animating(App& app) { return app.sched.Busy() || app.Loading(); }
+bool Animating(App& app) {
+    return app.sched.Busy() || app.Loading();
+}
 
 void Draw_app(App& app, Ui_state& st) {
     Sync_scene(app, st);
     View_ctx c{app, st};
     auto wins = Open_windows(app, st);
-    bool modal = std::any_of(wins.begin(), wins.end(), [](const Open_window& w) { return !w.notice; });
+    bool modal =
+        std::any_of(wins.begin(), wins.end(), [](const Open_window& w) { return !w.notice; });
     Scene& sc = app.Current();
-    if (auto* m = dynamic_cast<Menu_scene*>(&sc)) Draw_menu(*m, c);
-    else if (auto* g = dynamic_cast<Game_scene*>(&sc)) Draw_game(*g, c);
-    else if (auto* t = dynamic_cast<Tutorial_scene*>(&sc)) Draw_tutorial(*t, c);
+    if (auto* m = dynamic_cast<Menu_scene*>(&sc))
+        Draw_menu(*m, c);
+    else if (auto* g = dynamic_cast<Game_scene*>(&sc))
+        Draw_game(*g, c);
+    else if (auto* t = dynamic_cast<Tutorial_scene*>(&sc))
+        Draw_tutorial(*t, c);
     if (modal) Modal_sheet(st);
     // Dialogs in the middle, a window opened from another a little lower;
     // notices above them all, in a column down the middle of the screen.
@@ -814,13 +906,15 @@ void Draw_app(App& app, Ui_state& st) {
         if (w.notice) notices_h += Last_height(*w.panel, st.U(130)) + gap;
     float ny = std::max(st.U(4), (st.view.y - notices_h) * 0.5f);
     for (const Open_window& w : wins) {
-        bool focus = std::find(st.appeared.begin(), st.appeared.end(), w.panel) != st.appeared.end();
+        bool focus =
+            std::find(st.appeared.begin(), st.appeared.end(), w.panel) != st.appeared.end();
         if (w.notice) {
             Draw_window(*w.panel, ImVec2(st.view.x * 0.5f, ny), ImVec2(0.5f, 0.0f), c, focus);
             ny += Last_height(*w.panel, st.U(130)) + gap;
         } else {
             float off = st.U(18) * float(w.depth);
-            Draw_window(*w.panel, ImVec2(st.view.x * 0.5f + off, st.view.y * 0.5f + off), ImVec2(0.5f, 0.5f), c, focus);
+            Draw_window(*w.panel, ImVec2(st.view.x * 0.5f + off, st.view.y * 0.5f + off),
+                        ImVec2(0.5f, 0.5f), c, focus);
         }
     }
     auto actions = std::move(st.actions);
@@ -831,7 +925,8 @@ void Draw_app(App& app, Ui_state& st) {
 void Handle_key(App& app, Ui_state& st, Key k, int tab) {
     Sync_scene(app, st);
     auto wins = Open_windows(app, st);
-    bool modal = std::any_of(wins.begin(), wins.end(), [](const Open_window& w) { return !w.notice; });
+    bool modal =
+        std::any_of(wins.begin(), wins.end(), [](const Open_window& w) { return !w.notice; });
     Scene& sc = app.Current();
     auto* game = dynamic_cast<Game_scene*>(&sc);
     auto* tut = dynamic_cast<Tutorial_scene*>(&sc);
@@ -843,13 +938,18 @@ void Handle_key(App& app, Ui_state& st, Key k, int tab) {
         Panel& top = *wins.back().panel;
         // Some windows are answers the game waits for: they have no way out
         // but their own buttons.
-        if (&top == (dynamic_cast<Menu_scene*>(&sc) ? &static_cast<Menu_scene&>(sc).game_launcher.loading : nullptr) ||
+        if (&top == (dynamic_cast<Menu_scene*>(&sc)
+                         ? &static_cast<Menu_scene&>(sc).game_launcher.loading
+                         : nullptr) ||
             top.name == "win_msg" || Is_first_language_choice(app, top))
             return;
         app.audio.Play(Sound::Button);
-        if (auto* n = dynamic_cast<Show_msg*>(&top)) n->Destroy_tbl();
-        else if (Button* b = Find_close_button(top)) b->Click();
-        else top.Hide();
+        if (auto* n = dynamic_cast<Show_msg*>(&top))
+            n->Destroy_tbl();
+        else if (Button* b = Find_close_button(top))
+            b->Click();
+        else
+            top.Hide();
         return;
     }
     if (modal) return;
@@ -863,10 +963,17 @@ void Handle_key(App& app, Ui_state& st, Key k, int tab) {
             app.audio.Play(Sound::Button);
             Next_move(app);
             break;
-        case Key::Tab: Select_tab(app, st, tab); break;
-        case Key::Tab_next: Select_tab(app, st, (st.tab + 1) % Tab_names::kTabs); break;
-        case Key::Tab_prev: Select_tab(app, st, (st.tab + Tab_names::kTabs - 1) % Tab_names::kTabs); break;
-        default: break;
+        case Key::Tab:
+            Select_tab(app, st, tab);
+            break;
+        case Key::Tab_next:
+            Select_tab(app, st, (st.tab + 1) % Tab_names::kTabs);
+            break;
+        case Key::Tab_prev:
+            Select_tab(app, st, (st.tab + Tab_names::kTabs - 1) % Tab_names::kTabs);
+            break;
+        default:
+            break;
     }
 }
 

@@ -15,23 +15,32 @@ float Gain(float v) {
     return v * v;
 }
 
-float Note(int semitones_from_a4) { return 440.0f * std::pow(2.0f, float(semitones_from_a4) / 12.0f); }
+float Note(int semitones_from_a4) {
+    return 440.0f * std::pow(2.0f, float(semitones_from_a4) / 12.0f);
+}
 
 // Adds a tone into the loop buffer, wrapping at its end so the loop joins
-// without a seam.
-void Tone(std::vector<float>& buf, int rate, double start, double length, float freq, float amp, double attack,
-          double decay, float overtone) {
+// without a seam. The oscillator turns by a fixed rotation per sample and
+// the decay shrinks by a fixed factor, so start-up stays quick.
+void Tone(std::vector<float>& buf, int rate, double start, double length, float freq, float amp,
+          double attack, double decay, float overtone) {
     size_t n = buf.size();
     size_t s0 = size_t(start * rate), len = size_t(length * rate);
+    double w = 2.0 * kPi * freq / rate;
+    double cw = std::cos(w), sw = std::sin(w);
+    double c = 1.0, sn = 0.0;  // cos and sin of the phase
+    double fall = decay > 0 ? std::exp(-1.0 / (decay * rate)) : 1.0, env_decay = 1.0;
+    size_t attack_n = std::max<size_t>(1, size_t(attack * rate)), tail_n = size_t(0.35 * rate);
     for (size_t i = 0; i < len; ++i) {
-        double t = double(i) / rate;
-        double env = std::min(1.0, t / attack);
-        if (decay > 0) env *= std::exp(-t / decay);
-        double tail = (length - t) / 0.35;  // fade the last 0.35 s
-        if (tail < 1.0) env *= std::max(0.0, tail);
-        double ph = 2.0 * kPi * freq * t;
-        double v = std::sin(ph) + overtone * std::sin(2.0 * ph) + overtone * 0.4 * std::sin(3.0 * ph);
+        double env = env_decay * std::min(1.0, double(i) / double(attack_n));
+        if (len - i < tail_n) env *= double(len - i) / double(tail_n);  // fade the last 0.35 s
+        double s2 = 2.0 * sn * c, s3 = sn * (3.0 - 4.0 * sn * sn);
+        double v = sn + overtone * s2 + overtone * 0.4 * s3;
         buf[(s0 + i) % n] += float(v * env * amp);
+        double nc = c * cw - sn * sw;
+        sn = sn * cw + c * sw;
+        c = nc;
+        env_decay *= fall;
     }
 }
 
@@ -46,7 +55,8 @@ std::vector<float> Sdl_audio::Make_click(int r) {
         double t = double(i) / r;
         double f = 1100.0 + 1100.0 * std::exp(-t / 0.01);
         ph += 2.0 * kPi * f / r;
-        double v = std::sin(ph) * std::exp(-t / 0.009) * 0.55 + std::sin(2.0 * kPi * 170.0 * t) * std::exp(-t / 0.018) * 0.45;
+        double v = std::sin(ph) * std::exp(-t / 0.009) * 0.55 +
+                   std::sin(2.0 * kPi * 170.0 * t) * std::exp(-t / 0.018) * 0.45;
         out[i] = float(v * std::min(1.0, t / 0.0015));
     }
     return out;
@@ -108,8 +118,10 @@ void Sdl_audio::Play(Sound s) {
     if (!device_) return;
     SDL_LockAudioDevice(device_);
     // A second click while one sounds starts it again instead of doubling it.
-    if (s == Sound::Button) click_pos_ = 0;
-    else music_on_ = true;
+    if (s == Sound::Button)
+        click_pos_ = 0;
+    else
+        music_on_ = true;
     SDL_UnlockAudioDevice(device_);
 }
 

@@ -56,7 +56,8 @@ std::string Find_font(const std::string& override_path, bool bold) {
     return Readable(deb) ? deb : std::string();
 }
 
-void Build_fonts(Fonts& f, const std::string& regular_path, const std::string& bold_path, float scale) {
+void Build_fonts(Fonts& f, const std::string& regular_path, const std::string& bold_path,
+                 float scale) {
     ImGuiIO& io = ImGui::GetIO();
     io.Fonts->Clear();
     f = Fonts{};

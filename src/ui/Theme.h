@@ -41,11 +41,11 @@ constexpr ImU32 bad = Rgb(187, 12, 17);
 
 struct Fonts {
     ImFont* regular = nullptr;
-    ImFont* bold = nullptr;    // headings
-    ImFont* title = nullptr;   // the game's name on the menu
-    ImFont* small = nullptr;   // hints
-    float scale = 0;           // the scale the atlas was built for
-    bool fallback = false;     // DejaVu not found: ImGui's own font, Latin only
+    ImFont* bold = nullptr;   // headings
+    ImFont* title = nullptr;  // the game's name on the menu
+    ImFont* small = nullptr;  // hints
+    float scale = 0;          // the scale the atlas was built for
+    bool fallback = false;    // DejaVu not found: ImGui's own font, Latin only
 };
 
 // Base sizes in reference units.
@@ -61,7 +61,8 @@ std::string Find_font(const std::string& override_path, bool bold);
 // Rebuilds the font atlas for a scale; call between frames. The glyphs
 // cover every language the game ships: Latin with Latin-1 and Extended-A,
 // Cyrillic, and the modifier letters of Uzbek (ʻ ʼ).
-void Build_fonts(Fonts& f, const std::string& regular_path, const std::string& bold_path, float scale);
+void Build_fonts(Fonts& f, const std::string& regular_path, const std::string& bold_path,
+                 float scale);
 
 // The style for a scale (from the unscaled base each time).
 void Apply_style(float scale);

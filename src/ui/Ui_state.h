@@ -19,7 +19,7 @@ namespace ui {
 struct Ui_state {
     Fonts fonts;
     Res_scaler res;
-    float scale = 1;   // pixels per reference unit
+    float scale = 1;         // pixels per reference unit
     ImVec2 view{1280, 768};  // the window in pixels
 
     int start_tab = 0;  // the tab a game screen opens on

@@ -44,12 +44,14 @@ bool Headless_driver() {
 }
 
 void No_display() {
-    std::cerr << "weekly-fortune: no display to open a window on; play in the console with --headless\n";
+    std::cerr
+        << "weekly-fortune: no display to open a window on; play in the console with --headless\n";
 }
 
 // Fonts and style follow the window's scale; rebuilt when it changes enough
 // to matter (a font rebuild costs a few milliseconds).
-void Fit_fonts(ui::Ui_state& st, const std::string& regular, const std::string& bold, bool backend) {
+void Fit_fonts(ui::Ui_state& st, const std::string& regular, const std::string& bold,
+               bool backend) {
     if (std::fabs(st.fonts.scale - st.scale) < 0.01f && st.fonts.regular) return;
     ui::Build_fonts(st.fonts, regular, bold, st.scale);
     ui::Apply_style(st.scale);
@@ -60,7 +62,8 @@ bool Write_png(SDL_Renderer* r, const std::string& file) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
     std::vector<unsigned char> px(size_t(w) * size_t(h) * 4);
-    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) != 0) return false;
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) != 0)
+        return false;
     return stbi_write_png(file.c_str(), w, h, 4, px.data(), w * 4) != 0;
 }
 
@@ -79,14 +82,24 @@ void Key_down(App& app, ui::Ui_state& st, const SDL_KeyboardEvent& k) {
     if (ImGui::GetIO().WantTextInput) return;
     SDL_Keycode c = k.keysym.sym;
     using ui::Key;
-    if (c == SDLK_ESCAPE) ui::Handle_key(app, st, Key::Close_top);
-    else if (k.repeat) return;  // holding a key plays one turn, not many
-    else if (c == SDLK_SPACE || c == SDLK_RETURN || c == SDLK_KP_ENTER) ui::Handle_key(app, st, Key::Next_move);
-    else if (c >= SDLK_1 && c <= SDLK_9) ui::Handle_key(app, st, Key::Tab, int(c - SDLK_1));
-    else if (c == SDLK_0) ui::Handle_key(app, st, Key::Tab, 9);
-    else if (c == SDLK_TAB) ui::Handle_key(app, st, (k.keysym.mod & KMOD_SHIFT) ? Key::Tab_prev : Key::Tab_next);
-    else if (c == SDLK_PAGEDOWN) ui::Handle_key(app, st, Key::Tab_next);
-    else if (c == SDLK_PAGEUP) ui::Handle_key(app, st, Key::Tab_prev);
+    // An open drop-down list takes Escape for itself.
+    if (c == SDLK_ESCAPE && ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId)) return;
+    if (c == SDLK_ESCAPE)
+        ui::Handle_key(app, st, Key::Close_top);
+    else if (k.repeat)
+        return;  // holding a key plays one turn, not many
+    else if (c == SDLK_SPACE || c == SDLK_RETURN || c == SDLK_KP_ENTER)
+        ui::Handle_key(app, st, Key::Next_move);
+    else if (c >= SDLK_1 && c <= SDLK_9)
+        ui::Handle_key(app, st, Key::Tab, int(c - SDLK_1));
+    else if (c == SDLK_0)
+        ui::Handle_key(app, st, Key::Tab, 9);
+    else if (c == SDLK_TAB)
+        ui::Handle_key(app, st, (k.keysym.mod & KMOD_SHIFT) ? Key::Tab_prev : Key::Tab_next);
+    else if (c == SDLK_PAGEDOWN)
+        ui::Handle_key(app, st, Key::Tab_next);
+    else if (c == SDLK_PAGEUP)
+        ui::Handle_key(app, st, Key::Tab_prev);
 }
 
 // Takes the application to the screen a shot asks for, in simulated time.
@@ -95,7 +108,8 @@ bool Go_to_scene(App& app, const std::string& scene) {
         if (auto* o = app.Current().commands.Find(op)) o->run({});
     };
     int target = scene == "game" ? App::kGame : scene == "tutorial" ? App::kTutorial : App::kMenu;
-    if (target == App::kGame) run(app.prefs.Has_key("Saved") ? "Game_launcher.Continue_game" : "Game_launcher.New_game");
+    if (target == App::kGame)
+        run(app.prefs.Has_key("Saved") ? "Game_launcher.Continue_game" : "Game_launcher.New_game");
     if (target == App::kTutorial) run("Game_launcher.Tutorial");
     const double dt = 1.0 / 60.0;
     for (int i = 0; i < 600 && (app.Scene_index() != target || app.Loading()); ++i) {
@@ -110,11 +124,14 @@ bool Go_to_scene(App& app, const std::string& scene) {
 }  // namespace
 
 void Add_window_options(CLI::App& cli, Window_options& o) {
-    cli.add_option("--screenshot", o.screenshot, "Draw a screen offscreen, write it to this PNG and exit");
+    cli.add_option("--screenshot", o.screenshot,
+                   "Draw a screen offscreen, write it to this PNG and exit");
     cli.add_option("--scene", o.scene, "Screen of the screenshot: menu, game or tutorial")
         ->check(CLI::IsMember({"menu", "game", "tutorial"}));
-    cli.add_option("--tab", o.tab, "Game screen tab of the screenshot (news, spendings, skills, …)");
-    cli.add_option("--panel", o.panel, "Show this panel (by its console name) before the screenshot");
+    cli.add_option("--tab", o.tab,
+                   "Game screen tab of the screenshot (news, spendings, skills, …)");
+    cli.add_option("--panel", o.panel,
+                   "Show this panel (by its console name) before the screenshot");
     cli.add_option("--size", o.size, "Window size WxH (default 1280x768)");
     cli.add_option("--frames", o.frames, "Frames to draw before the screenshot, or before leaving")
         ->check(CLI::Range(0, 100000));
@@ -145,17 +162,21 @@ int Run_window(const App_options& opt, const Window_options& w) {
         start_tab = int(it - Tab_names::tab_ids.begin());
     }
     // A shot needs no screen: without one, draw offscreen.
-    if (bounded && !std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    if (bounded && !std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") &&
+        !std::getenv("WAYLAND_DISPLAY"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // No display server to talk to: say so before SDL probes for one.
-    bool no_server = !std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+    bool no_server = !std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") &&
+                     !std::getenv("WAYLAND_DISPLAY");
     if (!bounded && no_server) {
         No_display();
         return 1;
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-        if (bounded) std::cerr << "weekly-fortune: cannot start SDL: " << SDL_GetError() << "\n";
-        else No_display();
+        if (bounded)
+            std::cerr << "weekly-fortune: cannot start SDL: " << SDL_GetError() << "\n";
+        else
+            No_display();
         return 1;
     }
     if (!bounded && Headless_driver()) {
@@ -165,17 +186,21 @@ int Run_window(const App_options& opt, const Window_options& w) {
     }
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | (shot ? SDL_WINDOW_HIDDEN : 0);
-    SDL_Window* window = SDL_CreateWindow("Weekly Fortune", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, flags);
+    SDL_Window* window = SDL_CreateWindow("Weekly Fortune", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) {
-        if (bounded) std::cerr << "weekly-fortune: cannot open a window: " << SDL_GetError() << "\n";
-        else No_display();
+        if (bounded)
+            std::cerr << "weekly-fortune: cannot open a window: " << SDL_GetError() << "\n";
+        else
+            No_display();
         SDL_Quit();
         return 1;
     }
     if (!shot) SDL_SetWindowMinimumSize(window, kMinW, kMinH);
     SDL_Renderer* renderer = nullptr;
-    if (!shot) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!shot)
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         std::cerr << "weekly-fortune: cannot draw in the window: " << SDL_GetError() << "\n";
@@ -214,7 +239,8 @@ int Run_window(const App_options& opt, const Window_options& w) {
 
         std::string regular = ui::Find_font(w.font, false);
         std::string bold = w.font.empty() ? ui::Find_font("", true) : w.font;
-        if (regular.empty()) std::cerr << "weekly-fortune: DejaVu Sans not found; using a Latin-only font\n";
+        if (regular.empty())
+            std::cerr << "weekly-fortune: DejaVu Sans not found; using a Latin-only font\n";
 
         ui::Ui_state st;
         st.start_tab = start_tab;
@@ -237,7 +263,8 @@ int Run_window(const App_options& opt, const Window_options& w) {
                 if (Panel* p = app.Current().commands.Find_panel(w.panel)) {
                     p->Show();
                 } else {
-                    std::cerr << "weekly-fortune: no panel " << w.panel << " in the " << w.scene << " scene\n";
+                    std::cerr << "weekly-fortune: no panel " << w.panel << " in the " << w.scene
+                              << " scene\n";
                     rc = 2;
                 }
             }
@@ -271,7 +298,8 @@ int Run_window(const App_options& opt, const Window_options& w) {
                 while (got) {
                     ImGui_ImplSDL2_ProcessEvent(&ev);
                     if (ev.type == SDL_QUIT) quit = true;
-                    if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_CLOSE) quit = true;
+                    if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_CLOSE)
+                        quit = true;
                     if (ev.type == SDL_KEYDOWN) Key_down(app, st, ev.key);
                     settle = 3;
                     got = SDL_PollEvent(&ev) != 0;

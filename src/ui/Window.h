@@ -11,13 +11,13 @@ class App;
 }
 
 struct Window_options {
-    std::string screenshot;     // write this PNG and exit
-    std::string scene = "menu"; // the screen of the shot: menu, game or tutorial
-    std::string tab;            // the game screen's tab (news, spendings, …)
-    std::string panel;          // a panel to show before the shot, by its console name
-    std::string size;           // WxH of the window
-    int frames = 0;             // frames to draw before the shot (or before leaving)
-    std::string font;           // the font file instead of DejaVu Sans
+    std::string screenshot;      // write this PNG and exit
+    std::string scene = "menu";  // the screen of the shot: menu, game or tutorial
+    std::string tab;             // the game screen's tab (news, spendings, …)
+    std::string panel;           // a panel to show before the shot, by its console name
+    std::string size;            // WxH of the window
+    int frames = 0;              // frames to draw before the shot (or before leaving)
+    std::string font;            // the font file instead of DejaVu Sans
     // Runs once the shot's scene is reached, before the panel is shown: the
     // game binary passes its console script here, to set up any situation.
     std::function<void(App&)> prepare;

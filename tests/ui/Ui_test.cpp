@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "scenes/Tutorial_scene.h"
 #include "ui/Panel_view.h"
 #include "ui/Screens.h"
+#include "ui/Sdl_audio.h"
 #include "ui/Window.h"
 
 namespace {
@@ -48,8 +50,8 @@ struct Sampler : Panel {
     Toggle flag{this, "flag"};
     Text_field name{this, "name"};
     Progress_bar bar{this, "bar"};
-    Image car{this, "car"}, house{this, "house"}, star{this, "star"}, up{this, "up"}, down{this, "down"},
-        gem{this, "gem"}, unknown{this, "unknown"};
+    Image car{this, "car"}, house{this, "house"}, star{this, "star"}, up{this, "up"},
+        down{this, "down"}, gem{this, "gem"}, unknown{this, "unknown"};
     Chart chart{this, "chart"};
     struct Line : Widget_group {
         Label what{this, "what"};
@@ -130,8 +132,9 @@ protected:
 
 TEST_F(Ui_fixture, FontCoversEveryShippedAlphabet) {
     ASSERT_FALSE(st.fonts.fallback) << "DejaVu Sans is part of the game's dependencies";
-    for (ImWchar c : {ImWchar(0x0416), ImWchar(0x0457), ImWchar(0x011F), ImWchar(0x0131), ImWchar(0x015F),
-                      ImWchar(0x02BB), ImWchar(0x02BC), ImWchar(0x00E7), ImWchar(0x0142), ImWchar(0x2026)})
+    for (ImWchar c :
+         {ImWchar(0x0416), ImWchar(0x0457), ImWchar(0x011F), ImWchar(0x0131), ImWchar(0x015F),
+          ImWchar(0x02BB), ImWchar(0x02BC), ImWchar(0x00E7), ImWchar(0x0142), ImWchar(0x2026)})
         EXPECT_NE(st.fonts.regular->FindGlyphNoFallback(c), nullptr) << std::hex << int(c);
 }
 
@@ -147,7 +150,8 @@ TEST_F(Ui_fixture, MenuInEveryState) {
     EXPECT_EQ(Open_names(), std::vector<std::string>{"local_save_warn"});
     auto& m = static_cast<Menu_scene&>(app->Current());
     EXPECT_EQ(m.menu.new_game_btn.caption, "New game");
-    for (const char* p : {"New_game_tbl", "new_game_war", "no_saves", "loading", "Options_tbl", "authors_txt", "lang_tbl"}) {
+    for (const char* p : {"New_game_tbl", "new_game_war", "no_saves", "loading", "Options_tbl",
+                          "authors_txt", "lang_tbl"}) {
         SCOPED_TRACE(p);
         app->Current().commands.Find_panel(p)->Show();
         EXPECT_GT(Frame(), 0);
@@ -341,6 +345,35 @@ TEST(Offscreen, GameFrameRenderedToPng) {
     // A game screen is more than its clear colour: the shot holds the UI.
     EXPECT_GT(std::filesystem::file_size(w.screenshot), 8000u);
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Sdl_audio, SoundsJoinWithoutClicksAndPlayOnTheDummyDevice) {
+    auto music = ui::Sdl_audio::Make_music(ui::Sdl_audio::rate);
+    auto click = ui::Sdl_audio::Make_click(ui::Sdl_audio::rate);
+    ASSERT_GT(music.size(), size_t(ui::Sdl_audio::rate) * 10);  // a loop, not a jingle
+    float peak = 0, step = 0;
+    for (size_t i = 0; i + 1 < music.size(); ++i) {
+        peak = std::max(peak, std::fabs(music[i]));
+        step = std::max(step, std::fabs(music[i + 1] - music[i]));
+    }
+    EXPECT_LE(peak, 0.61f);
+    // Where the music starts over, the wave goes on as smoothly as anywhere
+    // inside the loop: no click at the seam.
+    EXPECT_LE(std::fabs(music.front() - music.back()), step);
+    EXPECT_LT(std::fabs(click.front()), 0.01f);
+    EXPECT_LT(std::fabs(click.back()), 0.02f);
+
+    ui::Sdl_audio audio;
+    if (!audio.Open()) GTEST_SKIP() << "no audio driver at all";
+    audio.Set_volume(Sound::Button, 0.7f);
+    audio.Play(Sound::Button);
+    audio.Play(Sound::Button);
+    EXPECT_EQ(audio.plays, 2);
+    EXPECT_FLOAT_EQ(audio.button_volume, 0.7f);
 }
 
 }  // namespace
