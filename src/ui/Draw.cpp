@@ -71,9 +71,15 @@ bool Push_button(const char* id, const std::string& text, ImVec2 size, Btn kind)
     if (size.x <= 0) size.x = Button_width(text);
     if (size.y <= 0) size.y = ts.y + st.FramePadding.y * 2.0f + depth + 2.0f * scale;
     ImVec2 p = ImGui::GetCursorScreenPos();
-    bool clicked = ImGui::InvisibleButton(id, size);
-    bool hovered = ImGui::IsItemHovered();
-    bool held = ImGui::IsItemActive();
+    // As ImGui's own button does: the item carries the text baseline, so a
+    // label beside it sits on the same line as the caption.
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    ImGuiID iid = window->GetID(id);
+    ImRect bb(p, ImVec2(p.x + size.x, p.y + size.y));
+    ImGui::ItemSize(size, st.FramePadding.y + (flat ? 0.0f : scale));
+    if (!ImGui::ItemAdd(bb, iid)) return false;
+    bool hovered = false, held = false;
+    bool clicked = ImGui::ButtonBehavior(bb, iid, &hovered, &held);
     bool disabled = (ImGui::GetItemFlags() & ImGuiItemFlags_Disabled) != 0;
 
     ImU32 face, edge, ink;

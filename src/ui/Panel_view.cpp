@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <map>
+
+#include <imgui_internal.h>
 #include <vector>
 
 #include "platform/Number_format.h"
@@ -52,12 +54,16 @@ void Draw_label(Label& l, View_ctx& c) {
 void Draw_toggle(Toggle& t, View_ctx& c) {
     ImVec2 size(c.U(40), c.U(22));
     ImVec2 p = ImGui::GetCursorScreenPos();
-    if (ImGui::InvisibleButton("##toggle", size)) {
+    ImGuiID id = ImGui::GetID("##toggle");
+    ImRect bb(p, ImVec2(p.x + size.x, p.y + size.y));
+    ImGui::ItemSize(size, std::max(0.0f, (size.y - ImGui::GetTextLineHeight()) * 0.5f));
+    if (!ImGui::ItemAdd(bb, id)) return;
+    bool hovered = false, held = false;
+    if (ImGui::ButtonBehavior(bb, id, &hovered, &held)) {
         bool v = !t.on;
         Toggle* tp = &t;
         c.Defer([tp, v] { tp->Set_on(v); });
     }
-    bool hovered = ImGui::IsItemHovered();
     ImDrawList* d = ImGui::GetWindowDrawList();
     float r = size.y * 0.5f;
     ImU32 track = t.on ? (hovered ? col::Rgb(66, 130, 230) : col::accent)
@@ -272,6 +278,17 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
         } else if (!first && (w.heading || (is_button && !dynamic_cast<const Button*>(prev)))) {
             // A new block, or the row of buttons that ends a dialog.
             ImGui::Dummy(ImVec2(0, c.U(w.heading ? 6 : 2)));
+        }
+        // A label that opens a row of buttons or fields sits on their text line.
+        if (!(same || flows) || first) {
+            bool framed_row = false;
+            for (size_t j = i + 1; j < ws.size(); ++j) {
+                if (!ws[j]->visible) continue;
+                if (!ws[j]->same_line) break;
+                framed_row |= dynamic_cast<Label*>(ws[j]) == nullptr &&
+                              dynamic_cast<Image*>(ws[j]) == nullptr;
+            }
+            if (framed_row && dynamic_cast<Label*>(&w)) ImGui::AlignTextToFramePadding();
         }
         float width = 0;
         bool value_widget = dynamic_cast<Slider*>(&w) || dynamic_cast<Dropdown*>(&w) ||

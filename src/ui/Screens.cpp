@@ -793,7 +793,7 @@ void Sync_scene(App& app, Ui_state& st) {
     st.scene_index = app.Scene_index();
     st.order.clear();
     st.appeared.clear();
-    st.news_log = false;
+    st.news_log = st.start_log;
     st.tab = -1;
     if (app.Scene_index() == App::kGame) Select_tab(app, st, st.start_tab);
 }

@@ -22,7 +22,8 @@ struct Ui_state {
     float scale = 1;         // pixels per reference unit
     ImVec2 view{1280, 768};  // the window in pixels
 
-    int start_tab = 0;  // the tab a game screen opens on
+    int start_tab = 0;       // the tab a game screen opens on
+    bool start_log = false;  // …showing the news tab's message log
     int tab = 0;
     bool news_log = false;  // the news tab shows the message log
 

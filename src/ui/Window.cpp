@@ -129,7 +129,7 @@ void Add_window_options(CLI::App& cli, Window_options& o) {
     cli.add_option("--scene", o.scene, "Screen of the screenshot: menu, game or tutorial")
         ->check(CLI::IsMember({"menu", "game", "tutorial"}));
     cli.add_option("--tab", o.tab,
-                   "Game screen tab of the screenshot (news, spendings, skills, …)");
+                   "Game screen tab of the screenshot (news, spendings, skills, …, or log)");
     cli.add_option("--panel", o.panel,
                    "Show this panel (by its console name) before the screenshot");
     cli.add_option("--size", o.size, "Window size WxH (default 1280x768)");
@@ -151,12 +151,13 @@ int Run_window(const App_options& opt, const Window_options& w) {
         height = std::max(height, kMinH);
     }
     int start_tab = 0;
-    if (!w.tab.empty()) {
+    bool start_log = w.tab == "log";  // the news tab's other page
+    if (!w.tab.empty() && !start_log) {
         auto it = std::find(Tab_names::tab_ids.begin(), Tab_names::tab_ids.end(), w.tab);
         if (it == Tab_names::tab_ids.end()) {
             std::cerr << "weekly-fortune: no tab " << w.tab << "; the tabs are";
             for (const char* t : Tab_names::tab_ids) std::cerr << " " << t;
-            std::cerr << "\n";
+            std::cerr << ", and log for the message log\n";
             return 2;
         }
         start_tab = int(it - Tab_names::tab_ids.begin());
@@ -244,6 +245,7 @@ int Run_window(const App_options& opt, const Window_options& w) {
 
         ui::Ui_state st;
         st.start_tab = start_tab;
+        st.start_log = start_log;
         auto fit = [&] {
             int ww = 0, wh = 0;
             SDL_GetWindowSize(window, &ww, &wh);

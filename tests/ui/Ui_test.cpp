@@ -377,3 +377,16 @@ TEST(Sdl_audio, SoundsJoinWithoutClicksAndPlayOnTheDummyDevice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Ui_fixture, TabsOpenTheirSubsystemsPanels) {
+    Start_game();
+    // Built subsystems put their panels on the bar from their constructors.
+    EXPECT_EQ(G().tab_panels[Tab_names::Goals], &G().goals_next_move.goals_tbl);
+    ui::Select_tab(*app, st, Tab_names::Goals);
+    EXPECT_TRUE(G().goals_next_move.goals_tbl.shown);
+    EXPECT_GT(Frame(), 0);
+}
+
+}  // namespace
