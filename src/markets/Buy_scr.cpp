@@ -28,12 +28,15 @@ Buy_scr::Buy_scr(Game_scene& s) : Controller(s), panel(&s.trade_table_manager.pa
             panel.plus_big.caption = "+" + num::Group(int64_t(kBigStep));
             init_text = true;
         }
+        Trade_table_manager& t = S.trade_table_manager;
+        if (!prepared && !Prepare(t.asset_num, t.indusrty)) Prepare(0, assets::kStockCode);
+        t.Open_under(panel, asset_num, ind_num);
         panel.asset_txt.text = assets::Name(text, ind_num, asset_num);
     };
 }
 
-void Buy_scr::Receive_data(int asset_set, int industry_set) {
-    if (!assets::Valid(V, industry_set, asset_set)) return;
+bool Buy_scr::Prepare(int asset_set, int industry_set) {
+    if (!assets::Valid(V, industry_set, asset_set)) return false;
     assets::Class_lists c = assets::Lists(V, industry_set);
     asset_num = asset_set;
     ind_num = industry_set;
@@ -51,7 +54,12 @@ void Buy_scr::Receive_data(int asset_set, int industry_set) {
     panel.slider.Set_value(0);
     Set_buy_quant(0);
     opened_turn = S.scene_manager.turns_played;
+    prepared = true;
+    return true;
+}
 
+void Buy_scr::Receive_data(int asset_set, int industry_set) {
+    if (!Prepare(asset_set, industry_set)) return;
     if (!asset_offer) {
         panel.Hide();
         msg.Standart_msg(text.offer_lim_txt);

@@ -49,6 +49,10 @@ public:
     } panel;
 
 private:
+    // The data part of Receive_data: price, limit, slider; false for an
+    // asset that cannot be traded.
+    bool Prepare(int asset_set, int industry_set);
+    bool prepared = false;
     // The turn in which the dialog was opened: a dialog left open over a
     // weekly step holds last week's price and limit.
     int opened_turn = -1;

@@ -25,7 +25,7 @@ Sell_scr::Sell_scr(Game_scene& s)
     panel.sell_btn.on_click = [this] { Confirm_sell(); };
     panel.close_btn.on_click = [this] { Close_tbl(); };
     tax_table.close_btn.on_click = [this] { Close_tax_table(); };
-    panel.asset_txt.heading = true;
+    panel.asset_txt.heading = tax_table.asset_txt.heading = true;
     for (Widget* w : {static_cast<Widget*>(&panel.minus_btn), static_cast<Widget*>(&panel.plus_btn),
                       static_cast<Widget*>(&panel.plus_big), static_cast<Widget*>(&panel.close_btn)})
         w->same_line = true;
@@ -40,13 +40,16 @@ Sell_scr::Sell_scr(Game_scene& s)
             panel.plus_big.caption = "+" + num::Group(int64_t(kBigStep));
             init_text = true;
         }
+        Trade_table_manager& t = S.trade_table_manager;
+        if (!prepared && !Prepare(t.asset_num, t.indusrty)) Prepare(0, assets::kStockCode);
+        t.Open_under(panel, asset_num, ind_num);
         panel.asset_txt.text = assets::Name(text, ind_num, asset_num);
     };
     tax_table.on_show = [this] { tax_table.close_btn.caption = text.close; };
 }
 
-void Sell_scr::Receive_data(int asset_set, int industry_set) {
-    if (!assets::Valid(V, industry_set, asset_set)) return;
+bool Sell_scr::Prepare(int asset_set, int industry_set) {
+    if (!assets::Valid(V, industry_set, asset_set)) return false;
     assets::Class_lists c = assets::Lists(V, industry_set);
     asset_num = asset_set;
     ind_num = industry_set;
@@ -65,7 +68,12 @@ void Sell_scr::Receive_data(int asset_set, int industry_set) {
     panel.slider.Set_value(0);
     Set_sell_quant(0);
     opened_turn = S.scene_manager.turns_played;
+    prepared = true;
+    return true;
+}
 
+void Sell_scr::Receive_data(int asset_set, int industry_set) {
+    if (!Prepare(asset_set, industry_set)) return;
     if (!asset_demand) {
         panel.Hide();
         msg.Standart_msg(text.demand_lim_txt);
@@ -126,6 +134,7 @@ int64_t Sell_scr::Calculate_tax(float avg_price, int64_t quant) {
         float saving = assets::Get(V.acc_bonus, V.accountant, 0.f);
         tax = num::To_long((1 - saving) * (rate * float(gain)));
     }
+    tax_table.asset_txt.text = assets::Name(text, ind_num, asset_num);
     tax_table.sell_sum.text = text.sell_sum + ": " + num::Group(price_quant);
     tax_table.bought_for_txt.text = text.bought_for + ": " + num::Group(cost);
     tax_table.gain_txt.text = text.sell_gain + ": " + num::Group0(gain);

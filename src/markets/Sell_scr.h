@@ -51,6 +51,7 @@ public:
     // The receipt, shown over the trading panel once the sell dialog closes.
     struct Tax_table : Panel {
         explicit Tax_table(Panel* parent) : Panel("tax_table", parent) {}
+        Label asset_txt{this, "asset_txt"};
         Label sell_sum{this, "sell_sum"};
         Label bought_for_txt{this, "bought_for_txt"};
         Label gain_txt{this, "gain_txt"};
@@ -59,5 +60,9 @@ public:
     } tax_table;
 
 private:
+    // The data part of Receive_data: price, limit, slider; false for an
+    // asset that cannot be traded.
+    bool Prepare(int asset_set, int industry_set);
+    bool prepared = false;
     int opened_turn = -1;
 };

@@ -27,13 +27,16 @@ Trade_table_manager::Trade_table_manager(Game_scene& s) : Controller(s) {
     // Dialogs of one asset never outlive the panel they were opened on.
     panel.on_hide = [this] { Close_dialogs(); };
 
-    panel.table_header.heading = true;
-    panel.help_btn.same_line = true;
-    panel.crypto_name.heading = panel.commod_name.heading = panel.stock_name.heading = true;
-    panel.buy_btn.heading = true;
-    panel.sell_btn.same_line = panel.analyse_btn.same_line = true;
-    panel.assets_btn.same_line = panel.close_m_tbl.same_line = true;
-    panel.analys_tbl.close_btn.heading = true;
+    auto& p = panel;
+    p.table_header.heading = true;
+    p.crypto_name.heading = p.commod_name.heading = p.stock_name.heading = true;
+    p.graph.heading = true;
+    p.sell_btn.same_line = p.analyse_btn.same_line = p.assets_btn.same_line = true;
+    p.help_btn.same_line = true;
+    // The assets button leads back to the list; a second way out is one too many.
+    p.close_m_tbl.visible = false;
+    p.analys_tbl.asset_txt.heading = true;
+    p.analys_tbl.close_btn.heading = true;
 }
 
 void Trade_table_manager::Start() {
@@ -163,6 +166,7 @@ void Trade_table_manager::Analysis_result(int dir, int strength, float counter, 
     const bool known = lvl >= 1 && lvl <= 5;
     const std::string hidden = ": ???";
     auto& a = panel.analys_tbl;
+    a.asset_txt.text = assets::Name(text, indusrty, asset_num);
     a.sub_ind_txt.text =
         text.industry_state +
         (known ? ": " + assets::Get(text.subind_names, ind + 1, std::string()) : hidden);
@@ -181,6 +185,17 @@ void Trade_table_manager::Analysis_result(int dir, int strength, float counter, 
 }
 
 void Trade_table_manager::Assets_btn() { S.asset_manager.Show_list(); }
+
+void Trade_table_manager::Open_under(Panel& dialog, int asset, int industry) {
+    if (panel.shown) return;
+    assets::Class_lists c = assets::Lists(V, industry);
+    if (asset < 0 || asset >= c.size) {
+        asset = 0;
+        industry = assets::kStockCode;
+    }
+    S.asset_manager.Call_table(asset, industry);
+    dialog.shown = true;  // switching the asset closed it
+}
 
 void Trade_table_manager::Close_analys() { panel.analys_tbl.Hide(); }
 void Trade_table_manager::Open_help() { panel.help_tbl.Show(); }

@@ -21,6 +21,9 @@ public:
     // Back to the asset list (the assets button and the close button).
     void Assets_btn();
     void Close_analys();
+    // A dialog of this panel shown on its own (from the console, or to set
+    // up a screenshot) brings the trading panel of its asset up under it.
+    void Open_under(Panel& dialog, int asset, int industry);
     void Open_help();
     void Close_help();
     void Register(Commands& c) override;
@@ -34,35 +37,37 @@ public:
     struct Trade_panel : Panel {
         Trade_panel() : Panel("trade_tbl") {}
         Label table_header{this, "table_header"};
-        Button help_btn{this, "help_btn"};
-        Label graphs_personal{this, "graphs_personal"};
-        Chart graph{this, "graph"};
-        // One block of labels per class; only the selected class's is visible.
+        // One block of labels per class; only the selected class's is
+        // visible. Name and industry over the chart, the figures under it.
         Label crypto_name{this, "crypto_name"};
-        Label crypto_curr_price_txt{this, "crypto_curr_price_txt"};
-        Label crypto_you_have_txt{this, "crypto_you_have_txt"};
-        Label crypto_offer_txt{this, "crypto_offer_txt"};
-        Label crypto_demand_txt{this, "crypto_demand_txt"};
         Label commod_name{this, "commod_name"};
-        Label commod_curr_price_txt{this, "commod_curr_price_txt"};
-        Label commod_ind_txt{this, "commod_ind_txt"};
-        Label commod_you_have_txt{this, "commod_you_have_txt"};
         Label stock_name{this, "stock_name"};
+        Label commod_ind_txt{this, "commod_ind_txt"};
         Label stock_ind_branch_txt{this, "stock_ind_branch_txt"};
+        Chart graph{this, "graph"};
+        Label crypto_curr_price_txt{this, "crypto_curr_price_txt"};
+        Label commod_curr_price_txt{this, "commod_curr_price_txt"};
         Label stock_cur_price_txt{this, "stock_cur_price_txt"};
+        Label crypto_you_have_txt{this, "crypto_you_have_txt"};
+        Label commod_you_have_txt{this, "commod_you_have_txt"};
+        Label stock_you_have_txt{this, "stock_you_have_txt"};
+        Label crypto_offer_txt{this, "crypto_offer_txt"};
+        Label stock_offer_txt{this, "stock_offer_txt"};
+        Label crypto_demand_txt{this, "crypto_demand_txt"};
+        Label stock_demand_txt{this, "stock_demand_txt"};
         Label stock_divid_txt{this, "stock_divid_txt"};
         Label stock_div_pay_in_txt{this, "stock_div_pay_in_txt"};
-        Label stock_you_have_txt{this, "stock_you_have_txt"};
-        Label stock_offer_txt{this, "stock_offer_txt"};
-        Label stock_demand_txt{this, "stock_demand_txt"};
+        Label graphs_personal{this, "graphs_personal"};
         Button buy_btn{this, "buy_btn"};
         Button sell_btn{this, "sell_btn"};
         Button analyse_btn{this, "analyse_btn"};
         Button assets_btn{this, "assets_btn"};
         Button close_m_tbl{this, "close_m_tbl"};
+        Button help_btn{this, "help_btn"};
 
         struct Analys_tbl : Panel {
             explicit Analys_tbl(Panel* p) : Panel("analys_tbl", p) {}
+            Label asset_txt{this, "asset_txt"};
             Label sub_ind_txt{this, "sub_ind_txt"};
             Label trend_dir_txt{this, "trend_dir_txt"};
             Label trend_str_txt{this, "trend_str_txt"};
