@@ -158,7 +158,8 @@ Game_config::Game_config(const std::filesystem::path& f) : file(f) {
     for (auto& r : Rows("stocks", "asset", kStocks)) {
         float p = Float(r, "price"), d = Float(r, "dividend");
         int32_t ind = Int(r, "industry");
-        if (p <= 0 || p >= 10000) Fail(r, "price must lie between 0 and the ceiling of 10000");
+        if (p < 50 || p >= 10000)
+            Fail(r, "price must lie between the bankruptcy line of 50 and the ceiling of 10000");
         if (ind < 0 || ind > 4) Fail(r, "industry must be 0..4");
         if (d < 0) Fail(r, "dividend must not be negative");
         int64_t of = Long(r, "offer"), de = Long(r, "demand");

@@ -55,7 +55,7 @@ void News_show::Init_text_set() {
     panel.news_btn.caption = text.news_btn;
     panel.log_btn.caption = text.log_btn;
     panel.analyse_economy_btn.caption = text.analyse_economy;
-    panel.help_btn.caption = "?";
+    panel.help_btn.caption.assign(1, '?');  // a help mark needs no translation
     panel.analyse_offer_tbl.analyse_ec_txt.text = text.analyse_economy_txt +
                                                   std::to_string(S.news_calc.analyse_price) + " " +
                                                   text.diamonds;
