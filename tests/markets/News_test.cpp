@@ -154,6 +154,8 @@ TEST_F(News, IndustryLinesNeedTheAnalyticsSkill) {
 }
 
 TEST_F(News, PanelTextsDateAndPages) {
+    // The news tab opens this panel.
+    EXPECT_EQ(G().tab_panels[Tab_names::News], &G().news_show.panel);
     V().week = 2;
     V().month = 10;
     V().year = 2031;
