@@ -11,6 +11,7 @@ protected:
         Game_fixture::SetUp();
         New_game(0, 0, "Ann Lee");
         G().app.rnd.Clear_queue();
+        G().msg.Clear_log();  // the character's start lines
     }
 
     void Queue(std::initializer_list<float> vals) {
