@@ -55,8 +55,9 @@ public:
     Variables V;
     Play_sound play_sound;
     // The panel each tab of the bar opens (Tab_names order); a subsystem sets
-    // its entry in its constructor, hence declared before the controllers.
-    // Empty tabs show their label only.
+    // its entry when it builds its panel. Empty tabs show their label only.
+    // Declared before the controllers: members are built in this order, and
+    // the controllers fill it from their constructors.
     std::array<Panel*, Tab_names::kTabs> tab_panels{};
 
     // Controllers, in the order of the turn.
@@ -86,6 +87,7 @@ public:
     Tab_names tab_names{*this};
     Table_org table_org;
     Scene_data_display scene_data_display{*this};
+
 
     // Every controller, for registration.
     std::vector<Controller*> Controllers();
