@@ -75,6 +75,8 @@ TEST_F(Job, SearchSpendsItsPointsAndStartsAtTheFormerPosition) {
     V().act_points = 7;
     Run("rand 0.9\ncall Job_scr.Search_work");
     EXPECT_EQ(Notices(), "notice: no_AP\n");
+    EXPECT_EQ(Queued(), 1u);  // refused before the draw
+    app->rnd.Clear_queue();
 
     V().act_points = 20;
     Run("rand 0.49\ncall Job_scr.Search_work");
