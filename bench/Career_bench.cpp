@@ -3,9 +3,9 @@
 // media's weekly steps; and of opening the four career panels.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 #include "console/Console.h"
 #include "core/Game_config.h"

@@ -6,7 +6,9 @@
 #include "platform/Random.h"
 #include "scenes/Game_scene.h"
 
-void Job_trigger::On_show() { job.Change_text(); }
+void Job_trigger::On_show() {
+    job.Change_text();
+}
 
 Job_scr::Job_scr(Game_scene& s) : Controller(s) {
     auto& cfg = s.config;
@@ -18,7 +20,8 @@ Job_scr::Job_scr(Game_scene& s) : Controller(s) {
     for (auto& r : cfg.Rows("career", "position", salary.size())) {
         salary[k] = cfg.Long(r, "salary");
         if (k == 0 && salary[0] != 0) cfg.Fail(r, "position 0 is no job and pays nothing");
-        if (k > 0 && salary[k] <= salary[k - 1]) cfg.Fail(r, "salaries must rise with the position");
+        if (k > 0 && salary[k] <= salary[k - 1])
+            cfg.Fail(r, "salaries must rise with the position");
         ++k;
     }
     k = 0;
@@ -50,18 +53,20 @@ Job_scr::Job_scr(Game_scene& s) : Controller(s) {
     s.tab_panels[Tab_names::Career] = &panel;
 }
 
-int Job_scr::Pos() const { return std::clamp(V.job_pos, 0, int(salary.size()) - 1); }
+int Job_scr::Pos() const {
+    return std::clamp(V.job_pos, 0, int(salary.size()) - 1);
+}
 
-int Job_scr::Pay_set() const { return std::clamp(V.freel_pay_set, 0, int(freel_pay.size()) - 1); }
+int Job_scr::Pay_set() const {
+    return std::clamp(V.freel_pay_set, 0, int(freel_pay.size()) - 1);
+}
 
 void Job_scr::Start() {
     auto& p = panel;
     p.header.text = text.work_header;
-    p.search_btn.caption =
-        text.job_search + " " + std::to_string(job_search_ap) + " " + text.AP;
+    p.search_btn.caption = text.job_search + " " + std::to_string(job_search_ap) + " " + text.AP;
     p.hard_btn.caption = text.work_hard + " " + std::to_string(work_hard_ap) + " " + text.AP;
-    p.contract_btn.caption =
-        text.get_contr + " " + std::to_string(contr_ip_price) + " " + text.ip;
+    p.contract_btn.caption = text.get_contr + " " + std::to_string(contr_ip_price) + " " + text.ip;
     p.freel_header.text = text.freel_header;
     p.freel_payment.text = text.freel_payment;
     p.freel_btn.caption = text.seek_freel + std::to_string(freel_ap_price) + text.AP;
@@ -75,9 +80,8 @@ void Job_scr::Start() {
 }
 
 void Job_scr::Calc_freel_chance() {
-    free_jod_cnhs = std::clamp(0.6f + skill_bonus * float(V.sk_freel) -
-                                   payment_pen * float(V.freel_pay_set),
-                               0.0f, 1.0f);
+    free_jod_cnhs = std::clamp(
+        0.6f + skill_bonus * float(V.sk_freel) - payment_pen * float(V.freel_pay_set), 0.0f, 1.0f);
 }
 
 void Job_scr::Change_text() {

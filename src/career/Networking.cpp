@@ -21,9 +21,9 @@ Net_pref::Net_pref(Widget_group* owner, const std::string& id)
 
 Networking::Networking(Game_scene& s) : Controller(s) {
     auto& p = panel;
-    void (Networking::*ops[kEvents])() = {&Networking::Work_ip_gain, &Networking::Conference,
-                                          &Networking::Golf_club,    &Networking::Party,
-                                          &Networking::Charity,      &Networking::Friends_resources};
+    void (Networking::*ops[kEvents])() = {
+        &Networking::Work_ip_gain, &Networking::Conference, &Networking::Golf_club,
+        &Networking::Party,        &Networking::Charity,    &Networking::Friends_resources};
     for (int n = 0; n < kEvents; ++n) {
         auto op = ops[n];
         p.rows[size_t(n)]->name.on_click = [this, op] { (this->*op)(); };
@@ -50,7 +50,7 @@ void Networking::Start() {
     p.conf.condition.visible = false;
     p.golf.condition.text = text.renown + ": " + std::to_string(golf_renown_lim);
     p.party.condition.text = text.renown + ": " + std::to_string(party_renown_lim) + ". " +
-                               text.house_level + ": " + std::to_string(party_house_lim);
+                             text.house_level + ": " + std::to_string(party_house_lim);
     p.charity.condition.text = text.renown + ": " + std::to_string(charity_renown_lim) + ". " +
                                text.house_level + ": " + std::to_string(charity_house_lim);
     p.friends.condition.text = text.diamonds + ": " + std::to_string(friends_price);
@@ -93,7 +93,9 @@ void Networking::Work_ip_gain() {
     Check_money_time(0);
 }
 
-void Networking::Conference() { Check_money_time(1); }
+void Networking::Conference() {
+    Check_money_time(1);
+}
 
 void Networking::Golf_club() {
     if (V.renown < golf_renown_lim) {

@@ -26,7 +26,9 @@ SMI_show::SMI_show(Game_scene& s) : Controller(s) {
     s.tab_panels[Tab_names::SMI] = &panel;
 }
 
-int SMI_show::Charism() const { return std::clamp(V.sk_charism, 0, 5); }
+int SMI_show::Charism() const {
+    return std::clamp(V.sk_charism, 0, 5);
+}
 
 void SMI_show::Init_text() {
     if (init_text) return;
@@ -42,8 +44,7 @@ void SMI_show::Init_text() {
     p.journal_btn.caption = text.journal_interview + " " + text.AP + ": " + n(ads_ap_price) + " " +
                             text.price + ": " + n(journal_price) + " " + text.renown_bonus + "0-5";
     p.blogger_btn.caption = text.blogger_interview + " " + text.AP + ": " + n(ads_ap_price) + " " +
-                            text.price + ": " + n(blogger_price) + " " + text.renown_bonus +
-                            "3-10";
+                            text.price + ": " + n(blogger_price) + " " + text.renown_bonus + "3-10";
     p.TV_btn.caption = text.TV_interview + " " + text.AP + ": " + n(ads_ap_price) + " " +
                        text.price + ": " + n(TV_price) + " " + text.renown + ">" +
                        n(renown_for_TV) + " " + text.renown_bonus + "5-20";

@@ -52,13 +52,20 @@ Skills::Skills(Game_scene& s) : Controller(s) {
 
 int32_t& Skills::Level(int n) {
     switch (n) {
-        case 0: return V.sk_analyt;
-        case 1: return V.sk_time_man;
-        case 2: return V.sk_business;
-        case 3: return V.sk_charism;
-        case 4: return V.sk_manag;
-        case 5: return V.sk_prof;
-        default: return V.sk_freel;
+        case 0:
+            return V.sk_analyt;
+        case 1:
+            return V.sk_time_man;
+        case 2:
+            return V.sk_business;
+        case 3:
+            return V.sk_charism;
+        case 4:
+            return V.sk_manag;
+        case 5:
+            return V.sk_prof;
+        default:
+            return V.sk_freel;
     }
 }
 

@@ -22,14 +22,17 @@ std::string Replace(std::string s, const std::string& from, const std::string& t
 TEST(Career_config, BrokenJobTablesAreReportedByEntry) {
     auto shipped = files::Read_all(Game_config::Default_path(), 8u << 20);
     ASSERT_TRUE(shipped);
-    struct Case { std::string from, to, says; };
+    struct Case {
+        std::string from, to, says;
+    };
     const Case cases[] = {
         {"<position salary=\"1375\"/>", "<position salary=\"600\"/>",
          "career[0]/position[2]: salaries must rise"},
         {"<position salary=\"0\"/>", "<position salary=\"100\"/>",
          "position[0]: position 0 is no job"},
         {"<position salary=\"8750\"/>", "", "expected 6 <position> entries, found 5"},
-        {"<freelance pay=\"224\"/>", "<freelance pay=\"0\"/>", "freelance[0]: pay must be positive"},
+        {"<freelance pay=\"224\"/>", "<freelance pay=\"0\"/>",
+         "freelance[0]: pay must be positive"},
         {"job_ap_price=\"10\"", "job_ap_price=\"17\"", "job_ap_price must be 1..16"}};
     auto dir = Fresh_dir("career-config");
     for (const Case& c : cases) {

@@ -3,13 +3,16 @@
 class Job : public Career {};
 
 TEST_F(Job, FreelanceChanceFallsWithPayAndRisesWithSkill) {
-    struct Case { int skill, level; float chance; const char* label; };
-    const Case cases[] = {
-        {0, 0, 0.6f, "freel_chns60.00%"}, {0, 1, 0.4f, "freel_chns40.00%"},
-        {0, 2, 0.2f, "freel_chns20.00%"}, {0, 3, 0.0f, "freel_chns0.00%"},
-        {0, 5, 0.0f, "freel_chns0.00%"},  {5, 0, 1.0f, "freel_chns100.00%"},
-        {5, 3, 1.0f, "freel_chns100.00%"}, {5, 4, 0.9f, "freel_chns90.00%"},
-        {5, 5, 0.7f, "freel_chns70.00%"}, {2, 4, 0.24f, "freel_chns24.00%"}};
+    struct Case {
+        int skill, level;
+        float chance;
+        const char* label;
+    };
+    const Case cases[] = {{0, 0, 0.6f, "freel_chns60.00%"},  {0, 1, 0.4f, "freel_chns40.00%"},
+                          {0, 2, 0.2f, "freel_chns20.00%"},  {0, 3, 0.0f, "freel_chns0.00%"},
+                          {0, 5, 0.0f, "freel_chns0.00%"},   {5, 0, 1.0f, "freel_chns100.00%"},
+                          {5, 3, 1.0f, "freel_chns100.00%"}, {5, 4, 0.9f, "freel_chns90.00%"},
+                          {5, 5, 0.7f, "freel_chns70.00%"},  {2, 4, 0.24f, "freel_chns24.00%"}};
     auto& job = G().job_scr;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "skill " << c.skill << " level " << c.level);
@@ -111,7 +114,10 @@ TEST_F(Job, SearchSpendsItsPointsAndStartsAtTheFormerPosition) {
 }
 
 TEST_F(Job, PromotionNeedsProfessionAtThePositionHeld) {
-    struct Case { int pos, prof; bool allowed; };
+    struct Case {
+        int pos, prof;
+        bool allowed;
+    };
     const Case cases[] = {{1, 0, false}, {1, 1, true},  {4, 3, false},
                           {4, 4, true},  {5, 4, false}, {5, 5, true}};
     for (const Case& c : cases) {
@@ -172,7 +178,11 @@ TEST_F(Job, RefusalsDriveTheChanceBelowZeroWhereNothingSucceeds) {
 }
 
 TEST_F(Job, TopPositionPaysABonusInsteadOfAPromotion) {
-    struct Case { float r; int64_t bonus; const char* notice; };
+    struct Case {
+        float r;
+        int64_t bonus;
+        const char* notice;
+    };
     const Case cases[] = {{0, 67500, "notice: max_job67,500\n"},
                           {1, 517500, "notice: max_job517,500\n"},
                           {0.5f, 292500, "notice: max_job292,500\n"}};

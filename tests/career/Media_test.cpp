@@ -3,18 +3,20 @@
 class Media : public Career {};
 
 TEST_F(Media, RenownWearsDownToTwentyAndNoFurther) {
-    struct Case { int renown, pr; float v; int after; };
-    const Case cases[] = {
-        {21, 0, 0.69f, 20},  // a wear of 2 from 21 stops at 20, not 19
-        {20, 0, 1, 20},      // 20 never wears
-        {19, 0, 1, 19},
-        {49, 0, 1, 47},      // band 2: at most trunc(2.9) = 2
-        {50, 0, 1, 46},      // band 4
-        {74, 0, 0.5f, 72},   // trunc(4.9 / 2)
-        {75, 0, 1, 67},      // band 8
-        {80, 5, 1, 76},      // trunc(8.9 × 0.5) = 4 with the best PR manager
-        {80, 3, 1, 74},      // trunc(8.9 × 0.7) = 6
-        {100, 0, 0, 100}};
+    struct Case {
+        int renown, pr;
+        float v;
+        int after;
+    };
+    const Case cases[] = {{21, 0, 0.69f, 20},  // a wear of 2 from 21 stops at 20, not 19
+                          {20, 0, 1, 20},      // 20 never wears
+                          {19, 0, 1, 19},     {49, 0, 1, 47},  // band 2: at most trunc(2.9) = 2
+                          {50, 0, 1, 46},                      // band 4
+                          {74, 0, 0.5f, 72},                   // trunc(4.9 / 2)
+                          {75, 0, 1, 67},                      // band 8
+                          {80, 5, 1, 76},  // trunc(8.9 × 0.5) = 4 with the best PR manager
+                          {80, 3, 1, 74},  // trunc(8.9 × 0.7) = 6
+                          {100, 0, 0, 100}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "renown " << c.renown << " PR " << c.pr);
         V().renown = c.renown;
@@ -27,9 +29,13 @@ TEST_F(Media, RenownWearsDownToTwentyAndNoFurther) {
 }
 
 TEST_F(Media, BookRoyaltiesFollowRenownBeforeTheBooksOwnGain) {
-    struct Case { int renown, charism; int64_t royalty; int gain, after; };
-    const Case cases[] = {{74, 0, 350000, 1, 75}, {75, 0, 1500000, 1, 76}, {50, 2, 350000, 3, 53},
-                          {49, 5, 45000, 8, 57},  {20, 1, 45000, 2, 22},   {19, 3, 2000, 4, 23},
+    struct Case {
+        int renown, charism;
+        int64_t royalty;
+        int gain, after;
+    };
+    const Case cases[] = {{74, 0, 350000, 1, 75},   {75, 0, 1500000, 1, 76}, {50, 2, 350000, 3, 53},
+                          {49, 5, 45000, 8, 57},    {20, 1, 45000, 2, 22},   {19, 3, 2000, 4, 23},
                           {100, 5, 1500000, 8, 100}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "renown " << c.renown);
@@ -68,21 +74,28 @@ TEST_F(Media, AtFullRenownOnlyTheBookIsLeft) {
     EXPECT_EQ(V().money, 10000000 - 550000);
     EXPECT_EQ(G().smi_show.panel.renown.text, "renown: 100");
     Run("call SMI_show.Journal\ncall SMI_show.Blogger\ncall SMI_show.TV\ncall SMI_show.Social");
-    EXPECT_EQ(Notices(), "notice: max_renown\nnotice: max_renown\nnotice: max_renown\n"
-                         "notice: max_renown\n");
+    EXPECT_EQ(Notices(),
+              "notice: max_renown\nnotice: max_renown\nnotice: max_renown\n"
+              "notice: max_renown\n");
     EXPECT_EQ(V().act_points, 97);
     Run("call SMI_show.Write_book");
     EXPECT_EQ(V().book_progress, 4);
 }
 
 TEST_F(Media, InterviewGainsByCharisma) {
-    struct Case { const char* op; int charism; float v; int gain; int ap; int64_t price; };
-    const Case cases[] = {
-        {"Journal", 0, 0, 0, 3, 10000},  // full price for no renown
-        {"Journal", 0, 1, 2, 3, 10000},  {"Journal", 5, 1, 5, 3, 10000},
-        {"Blogger", 0, 1, 5, 3, 75000},  {"Blogger", 3, 0, 6, 3, 75000},
-        {"TV", 0, 0, 5, 3, 550000},      {"TV", 5, 1, 20, 3, 550000},
-        {"Social", 1, 1, 3, 4, 0},       {"Social", 5, 1, 10, 4, 0}};
+    struct Case {
+        const char* op;
+        int charism;
+        float v;
+        int gain;
+        int ap;
+        int64_t price;
+    };
+    const Case cases[] = {{"Journal", 0, 0, 0, 3, 10000},  // full price for no renown
+                          {"Journal", 0, 1, 2, 3, 10000}, {"Journal", 5, 1, 5, 3, 10000},
+                          {"Blogger", 0, 1, 5, 3, 75000}, {"Blogger", 3, 0, 6, 3, 75000},
+                          {"TV", 0, 0, 5, 3, 550000},     {"TV", 5, 1, 20, 3, 550000},
+                          {"Social", 1, 1, 3, 4, 0},      {"Social", 5, 1, 10, 4, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.op << " charisma " << c.charism << " v " << c.v);
         V().renown = 20;
@@ -98,17 +111,22 @@ TEST_F(Media, InterviewGainsByCharisma) {
 }
 
 TEST_F(Media, RefusalsInTheirOwnOrder) {
-    struct Case { const char* op; int renown, charism, ap; int64_t money; const char* notice; };
+    struct Case {
+        const char* op;
+        int renown, charism, ap;
+        int64_t money;
+        const char* notice;
+    };
     const Case cases[] = {
         {"TV", 19, 5, 10, 1000000, "notice: no_renown\n"},  // money and time at hand
         {"TV", 20, 5, 2, 549999, "notice: no_money\n"},     // money before time
         {"TV", 20, 5, 2, 550000, "notice: no_AP\n"},
-        {"Journal", 0, 5, 2, 0, "notice: no_AP\n"},         // time before money
+        {"Journal", 0, 5, 2, 0, "notice: no_AP\n"},  // time before money
         {"Journal", 0, 5, 3, 9999, "notice: no_money\n"},
         {"Blogger", 0, 5, 2, 74999, "notice: no_money\n"},  // money before time
         {"Blogger", 0, 5, 2, 75000, "notice: no_AP\n"},
         {"Social", 19, 5, 10, 0, "notice: no_renown\n"},
-        {"Social", 20, 0, 3, 0, "notice: no_AP\n"},         // time before charisma
+        {"Social", 20, 0, 3, 0, "notice: no_AP\n"},  // time before charisma
         {"Social", 20, 0, 4, 0, "notice: increase_charism\n"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.op << " " << c.notice);
@@ -131,8 +149,7 @@ TEST_F(Media, OpenPanelFollowsTheWeeklyWear) {
     Run("show SMI_show");
     EXPECT_EQ(G().smi_show.panel.renown.text, "renown: 60");
     auto& p = G().smi_show.panel;
-    EXPECT_EQ(p.TV_btn.caption,
-              "TV_interview AP: 3 price: 550000 renown>20 renown_bonus5-20");
+    EXPECT_EQ(p.TV_btn.caption, "TV_interview AP: 3 price: 550000 renown>20 renown_bonus5-20");
     EXPECT_EQ(p.social_btn.caption, "own_social renown>20 AP: 4 renown_bonus0-10");
     EXPECT_EQ(p.write_btn.caption, "write(4AP)");
     Run("rand 1\ncall SMI_move.Next_move");

@@ -13,17 +13,24 @@ protected:
 };
 
 TEST_F(Networking_events, YieldRisesWithCharismaUpToTheTopOfTheRange) {
-    struct Case { const char* op; int charism; float v; int points; int ap; int64_t price; };
+    struct Case {
+        const char* op;
+        int charism;
+        float v;
+        int points;
+        int ap;
+        int64_t price;
+    };
     const Case cases[] = {
-        {"Conference", 0, 0, 0, 8, 500},        // costs full price for nothing
+        {"Conference", 0, 0, 0, 8, 500},  // costs full price for nothing
         {"Conference", 0, 1, 4, 8, 500},
-        {"Golf_club", 0, 0.999f, 9, 4, 1500},   // 2 + trunc(v × 8)
-        {"Golf_club", 0, 1, 10, 4, 1500},       // only a draw of exactly 1 reaches 10
-        {"Golf_club", 5, 0, 4, 4, 1500},        // charisma 5 starts at 30 % of the range
+        {"Golf_club", 0, 0.999f, 9, 4, 1500},  // 2 + trunc(v × 8)
+        {"Golf_club", 0, 1, 10, 4, 1500},      // only a draw of exactly 1 reaches 10
+        {"Golf_club", 5, 0, 4, 4, 1500},       // charisma 5 starts at 30 % of the range
         {"Golf_club", 5, 0.7f, 10, 4, 1500},
-        {"Work_ip_gain", 2, 0.5f, 2, 4, 200},   // 4 × 0.62
-        {"Party", 1, 0.5f, 13, 6, 10000},       // 5 + 15 × 0.56
-        {"Charity", 3, 0.5f, 25, 6, 25000},     // 15 + 15 × 0.68
+        {"Work_ip_gain", 2, 0.5f, 2, 4, 200},  // 4 × 0.62
+        {"Party", 1, 0.5f, 13, 6, 10000},      // 5 + 15 × 0.56
+        {"Charity", 3, 0.5f, 25, 6, 25000},    // 15 + 15 × 0.68
         {"Friends_resources", 0, 0, 50, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.op << " charisma " << c.charism << " v " << c.v);
@@ -40,18 +47,22 @@ TEST_F(Networking_events, YieldRisesWithCharismaUpToTheTopOfTheRange) {
 }
 
 TEST_F(Networking_events, ConditionsAreCheckedInOrderBeforeAnyCost) {
-    struct Case { const char* op; int job, renown, house, ap; int64_t money; const char* notice; };
-    const Case cases[] = {
-        {"Work_ip_gain", 0, 100, 9, 100, 1000000, "notice: job_need\n"},
-        {"Golf_club", 1, 19, 9, 100, 1000000, "notice: no_renown\n"},
-        {"Party", 1, 100, 4, 100, 1000000, "notice: house_needed\n"},
-        {"Party", 1, 29, 5, 100, 1000000, "notice: no_renown\n"},
-        {"Charity", 1, 0, 6, 100, 1000000, "notice: house_needed\n"},
-        {"Charity", 1, 49, 7, 100, 1000000, "notice: no_renown\n"},
-        {"Work_ip_gain", 1, 0, 0, 3, 0, "notice: no_AP\n"},  // time before money
-        {"Work_ip_gain", 1, 0, 0, 4, 199, "notice: no_money\n"},
-        {"Conference", 0, 0, 0, 7, 1000000, "notice: no_AP\n"},
-        {"Charity", 1, 50, 7, 6, 24999, "notice: no_money\n"}};
+    struct Case {
+        const char* op;
+        int job, renown, house, ap;
+        int64_t money;
+        const char* notice;
+    };
+    const Case cases[] = {{"Work_ip_gain", 0, 100, 9, 100, 1000000, "notice: job_need\n"},
+                          {"Golf_club", 1, 19, 9, 100, 1000000, "notice: no_renown\n"},
+                          {"Party", 1, 100, 4, 100, 1000000, "notice: house_needed\n"},
+                          {"Party", 1, 29, 5, 100, 1000000, "notice: no_renown\n"},
+                          {"Charity", 1, 0, 6, 100, 1000000, "notice: house_needed\n"},
+                          {"Charity", 1, 49, 7, 100, 1000000, "notice: no_renown\n"},
+                          {"Work_ip_gain", 1, 0, 0, 3, 0, "notice: no_AP\n"},  // time before money
+                          {"Work_ip_gain", 1, 0, 0, 4, 199, "notice: no_money\n"},
+                          {"Conference", 0, 0, 0, 7, 1000000, "notice: no_AP\n"},
+                          {"Charity", 1, 50, 7, 6, 24999, "notice: no_money\n"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.op << " " << c.notice);
         V().job_pos = c.job;

@@ -24,9 +24,15 @@ TEST_F(Skill_training, EveryGainIsRaisedByTheSecurityChief) {
     V().security = 1;
     V().sec_bonus[1] = 0.25f;
     auto& sk = G().skills;
-    struct Case { const char* op; int skill; int gain; };
-    const Case cases[] = {{"Skills.Read_book", 0, 5}, {"Skills.Courses", 1, 7},
-                          {"Skills.Potion", 2, 18},    {"Skills.Hard_work", 5, 3},
+    struct Case {
+        const char* op;
+        int skill;
+        int gain;
+    };
+    const Case cases[] = {{"Skills.Read_book", 0, 5},
+                          {"Skills.Courses", 1, 7},
+                          {"Skills.Potion", 2, 18},
+                          {"Skills.Hard_work", 5, 3},
                           {"Skills.Freelance", 6, 2}};
     V().diamonds = 3;
     for (const Case& c : cases) {
@@ -54,8 +60,7 @@ TEST_F(Skill_training, TopLevelRefusesEveryWayAndShowsProgressAgainstTenThousand
     EXPECT_EQ(p.progress.text, "skill_progress: 0.50%");
     EXPECT_TRUE(p.business.star4.visible);
     Run("call Skills.Read_book\ncall Skills.Courses\ncall Skills.Potion");
-    EXPECT_EQ(Notices(),
-              "notice: max_skill_msg\nnotice: max_skill_msg\nnotice: max_skill_msg\n");
+    EXPECT_EQ(Notices(), "notice: max_skill_msg\nnotice: max_skill_msg\nnotice: max_skill_msg\n");
     EXPECT_EQ(V().act_points, 100);
     EXPECT_EQ(V().money, 10000000);
     EXPECT_EQ(V().diamonds, 3);
@@ -69,7 +74,11 @@ TEST_F(Skill_training, TopLevelRefusesEveryWayAndShowsProgressAgainstTenThousand
 }
 
 TEST_F(Skill_training, RefusalsComeInOrderAndChangeNothing) {
-    struct Case { int ap; int64_t money; const char* notice; };
+    struct Case {
+        int ap;
+        int64_t money;
+        const char* notice;
+    };
     const Case cases[] = {{3, 10000, "notice: no_AP\n"},  // time is asked before money
                           {3, 0, "notice: no_AP\n"},
                           {4, 249, "notice: no_money\n"}};
