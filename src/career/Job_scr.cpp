@@ -40,7 +40,8 @@ Job_scr::Job_scr(Game_scene& s) : Controller(s) {
     p.freel_header.heading = true;
     p.freel_pay.same_line = true;
     p.freel_chance.same_line = true;
-    p.help.heading = true;
+    // The tab bar is the way out of a tab's own panel.
+    p.close_btn.visible = false;
     p.on_show = [this] { trigger.On_show(); };
     p.search_btn.on_click = [this] { Search_work(); };
     p.quit_btn.on_click = [this] { Quit_job(); };

@@ -29,7 +29,8 @@ Networking::Networking(Game_scene& s) : Controller(s) {
         p.rows[size_t(n)]->name.on_click = [this, op] { (this->*op)(); };
     }
     p.header.heading = true;
-    p.help.heading = true;
+    // The tab bar is the way out of a tab's own panel.
+    p.close_btn.visible = false;
     p.close_btn.on_click = [this] { panel.Hide(); };
     s.tab_panels[Tab_names::Comm] = &panel;
 }

@@ -12,7 +12,8 @@ SMI_show::SMI_show(Game_scene& s) : Controller(s) {
     p.publicity.heading = true;
     p.book_header.heading = true;
     p.book_bar.same_line = true;
-    p.help.heading = true;
+    // The tab bar is the way out of a tab's own panel.
+    p.close_btn.visible = false;
     p.social_btn.on_click = [this] { Social(); };
     p.journal_btn.on_click = [this] { Journal(); };
     p.blogger_btn.on_click = [this] { Blogger(); };

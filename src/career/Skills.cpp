@@ -5,29 +5,23 @@
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
 
-Starts_show::Starts_show(Widget_group* owner, const std::string& id)
-    : name(owner, id),
-      star0(owner, id + "_star0"),
-      star1(owner, id + "_star1"),
-      star2(owner, id + "_star2"),
-      star3(owner, id + "_star3"),
-      star4(owner, id + "_star4") {
-    for (Image* s : stars) {
-        s->kind = "star";
-        s->index = 1;
-        s->same_line = true;
+Starts_show::Starts_show() {
+    for (size_t k = 0; k < stars.size(); ++k) {
+        stars[k]->kind = empties[k]->kind = "star";
+        stars[k]->index = 1;
+        empties[k]->index = 0;
     }
 }
 
 void Starts_show::Activate_stars(int num) {
     for (Image* s : stars) s->visible = false;
     for (int i = 0; i < std::min(num, int(stars.size())); ++i) stars[size_t(i)]->visible = true;
+    for (size_t k = 0; k < stars.size(); ++k) empties[k]->visible = !stars[k]->visible;
 }
 
 Skills::Skills(Game_scene& s) : Controller(s) {
     auto& p = panel;
-    for (int k = 0; k < kSkills; ++k)
-        p.rows[size_t(k)]->name.on_click = [this, k] { Choose_skill(k); };
+    for (int k = 0; k < kSkills; ++k) p.rows.Add().name.on_click = [this, k] { Choose_skill(k); };
     p.header.heading = true;
     p.chosen.heading = true;
     p.progress_bar.same_line = true;
@@ -37,7 +31,8 @@ Skills::Skills(Game_scene& s) : Controller(s) {
     p.attend_btn.same_line = true;
     p.potion_header.heading = true;
     p.drink_btn.same_line = true;
-    p.help.heading = true;
+    // The tab bar is the way out of a tab's own panel.
+    p.close_btn.visible = false;
     p.read_btn.on_click = [this] { Read_book(); };
     p.attend_btn.on_click = [this] { Courses(); };
     p.drink_btn.on_click = [this] { Potion(); };
@@ -81,7 +76,7 @@ void Skills::Init_text() {
     p.header.text = text.skills_header;
     p.close_btn.caption = text.close;
     p.help.text = text.skills_help;
-    for (int k = 0; k < kSkills; ++k) p.rows[size_t(k)]->name.caption = skill_names[size_t(k)];
+    for (int k = 0; k < kSkills; ++k) p.rows[size_t(k)].name.caption = skill_names[size_t(k)];
     p.book_header.text = text.read_book;
     p.course_header.text = text.courses;
     p.potion_header.text = text.potion;
@@ -112,7 +107,7 @@ void Skills::Change_text() {
 }
 
 void Skills::Draw_stars() {
-    for (int k = 0; k < kSkills; ++k) panel.rows[size_t(k)]->Activate_stars(Level(k));
+    for (int k = 0; k < kSkills; ++k) panel.rows[size_t(k)].Activate_stars(Level(k));
 }
 
 int Skills::Set_pesonal_bonus(int base) const {

@@ -10,13 +10,16 @@
 #include "platform/Ui_model.h"
 
 // One skill row of the panel: its name, which chooses it, and five stars of
-// which the first `level` are shown. The widgets sit in the panel itself, in
-// row order, named after the row ("analytics", "analytics_star0" …).
-struct Starts_show {
-    Starts_show(Widget_group* owner, const std::string& id);
-    Button name;
-    Image star0, star1, star2, star3, star4;
+// which the first `level` are shown; an outline stands in for each hidden
+// star so that a row always reads as a level out of five.
+struct Starts_show : Widget_group {
+    Starts_show();
+    Button name{this, "name"};
+    Image star0{this, "star0"}, empty0{this, "empty0"}, star1{this, "star1"},
+        empty1{this, "empty1"}, star2{this, "star2"}, empty2{this, "empty2"}, star3{this, "star3"},
+        empty3{this, "empty3"}, star4{this, "star4"}, empty4{this, "empty4"};
     std::array<Image*, 5> stars{&star0, &star1, &star2, &star3, &star4};
+    std::array<Image*, 5> empties{&empty0, &empty1, &empty2, &empty3, &empty4};
     // Hides every star, then shows the first num.
     void Activate_stars(int num);
 };
@@ -24,15 +27,7 @@ struct Starts_show {
 struct Skills_panel : Panel {
     Skills_panel() : Panel("Skills") {}
     Label header{this, "header"};
-    Starts_show analytics{this, "analytics"};
-    Starts_show time_man{this, "time_man"};
-    Starts_show business{this, "business"};
-    Starts_show charisma{this, "charisma"};
-    Starts_show management{this, "management"};
-    Starts_show professional{this, "professional"};
-    Starts_show freelancer{this, "freelancer"};
-    std::array<Starts_show*, 7> rows{&analytics,  &time_man,     &business,  &charisma,
-                                     &management, &professional, &freelancer};
+    List<Starts_show> rows{this, "rows"};
     Label chosen{this, "chosen"};
     Label progress{this, "progress"};
     Progress_bar progress_bar{this, "progress_bar"};

@@ -17,7 +17,7 @@ TEST_F(Career_tabs, EachTabOpensItsPanel) {
     for (int t : {Tab_names::Career, Tab_names::Skills, Tab_names::Comm, Tab_names::SMI})
         g.tab_panels[size_t(t)]->Show();
     EXPECT_EQ(g.job_scr.panel.position.text, "job_posjob_3");
-    EXPECT_TRUE(g.skills.panel.charisma.star1.visible);
+    EXPECT_TRUE(g.skills.panel.rows[3].star1.visible);
     EXPECT_EQ(g.networking.panel.header.text, "network_header");
     EXPECT_EQ(g.smi_show.panel.renown.text, "renown: 42");
 }

@@ -15,8 +15,8 @@ TEST_F(Skill_training, ACourseCrossingALevelStartsTheNextAtZero) {
     EXPECT_EQ(p.chosen.text, "curr_skill: charisma");
     EXPECT_EQ(p.progress.text, "skill_progress: 0.00%");
     // The stars follow the new level at once.
-    EXPECT_TRUE(p.charisma.star0.visible);
-    EXPECT_FALSE(p.charisma.star1.visible);
+    EXPECT_TRUE(p.rows[3].star0.visible);
+    EXPECT_FALSE(p.rows[3].star1.visible);
 }
 
 TEST_F(Skill_training, EveryGainIsRaisedByTheSecurityChief) {
@@ -58,7 +58,7 @@ TEST_F(Skill_training, TopLevelRefusesEveryWayAndShowsProgressAgainstTenThousand
     Run("show Skills\ncall Skills.Choose_skill 2");
     auto& p = G().skills.panel;
     EXPECT_EQ(p.progress.text, "skill_progress: 0.50%");
-    EXPECT_TRUE(p.business.star4.visible);
+    EXPECT_TRUE(p.rows[2].star4.visible);
     Run("call Skills.Read_book\ncall Skills.Courses\ncall Skills.Potion");
     EXPECT_EQ(Notices(), "notice: max_skill_msg\nnotice: max_skill_msg\nnotice: max_skill_msg\n");
     EXPECT_EQ(V().act_points, 100);
@@ -124,15 +124,19 @@ TEST_F(Skill_training, PanelShowsNamesStarsAndWays) {
     V().sk_time_man = 3;
     Run("show Skills");
     auto& p = G().skills.panel;
-    EXPECT_EQ(p.time_man.name.caption, "time_man");
-    EXPECT_EQ(p.freelancer.name.caption, "freelancer");
-    EXPECT_TRUE(p.time_man.star2.visible);
-    EXPECT_FALSE(p.time_man.star3.visible);
-    EXPECT_FALSE(p.analytics.star0.visible);
+    EXPECT_EQ(p.rows[1].name.caption, "time_man");
+    EXPECT_EQ(p.rows[6].name.caption, "freelancer");
+    EXPECT_TRUE(p.rows[1].star2.visible);
+    EXPECT_FALSE(p.rows[1].star3.visible);
+    // Outlines fill the places of the stars not reached.
+    EXPECT_FALSE(p.rows[1].empty2.visible);
+    EXPECT_TRUE(p.rows[1].empty3.visible);
+    EXPECT_TRUE(p.rows[0].empty0.visible);
+    EXPECT_FALSE(p.rows[0].star0.visible);
     EXPECT_EQ(p.book_descr.text, "increase_skill time_price: 4 AP");
     EXPECT_EQ(p.course_descr.text, "increase_skill time_price: 4 AP. price: 250");
     EXPECT_EQ(p.potion_descr.text, "increase_skill price: 1 diamonds");
     // Choosing by the row's own button.
-    p.professional.name.Click();
+    p.rows[5].name.Click();
     EXPECT_EQ(p.chosen.text, "curr_skill: professional");
 }
