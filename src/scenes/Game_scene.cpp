@@ -27,7 +27,7 @@ std::vector<Controller*> Game_scene::Controllers() {
             &staff_move,    &actions,       &job_scr,        &smi_move,    &polit_next_m,
             &skills,        &networking,    &smi_show,
             &bus_manager,   &goals_next_move, &court_events, &saver,       &loader,
-            &tab_names,     &scene_data_display};
+            &tab_names,     &scene_data_display, &spendings_show};
 }
 
 void Game_scene::Start() {

@@ -22,6 +22,7 @@
 #include "finance/Estate_calc.h"
 #include "finance/Oblig_calc.h"
 #include "finance/Spendings_calc.h"
+#include "finance/Spendings_show.h"
 #include "markets/E_ind_change.h"
 #include "markets/News_calc.h"
 #include "markets/News_show.h"
@@ -57,14 +58,16 @@ public:
     Variables V;
     Play_sound play_sound;
     // The panel each tab of the bar opens (Tab_names order); a subsystem sets
-    // its entry in its constructor, hence declared before the controllers.
-    // Empty tabs show their label only.
+    // its entry when it builds its panel. Empty tabs show their label only.
+    // Declared before the controllers: members are built in this order, and
+    // the controllers fill it from their constructors.
     std::array<Panel*, Tab_names::kTabs> tab_panels{};
 
     // Controllers, in the order of the turn.
     Scene_manager scene_manager{*this};
     Charecter_man charecter_man{*this};
     Spendings_calc spendings_calc{*this};
+    Spendings_show spendings_show{*this};
     News_calc news_calc{*this};
     PriceChanger price_changer{*this};
     E_ind_change e_ind_change{*this};
@@ -90,6 +93,7 @@ public:
     Tab_names tab_names{*this};
     Table_org table_org;
     Scene_data_display scene_data_display{*this};
+
 
     // Every controller, for registration.
     std::vector<Controller*> Controllers();
