@@ -24,9 +24,5 @@ protected:
         return s;
     }
 
-    // Job search and the position it gives need the character's weekly
-    // action points; without them the search is always refused.
-    bool Has_weekly_ap() { return G().charecter_man.Report_f_time() >= G().job_scr.job_ap_price; }
-
     size_t Queued() { return app->rnd.Queued(); }
 };

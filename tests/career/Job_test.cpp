@@ -74,7 +74,8 @@ TEST_F(Job, SearchNeedsTheWeeklyTimeAJobTakes) {
 }
 
 TEST_F(Job, SearchSpendsItsPointsAndStartsAtTheFormerPosition) {
-    if (!Has_weekly_ap()) GTEST_SKIP() << "the character's weekly action points are not built yet";
+    // Happiness 100 and nothing else: 16 points a week, room for a job.
+    ASSERT_EQ(G().charecter_man.Report_f_time(), 16);
     V().act_points = 7;
     Run("rand 0.9\ncall Job_scr.Search_work");
     EXPECT_EQ(Notices(), "notice: no_AP\n");

@@ -116,7 +116,6 @@ TEST_F(Skill_training, ThePotionCostsADiamondAndSavesAtOnce) {
     EXPECT_EQ(V().diamonds, 1);
     EXPECT_EQ(V().skill_progress[0], 19);
     EXPECT_NE(Run("print prefs").find("diamonds = 1"), std::string::npos);
-    if (!G().saver.Document()) GTEST_SKIP() << "the save is not built yet";
     EXPECT_NE(Run("print saved"), "none\n");
 }
 
