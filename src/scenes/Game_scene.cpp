@@ -38,6 +38,7 @@ void Game_scene::Start() {
     scene_manager.Start();
     charecter_man.Start();
     price_changer.Start();
+    oblig_calc.Start();
     tab_names.Start();
     if (params.Get_load_dat()) loader.Start();
     scene_data_display.Frame();
