@@ -3,7 +3,17 @@
 #include "scenes/Game_scene.h"
 
 Bus_manager::Bus_manager(Game_scene& s) : Controller(s) {
-    bus_warn.close_btn.on_click = [this] { bus_warn.Hide(); };
+    // "Next move" plays the turn (the warning was shown this turn); "to the
+    // companies" opens the business window.
+    bus_warn.next_btn.on_click = [this] {
+        bus_warn.Hide();
+        S.scene_manager.Next_m_btn();
+    };
+    bus_warn.to_bus_btn.on_click = [this] {
+        bus_warn.Hide();
+        if (S.table_org.shown) S.table_org.Hide();
+        S.table_org.Show();
+    };
 }
 
 void Bus_manager::Next_move() { bank_warned = false; }
@@ -16,15 +26,14 @@ bool Bus_manager::Check_bus_bankr() const {
 
 void Bus_manager::Show_bankr_warn() {
     bank_warned = true;
-    std::string names;
-    for (const auto& b : V.bus_data)
-        if (b.balance < 0) names += (names.empty() ? "" : ", ") + b.bus_name;
-    bus_warn.text_lbl.text = text.bankr_msg1 + names + text.bankr_msg2;
-    bus_warn.close_btn.caption = text.close;
+    bus_warn.text_lbl.text = text.bus_bankr_txt;
+    bus_warn.next_btn.caption = text.next_m;
+    bus_warn.to_bus_btn.caption = text.to_bus;
     bus_warn.Show();
 }
 
 void Bus_manager::Register(Commands& c) {
     c.Add("Bus_manager.Next_move", this, &Bus_manager::Next_move);
+    c.Add_panel("Bus_bankr_warn", bus_warn);
     c.Add_panel("bus_warn", bus_warn);
 }

@@ -15,10 +15,12 @@ public:
     void Register(Commands& c) override;
 
     bool bank_warned = false;
-    // The warning frame over the game screen; its texts are the company's.
+    // The warning frame over the game screen: go on with the turn, or open
+    // the companies.
     struct Warn_panel : Panel {
-        Warn_panel() : Panel("bus_warn") {}
-        Label text_lbl{this, "text"};
-        Button close_btn{this, "close_btn"};
+        Warn_panel() : Panel("Bus_bankr_warn") {}
+        Label text_lbl{this, "message"};
+        Button next_btn{this, "next_btn"};
+        Button to_bus_btn{this, "to_bus_btn"};
     } bus_warn;
 };

@@ -1,0 +1,232 @@
+#include "text/Text_manager.h"
+
+#include <cstdio>
+#include <fstream>
+#include <pugixml.hpp>
+#include <unordered_map>
+#include <utility>
+
+#include "persistence/Params.h"
+#include "platform/Xml.h"
+
+namespace {
+
+// One entry a key fills: how to reach it on a catalogue (`get` for filling,
+// `find` for reading), and its index in an array or list (0 for a scalar).
+struct Slot {
+    std::string& (*get)(Text_manager&, std::size_t);
+    const std::string* (*find)(const Text_manager&, std::size_t);
+    std::size_t index;
+};
+
+template <std::string Text_manager::*M>
+Slot Scalar() {
+    return {[](Text_manager& t, std::size_t) -> std::string& { return t.*M; },
+            [](const Text_manager& t, std::size_t) -> const std::string* { return &(t.*M); }, 0};
+}
+
+template <auto M>
+Slot Element(std::size_t index) {
+    return {[](Text_manager& t, std::size_t i) -> std::string& {
+                auto& entries = t.*M;
+                // A list the scene handed over too short still takes its entry.
+                if constexpr (requires { entries.resize(i); }) {
+                    if (entries.size() <= i) entries.resize(i + 1);
+                }
+                return entries[i];
+            },
+            [](const Text_manager& t, std::size_t i) -> const std::string* {
+                const auto& entries = t.*M;
+                return i < entries.size() ? &entries[i] : nullptr;
+            },
+            index};
+}
+
+// Built once: the keys in the loader's order and, per key, every entry it
+// fills, so a node costs one hash lookup.
+struct Table {
+    std::vector<std::string> keys;
+    std::unordered_map<std::string_view, std::vector<Slot>> slots;
+};
+
+Table Build_table() {
+    std::vector<std::pair<std::string, Slot>> entries;
+    auto add = [&](std::string key, Slot slot) { entries.emplace_back(std::move(key), slot); };
+    // prefix + "0", "1", ... filling consecutive entries from first.
+    auto numbered = [&](const std::string& prefix, std::size_t count, Slot (*slot)(std::size_t),
+                        std::size_t first = 0) {
+        for (std::size_t i = 0; i < count; ++i) add(prefix + std::to_string(i), slot(first + i));
+    };
+
+    add("test_text", Scalar<&Text_manager::text>());
+#define WF_TEXT_SLOT(name) add(#name, Scalar<&Text_manager::name>());
+    WF_TEXT_SCALARS(WF_TEXT_SLOT)
+#undef WF_TEXT_SLOT
+
+    const auto estate = &Element<&Text_manager::estate_names>;
+    add("est_1_room", estate(0));
+    add("est_3_room", estate(1));
+    add("est_house", estate(2));
+    add("est_villa", estate(3));
+    add("est_mansion", estate(4));
+    numbered("pers_exp_levels_", 5, &Element<&Text_manager::pers_exp_levels>);
+    const auto events = &Element<&Text_manager::ev_names>;
+    add("ev_work", events(0));
+    add("ev_conf", events(1));
+    add("ev_golf", events(2));
+    add("ev_party", events(3));
+    add("ev_charity", events(4));
+    add("ev_friends", events(5));
+    numbered("job_", 6, &Element<&Text_manager::job_names>);
+    numbered("t_slider_", 4, &Element<&Text_manager::trade_slider>);
+
+    // The economy and the industry states share their middle names.
+    const auto economy = &Element<&Text_manager::economy_names>;
+    const auto subind = &Element<&Text_manager::subind_names>;
+    add("crisis", economy(0));
+    add("stagnation", economy(1));
+    add("stagnation", subind(0));
+    add("stable", economy(2));
+    add("stable", subind(1));
+    add("growth", economy(3));
+    add("growth", subind(2));
+    add("growth", Scalar<&Text_manager::growth>());
+    add("exp_growth", economy(4));
+
+    const auto trend = &Element<&Text_manager::trend_str_names>;
+    add("weak", trend(0));
+    add("strong", trend(1));
+    add("w_strong", trend(2));
+    numbered("month_", 12, &Element<&Text_manager::months>);
+    numbered("commod_pos_news", 13, &Element<&Text_manager::commod_pos_news>);
+    numbered("commod_neg_news", 13, &Element<&Text_manager::commod_neg_news>);
+    numbered("stocks_pos_news", 25, &Element<&Text_manager::stocks_pos_news>);
+    numbered("stocks_neg_news", 25, &Element<&Text_manager::stocks_neg_news>);
+    numbered("party1name", 3, &Element<&Text_manager::party1_names>);
+    numbered("party2name", 3, &Element<&Text_manager::party2_names>);
+    numbered("bus_size", 7, &Element<&Text_manager::bus_sizes>);
+    numbered("c_strat", 4, &Element<&Text_manager::c_strat>);
+    numbered("compet_names", 3, &Element<&Text_manager::compet_names>);
+    // help_msgs[5] has no key on purpose.
+    for (std::size_t i = 0; i < 5; ++i)
+        add("help_msg" + std::to_string(i + 1), Element<&Text_manager::help_msgs>(i));
+    numbered("com_names", 13, &Element<&Text_manager::commod_names>);
+    numbered("com_ind", 3, &Element<&Text_manager::commod_ind_names>);
+    numbered("stock", 5, &Element<&Text_manager::stock_ind_names>);
+    // Business industries reuse the agriculture name and the first four stock
+    // industries; energy is no business industry.
+    add("com_ind2", Element<&Text_manager::bus_ind_names>(0));
+    numbered("stock", 4, &Element<&Text_manager::bus_ind_names>, 1);
+
+    Table t;
+    std::unordered_map<std::string, std::size_t> position;
+    for (const auto& [key, slot] : entries)
+        if (position.emplace(key, t.keys.size()).second) t.keys.push_back(key);
+    // The views point into t.keys, which no longer grows from here on.
+    for (const auto& [key, slot] : entries) t.slots[t.keys[position[key]]].push_back(slot);
+    return t;
+}
+
+const Table& Catalogue() {
+    static const Table table = Build_table();
+    return table;
+}
+
+// Language resources are small; anything far larger is no resource of ours.
+constexpr std::streamsize max_resource_bytes = 16 * 1024 * 1024;
+
+enum class Read_result { ok, missing, broken };
+
+Read_result Read_resource(const std::filesystem::path& file, pugi::xml_document& doc) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return Read_result::missing;
+    std::string content;
+    char buffer[16384];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        content.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (static_cast<std::streamsize>(content.size()) > max_resource_bytes)
+            return Read_result::broken;
+    }
+    if (in.bad()) return Read_result::missing;
+    if (!xml::Parse(doc, content)) {
+        doc.reset();  // never half a language
+        return Read_result::broken;
+    }
+    return Read_result::ok;
+}
+
+}  // namespace
+
+void Text_manager::LoadText() {
+    const Table& table = Catalogue();
+    for (const auto& [key, slots] : table.slots)
+        for (const Slot& s : slots) s.get(*this, s.index).clear();
+
+    const std::string& english = lang_codes[0];
+    const bool known = Params::lang >= 0 && Params::lang < static_cast<int>(lang_codes.size());
+    std::string code = known ? lang_codes[static_cast<std::size_t>(Params::lang)] : english;
+
+    pugi::xml_document doc;
+    auto file_of = [&](const std::string& c) { return resources / "Lang" / (c + ".xml"); };
+    Read_result result = Read_resource(file_of(code), doc);
+    if (result != Read_result::ok && code != english) {
+        Log("Text resource " + file_of(code).string() +
+            (result == Read_result::missing ? " is missing" : " is not readable") +
+            "; using English");
+        code = english;
+        result = Read_resource(file_of(code), doc);
+    }
+    filename = "Lang/" + code;
+    if (result != Read_result::ok) {
+        Log("Text resource " + file_of(code).string() +
+            (result == Read_result::missing ? " is missing" : " is not readable"));
+        return;
+    }
+
+    xml::Walk(doc, [&](const pugi::xml_node& node) {
+        if (node.type() != pugi::node_element) return;
+        const auto found = table.slots.find(std::string_view(node.name()));
+        if (found == table.slots.end()) return;
+        const char* value = node.attribute("name").value();  // "" when absent
+        for (const Slot& s : found->second) s.get(*this, s.index) = value;
+    });
+}
+
+const std::string* Text_manager::Find(std::string_view key) const {
+    const Table& table = Catalogue();
+    const auto found = table.slots.find(key);
+    if (found == table.slots.end()) return nullptr;
+    const Slot& first = found->second.front();
+    return first.find(*this, first.index);
+}
+
+const std::vector<std::string>& Text_manager::Keys() {
+    return Catalogue().keys;
+}
+
+const std::vector<std::string>& Text_manager::Menu_keys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> k = {"new_game",        "continue",       "tutorial",
+                                      "settings",        "more_games",     "quit",
+                                      "loading",         "no_saves",       "close",
+                                      "s_vol",           "m_vol",          "rate_game",
+                                      "credits",         "language",       "start_warn",
+                                      "country",         "biogr",          "country_t1",
+                                      "country_t2",      "country_t3",     "countr_t1_descr",
+                                      "countr_t2_descr", "countr_t3_descr"};
+        for (int i = 0; i < 6; ++i) k.push_back("biorg_" + std::to_string(i));
+        for (int i = 0; i < 6; ++i) k.push_back("biogr_" + std::to_string(i) + "_decsr");
+        for (const char* s : {"warn_head", "wanr_txt", "prog_des", "cars_houses", "auth_music",
+                              "auth_btn_snd", "auth_icons", "auth_graphs", "char_name"})
+            k.emplace_back(s);
+        return k;
+    }();
+    return keys;
+}
+
+void Text_manager::Log(const std::string& s) const {
+    if (debug_log)
+        debug_log(s);
+    else
+        std::fprintf(stderr, "%s\n", s.c_str());
+}

@@ -1,0 +1,34 @@
+// Writes the identity language resource, in which every text is its own key,
+// so that tests and console runs read how a text was composed
+// ("spending_header:1,234") instead of a translation.
+//
+//   make_identity_lang tests/data/identity/Lang/EN.xml
+#include <cstdio>
+#include <pugixml.hpp>
+#include <set>
+#include <string>
+
+#include "text/Text_manager.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.xml\n", argv[0]);
+        return 2;
+    }
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("Lang");
+    std::set<std::string> written;
+    auto add = [&](const std::string& key) {
+        if (!written.insert(key).second) return;
+        root.append_child(key.c_str()).append_attribute("name") = key.c_str();
+    };
+    root.append_child(pugi::node_comment).set_value(" The game's catalogue ");
+    for (const auto& key : Text_manager::Keys()) add(key);
+    root.append_child(pugi::node_comment).set_value(" The main menu ");
+    for (const auto& key : Text_manager::Menu_keys()) add(key);
+    if (!doc.save_file(argv[1], "  ", pugi::format_default, pugi::encoding_utf8)) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
