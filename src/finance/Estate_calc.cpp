@@ -85,6 +85,8 @@ void Estate_calc::Set_buy_option(int i) {
 }
 
 void Estate_calc::Buy() {
+    // Only the purchase dialog's confirm button buys.
+    if (!estate_show.buy_tbl.shown) return;
     size_t n = Owned();
     if (V.act_points < AP_price) {
         msg.Standart_msg(text.no_AP);
@@ -127,9 +129,11 @@ void Estate_calc::Activate_sell_tbl(int temp) {
 }
 
 void Estate_calc::Sell_obj() {
-    size_t n = Owned();
-    // The dialog closes after a sale, so the same line is never sold twice.
+    // The confirm button lives on the sale dialog, which closes after a
+    // sale: a second press cannot sell the property that moved up the list.
+    if (!estate_show.sell_tbl.shown) return;
     estate_show.sell_tbl.Hide();
+    size_t n = Owned();
     if (est_choice < 0 || size_t(est_choice) >= n) return;
     size_t i = size_t(est_choice);
     V.money += V.estate_prices[size_t(V.estate_sizes[i])];

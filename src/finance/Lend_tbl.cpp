@@ -37,7 +37,8 @@ void Lend_tbl::Set_lend_sum(float v) {
 }
 
 void Lend_tbl::Lend_it() {
-    if (sum <= 0) return;
+    // A closed dialog's buttons cannot be pressed.
+    if (!shown || sum <= 0) return;
     bank.Lend_money(sum);
     Hide();
 }

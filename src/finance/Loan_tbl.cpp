@@ -40,12 +40,14 @@ void Loan_tbl::Set_sum(float v) {
 }
 
 void Loan_tbl::Take_it() {
-    if (sum <= 0) return;
+    // A closed dialog's buttons cannot be pressed.
+    if (!shown || sum <= 0) return;
     bank.Take_loan(sum);
     Hide();
 }
 
 void Loan_tbl::Take_max() {
+    if (!shown) return;
     sum = bank.max_loans[bank.Step()];
     Take_it();
 }

@@ -80,6 +80,8 @@ void Oblig_buy_tbl::Calculate() {
 }
 
 void Oblig_buy_tbl::Buy() {
+    // A closed panel's button cannot be pressed: no second purchase.
+    if (!shown) return;
     Variables& V = obl.V;
     Calculate();  // the quote of the economy as it is now
     if (sum <= 0) {

@@ -40,12 +40,14 @@ void Repay_tbl::Set_repay_sum(float v) {
 }
 
 void Repay_tbl::Repay_it() {
-    if (sum <= 0) return;
+    // A closed dialog's buttons cannot be pressed.
+    if (!shown || sum <= 0) return;
     bank.Repay_loan(sum);
     Hide();
 }
 
 void Repay_tbl::Repay_max() {
+    if (!shown) return;
     sum = std::min(bank.V.loan_sum, bank.V.money);
     Repay_it();
 }

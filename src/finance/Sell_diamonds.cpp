@@ -32,6 +32,8 @@ void Sell_diamonds::Set_sell_quant(float v) {
 }
 
 void Sell_diamonds::Sell_it() {
+    // A closed dialog's buttons cannot be pressed: no second sale.
+    if (!shown) return;
     Variables& V = bank.V;
     if (V.diamonds < count) {
         bank.msg.No_diam_msg();

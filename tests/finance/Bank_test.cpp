@@ -283,6 +283,8 @@ TEST_F(Bank, SellingDiamondsPaysAndSpendsThem) {
     EXPECT_EQ(V().diamonds, 6);
     EXPECT_EQ(app->prefs.Get_int("diamonds", -1), 6);
     EXPECT_EQ(V().money, 102000);
+    d.Sell_it();  // the closed dialog's button is gone: no second sale
+    EXPECT_EQ(V().diamonds, 6);
 
     // Diamonds spent elsewhere while the dialog was open.
     B().Sell_diamonds_tbl();
