@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "support/Game_fixture.h"
 
 // The bank driven through its operations and dialogs, one weekly step at a
@@ -324,4 +326,52 @@ TEST_F(Bank, TheWeeklyStepClosesTheDialogs) {
     Run("next");
     EXPECT_FALSE(B().bank_show.loan_tbl.shown);
     EXPECT_TRUE(B().bank_show.shown);
+}
+
+// The <finance> tables are checked when the game scene is built; a broken
+// entry is named in the error.
+TEST(Finance_config, BrokenTablesAreReportedByEntry) {
+    std::ifstream in(Game_config::Default_path());
+    std::stringstream buf;
+    buf << in.rdbuf();
+    const std::string shipped = buf.str();
+    struct Case {
+        std::string from, to, error;
+    } cases[] = {
+        {R"(<step max_loan="2500000" increase_deposit="0"/>)", "",
+         "finance[0]/bank[0]: expected 5 <step> entries, found 4"},
+        {R"(increase_deposit="0")", R"(increase_deposit="9")", "the top step has no deposit rise"},
+        {R"(<step max_loan="25000")", R"(<step max_loan="2000")", "max_loan must be positive and grow"},
+        {R"(loan="0.16")", R"(loan="1.6")", "bank[0]/country[0]: loan must be a fraction 0..1"},
+        {R"(diamonds_price="500")", R"(diamonds_price="0")", "diamonds_price must be positive"},
+        {R"(<tax rate="0.25"/>)", "", "expected 3 <tax> entries, found 2"},
+        {R"(crisis="0.2" )", R"(crisis="-0.2" )", "tier[2]: crisis must be a fraction 0..1"},
+        {R"(obl_price="1000")", R"(obl_price="x")", "obl_price is not an integer"},
+        {R"(<estate AP_price="6" estate_limit="10"/>)", "", "missing <estate>"},
+    };
+    auto dir = Fresh_dir("finance-config");
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        std::string doc = shipped;
+        auto at = doc.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        doc.replace(at, c.from.size(), c.to);
+        auto file = dir / "game.xml";
+        std::ofstream(file) << doc;
+        Params::Reset_class_values();
+        App_options opt;
+        opt.data_dir = dir;
+        opt.resources = std::filesystem::path(WF_TEST_DATA) / "identity";
+        opt.config = file;
+        Recording_shell shell;
+        Audio audio;
+        App app(opt, shell, audio);
+        try {
+            Game_scene scene(app);
+            ADD_FAILURE() << "no error";
+        } catch (const Config_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
