@@ -8,7 +8,9 @@
 
 namespace {
 // "#,#" for amounts that are above zero, else the literal "0".
-std::string Pos0(int64_t v) { return v > 0 ? num::Group(v) : "0"; }
+std::string Pos0(int64_t v) {
+    return v > 0 ? num::Group(v) : "0";
+}
 }  // namespace
 
 Bank_calc::Bank_calc(Game_scene& s) : Controller(s) {
@@ -17,7 +19,8 @@ Bank_calc::Bank_calc(Game_scene& s) : Controller(s) {
     rating_price = c.Int(bank, "rating_price");
     if (rating_price <= 0) c.Fail(bank, "rating_price must be positive");
     bank_show.sell_diamonds.diamonds_price = c.Int(bank, "diamonds_price");
-    if (bank_show.sell_diamonds.diamonds_price <= 0) c.Fail(bank, "diamonds_price must be positive");
+    if (bank_show.sell_diamonds.diamonds_price <= 0)
+        c.Fail(bank, "diamonds_price must be positive");
     int64_t last_loan = 0, last_deposit = 0;
     auto steps = finance_config::Rows(c, bank, "step", rating_up_levels.size());
     for (size_t i = 0; i < steps.size(); ++i) {
@@ -25,7 +28,8 @@ Bank_calc::Bank_calc(Game_scene& s) : Controller(s) {
         int64_t dep = c.Long(steps[i], "increase_deposit");
         if (loan <= 0 || loan < last_loan) c.Fail(steps[i], "max_loan must be positive and grow");
         bool top = i + 1 == steps.size();
-        if (top && dep != 0) c.Fail(steps[i], "the top step has no deposit rise: increase_deposit=0");
+        if (top && dep != 0)
+            c.Fail(steps[i], "the top step has no deposit rise: increase_deposit=0");
         if (!top && (dep <= 0 || dep < last_deposit))
             c.Fail(steps[i], "increase_deposit must be positive and grow");
         max_loans.push_back(loan);

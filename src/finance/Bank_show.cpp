@@ -6,7 +6,9 @@
 
 namespace {
 // A rate as the panel shows it: 0.12 -> "12".
-std::string Plain_percent(float rate) { return num::Float(rate * 100.0f); }
+std::string Plain_percent(float rate) {
+    return num::Float(rate * 100.0f);
+}
 }  // namespace
 
 Bank_show::Bank_show(Bank_calc& b)

@@ -25,7 +25,8 @@ Estate_calc::Estate_calc(Game_scene& s) : Controller(s) {
 }
 
 size_t Estate_calc::Owned() {
-    size_t n = std::min({V.estate_sizes.size(), V.estate_bought_prices.size(), V.estate_rates.size()});
+    size_t n =
+        std::min({V.estate_sizes.size(), V.estate_bought_prices.size(), V.estate_rates.size()});
     V.estate_sizes.resize(n);
     V.estate_bought_prices.resize(n);
     V.estate_rates.resize(n);
@@ -37,7 +38,9 @@ size_t Estate_calc::Owned() {
     return n;
 }
 
-float Estate_calc::Tax_rate() const { return taxes[size_t(std::clamp(V.country, 0, 2))]; }
+float Estate_calc::Tax_rate() const {
+    return taxes[size_t(std::clamp(V.country, 0, 2))];
+}
 
 void Estate_calc::Calculate() {
     float acc = V.acc_bonus[size_t(std::clamp(V.accountant, 0, int32_t(V.acc_bonus.size()) - 1))];

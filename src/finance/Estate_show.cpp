@@ -31,8 +31,7 @@ void Estate_show::Open_buy_tbl() {
     buy_tbl.buy_tbl_header.text = t.buy_estate;
     buy_tbl.options.options.assign(t.estate_names.begin(), t.estate_names.end());
     buy_tbl.options.Set_value(0);
-    buy_tbl.est_time_price.text =
-        t.actiontakes + " " + std::to_string(est.AP_price) + " " + t.AP;
+    buy_tbl.est_time_price.text = t.actiontakes + " " + std::to_string(est.AP_price) + " " + t.AP;
     buy_tbl.close_tbl_btn.caption = t.close;
     buy_tbl.buy_tbl_btn.caption = t.buy;
     buy_tbl.Show();

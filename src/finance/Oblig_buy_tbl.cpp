@@ -7,10 +7,13 @@
 #include "scenes/Game_scene.h"
 
 namespace {
-std::string Pos0(int64_t v) { return v > 0 ? num::Group(v) : "0"; }
+std::string Pos0(int64_t v) {
+    return v > 0 ? num::Group(v) : "0";
+}
 }  // namespace
 
-Oblig_buy_tbl::Oblig_buy_tbl(Oblig_calc& o, Panel* parent) : Panel("Oblig_buy_tbl", parent), obl(o) {
+Oblig_buy_tbl::Oblig_buy_tbl(Oblig_calc& o, Panel* parent)
+    : Panel("Oblig_buy_tbl", parent), obl(o) {
     table_header.heading = true;
     country.same_line = true;
     term_drop.same_line = true;
@@ -48,14 +51,16 @@ Oblig_buy_tbl::Oblig_buy_tbl(Oblig_calc& o, Panel* parent) : Panel("Oblig_buy_tb
 void Oblig_buy_tbl::Set_country(int i) {
     if (i >= 0 && i < int(obl.income_rates.size())) country_set = i;
     country.value = country_set;
-    if (size_t(country_set) < country.options.size()) country.caption = country.options[size_t(country_set)];
+    if (size_t(country_set) < country.options.size())
+        country.caption = country.options[size_t(country_set)];
     Calculate();
 }
 
 void Oblig_buy_tbl::Set_term(int i) {
     if (i >= 0 && i < int(terms.size())) term_set = i;
     term_drop.value = term_set;
-    if (size_t(term_set) < term_drop.options.size()) term_drop.caption = term_drop.options[size_t(term_set)];
+    if (size_t(term_set) < term_drop.options.size())
+        term_drop.caption = term_drop.options[size_t(term_set)];
     Calculate();
 }
 

@@ -18,10 +18,12 @@ Oblig_calc::Oblig_calc(Game_scene& s) : Controller(s) {
     auto tiers = finance_config::Rows(c, b, "tier", 3);
     for (size_t t = 0; t < tiers.size(); ++t) {
         income_rates[t] = finance_config::Fraction(c, tiers[t], "income");
-        for (size_t k = 0; k < 5; ++k) (*risks[t])[k] = finance_config::Fraction(c, tiers[t], states[k]);
+        for (size_t k = 0; k < 5; ++k)
+            (*risks[t])[k] = finance_config::Fraction(c, tiers[t], states[k]);
     }
     auto taxes = finance_config::Rows(c, b, "tax", 3);
-    for (size_t i = 0; i < taxes.size(); ++i) tax_rates[i] = finance_config::Fraction(c, taxes[i], "rate");
+    for (size_t i = 0; i < taxes.size(); ++i)
+        tax_rates[i] = finance_config::Fraction(c, taxes[i], "rate");
     s.tab_panels[Tab_names::Oblig] = &obligations_show;
 }
 
@@ -37,9 +39,12 @@ float Oblig_calc::Risk(int32_t tier) const {
                         e_ind_translate.begin());
     pos = std::min(pos, tier_1_c_risks.size() - 1);
     switch (tier) {
-        case 0: return tier_1_c_risks[pos];
-        case 1: return tier_2_c_risks[pos];
-        default: return tier_3_c_risks[pos];
+        case 0:
+            return tier_1_c_risks[pos];
+        case 1:
+            return tier_2_c_risks[pos];
+        default:
+            return tier_3_c_risks[pos];
     }
 }
 
@@ -126,7 +131,8 @@ void Oblig_calc::Register(Commands& c) {
     c.Add("Oblig_buy_tbl.Set_term", [&b](int i) { b.term_drop.Set_value(i); });
     c.Add("Oblig_buy_tbl.Set_sum", [&b](float v) { b.slider.Set_value(v); });
     c.Add("Oblig_buy_tbl.Buy", &b, &Oblig_buy_tbl::Buy);
-    c.Add("Obligations_show.Show_bought_obl", &obligations_show, &Obligations_show::Show_bought_obl);
+    c.Add("Obligations_show.Show_bought_obl", &obligations_show,
+          &Obligations_show::Show_bought_obl);
     c.Add_panel("Oblig_calc", obligations_show);
     c.Add_panel("Obligations_show", obligations_show);
     c.Add_panel("Oblig_buy_tbl", b);

@@ -42,7 +42,7 @@ void Obligations_show::Show_bought_obl() {
     for (size_t i = 0; i < n; ++i) {
         int32_t tier = std::clamp(V.obl_countries[i], 0, 2);
         spawn_pos.Add().Set_text(country_names[size_t(tier)], num::Group(V.obl_sums[i]),
-                                 std::to_string(V.obl_terms_cnt[i]), num::Percent(V.obl_interests[i]),
-                                 num::Percent(V.obl_risks[i]));
+                                 std::to_string(V.obl_terms_cnt[i]),
+                                 num::Percent(V.obl_interests[i]), num::Percent(V.obl_risks[i]));
     }
 }

@@ -7,7 +7,9 @@
 #include "scenes/Game_scene.h"
 
 namespace {
-std::string Pos0(int64_t v) { return v > 0 ? num::Group(v) : "0"; }
+std::string Pos0(int64_t v) {
+    return v > 0 ? num::Group(v) : "0";
+}
 }  // namespace
 
 Repay_tbl::Repay_tbl(Bank_calc& b, Panel* parent) : Panel("Repay_tbl", parent), bank(b) {

@@ -6,7 +6,8 @@
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
 
-Sell_diamonds::Sell_diamonds(Bank_calc& b, Panel* parent) : Panel("Sell_diamonds", parent), bank(b) {
+Sell_diamonds::Sell_diamonds(Bank_calc& b, Panel* parent)
+    : Panel("Sell_diamonds", parent), bank(b) {
     header.heading = true;
     count_txt.same_line = true;
     close_btn.same_line = true;

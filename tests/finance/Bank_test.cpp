@@ -27,8 +27,8 @@ TEST_F(Bank, WeeklyLoanInterestIsTruncatedWithAMinimumOfOneOnTaking) {
         float rate;
         int64_t sum, weekly;
     } cases[] = {
-        {0.05f, 1000, 1},     // 0.96 by the formula: every loan costs something
-        {0.16f, 20000, 61},   // 61.5
+        {0.05f, 1000, 1},    // 0.96 by the formula: every loan costs something
+        {0.16f, 20000, 61},  // 61.5
         {0.07f, 2500000, 3365},
     };
     V().credit_score = 4;  // limit 2,500,000
@@ -157,9 +157,9 @@ TEST_F(Bank, ALargeDepositRaisesTheRatingByOneStepAndClearsTheCounter) {
         int32_t score_after;
     } cases[] = {
         {0, 24999, 0},
-        {0, 25000, 1},    // meets step 0's sum; not step 1's as well
+        {0, 25000, 1},  // meets step 0's sum; not step 1's as well
         {1, 150000, 2},
-        {4, 900000, 4},   // the top step has no such rise
+        {4, 900000, 4},  // the top step has no such rise
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.sum);
@@ -193,18 +193,36 @@ TEST_F(Bank, TheDialogsOpenOnlyWhenTheyMakeSense) {
         Panel* dialog;
         Strings notices;
     } cases[] = {
-        {"loan outstanding", [&] { V().loan_sum = 5; }, [&] { B().Open_loan_tbl(); }, &p.loan_tbl,
+        {"loan outstanding",
+         [&] { V().loan_sum = 5; },
+         [&] { B().Open_loan_tbl(); },
+         &p.loan_tbl,
          {"you_have_loan"}},
-        {"nothing to repay", [&] { V().money = 0; }, [&] { B().Repay_loan_tbl(); }, &p.repay_tbl,
+        {"nothing to repay",
+         [&] { V().money = 0; },
+         [&] { B().Repay_loan_tbl(); },
+         &p.repay_tbl,
          {"have_no_loans"}},
-        {"no cash to repay", [&] { V().loan_sum = 5, V().money = 0; },
-         [&] { B().Repay_loan_tbl(); }, &p.repay_tbl, {"no_money"}},
-        {"deposit running", [&] { V().deposit_sum = 5, V().money = 0; },
-         [&] { B().Opend_deposit_tbl(); }, &p.lend_tbl, {"have_deposit"}},
-        {"no cash to deposit", [&] { V().money = -3; }, [&] { B().Opend_deposit_tbl(); },
-         &p.lend_tbl, {"no_money"}},
-        {"no diamonds", [&] { V().diamonds = 0; }, [&] { B().Sell_diamonds_tbl(); },
-         &p.sell_diamonds, {}},
+        {"no cash to repay",
+         [&] { V().loan_sum = 5, V().money = 0; },
+         [&] { B().Repay_loan_tbl(); },
+         &p.repay_tbl,
+         {"no_money"}},
+        {"deposit running",
+         [&] { V().deposit_sum = 5, V().money = 0; },
+         [&] { B().Opend_deposit_tbl(); },
+         &p.lend_tbl,
+         {"have_deposit"}},
+        {"no cash to deposit",
+         [&] { V().money = -3; },
+         [&] { B().Opend_deposit_tbl(); },
+         &p.lend_tbl,
+         {"no_money"}},
+        {"no diamonds",
+         [&] { V().diamonds = 0; },
+         [&] { B().Sell_diamonds_tbl(); },
+         &p.sell_diamonds,
+         {}},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -341,7 +359,8 @@ TEST(Finance_config, BrokenTablesAreReportedByEntry) {
         {R"(<step max_loan="2500000" increase_deposit="0"/>)", "",
          "finance[0]/bank[0]: expected 5 <step> entries, found 4"},
         {R"(increase_deposit="0")", R"(increase_deposit="9")", "the top step has no deposit rise"},
-        {R"(<step max_loan="25000")", R"(<step max_loan="2000")", "max_loan must be positive and grow"},
+        {R"(<step max_loan="25000")", R"(<step max_loan="2000")",
+         "max_loan must be positive and grow"},
         {R"(loan="0.16")", R"(loan="1.6")", "bank[0]/country[0]: loan must be a fraction 0..1"},
         {R"(diamonds_price="500")", R"(diamonds_price="0")", "diamonds_price must be positive"},
         {R"(<tax rate="0.25"/>)", "", "expected 3 <tax> entries, found 2"},
