@@ -178,8 +178,11 @@ TEST_F(Bank, BuyingAStepSpendsDiamondsOrShowsTheNotice) {
     B().Buy_rating();
     EXPECT_TRUE(G().msg.no_diam_tbl.shown);
     EXPECT_EQ(V().credit_score, 0);
+    EXPECT_FALSE(app->prefs.Has_key("Saved"));
     V().diamonds = B().rating_price + 3;
     B().Buy_rating();
+    // Diamonds are spent for good: the game is saved at once.
+    EXPECT_TRUE(app->prefs.Has_key("Saved"));
     EXPECT_EQ(V().credit_score, 1);
     EXPECT_EQ(V().diamonds, 3);
     EXPECT_EQ(app->prefs.Get_int("diamonds", -1), 3);
@@ -298,7 +301,10 @@ TEST_F(Bank, SellingDiamondsPaysAndSpendsThem) {
     EXPECT_EQ(d.count_txt.text, "0");
     d.slider.Set_value(4.7f);
     EXPECT_EQ(d.count_txt.text, "4 for_txt 2000");
+    EXPECT_FALSE(app->prefs.Has_key("Saved"));
     d.Sell_it();
+    EXPECT_NE(app->prefs.Get_string("Saved", "").find("<money value=\"102000\"/>"),
+              std::string::npos);
     EXPECT_FALSE(d.shown);
     EXPECT_EQ(V().diamonds, 6);
     EXPECT_EQ(app->prefs.Get_int("diamonds", -1), 6);
