@@ -112,6 +112,7 @@ TEST_F(Estate, RentCountsFromThePurchaseAndIsPaidNextWeekOnThePriceThen) {
 }
 
 TEST_F(Estate, WithNothingOwnedNoRentIsLogged) {
+    G().msg.Clear_log();
     E().Next_move();
     EXPECT_TRUE(G().msg.log.empty());
     EXPECT_EQ(V().total_rent_taxed, 0);
