@@ -19,17 +19,17 @@ Bank_show::Bank_show(Bank_calc& b)
       sell_diamonds(b, this),
       bank(b) {
     header.heading = true;
+    // Only the stars of the rating reached are shown, all of them filled.
     for (Image* s : Stars()) {
         s->kind = "star";
+        s->index = 1;
         s->same_line = true;
         s->visible = false;
     }
     you_owe.heading = true;
     return_loan_btn.same_line = true;
     deposit_txt.heading = true;
-    rating_price_txt.heading = true;
     sell_diamonds_btn.same_line = true;
-    bank_help.heading = true;
     take_loan_btn.on_click = [&b] { b.Open_loan_tbl(); };
     return_loan_btn.on_click = [&b] { b.Repay_loan_tbl(); };
     give_loan_btn.on_click = [&b] { b.Opend_deposit_tbl(); };
@@ -76,8 +76,6 @@ void Bank_show::Show_text() {
         t.increase_deposit_txt + ": " + num::Group(bank.increase_deposit_sums[step]);
     rating_price_txt.text = t.price + ": " + std::to_string(bank.rating_price) + " " + t.diamonds;
     auto stars = Stars();
-    for (size_t i = 0; i < stars.size(); ++i) {
-        stars[i]->index = int(i);
+    for (size_t i = 0; i < stars.size(); ++i)
         stars[i]->visible = int64_t(i) <= int64_t(V.credit_score);
-    }
 }

@@ -17,8 +17,11 @@ struct Bank_show : Panel {
     Label credit_score_txt{this, "credit_score_txt"};
     Image star0{this, "star0"}, star1{this, "star1"}, star2{this, "star2"}, star3{this, "star3"},
         star4{this, "star4"};
-    Label you_owe{this, "you_owe"};
     Label max_loan_sum_txt{this, "max_loan_sum_txt"};
+    Label rating_price_txt{this, "rating_price_txt"};
+    Button buy_rating_btn{this, "buy_rating_btn"};
+    Button sell_diamonds_btn{this, "sell_diamonds_btn"};
+    Label you_owe{this, "you_owe"};
     Label loan_percent_txt{this, "loan_percent_txt"};
     Button take_loan_btn{this, "take_loan_btn"};
     Button return_loan_btn{this, "return_loan_btn"};
@@ -27,9 +30,6 @@ struct Bank_show : Panel {
     Label lend_percent_txt{this, "lend_percent_txt"};
     Label increase_deposit_txt{this, "increase_deposit_txt"};
     Button give_loan_btn{this, "give_loan_btn"};
-    Label rating_price_txt{this, "rating_price_txt"};
-    Button buy_rating_btn{this, "buy_rating_btn"};
-    Button sell_diamonds_btn{this, "sell_diamonds_btn"};
     Label bank_help{this, "bank_help"};
     Button close_btn{this, "close_btn"};
 

@@ -6,10 +6,8 @@
 
 Estate_show::Estate_show(Estate_calc& e) : Panel("Estate_show"), est(e) {
     header.heading = true;
-    asset_name.heading = true;
     for (Label* l : {&rent_name, &curr_price_name, &bought_price}) l->same_line = true;
     total_rent.heading = true;
-    buy_btn_txt.heading = true;
     close_big_tbl_btn.on_click = [this] { Hide(); };
     on_show = [this] {
         if (!init_text) {
@@ -20,20 +18,24 @@ Estate_show::Estate_show(Estate_calc& e) : Panel("Estate_show"), est(e) {
         Change_text();
     };
     on_hide = [this] { est.closer.Close_tables(); };
+    // The purchase dialog opens on the first kind, whoever opens it.
+    buy_tbl.on_show = [this] {
+        const Text_manager& t = est.text;
+        buy_tbl.buy_tbl_header.text = t.buy_estate;
+        buy_tbl.options.options.assign(t.estate_names.begin(), t.estate_names.end());
+        buy_tbl.options.Set_value(0);
+        buy_tbl.est_time_price.text =
+            t.actiontakes + " " + std::to_string(est.AP_price) + " " + t.AP;
+        buy_tbl.close_tbl_btn.caption = t.close;
+        buy_tbl.buy_tbl_btn.caption = t.buy;
+    };
 }
 
 void Estate_show::Open_buy_tbl() {
-    const Text_manager& t = est.text;
     if (est.V.act_points < est.AP_price) {
-        est.msg.Standart_msg(t.no_AP);
+        est.msg.Standart_msg(est.text.no_AP);
         return;
     }
-    buy_tbl.buy_tbl_header.text = t.buy_estate;
-    buy_tbl.options.options.assign(t.estate_names.begin(), t.estate_names.end());
-    buy_tbl.options.Set_value(0);
-    buy_tbl.est_time_price.text = t.actiontakes + " " + std::to_string(est.AP_price) + " " + t.AP;
-    buy_tbl.close_tbl_btn.caption = t.close;
-    buy_tbl.buy_tbl_btn.caption = t.buy;
     buy_tbl.Show();
 }
 

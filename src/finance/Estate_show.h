@@ -39,12 +39,12 @@ struct Estate_show : Panel {
     Label rent_name{this, "rent_name"};
     Label curr_price_name{this, "curr_price_name"};
     Label bought_price{this, "bought_price"};
+    List<Estate_pref> estate_spawn_point{this, "estate_spawn_point"};
     Label total_rent{this, "total_rent"};
     Label rent_no_tax{this, "rent_no_tax"};
     Button buy_btn_txt{this, "buy_btn_txt"};
     Label estate_help{this, "estate_help"};
     Button close_big_tbl_btn{this, "close_big_tbl_btn"};
-    List<Estate_pref> estate_spawn_point{this, "estate_spawn_point"};
 
     Estate_buy_tbl buy_tbl{this};
     Estate_sell_tbl sell_tbl{this};

@@ -14,7 +14,6 @@ std::string Pos0(int64_t v) {
 
 Lend_tbl::Lend_tbl(Bank_calc& b, Panel* parent) : Panel("Lend_tbl", parent), bank(b) {
     header.heading = true;
-    sum_txt.same_line = true;
     close_btn.same_line = true;
     slider.on_change = [this](float v) { Set_lend_sum(v); };
     lend_btn.on_click = [this] { Lend_it(); };

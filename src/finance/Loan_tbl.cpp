@@ -14,7 +14,6 @@ std::string Pos0(int64_t v) {
 
 Loan_tbl::Loan_tbl(Bank_calc& b, Panel* parent) : Panel("Loan_tbl", parent), bank(b) {
     header.heading = true;
-    sum_txt.same_line = true;
     take_max_btn.same_line = true;
     close_btn.same_line = true;
     slider.on_change = [this](float v) { Set_sum(v); };

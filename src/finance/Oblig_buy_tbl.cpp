@@ -17,7 +17,6 @@ Oblig_buy_tbl::Oblig_buy_tbl(Oblig_calc& o, Panel* parent)
     table_header.heading = true;
     country.same_line = true;
     term_drop.same_line = true;
-    sum_txt.same_line = true;
     close_btn.same_line = true;
     country.on_change = [this](int i) { Set_country(i); };
     term_drop.on_change = [this](int i) { Set_term(i); };

@@ -7,10 +7,8 @@
 Obligations_show::Obligations_show(Oblig_calc& o)
     : Panel("Obligations_show"), buy_tbl(o, this), obl(o) {
     header.heading = true;
-    country_header.heading = true;
     for (Label* l : {&invested_header, &term_header, &interest_header, &risk_header})
         l->same_line = true;
-    buy_btn.heading = true;
     buy_btn.on_click = [&o] { o.Open_buy_tbl(); };
     close_m_tbl.on_click = [this] { Hide(); };
     on_show = [this] {

@@ -18,10 +18,10 @@ struct Obligations_show : Panel {
     Label term_header{this, "term_header"};
     Label interest_header{this, "interest_header"};
     Label risk_header{this, "risk_header"};
+    List<Obl_pref> spawn_pos{this, "spawn_pos"};
     Button buy_btn{this, "buy_btn"};
     Label help_txt{this, "help_txt"};
     Button close_m_tbl{this, "close_m_tbl"};
-    List<Obl_pref> spawn_pos{this, "spawn_pos"};
 
     Oblig_buy_tbl buy_tbl;
 

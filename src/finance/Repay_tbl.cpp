@@ -14,7 +14,6 @@ std::string Pos0(int64_t v) {
 
 Repay_tbl::Repay_tbl(Bank_calc& b, Panel* parent) : Panel("Repay_tbl", parent), bank(b) {
     header.heading = true;
-    sum_txt.same_line = true;
     repay_max_btn.same_line = true;
     close_btn.same_line = true;
     slider.on_change = [this](float v) { Set_repay_sum(v); };

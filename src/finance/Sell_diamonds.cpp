@@ -9,7 +9,6 @@
 Sell_diamonds::Sell_diamonds(Bank_calc& b, Panel* parent)
     : Panel("Sell_diamonds", parent), bank(b) {
     header.heading = true;
-    count_txt.same_line = true;
     close_btn.same_line = true;
     slider.on_change = [this](float v) { Set_sell_quant(v); };
     sell_btn.on_click = [this] { Sell_it(); };
