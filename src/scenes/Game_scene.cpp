@@ -39,6 +39,7 @@ void Game_scene::Start() {
     scene_manager.Start();
     charecter_man.Start();
     price_changer.Start();
+    oblig_calc.Start();
     tab_names.Start();
     job_scr.Start();
     networking.Start();
