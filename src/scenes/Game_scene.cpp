@@ -25,6 +25,7 @@ std::vector<Controller*> Game_scene::Controllers() {
     return {&scene_manager, &charecter_man, &spendings_calc, &news_calc,   &price_changer,
             &e_ind_change,  &news_show,     &oblig_calc,     &estate_calc, &bank_calc,
             &staff_move,    &actions,       &job_scr,        &smi_move,    &polit_next_m,
+            &skills,        &networking,    &smi_show,
             &bus_manager,   &goals_next_move, &court_events, &saver,       &loader,
             &tab_names,     &scene_data_display, &spendings_show, &asset_manager,
             &trade_table_manager, &buy_scr,  &sell_scr};
@@ -39,7 +40,10 @@ void Game_scene::Start() {
     scene_manager.Start();
     charecter_man.Start();
     price_changer.Start();
+    oblig_calc.Start();
     tab_names.Start();
+    job_scr.Start();
+    networking.Start();
     asset_manager.Start();
     trade_table_manager.Start();
     if (params.Get_load_dat()) loader.Start();
