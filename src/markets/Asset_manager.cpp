@@ -32,7 +32,23 @@ Asset_manager::Asset_manager(Game_scene& s) : Controller(s) {
         l->same_line = true;
 }
 
-void Asset_manager::Start() { S.tab_panels[Tab_names::Trade] = &panel; }
+void Asset_manager::Start() {
+    S.tab_panels[Tab_names::Trade] = &panel;
+    S.price_changer.on_market_moved = [this] { Market_moved(); };
+}
+
+void Asset_manager::Market_moved() {
+    if (panel.shown) {
+        Sort_assets();
+        Change_text();
+    }
+    Trade_table_manager& t = S.trade_table_manager;
+    if (t.panel.shown) {
+        // Its dialogs hold last week's prices, limits and analyses.
+        t.Close_dialogs();
+        t.Change_text();
+    }
+}
 
 void Asset_manager::Set_industry(int set) {
     // Anything but a class code lists the holdings.
@@ -103,17 +119,8 @@ void Asset_manager::Insider_btn() {
 }
 
 void Asset_manager::Calculate_earns() {
-    V.total_earned_trade = 0;
-    for (int code = assets::kCryptoCode; code <= assets::kStockCode; ++code) {
-        assets::Class_lists c = assets::Lists(V, code);
-        for (int k = 0; k < c.size; ++k) {
-            int64_t* gain = assets::At(c.earned, k);
-            if (!gain) continue;
-            *gain = num::To_long((assets::Get(c.prices, k) - assets::Get(c.avg, k)) *
-                                 float(assets::Get(c.hold, k)));
-            V.total_earned_trade += *gain;
-        }
-    }
+    // One rule for the weekly step, the trades and a restore: the market's.
+    S.price_changer.Calculate_earns();
 }
 
 void Asset_manager::Check_earns() {

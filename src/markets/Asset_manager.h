@@ -20,6 +20,8 @@ public:
     void Calculate_earns();
     void Check_earns();
     void Call_table(int asset_set, int industry_set);
+    // After the weekly price step: the open list and trading panel redraw.
+    void Market_moved();
     // Back from the trading panel: the list is the tab's panel again.
     void Show_list();
     void Close_tbl();

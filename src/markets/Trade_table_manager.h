@@ -82,8 +82,10 @@ public:
         } help_tbl{this};
     } panel;
 
+    // Hides every dialog of the panel.
+    void Close_dialogs();
+
 private:
     void Set_graph();
     void Analysis_result(int dir, int strength, float counter, int ind);
-    void Close_dialogs();
 };

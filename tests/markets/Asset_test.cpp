@@ -89,6 +89,17 @@ TEST_F(Assets, LineTextsArrowsAndTotal) {
         << p;
 }
 
+TEST_F(Assets, TheOpenListFollowsTheWeeklyStep) {
+    V().stocks_hold[0] = 10;
+    V().stocks_bought_pr_av[0] = 1;
+    Run("show Asset_manager");
+    Run("next");
+    ASSERT_EQ(A().panel.lines.Size(), 1u);
+    EXPECT_EQ(A().panel.lines[0].asset_price.text, num::Group(double(V().stocks_cur_prices[0])));
+    EXPECT_EQ(A().panel.total_earned_txt.text, "total_earned: " + num::Group0(V().total_earned_trade));
+    EXPECT_NE(V().total_earned_trade, 0);
+}
+
 TEST_F(Assets, GainsAreRecomputedAndShortListsRepaired) {
     V().crypto_earned.resize(3);
     V().commod_earned.resize(12);

@@ -221,18 +221,21 @@ TEST_F(Trading, StepButtonsStayWithinTheSlider) {
     EXPECT_EQ(Notices(), "notice: no_asset\n");
 }
 
-TEST_F(Trading, ADialogLeftOpenOverAWeekIsRefreshedNotConfirmed) {
+TEST_F(Trading, TheWeekClosesDialogsHoldingLastWeeksPrice) {
     Open(kStock, 4);
     Run("call Trade_table_manager.Buy_tbl\ncall Buy_scr.Set_buy_quant 100");
-    V().money = 100000;
+    Run("call Trade_table_manager.Analyse");
     Run("next");
+    EXPECT_FALSE(B().panel.shown);
+    EXPECT_FALSE(G().trade_table_manager.panel.analys_tbl.shown);
     const int64_t money = V().money;
-    V().stocks_offers[4] = 150;
-    Run("call Buy_scr.Confirm_buy");
+    Run("call Buy_scr.Confirm_buy");  // its button is gone with it
     EXPECT_EQ(V().stocks_hold[4], 0);
     EXPECT_EQ(V().money, money);
-    EXPECT_EQ(B().buy_quant, 0);  // reopened on this week's price, at 0
-    EXPECT_FLOAT_EQ(B().price, V().stocks_cur_prices[4]);
+    // The trading panel itself stays, redrawn on the new price and offer.
+    EXPECT_TRUE(G().trade_table_manager.panel.shown);
+    EXPECT_EQ(G().trade_table_manager.panel.stock_offer_txt.text,
+              "offer: " + num::Group(V().stocks_offers[4]));
 }
 
 TEST_F(Trading, BadArgumentsChangeNothing) {
