@@ -44,8 +44,8 @@ void Court_events::Compromate_responce() {
 }
 
 void Court_events::Competition_responce() {
-    Fine_base_meth(By_country(bus_pref_fine_chns, V.country), min_bus_pref_fine,
-                   max_bus_pref_fine, text.bus_pref_fine, personal_fine_perc);
+    Fine_base_meth(By_country(bus_pref_fine_chns, V.country), min_bus_pref_fine, max_bus_pref_fine,
+                   text.bus_pref_fine, personal_fine_perc);
 }
 
 void Court_events::Fine_base_meth(float chance, float min_fine, float max_fine,

@@ -42,27 +42,58 @@ inline Class_lists Lists(Variables& V, int code) {
     Class_lists c;
     switch (code) {
         case kCryptoCode:
-            c = {kCrypto,        &V.crypto_cur_prices,   &V.crypto_last_m_price,
-                 &V.crypto_hold, &V.crypto_bought_pr_av, &V.crypto_earned,
-                 &V.crypto_offers, &V.crypto_demands,    V.bought_crypto.data(),
-                 V.sold_crypto.data(), V.ins_crypto.data(), V.crypto_analysed.data(),
-                 V.trends_crypto.data(), V.tr_d_crypto.data(), V.tr_cnt_crypto.data()};
+            c = {kCrypto,
+                 &V.crypto_cur_prices,
+                 &V.crypto_last_m_price,
+                 &V.crypto_hold,
+                 &V.crypto_bought_pr_av,
+                 &V.crypto_earned,
+                 &V.crypto_offers,
+                 &V.crypto_demands,
+                 V.bought_crypto.data(),
+                 V.sold_crypto.data(),
+                 V.ins_crypto.data(),
+                 V.crypto_analysed.data(),
+                 V.trends_crypto.data(),
+                 V.tr_d_crypto.data(),
+                 V.tr_cnt_crypto.data()};
             break;
         case kCommodCode:
-            c = {kCommod,        &V.commod_cur_prices,   &V.commod_last_m_price,
-                 &V.commod_hold, &V.commod_bought_pr_av, &V.commod_earned,
-                 nullptr,        nullptr,                nullptr,
-                 nullptr,        V.ins_commod.data(),    V.commod_analysed.data(),
-                 V.trends_commod.data(), V.tr_d_commod.data(), V.tr_cnt_commod.data()};
+            c = {kCommod,
+                 &V.commod_cur_prices,
+                 &V.commod_last_m_price,
+                 &V.commod_hold,
+                 &V.commod_bought_pr_av,
+                 &V.commod_earned,
+                 nullptr,
+                 nullptr,
+                 nullptr,
+                 nullptr,
+                 V.ins_commod.data(),
+                 V.commod_analysed.data(),
+                 V.trends_commod.data(),
+                 V.tr_d_commod.data(),
+                 V.tr_cnt_commod.data()};
             break;
         case kStockCode:
-            c = {kStocks,        &V.stocks_cur_prices,   &V.stocks_last_m_price,
-                 &V.stocks_hold, &V.stocks_bought_pr_av, &V.stocks_earned,
-                 &V.stocks_offers, &V.stocks_demands,    V.bought_stocks.data(),
-                 V.sold_stocks.data(), V.ins_stocks.data(), V.stocks_analysed.data(),
-                 V.trends_stocks.data(), V.tr_d_stocks.data(), V.tr_cnt_stocks.data()};
+            c = {kStocks,
+                 &V.stocks_cur_prices,
+                 &V.stocks_last_m_price,
+                 &V.stocks_hold,
+                 &V.stocks_bought_pr_av,
+                 &V.stocks_earned,
+                 &V.stocks_offers,
+                 &V.stocks_demands,
+                 V.bought_stocks.data(),
+                 V.sold_stocks.data(),
+                 V.ins_stocks.data(),
+                 V.stocks_analysed.data(),
+                 V.trends_stocks.data(),
+                 V.tr_d_stocks.data(),
+                 V.tr_cnt_stocks.data()};
             break;
-        default: break;
+        default:
+            break;
     }
     return c;
 }
@@ -105,17 +136,25 @@ inline int Industry_index(const Variables& V, int code, int k) {
     if (code == kCryptoCode) return V.ind_c_crypto;
     if (code == kCommodCode) {
         switch (Get(&V.commod_inds_num, k, 0)) {
-            case 1: return V.ind_c_metal;
-            case 2: return V.ind_c_agro;
-            default: return V.ind_c_raw;
+            case 1:
+                return V.ind_c_metal;
+            case 2:
+                return V.ind_c_agro;
+            default:
+                return V.ind_c_raw;
         }
     }
     switch (Get(&V.stocks_inds_num, k, 0)) {
-        case 1: return V.ind_c_bio;
-        case 2: return V.ind_c_prod;
-        case 3: return V.ind_c_fin;
-        case 4: return V.ind_c_energy;
-        default: return V.ind_c_it;
+        case 1:
+            return V.ind_c_bio;
+        case 2:
+            return V.ind_c_prod;
+        case 3:
+            return V.ind_c_fin;
+        case 4:
+            return V.ind_c_energy;
+        default:
+            return V.ind_c_it;
     }
 }
 

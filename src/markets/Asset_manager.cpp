@@ -27,8 +27,8 @@ Asset_manager::Asset_manager(Game_scene& s) : Controller(s) {
     panel.help_btn.same_line = true;
     panel.insider_btn.same_line = true;
     panel.asset_name_txt.heading = true;
-    for (Label* l : {&panel.curr_price_txt, &panel.bought_price_txt, &panel.quantity_txt,
-                     &panel.earned_txt})
+    for (Label* l :
+         {&panel.curr_price_txt, &panel.bought_price_txt, &panel.quantity_txt, &panel.earned_txt})
         l->same_line = true;
 }
 
@@ -137,11 +137,19 @@ void Asset_manager::Call_table(int asset_set, int industry_set) {
     t.panel.Show();  // hides the list
 }
 
-void Asset_manager::Show_list() { panel.Show(); }
+void Asset_manager::Show_list() {
+    panel.Show();
+}
 
-void Asset_manager::Close_tbl() { panel.Hide(); }
-void Asset_manager::Open_help() { panel.help_tbl.Show(); }
-void Asset_manager::Close_help() { panel.help_tbl.Hide(); }
+void Asset_manager::Close_tbl() {
+    panel.Hide();
+}
+void Asset_manager::Open_help() {
+    panel.help_tbl.Show();
+}
+void Asset_manager::Close_help() {
+    panel.help_tbl.Hide();
+}
 
 void Asset_manager::Register(Commands& c) {
     // The filter is a drop-down: a player picks an option, the handler runs.

@@ -29,9 +29,9 @@ public:
     void Close_help();
     void Register(Commands& c) override;
 
-    int industry = 0;  // 0 all assets held, 1..3 every asset of that class
-    int insider_price = 20;     // influence points
-    int insider_ap_price = 4;   // action points
+    int industry = 0;          // 0 all assets held, 1..3 every asset of that class
+    int insider_price = 20;    // influence points
+    int insider_ap_price = 4;  // action points
     bool init_text = false;
 
     struct Asset_panel : Panel {

@@ -15,8 +15,9 @@ Buy_scr::Buy_scr(Game_scene& s) : Controller(s), panel(&s.trade_table_manager.pa
     panel.buy_btn.on_click = [this] { Confirm_buy(); };
     panel.close_btn.on_click = [this] { Close_tbl(); };
     panel.asset_txt.heading = true;
-    for (Widget* w : {static_cast<Widget*>(&panel.minus_btn), static_cast<Widget*>(&panel.plus_btn),
-                      static_cast<Widget*>(&panel.plus_big), static_cast<Widget*>(&panel.close_btn)})
+    for (Widget* w :
+         {static_cast<Widget*>(&panel.minus_btn), static_cast<Widget*>(&panel.plus_btn),
+          static_cast<Widget*>(&panel.plus_big), static_cast<Widget*>(&panel.close_btn)})
         w->same_line = true;
     panel.on_show = [this] {
         if (!init_text) {
@@ -118,7 +119,9 @@ void Buy_scr::Confirm_buy() {
     panel.Hide();
 }
 
-void Buy_scr::Close_tbl() { panel.Hide(); }
+void Buy_scr::Close_tbl() {
+    panel.Hide();
+}
 
 void Buy_scr::Register(Commands& c) {
     c.Add("Buy_scr.Receive_data", this, &Buy_scr::Receive_data);

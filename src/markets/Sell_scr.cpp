@@ -26,8 +26,9 @@ Sell_scr::Sell_scr(Game_scene& s)
     panel.close_btn.on_click = [this] { Close_tbl(); };
     tax_table.close_btn.on_click = [this] { Close_tax_table(); };
     panel.asset_txt.heading = tax_table.asset_txt.heading = true;
-    for (Widget* w : {static_cast<Widget*>(&panel.minus_btn), static_cast<Widget*>(&panel.plus_btn),
-                      static_cast<Widget*>(&panel.plus_big), static_cast<Widget*>(&panel.close_btn)})
+    for (Widget* w :
+         {static_cast<Widget*>(&panel.minus_btn), static_cast<Widget*>(&panel.plus_btn),
+          static_cast<Widget*>(&panel.plus_big), static_cast<Widget*>(&panel.close_btn)})
         w->same_line = true;
     panel.on_show = [this] {
         if (!init_text) {
@@ -143,8 +144,12 @@ int64_t Sell_scr::Calculate_tax(float avg_price, int64_t quant) {
     return tax;
 }
 
-void Sell_scr::Close_tbl() { panel.Hide(); }
-void Sell_scr::Close_tax_table() { tax_table.Hide(); }
+void Sell_scr::Close_tbl() {
+    panel.Hide();
+}
+void Sell_scr::Close_tax_table() {
+    tax_table.Hide();
+}
 
 void Sell_scr::Register(Commands& c) {
     c.Add("Sell_scr.Receive_data", this, &Sell_scr::Receive_data);

@@ -7,7 +7,9 @@
 
 namespace {
 // "#,#" that shows "0" for nothing held or offered.
-std::string Pos0(int64_t v) { return v > 0 ? num::Group(v) : std::string("0"); }
+std::string Pos0(int64_t v) {
+    return v > 0 ? num::Group(v) : std::string("0");
+}
 }  // namespace
 
 Trade_table_manager::Trade_table_manager(Game_scene& s) : Controller(s) {
@@ -69,18 +71,19 @@ void Trade_table_manager::Change_text() {
     for (Label* l : {&p.crypto_name, &p.crypto_curr_price_txt, &p.crypto_you_have_txt,
                      &p.crypto_offer_txt, &p.crypto_demand_txt})
         l->visible = cr;
-    for (Label* l : {&p.commod_name, &p.commod_curr_price_txt, &p.commod_ind_txt,
-                     &p.commod_you_have_txt})
+    for (Label* l :
+         {&p.commod_name, &p.commod_curr_price_txt, &p.commod_ind_txt, &p.commod_you_have_txt})
         l->visible = co;
-    for (Label* l : {&p.stock_name, &p.stock_ind_branch_txt, &p.stock_cur_price_txt,
-                     &p.stock_divid_txt, &p.stock_div_pay_in_txt, &p.stock_you_have_txt,
-                     &p.stock_offer_txt, &p.stock_demand_txt})
+    for (Label* l :
+         {&p.stock_name, &p.stock_ind_branch_txt, &p.stock_cur_price_txt, &p.stock_divid_txt,
+          &p.stock_div_pay_in_txt, &p.stock_you_have_txt, &p.stock_offer_txt, &p.stock_demand_txt})
         l->visible = st;
 
     const int k = asset_num;
     assets::Class_lists c = assets::Lists(V, indusrty);
     const std::string name = assets::Name(text, indusrty, k);
-    const std::string price = text.curr_price_txt + ": " + num::Group(double(assets::Get(c.prices, k)));
+    const std::string price =
+        text.curr_price_txt + ": " + num::Group(double(assets::Get(c.prices, k)));
     const std::string have = text.you_have + ": " + Pos0(assets::Get(c.hold, k));
     if (st) {
         p.stock_name.text = text.asset_name_txt + ": " + name;
@@ -127,9 +130,13 @@ void Trade_table_manager::Set_graph() {
     d.End_batch();
 }
 
-void Trade_table_manager::Buy_tbl() { S.buy_scr.Receive_data(asset_num, indusrty); }
+void Trade_table_manager::Buy_tbl() {
+    S.buy_scr.Receive_data(asset_num, indusrty);
+}
 
-void Trade_table_manager::Sell_tbl() { S.sell_scr.Receive_data(asset_num, indusrty); }
+void Trade_table_manager::Sell_tbl() {
+    S.sell_scr.Receive_data(asset_num, indusrty);
+}
 
 void Trade_table_manager::Analyse() {
     if (V.sk_analyt <= 0) {
@@ -184,7 +191,9 @@ void Trade_table_manager::Analysis_result(int dir, int strength, float counter, 
     a.Show();
 }
 
-void Trade_table_manager::Assets_btn() { S.asset_manager.Show_list(); }
+void Trade_table_manager::Assets_btn() {
+    S.asset_manager.Show_list();
+}
 
 void Trade_table_manager::Open_under(Panel& dialog, int asset, int industry) {
     if (panel.shown) return;
@@ -197,11 +206,19 @@ void Trade_table_manager::Open_under(Panel& dialog, int asset, int industry) {
     dialog.shown = true;  // switching the asset closed it
 }
 
-void Trade_table_manager::Close_analys() { panel.analys_tbl.Hide(); }
-void Trade_table_manager::Open_help() { panel.help_tbl.Show(); }
-void Trade_table_manager::Close_help() { panel.help_tbl.Hide(); }
+void Trade_table_manager::Close_analys() {
+    panel.analys_tbl.Hide();
+}
+void Trade_table_manager::Open_help() {
+    panel.help_tbl.Show();
+}
+void Trade_table_manager::Close_help() {
+    panel.help_tbl.Hide();
+}
 
-void Trade_table_manager::Close_dialogs() { Tables_closer{panel}.Close_tables(); }
+void Trade_table_manager::Close_dialogs() {
+    Tables_closer{panel}.Close_tables();
+}
 
 void Trade_table_manager::Register(Commands& c) {
     c.Add("Trade_table_manager.Set_vars", this, &Trade_table_manager::Set_vars);

@@ -61,7 +61,8 @@ void Asset_list_view(Panel& p, View_ctx& c) {
     // name included, so neither a header nor a company name is cut.
     float widths[5] = {};
     ImGui::PushFont(c.st.fonts.bold);
-    for (size_t i = 0; i < heads.size(); ++i) widths[i] = ImGui::CalcTextSize(heads[i]->text.c_str()).x;
+    for (size_t i = 0; i < heads.size(); ++i)
+        widths[i] = ImGui::CalcTextSize(heads[i]->text.c_str()).x;
     ImGui::PopFont();
     for (size_t i = 0; i < a.lines.Size(); ++i) {
         Asset_pref& line = a.lines[i];
@@ -92,9 +93,10 @@ void Asset_list_view(Panel& p, View_ctx& c) {
         ImGui::TableSetColumnIndex(0);
         // The arrow sits on the text line of its row.
         ImGui::SetCursorPosY(ImGui::GetCursorPosY() + ImGui::GetStyle().FramePadding.y);
-        Draw_widget(line.low_arrow.visible ? static_cast<Widget&>(line.low_arrow) : line.up_arrow, c);
-        Label* cells[] = {&line.asset_name, &line.asset_price, &line.bought_price, &line.asset_quant,
-                          &line.earned};
+        Draw_widget(line.low_arrow.visible ? static_cast<Widget&>(line.low_arrow) : line.up_arrow,
+                    c);
+        Label* cells[] = {&line.asset_name, &line.asset_price, &line.bought_price,
+                          &line.asset_quant, &line.earned};
         for (int k = 0; k < 5; ++k) {
             ImGui::TableSetColumnIndex(k + 1);
             ImGui::AlignTextToFramePadding();
@@ -112,10 +114,9 @@ void Asset_list_view(Panel& p, View_ctx& c) {
 // the asset's figures in two columns and the analyses left.
 void Trade_panel_view(Panel& p, View_ctx& c) {
     auto& t = static_cast<Trade_table_manager::Trade_panel&>(p);
-    const std::vector<Widget*> head = {&t.table_header, &t.buy_btn,     &t.sell_btn,
-                                       &t.analyse_btn,  &t.assets_btn,  &t.close_m_tbl,
-                                       &t.help_btn};
-    const std::vector<Widget*> about = {&t.crypto_name, &t.commod_name, &t.stock_name,
+    const std::vector<Widget*> head = {&t.table_header, &t.buy_btn,     &t.sell_btn, &t.analyse_btn,
+                                       &t.assets_btn,   &t.close_m_tbl, &t.help_btn};
+    const std::vector<Widget*> about = {&t.crypto_name,    &t.commod_name,          &t.stock_name,
                                         &t.commod_ind_txt, &t.stock_ind_branch_txt, &t.graph};
     const std::vector<Label*> figures = {
         &t.crypto_curr_price_txt, &t.commod_curr_price_txt, &t.stock_cur_price_txt,
@@ -149,9 +150,7 @@ void Trade_panel_view(Panel& p, View_ctx& c) {
         }
     }
     ImGui::Dummy(ImVec2(0, c.U(2)));
-    Only_shown rest(t, [&](Widget* w) {
-        return !In(head, w) && !In(about, w) && !In(figures, w);
-    });
+    Only_shown rest(t, [&](Widget* w) { return !In(head, w) && !In(about, w) && !In(figures, w); });
     Draw_widgets(t, c);
 }
 

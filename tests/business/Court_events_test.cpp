@@ -18,12 +18,17 @@ protected:
 };
 
 TEST_F(Court, BusinessFineChanceFollowsRelationsAndCountry) {
-    struct Case { float relations; int country; float draw; bool fined; };
+    struct Case {
+        float relations;
+        int country;
+        float draw;
+        bool fined;
+    };
     const Case cases[] = {
-        {-50, 1, 0.05f, true},   {-50, 1, 0.0501f, false},  // chance 0.5 * 0.1
-        {-100, 0, 0.2f, true},   {-100, 0, 0.21f, false},
-        {-100, 2, 0.0f, false},  // country 2: never
-        {0, 0, 0.0f, false},     {30, 0, 0.0f, false},       // good relations: never
+        {-50, 1, 0.05f, true},  {-50, 1, 0.0501f, false},  // chance 0.5 * 0.1
+        {-100, 0, 0.2f, true},  {-100, 0, 0.21f, false},
+        {-100, 2, 0.0f, false},                        // country 2: never
+        {0, 0, 0.0f, false},    {30, 0, 0.0f, false},  // good relations: never
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.relations << " " << c.country << " " << c.draw);
@@ -46,7 +51,11 @@ TEST_F(Court, BusinessFineAmountAndTarget) {
     Company("A", 4000);
     Company("B", 0);
     Company("C", 500);
-    struct Case { float pick; int company; int64_t after; };
+    struct Case {
+        float pick;
+        int company;
+        int64_t after;
+    };
     // 15 % of 4000 is 600, raised to the minimum of 1000; an empty account
     // is not fined; a small one may go negative.
     const Case cases[] = {{0, 0, 3000}, {0.5f, 1, 0}, {1, 2, -500}};
@@ -73,13 +82,20 @@ TEST_F(Court, PersonalFinesTakeATenthWithinBounds) {
         const char* text;
     };
     const Case cases[] = {
-        {"compromising material", &Court_events::Compromate_responce, 100000000, 10000000, "compr_fine 10,000,000. "},
-        {"capped", &Court_events::Compromate_responce, 5000000000, 250000000, "compr_fine 250,000,000. "},
-        {"raised to the minimum", &Court_events::Compromate_responce, 100000, 50000, "compr_fine 50,000. "},
-        {"in debt: the minimum", &Court_events::Compromate_responce, -30000, 50000, "compr_fine 50,000. "},
-        {"insider trading, capped", &Court_events::Check_forecast, 1000000000, 50000000, "ins_trade_fine 50,000,000. "},
-        {"business preference, minimum", &Court_events::Competition_responce, 1000000, 250000, "bus_pref_fine 250,000. "},
-        {"business preference", &Court_events::Competition_responce, 30000000, 3000000, "bus_pref_fine 3,000,000. "},
+        {"compromising material", &Court_events::Compromate_responce, 100000000, 10000000,
+         "compr_fine 10,000,000. "},
+        {"capped", &Court_events::Compromate_responce, 5000000000, 250000000,
+         "compr_fine 250,000,000. "},
+        {"raised to the minimum", &Court_events::Compromate_responce, 100000, 50000,
+         "compr_fine 50,000. "},
+        {"in debt: the minimum", &Court_events::Compromate_responce, -30000, 50000,
+         "compr_fine 50,000. "},
+        {"insider trading, capped", &Court_events::Check_forecast, 1000000000, 50000000,
+         "ins_trade_fine 50,000,000. "},
+        {"business preference, minimum", &Court_events::Competition_responce, 1000000, 250000,
+         "bus_pref_fine 250,000. "},
+        {"business preference", &Court_events::Competition_responce, 30000000, 3000000,
+         "bus_pref_fine 3,000,000. "},
     };
     V().country = 2;
     for (const Case& c : cases) {
@@ -93,9 +109,16 @@ TEST_F(Court, PersonalFinesTakeATenthWithinBounds) {
 }
 
 TEST_F(Court, PersonalFineChanceByCountry) {
-    struct Case { int country; float draw; bool fined; };
-    const Case cases[] = {{0, 0.01f, true}, {0, 0.011f, false}, {1, 0.05f, true},
-                          {2, 0.07f, true}, {2, 0.0701f, false}};
+    struct Case {
+        int country;
+        float draw;
+        bool fined;
+    };
+    const Case cases[] = {{0, 0.01f, true},
+                          {0, 0.011f, false},
+                          {1, 0.05f, true},
+                          {2, 0.07f, true},
+                          {2, 0.0701f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.country << " " << c.draw);
         V().country = c.country;

@@ -65,7 +65,9 @@ TEST_F(Assets, LineTextsArrowsAndTotal) {
     // Crypto: higher than last week, a loss.
     EXPECT_NE(p.find("lines[0].up_arrow: <arrow_up 0>\n"
                      "lines[0].low_arrow: <arrow_down 0> (hidden)\n"
-                     "lines[0].asset_name: " + G().text.crypto_names[0] + "\n"
+                     "lines[0].asset_name: " +
+                     G().text.crypto_names[0] +
+                     "\n"
                      "lines[0].asset_price: 30,000\n"
                      "lines[0].bought_price: 31,000\n"
                      "lines[0].asset_quant: 1\n"
@@ -74,18 +76,21 @@ TEST_F(Assets, LineTextsArrowsAndTotal) {
               std::string::npos)
         << p;
     // Commodity: unchanged price shows the rising arrow; no gain shows "0".
-    EXPECT_NE(p.find("lines[1].up_arrow: <arrow_up 0>\nlines[1].low_arrow: <arrow_down 0> (hidden)\n"
-                     "lines[1].asset_name: com_names1\n"),
-              std::string::npos)
+    EXPECT_NE(
+        p.find("lines[1].up_arrow: <arrow_up 0>\nlines[1].low_arrow: <arrow_down 0> (hidden)\n"
+               "lines[1].asset_name: com_names1\n"),
+        std::string::npos)
         << p;
     EXPECT_NE(p.find("lines[1].earned: 0\n"), std::string::npos) << p;
     // Stock: fell since last week.
-    EXPECT_NE(p.find("lines[2].up_arrow: <arrow_up 0> (hidden)\nlines[2].low_arrow: <arrow_down 0>\n"),
-              std::string::npos)
+    EXPECT_NE(
+        p.find("lines[2].up_arrow: <arrow_up 0> (hidden)\nlines[2].low_arrow: <arrow_down 0>\n"),
+        std::string::npos)
         << p;
-    EXPECT_NE(p.find("lines[2].asset_price: 45\nlines[2].bought_price: 40\nlines[2].asset_quant: 1,500\n"
-                     "lines[2].earned: 8,100\n"),
-              std::string::npos)
+    EXPECT_NE(
+        p.find("lines[2].asset_price: 45\nlines[2].bought_price: 40\nlines[2].asset_quant: 1,500\n"
+               "lines[2].earned: 8,100\n"),
+        std::string::npos)
         << p;
 }
 
@@ -96,7 +101,8 @@ TEST_F(Assets, TheOpenListFollowsTheWeeklyStep) {
     Run("next");
     ASSERT_EQ(A().panel.lines.Size(), 1u);
     EXPECT_EQ(A().panel.lines[0].asset_price.text, num::Group(double(V().stocks_cur_prices[0])));
-    EXPECT_EQ(A().panel.total_earned_txt.text, "total_earned: " + num::Group0(V().total_earned_trade));
+    EXPECT_EQ(A().panel.total_earned_txt.text,
+              "total_earned: " + num::Group0(V().total_earned_trade));
     EXPECT_NE(V().total_earned_trade, 0);
 }
 
@@ -194,14 +200,23 @@ TEST_F(Assets, AnalysisRevealsByTheAnalyticsLevel) {
     V().tr_cnt_stocks[0] = 0.35f;
     V().stocks_inds_num[0] = 4;
     V().ind_c_energy = 1;
-    struct Case { int level; const char *ind, *dir, *str, *chng; };
+    struct Case {
+        int level;
+        const char *ind, *dir, *str, *chng;
+    };
     const Case cases[] = {
-        {1, "industry_state: growth", "trend_direction: ???", "trend_strength: ???", "trend_change_chns: ???"},
-        {2, "industry_state: growth", "trend_direction: decline", "trend_strength: ???", "trend_change_chns: ???"},
-        {3, "industry_state: growth", "trend_direction: decline", "trend_strength: w_strong", "trend_change_chns: ???"},
-        {4, "industry_state: growth", "trend_direction: decline", "trend_strength: w_strong", "trend_change_chns: low"},
-        {5, "industry_state: growth", "trend_direction: decline", "trend_strength: w_strong", "trend_change_chns: 35.00%"},
-        {6, "industry_state: ???", "trend_direction: ???", "trend_strength: ???", "trend_change_chns: ???"},
+        {1, "industry_state: growth", "trend_direction: ???", "trend_strength: ???",
+         "trend_change_chns: ???"},
+        {2, "industry_state: growth", "trend_direction: decline", "trend_strength: ???",
+         "trend_change_chns: ???"},
+        {3, "industry_state: growth", "trend_direction: decline", "trend_strength: w_strong",
+         "trend_change_chns: ???"},
+        {4, "industry_state: growth", "trend_direction: decline", "trend_strength: w_strong",
+         "trend_change_chns: low"},
+        {5, "industry_state: growth", "trend_direction: decline", "trend_strength: w_strong",
+         "trend_change_chns: 35.00%"},
+        {6, "industry_state: ???", "trend_direction: ???", "trend_strength: ???",
+         "trend_change_chns: ???"},
     };
     auto& a = T().panel.analys_tbl;
     Run("call Asset_manager.Call_table 0 3");
@@ -273,10 +288,14 @@ TEST_F(Assets, InsiderTip) {
     EXPECT_EQ(V().act_points, 4);
 
     // Draws: the class (0..2.9), the asset, then the insider-trading fine check.
-    struct Case { float cls, asset; const char* flag; int k; };
-    const Case cases[] = {{0, 0, "ins_crypto", 0},  {0.34f, 1, "ins_crypto", 6},
+    struct Case {
+        float cls, asset;
+        const char* flag;
+        int k;
+    };
+    const Case cases[] = {{0, 0, "ins_crypto", 0},        {0.34f, 1, "ins_crypto", 6},
                           {0.35f, 0.5f, "ins_commod", 6}, {0.6f, 0.99f, "ins_commod", 12},
-                          {1, 1, "ins_stocks", 24}, {0.9f, 0.2f, "ins_stocks", 5}};
+                          {1, 1, "ins_stocks", 24},       {0.9f, 0.2f, "ins_stocks", 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flag + std::to_string(c.k));
         V().ins_crypto = {};
@@ -304,7 +323,8 @@ TEST_F(Assets, InsiderTip) {
     V().act_points = 4;
     V().in_points = 20;
     Run("rand 0.9 0.2 1\ncall Asset_manager.Insider_btn");
-    EXPECT_EQ(Notices(), "notice: ins_exchange_bonus1" + G().text.stock_names[5] + "ins_exchange_bonus2\n");
+    EXPECT_EQ(Notices(),
+              "notice: ins_exchange_bonus1" + G().text.stock_names[5] + "ins_exchange_bonus2\n");
 
     // An insider fine follows right after the tip.
     V().act_points = 4;

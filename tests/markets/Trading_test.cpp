@@ -49,7 +49,8 @@ TEST_F(Trading, BuyingPartOfTheOfferLeavesTheFlagAndBuyingTheRestSetsIt) {
 
     // The rest of the offer at a higher price: the average weighs both lots.
     V().stocks_cur_prices[4] = 800;
-    Run("call Trade_table_manager.Buy_tbl\ncall Buy_scr.Set_buy_quant 50\ncall Buy_scr.Confirm_buy");
+    Run("call Trade_table_manager.Buy_tbl\ncall Buy_scr.Set_buy_quant 50\ncall "
+        "Buy_scr.Confirm_buy");
     EXPECT_EQ(V().money, 10000);
     EXPECT_EQ(V().stocks_hold[4], 150);
     EXPECT_FLOAT_EQ(V().stocks_bought_pr_av[4], 600);
@@ -75,7 +76,8 @@ TEST_F(Trading, OpeningChecksComeInOrder) {
     };
     const Case cases[] = {
         {"offer used up, though affordable", kStock, 4, true, 100000, 0, 0, false, "offer_lim_txt"},
-        {"offer used up and poor: the offer is named", kStock, 4, true, 10, 0, 0, false, "offer_lim_txt"},
+        {"offer used up and poor: the offer is named", kStock, 4, true, 10, 0, 0, false,
+         "offer_lim_txt"},
         {"less money than one unit", kStock, 4, true, 499, 150, 0, false, "no_money"},
         {"exactly one unit", kStock, 4, true, 500, 150, 0, true, ""},
         {"commodity: no offer limit", kCommodCls, 2, true, 100, 0, 0, true, ""},
@@ -103,10 +105,12 @@ TEST_F(Trading, CommodityTradesTouchNoOfferDemandOrFlag) {
     V().commod_hold[2] = 0;
     auto before = V().stocks_offers;
     Open(kCommodCls, 2);
-    Run("call Trade_table_manager.Buy_tbl\ncall Buy_scr.Set_buy_quant 2500\ncall Buy_scr.Confirm_buy");
+    Run("call Trade_table_manager.Buy_tbl\ncall Buy_scr.Set_buy_quant 2500\ncall "
+        "Buy_scr.Confirm_buy");
     EXPECT_EQ(V().commod_hold[2], 2500);
     EXPECT_EQ(V().money, 0);
-    Run("call Trade_table_manager.Sell_tbl\ncall Sell_scr.Set_sell_quant 2500\ncall Sell_scr.Confirm_sell");
+    Run("call Trade_table_manager.Sell_tbl\ncall Sell_scr.Set_sell_quant 2500\ncall "
+        "Sell_scr.Confirm_sell");
     EXPECT_EQ(V().commod_hold[2], 0);
     EXPECT_EQ(V().money, 100000);
     EXPECT_EQ(V().stocks_offers, before);
@@ -138,8 +142,8 @@ TEST_F(Trading, SaleTaxAndReceipt) {
         {1, 0, 500, 40, 100000 + 20000, "sell_sum: 20,000", "bought_for: 20,000", "sell_gain: 0",
          "taxes: 0"},
         // Units got for nothing: "#,#" shows no number for a zero cost.
-        {1, 0, 0, 40, 100000 + 20000 - 5000, "sell_sum: 20,000", "bought_for: ",
-         "sell_gain: 20,000", "taxes: 5,000"},
+        {1, 0, 0, 40, 100000 + 20000 - 5000, "sell_sum: 20,000",
+         "bought_for: ", "sell_gain: 20,000", "taxes: 5,000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.country << " " << c.accountant << " " << c.avg);
@@ -173,7 +177,8 @@ TEST_F(Trading, SellingTheWholeHoldingOrTheWholeDemand) {
     V().stocks_bought_pr_av[4] = 300;
     V().stocks_demands[4] = 150;
     Open(kStock, 4);
-    Run("call Trade_table_manager.Sell_tbl\ncall Sell_scr.Set_sell_quant 100\ncall Sell_scr.Confirm_sell");
+    Run("call Trade_table_manager.Sell_tbl\ncall Sell_scr.Set_sell_quant 100\ncall "
+        "Sell_scr.Confirm_sell");
     EXPECT_EQ(V().stocks_hold[4], 0);
     EXPECT_FLOAT_EQ(V().stocks_bought_pr_av[4], 0);
     EXPECT_FALSE(V().sold_stocks[4]);  // 50 units of demand are left
@@ -240,7 +245,8 @@ TEST_F(Trading, TheWeekClosesDialogsHoldingLastWeeksPrice) {
 
 TEST_F(Trading, BadArgumentsChangeNothing) {
     const int64_t money = V().money;
-    Run("call Buy_scr.Receive_data 25 3\ncall Buy_scr.Receive_data -1 1\ncall Sell_scr.Receive_data 0 4\n"
+    Run("call Buy_scr.Receive_data 25 3\ncall Buy_scr.Receive_data -1 1\ncall "
+        "Sell_scr.Receive_data 0 4\n"
         "call Buy_scr.Confirm_buy\ncall Sell_scr.Confirm_sell\ncall Asset_manager.Call_table 13 2");
     EXPECT_FALSE(B().panel.shown);
     EXPECT_FALSE(S().panel.shown);
@@ -259,7 +265,8 @@ TEST_F(Trading, BadArgumentsChangeNothing) {
 TEST_F(Trading, TypicalTurnBuyHundredUnits) {
     const int64_t money = V().money;
     Open(kStock, 4);
-    Run("call Trade_table_manager.Buy_tbl\ncall Buy_scr.Set_buy_quant 100.0\ncall Buy_scr.Confirm_buy");
+    Run("call Trade_table_manager.Buy_tbl\ncall Buy_scr.Set_buy_quant 100.0\ncall "
+        "Buy_scr.Confirm_buy");
     EXPECT_LT(V().money, money);
     EXPECT_EQ(money - V().money, 50000);
     EXPECT_EQ(V().stocks_hold[4], 100);
@@ -285,8 +292,8 @@ TEST_F(Trading, TypicalTurnEndToEnd) {
         V().stocks_cur_prices[4] = 500;
         V().stocks_offers[4] = 150;
         Open(kStock, 4);
-        Run("call Trade_table_manager.Buy_tbl\ncall Buy_scr.Set_buy_quant " + std::to_string(units) +
-            "\ncall Buy_scr.Confirm_buy");
+        Run("call Trade_table_manager.Buy_tbl\ncall Buy_scr.Set_buy_quant " +
+            std::to_string(units) + "\ncall Buy_scr.Confirm_buy");
         Result r;
         r.price_before = V().stocks_cur_prices[4];
         Run("next");
@@ -299,11 +306,13 @@ TEST_F(Trading, TypicalTurnEndToEnd) {
     };
     Result part = play(149);
     if (part.offer_after == 1)
-        GTEST_SKIP() << "needs the weekly price step (offers, pushes, news), not on this branch yet";
+        GTEST_SKIP()
+            << "needs the weekly price step (offers, pushes, news), not on this branch yet";
     if (!part.saved) GTEST_SKIP() << "needs the save writer, not on this branch yet";
     Result all = play(150);
 
-    const std::string line = "Ann Lee" + std::string("bought_news") + G().text.stock_names[4] + " panik";
+    const std::string line =
+        "Ann Lee" + std::string("bought_news") + G().text.stock_names[4] + " panik";
     auto has = [&](const Result& r) {
         return std::find(r.news.begin(), r.news.end(), line) != r.news.end();
     };

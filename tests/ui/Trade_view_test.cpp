@@ -20,8 +20,8 @@ class Trade_view : public ::testing::Test {
 protected:
     void SetUp() override {
         Params::Reset_class_values();
-        dir = std::filesystem::temp_directory_path() /
-              ("wf-ui-trade-" + std::to_string(::getpid()));
+        dir =
+            std::filesystem::temp_directory_path() / ("wf-ui-trade-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         ImGui::CreateContext();
