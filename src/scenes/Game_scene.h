@@ -6,6 +6,7 @@
 #include "business/Bus_manager.h"
 #include "business/Court_events.h"
 #include "business/Staff_move.h"
+#include "business/Staff_txt.h"
 #include "career/Actions.h"
 #include "career/Job_scr.h"
 #include "career/SMI_move.h"
@@ -84,6 +85,10 @@ public:
     // The panel each tab of the bar opens (Tab_names order); a subsystem sets
     // its entry when it builds its panel. Empty tabs show their label only.
     std::array<Panel*, Tab_names::kTabs> tab_panels{};
+
+    // Panels that hang under the presentation above or fill tab_panels, so
+    // they are built after it.
+    Staff_txt staff_txt{*this};
 
     // Every controller, for registration.
     std::vector<Controller*> Controllers();
