@@ -26,7 +26,8 @@ std::vector<Controller*> Game_scene::Controllers() {
             &e_ind_change,  &news_show,     &oblig_calc,     &estate_calc, &bank_calc,
             &staff_move,    &actions,       &job_scr,        &smi_move,    &polit_next_m,
             &bus_manager,   &goals_next_move, &court_events, &saver,       &loader,
-            &tab_names,     &scene_data_display, &staff_txt};
+            &tab_names,     &scene_data_display, &staff_txt,
+            &bus_set_tbl,   &bus_manage_tbl, &bus_stocks_tbl};
 }
 
 void Game_scene::Start() {
@@ -39,6 +40,7 @@ void Game_scene::Start() {
     charecter_man.Start();
     price_changer.Start();
     tab_names.Start();
+    bus_set_tbl.Start();
     if (params.Get_load_dat()) loader.Start();
     scene_data_display.Frame();
 }
