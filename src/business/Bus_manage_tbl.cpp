@@ -69,6 +69,7 @@ void Put_money_tbl::Minus_1000() {
 void Put_money_tbl::Change_text() { sum_lbl.text = text.you_put + ":" + num::Group(my_inp_sum); }
 
 void Put_money_tbl::Confrm() {
+    if (!shown) return;  // only from the open panel, which closes once confirmed
     Bus_data* c = Company_at(V, switcher);
     if (!c) return;
     V.money -= my_inp_sum;
@@ -133,6 +134,7 @@ void Pay_div_tbl::Change_text() {
 }
 
 void Pay_div_tbl::Confirm() {
+    if (!shown) return;  // only from the open panel, which closes once confirmed
     Bus_data* c = Company_at(V, switcher);
     if (!c) return;
     c->balance -= pay_sum;
@@ -195,6 +197,7 @@ void Upgr_ob_tbl::Change_text() {
 }
 
 void Upgr_ob_tbl::Confirm() {
+    if (!shown) return;  // only from the open panel, which closes once confirmed
     Bus_data* c = Company_at(V, switcher);
     if (!c) return;
     c->balance -= pay_sum;
@@ -251,6 +254,7 @@ void Take_loan_bus::Minus_1000() {
 void Take_loan_bus::Change_text() { sum_lbl.text = text.take + ":" + num::Group0(sum); }
 
 void Take_loan_bus::Confirm() {
+    if (!shown) return;  // only from the open panel, which closes once confirmed
     // One loan at a time: closed before a second press could add another.
     Hide();
     S.bus_manage_tbl.Take_loan(sum);
@@ -302,6 +306,7 @@ void Repay_loan_bus::Change_text() {
 }
 
 void Repay_loan_bus::Confirm() {
+    if (!shown) return;  // only from the open panel, which closes once confirmed
     if (repay_sum < 0) repay_sum = 0;
     Hide();
     S.bus_manage_tbl.Repay_loan(repay_sum);

@@ -68,6 +68,7 @@ void Buy_stocks_bus::Minus_10() {
 }
 
 void Buy_stocks_bus::Confirm() {
+    if (!shown) return;  // only from the open panel, which closes once confirmed
     Bus_data* c = Company_at(V, sw);
     if (!c) return;
     V.money -= stocks_price;
@@ -150,6 +151,7 @@ void Sell_stocks_tbl::Minus_10() {
 }
 
 void Sell_stocks_tbl::Confirm() {
+    if (!shown) return;  // only from the open panel, which closes once confirmed
     Bus_data* c = Company_at(V, sw);
     if (!c) return;
     // All own shares is the whole company: that needs its own confirmation.
