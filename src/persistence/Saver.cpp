@@ -1,9 +1,99 @@
 #include "persistence/Saver.h"
 
+#include "core/Variables_fields.h"
+#include "platform/Files.h"
+#include "platform/Number_format.h"
+#include "platform/Xml.h"
 #include "scenes/Game_scene.h"
 
-void Saver::Save() {}
+namespace {
 
-std::optional<std::string> Saver::Document() const { return std::nullopt; }
+void Value(pugi::xml_node parent, const char* name, const std::string& text) {
+    parent.append_child(name).append_attribute("value").set_value(text.c_str());
+}
 
-void Saver::Register(Commands& c) { c.Add("Saver.Save", this, &Saver::Save); }
+// One company: 26 kinds of element, each named "bus_data" + index + suffix,
+// straight under the container.
+void Company(pugi::xml_node parent, const Bus_data& b, size_t i) {
+    const std::string prefix = "bus_data" + std::to_string(i);
+    std::string name;
+    for (const Bus_field& f : Bus_fields()) {
+        name = prefix + f.entry;
+        if (f.shape == Field_shape::List) {
+            for (size_t k = 0, n = f.size(b); k < n; ++k)
+                Value(parent, name.c_str(), f.get(b, k, 0));
+        } else {
+            Value(parent, name.c_str(), f.get(b, 0, 0));
+        }
+    }
+}
+
+}  // namespace
+
+void Saver::Build(const Variables& v, pugi::xml_document& doc) {
+    doc.reset();
+    pugi::xml_node root = doc.append_child("GameSettings");
+    std::string name;
+    for (const Field& f : Variables_fields()) {
+        if (!f.saved) continue;
+        switch (f.shape) {
+            case Field_shape::Scalar:
+                Value(root, f.entry.c_str(), f.get(v, 0, 0));
+                break;
+            case Field_shape::List: {
+                pugi::xml_node c = root.append_child(f.container.c_str());
+                for (size_t i = 0, n = f.size(v); i < n; ++i)
+                    Value(c, f.entry.c_str(), f.get(v, i, 0));
+                break;
+            }
+            case Field_shape::Array: {
+                pugi::xml_node c = root.append_child(f.container.c_str());
+                for (size_t i = 0; i < f.rows; ++i) {
+                    name = f.entry + std::to_string(i);
+                    Value(c, name.c_str(), f.get(v, i, 0));
+                }
+                break;
+            }
+            case Field_shape::Graph: {
+                pugi::xml_node c = root.append_child(f.container.c_str());
+                for (size_t j = 0; j < f.rows; ++j)
+                    for (size_t k = 0; k < f.cols; ++k) {
+                        name = f.entry + std::to_string(j) + "a" + std::to_string(k);
+                        Value(c, name.c_str(), f.get(v, j, k));
+                    }
+                break;
+            }
+            case Field_shape::Companies: {
+                Value(root, f.entry.c_str(), num::Int(int64_t(v.bus_data.size())));
+                pugi::xml_node c = root.append_child(f.container.c_str());
+                for (size_t i = 0; i < v.bus_data.size(); ++i) Company(c, v.bus_data[i], i);
+                break;
+            }
+        }
+    }
+}
+
+std::string Saver::Raw_text(const Variables& v) {
+    pugi::xml_document doc;
+    Build(v, doc);
+    return xml::To_string_raw(doc);
+}
+
+void Saver::Save() {
+    pugi::xml_document doc;
+    Build(V, doc);
+    // The preference copy is the one a continue reads, so it goes first.
+    S.app.prefs.Set_string(key, xml::To_string_raw(doc));
+    // The file copy is never read back; indented, so a person can read it.
+    auto file = S.app.opt.data_dir / (std::string(filename) + ".xml");
+    if (!files::Write_atomic(file, xml::To_string_pretty(doc)))
+        S.app.Debug_log("could not write " + file.string());
+}
+
+std::optional<std::string> Saver::Document() const {
+    return Raw_text(V);
+}
+
+void Saver::Register(Commands& c) {
+    c.Add("Saver.Save", this, &Saver::Save);
+}

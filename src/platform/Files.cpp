@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -137,6 +138,25 @@ bool Remove(const fs::path& p) {
     fs::remove(p, ec);
     // Success means nothing is left at the path, whether or not there was.
     return !ec;
+}
+
+void Remove_stale_temps(const fs::path& dir) {
+    std::error_code ec;
+    fs::directory_iterator it(dir, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        size_t at = name.rfind(".tmp.");
+        if (at == std::string::npos) continue;
+        // name.tmp.PID.N
+        const std::string rest = name.substr(at + 5);
+        size_t dot = rest.find('.');
+        if (dot == std::string::npos) continue;
+        long pid = std::strtol(rest.substr(0, dot).c_str(), nullptr, 10);
+        if (pid <= 0 || pid == long(::getpid())) continue;
+        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;  // still running
+        std::error_code rm;
+        fs::remove(it->path(), rm);
+    }
 }
 
 }  // namespace files

@@ -20,5 +20,8 @@ std::optional<std::string> Read_all(const std::filesystem::path& p,
 // Atomic replace; creates the parent directory. False on failure.
 bool Write_atomic(const std::filesystem::path& p, std::string_view content);
 bool Remove(const std::filesystem::path& p);
+// Removes the temporary files that writes of processes that no longer run
+// left behind in dir (a kill in the middle of a write leaves one).
+void Remove_stale_temps(const std::filesystem::path& dir);
 
 }  // namespace files

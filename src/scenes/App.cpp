@@ -2,12 +2,15 @@
 
 #include <iostream>
 
+#include "platform/Files.h"
+
 #include "scenes/Game_scene.h"
 #include "scenes/Menu_scene.h"
 #include "scenes/Tutorial_scene.h"
 
 App::App(App_options o, Shell& sh, Audio& au)
     : opt(std::move(o)), shell(sh), audio(au), prefs(opt.data_dir / "prefs.txt"), rnd(opt.seed) {
+    files::Remove_stale_temps(opt.data_dir);
     Switch(kMenu);
 }
 

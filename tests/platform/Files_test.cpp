@@ -141,3 +141,18 @@ TEST_F(Files_test, RemoveSucceedsWhenNothingIsLeft) {
 }
 
 }  // namespace
+
+TEST(Files, StaleTemporariesOfDeadProcessesAreRemoved) {
+    auto dir = std::filesystem::temp_directory_path() / ("wf-stale-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    // A pid that cannot be running: above the kernel's pid limit.
+    ASSERT_TRUE(files::Write_atomic(dir / "Save.xml.tmp.99999999.3", "torn"));
+    std::string mine = "prefs.txt.tmp." + std::to_string(::getpid()) + ".0";
+    ASSERT_TRUE(files::Write_atomic(dir / mine, "in flight"));
+    ASSERT_TRUE(files::Write_atomic(dir / "Save.xml", "kept"));
+    files::Remove_stale_temps(dir);
+    EXPECT_FALSE(files::Exists(dir / "Save.xml.tmp.99999999.3"));
+    EXPECT_TRUE(files::Exists(dir / mine));
+    EXPECT_TRUE(files::Exists(dir / "Save.xml"));
+    std::filesystem::remove_all(dir);
+}

@@ -1,0 +1,118 @@
+// Kills the game with SIGKILL at random moments while it plays and saves
+// turn after turn: the data directory must always hold a save that continues.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "platform/Files.h"
+#include "platform/Pref_store.h"
+#include "platform/Random.h"
+#include "platform/Xml.h"
+#include "support/Game_fixture.h"
+
+extern char** environ;
+
+namespace {
+
+// Runs the headless game on a script; returns its pid.
+pid_t Spawn(const std::filesystem::path& data_dir, const std::filesystem::path& script, int seed) {
+    std::string bin = WF_BINARY, d = data_dir.string(), s = script.string(),
+                sd = std::to_string(seed);
+    std::vector<char*> argv = {bin.data(),
+                               const_cast<char*>("--headless"),
+                               const_cast<char*>("--data-dir"),
+                               d.data(),
+                               const_cast<char*>("--seed"),
+                               sd.data(),
+                               s.data(),
+                               nullptr};
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    int rc = posix_spawn(&pid, bin.c_str(), &fa, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    return rc == 0 ? pid : -1;
+}
+
+int Wait(pid_t pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+}  // namespace
+
+class Save_kill : public Game_fixture {
+protected:
+    std::filesystem::path Script(const std::string& name, const std::string& body) {
+        auto p = scripts / name;
+        std::ofstream(p) << body;
+        return p;
+    }
+    void SetUp() override {
+        Game_fixture::SetUp();
+        scripts = Fresh_dir("kill-scripts");
+    }
+    void TearDown() override {
+        Game_fixture::TearDown();
+        std::filesystem::remove_all(scripts);
+    }
+    std::filesystem::path scripts;
+};
+
+TEST_F(Save_kill, AKillAtAnyMomentLeavesASaveThatContinues) {
+    // Our own in-process app must not hold the directory while a child plays.
+    con.reset();
+    app.reset();
+    auto first = Script("first.txt", "new 0 1 \"Ann Lee\"\nnext\n");
+    ASSERT_EQ(Wait(Spawn(dir, first, 1)), 0);
+    std::string play = "continue\nwait 1.2\n";
+    for (int i = 0; i < 4000; ++i) play += "next\n";
+    auto more = Script("play.txt", play);
+
+    Random delay(20240611);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    int kills = 0;
+    for (int round = 0; round < 40 && std::chrono::steady_clock::now() < deadline; ++round) {
+        SCOPED_TRACE(round);
+        pid_t pid = Spawn(dir, more, round + 2);
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(int(delay.range(2000, 250000))));
+        kill(pid, SIGKILL);
+        int status = Wait(pid);
+        kills += WIFSIGNALED(status) ? 1 : 0;
+
+        // The preference copy: a whole document under "Saved".
+        Pref_store prefs(dir / "prefs.txt");
+        ASSERT_TRUE(prefs.Has_key("Saved"));
+        pugi::xml_document doc;
+        ASSERT_TRUE(xml::Parse(doc, prefs.Get_string("Saved")));
+        EXPECT_STREQ(doc.first_child().name(), "GameSettings");
+        EXPECT_STREQ(doc.first_child().last_child().name(), "compet_prod");
+        // The file copy is never read, but it is never torn either.
+        if (auto file = files::Read_all(dir / "Save.xml")) {
+            EXPECT_TRUE(xml::Parse(doc, *file));
+        }
+
+        // And it continues.
+        Boot();
+        Run("continue\nwait 1.2");
+        ASSERT_EQ(app->Scene_index(), App::kGame);
+        EXPECT_TRUE(G().msg.notices.empty());
+        EXPECT_EQ(V().player_name, "Ann Lee");
+        EXPECT_NE(std::find(app->debug_log.begin(), app->debug_log.end(), "game_loaded"),
+                  app->debug_log.end());
+        con.reset();
+        app.reset();
+    }
+    EXPECT_GT(kills, 10) << "most rounds end in a kill, not in a finished script";
+}
