@@ -668,7 +668,7 @@ int64_t Bus_manage_tbl::Calculate_loan_perc(int64_t set) const {
 
 void Bus_manage_tbl::Take_loan(int64_t set) {
     Bus_data* c = Cur();
-    if (!c) return;
+    if (!c || set < 0) return;
     c->balance += set;
     c->loan_sum += set;
     c->loan_percent = Calculate_loan_perc(set);
@@ -677,7 +677,7 @@ void Bus_manage_tbl::Take_loan(int64_t set) {
 
 void Bus_manage_tbl::Repay_loan(int64_t set) {
     Bus_data* c = Cur();
-    if (!c) return;
+    if (!c || set < 0) return;
     c->balance -= set;
     c->loan_sum -= set;
     if (c->loan_sum <= 0) c->loan_sum = 0;

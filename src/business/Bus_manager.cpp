@@ -211,6 +211,7 @@ void Bus_manager::Register(Commands& c) {
     c.Add("Bus_manager.Open_bus_man_tbl", this, &Bus_manager::Open_bus_man_tbl);
     c.Add("Bus_bankr_warn.Open_bus_tbl", this, &Bus_manager::Open_bus_tbl);
     c.Add("Bus_bankr_warn.Next_m", [this] { bus_warn.next_btn.Click(); });
+    c.Add_panel("Bus_manager", bus_warn);
     c.Add_panel("Bus_bankr_warn", bus_warn);
     c.Add_panel("bus_warn", bus_warn);
 }

@@ -87,6 +87,8 @@ void Open_bus_tbl::Open_investors() {
 }
 
 void Open_bus_tbl::Pay_for_bus() {
+    // Only from the open panel: the found button checked the company limit.
+    if (!shown) return;
     int64_t price = start_prices[size_t(bus_size)];
     if (V.money < price) {
         msg.Standart_msg(text.no_money);
@@ -98,6 +100,7 @@ void Open_bus_tbl::Pay_for_bus() {
 }
 
 void Open_bus_tbl::Investors_bus() {
+    if (!shown) return;
     if (V.bus_exp < bus_size) {
         msg.Standart_msg(text.no_bus_exp);
         return;

@@ -190,7 +190,6 @@ void Sell_stocks_tbl::Register(Commands& c) {
     c.Add("Sell_stocks_tbl.Plus_10", this, &Sell_stocks_tbl::Plus_10);
     c.Add("Sell_stocks_tbl.Minus_10", this, &Sell_stocks_tbl::Minus_10);
     c.Add("Sell_stocks_tbl.Confirm", this, &Sell_stocks_tbl::Confirm);
-    c.Add("Sell_stocks_tbl.Sell_all", this, &Sell_stocks_tbl::Sell_all);
     c.Add_panel("Sell_stocks_tbl", *this);
 }
 

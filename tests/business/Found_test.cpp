@@ -19,6 +19,9 @@ TEST_F(Founding, BusinessSkillLimitsTheNumberOfCompanies) {
     Open_founding();
     EXPECT_FALSE(G().bus_set_tbl.open_tbl.shown);
     EXPECT_EQ(Notices(), std::vector<std::string>{"bus_lim_reach"});
+    // Nor past the closed founding panel.
+    Run("call Open_bus_tbl.Pay_for_bus\ncall Open_bus_tbl.Investors_bus");
+    EXPECT_EQ(V().bus_data.size(), 1u);
 
     V().sk_business = 5;
     for (int i = 0; i < 5; ++i) {

@@ -138,7 +138,7 @@ TEST_F(Shares, SellingEveryOwnShareSellsTheCompanyAndItsAccount) {
     EXPECT_EQ(Notices(), std::vector<std::string>{
                              "you_sold_busDefault business for_txt 6,000. taxes: 1,200you_receive: 4,800"});
     // Nothing left to sell twice.
-    Run("call Sell_all.Confirm_sell\ncall Sell_stocks_tbl.Sell_all");
+    Run("call Sell_all.Confirm_sell");
     EXPECT_EQ(V().money, 1000000 + 4800);
 }
 
