@@ -395,7 +395,9 @@ Input_name_tbl::Input_name_tbl(Game_scene& s, Panel* parent) : Controller(s), Pa
         sw = V.bus_sw;
         confirm_btn.caption = text.confirm;
         close_btn.caption = text.close;
-        caption.text = text.input_name;
+        // The founding panel's caption above, the field's own prompt in it.
+        caption.text = text.input_name_txt;
+        field.placeholder = text.input_name;
         field.text = company;
     };
 }
