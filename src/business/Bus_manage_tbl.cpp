@@ -387,6 +387,7 @@ size_t Utf8_length(const std::string& s) {
 
 Input_name_tbl::Input_name_tbl(Game_scene& s, Panel* parent) : Controller(s), Panel("Input_name_tbl", parent) {
     field.max_length = 256;
+    caption.heading = true;
     field.on_change = [this](const std::string& t) { Set_name(t); };
     confirm_btn.on_click = [this] { Confirm_name(); };
     close_btn.on_click = [this] { Hide(); };
@@ -436,7 +437,9 @@ Bus_manage_tbl::Bus_manage_tbl(Game_scene& s) : Controller(s), panel(&s.table_or
 
     auto& p = panel;
     p.header.heading = true;
+    p.manage_pers_lbl.same_line = true;
     p.manage_personaly_tog.same_line = true;
+    p.pay_salary_lbl.same_line = true;
     p.pay_salary_tog.same_line = true;
     p.strat_select.same_line = true;
     p.upgrade_btn.same_line = true;

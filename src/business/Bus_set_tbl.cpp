@@ -167,7 +167,7 @@ Bus_set_tbl::Bus_set_tbl(Game_scene& s) : Controller(s), panel(&s.table_org) {
     S.table_org.select = &panel;
     S.tab_panels[Tab_names::Business] = &S.table_org;
     panel.header.heading = true;
-    panel.found_btn.on_click = [this] { Start_new_bus(); };
+    panel.found.Add().found_btn.on_click = [this] { Start_new_bus(); };
     panel.on_show = [this] {
         panel.help.text = text.bus_help_1;
         Change_text();
@@ -191,10 +191,10 @@ void Bus_set_tbl::Change_text() {
         r.size.text = text.size + ": " + text.bus_sizes[size_t(Clamp_idx(b.bus_size, 7))];
         r.account.text = text.account + ": " + num::Group(b.balance);
         r.account.color = b.balance < 0 ? -1 : 0;
-        r.open_btn.caption = text.open;
+        r.open_btn.caption = text.management;
         r.open_btn.on_click = [this, i] { S.bus_manager.Open_bus_man_tbl(int(i)); };
     }
-    panel.found_btn.caption = "+\r\n" + text.open;
+    panel.found_btn().caption = "+\r\n" + text.open;
 }
 
 void Bus_set_tbl::Start_new_bus() {

@@ -10,6 +10,11 @@
 #include "platform/Ui_model.h"
 
 // One row of the company list.
+// The found button, a line of its own so that it comes after the rows.
+struct Found_line : Widget_group {
+    Button found_btn{this, "found_btn"};
+};
+
 struct Bus_cont_btn : Widget_group {
     int bus_num = 0;
     Label name{this, "name"};
@@ -75,8 +80,9 @@ public:
         explicit Set_panel(Panel* parent) : Panel("Bus_set_tbl", parent) {}
         Label header{this, "header"};
         Label help{this, "help"};
-        Button found_btn{this, "found_btn"};
         List<Bus_cont_btn> rows{this, "rows"};
+        List<Found_line> found{this, "found"};
+        Button& found_btn() { return found[0].found_btn; }
     } panel;
     Open_bus_tbl open_tbl{S, &panel};
 };

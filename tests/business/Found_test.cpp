@@ -162,7 +162,7 @@ TEST_F(Founding, ListRowsShowEachCompanyAndOpenIt) {
     EXPECT_EQ(rows[0].account.text, "account: -30");
     EXPECT_EQ(rows[0].account.color, -1);
     EXPECT_EQ(rows[1].industry.text, "ind_branch: stock3");
-    EXPECT_EQ(G().bus_set_tbl.panel.found_btn.caption, "+\r\nopen");
+    EXPECT_EQ(G().bus_set_tbl.panel.found_btn().caption, "+\r\nopen");
     Run("call Bus_cont_btn.Open_bus_tbl 1");
     EXPECT_EQ(V().bus_sw, 1);
     EXPECT_TRUE(G().bus_manage_tbl.panel.shown);
