@@ -279,3 +279,16 @@ TEST(Bus_tables, BrokenConfigurationIsReportedByEntry) {
     }
     std::filesystem::remove_all(dir);
 }
+
+TEST_F(Bus_engine, TurnsThroughTheConsole) {
+    V().money = 100000;
+    Run("show Table_org\ncall Bus_set_tbl.Start_new_bus\ncall Open_bus_tbl.Set_bus_type 2\ncall Open_bus_tbl.Pay_for_bus\n"
+        "call Input_name_tbl.Set_name \"Green Labs\"\ncall Input_name_tbl.Confirm_name");
+    std::string out = Run("next\nnext\nget bus_data[0].cnt\nget bus_data[0].price_hist.size\nget bus_data[0].bus_name");
+    EXPECT_NE(out.find("bus_data[0].cnt = 2\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("bus_data[0].price_hist.size = 2\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("bus_data[0].bus_name = Green Labs\n"), std::string::npos) << out;
+    // The management panel stayed open and shows the new week.
+    EXPECT_TRUE(G().bus_manage_tbl.panel.shown);
+    EXPECT_EQ(G().bus_manage_tbl.panel.account.text.rfind("account: " + num::Group0(V().bus_data[0].balance), 0), 0u);
+}

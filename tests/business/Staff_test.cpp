@@ -111,3 +111,11 @@ TEST_F(Staff, PanelTexts) {
     EXPECT_EQ(V().security, 2);
     EXPECT_EQ(p.kinds.lines[4]->current.text, "pers_exp_levels_1 salary: 2500");
 }
+
+TEST_F(Staff, ATurnPaysTheStaffAndLogsIt) {
+    V().sk_manag = 0;
+    Run("show Staff_txt\ncall Staff_txt.Open_sec_tbl\ncall Staff_txt.Hire_security 1");
+    std::string out = Run("next\nprint log\ncall Staff_txt.Fire_sec");
+    EXPECT_NE(out.find("log: staff_salary: 3,500\n"), std::string::npos) << out;
+    EXPECT_EQ(V().security, 0);
+}
