@@ -1,9 +1,287 @@
 #include "career/Actions.h"
 
+#include <algorithm>
+
+#include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
 
-void Actions::Next_move() {}
+namespace {
+float Up(float v, float by) {
+    return std::min(v + by, 100.0f);
+}
+}  // namespace
+
+Actions::Actions(Game_scene& s)
+    : Controller(s),
+      sub_tables{&panel.less_sleep_tbl, &panel.less_ent_tbl, &panel.party_tbl,
+                 &panel.videogames_tbl, &panel.sport_tbl,    &panel.doctor_tbl,
+                 &panel.vacation_tbl,   &panel.potion_tbl},
+      act_btns{&panel.less_sleep_btn, &panel.less_ent_btn, &panel.party_btn,
+               &panel.videogames_btn, &panel.sport_btn,    &panel.doctor_btn,
+               &panel.vacation_btn,   &panel.potion_btn} {
+    panel.on_show = [this] {
+        if (!init_text) Init();
+        Change_text();
+    };
+    panel.on_hide = [this] {
+        for (Action_tbl* t : sub_tables) t->Hide();
+    };
+    panel.close_btn.on_click = [this] { panel.Hide(); };
+    void (Actions::*ops[kActions])() = {&Actions::Less_sleep, &Actions::Less_ent, &Actions::Party,
+                                        &Actions::Videogames, &Actions::Sport,    &Actions::Doctor,
+                                        &Actions::Vacation,   &Actions::Potion};
+    for (int k = 0; k < kActions; ++k) {
+        Action_tbl* t = sub_tables[size_t(k)];
+        act_btns[size_t(k)]->on_click = [this, k] { Activate(k); };
+        t->confirm_btn.on_click = [this, op = ops[k]] { (this->*op)(); };
+        t->close_btn.on_click = [t] { t->Hide(); };
+        // A sub-panel opened straight away still shows today's prices.
+        t->on_show = [this] {
+            if (!init_text) Init();
+            Change_text();
+        };
+        t->title.heading = true;
+        t->close_btn.same_line = true;
+    }
+    panel.header.heading = true;
+    panel.happy.same_line = panel.ap.same_line = true;
+    // Two rows of four action buttons.
+    for (int k : {1, 2, 3, 5, 6, 7}) act_btns[size_t(k)]->same_line = true;
+    s.tab_panels[Tab_names::Leisure] = &panel;
+}
+
+void Actions::Init() {
+    const std::string* names[kActions] = {&text.less_sleep, &text.less_ent, &text.party,
+                                          &text.videogames, &text.sport,    &text.visit_doctor,
+                                          &text.vacation,   &text.potion};
+    panel.header.text = text.leisure_header;
+    panel.help.text = text.actions_help;
+    panel.close_btn.caption = text.close;
+    for (size_t k = 0; k < size_t(kActions); ++k) {
+        act_btns[k]->caption = *names[k];
+        sub_tables[k]->title.text = *names[k];
+        sub_tables[k]->close_btn.caption = text.close;
+        sub_tables[k]->confirm_btn.caption = text.confirm;
+    }
+    using num::Float;
+    panel.sport_tbl.terms.text = text.increase_happy + ": " + Float(sport_hap_bonus) + "% " +
+                                 text.increase_health + ": " + Float(sport_h_bonus) + "% " +
+                                 text.time_price + ": " + std::to_string(sport_ap_price) + " " +
+                                 text.AP;
+    panel.videogames_tbl.terms.text = text.increase_happy + ": " + Float(videog_h_bonus) + "% " +
+                                      text.time_price + ": " + std::to_string(videog_ap_price) +
+                                      " " + text.AP;
+    panel.less_sleep_tbl.terms.text = text.decr_health + " " + Float(sleep_h_price) + "% " +
+                                      text.adds + " " + std::to_string(sleep_bonus_ap) + " " +
+                                      text.AP;
+    panel.less_ent_tbl.terms.text = text.decr_happy + " " + Float(no_fun_h_price) + "% " +
+                                    text.adds + " " + std::to_string(no_fun_bonus_ap) + " " +
+                                    text.AP;
+    panel.potion_tbl.terms.text =
+        text.magic_pill + " " + std::to_string(potion_price) + " " + text.diamonds;
+    init_text = true;
+}
+
+int Actions::Bracket() const {
+    return V.age < 25 ? 0 : V.age < 30 ? 1 : V.age < 45 ? 2 : V.age < 55 ? 3 : 4;
+}
+
+void Actions::Calculate() {
+    size_t h = size_t(std::clamp(V.house, 0, int(party_price.size()) - 1));
+    party_price_res = party_price[h];
+    vac_price_res = vac_price[h];
+    size_t b = size_t(Bracket());
+    doc_price_res = V.insurance ? doc_price_ins[b] : doc_price[b];
+}
+
+void Actions::Change_text() {
+    Calculate();
+    using num::Float;
+    using num::Group;
+    panel.party_tbl.terms.text = text.time_price + " " + std::to_string(party_ap_price) + " " +
+                                 text.AP + ". " + text.price + ": " + Group(party_price_res) + " " +
+                                 text.increase_happy + " " + Float(party_h_bonus) + "%";
+    panel.doctor_tbl.terms.text = text.time_price + " " + std::to_string(doctor_ap_price) + " " +
+                                  text.AP + ". " + text.price + ": " + Group(doc_price_res) + " " +
+                                  text.increase_health + " " + Float(doctor_h_bonus) + "%";
+    panel.vacation_tbl.terms.text = text.time_price + " " + std::to_string(vac_ap_price) + " " +
+                                    text.AP + ". " + text.price + " " + Group(vac_price_res) +
+                                    ". " + text.increase_happy + " " + Float(vac_h_bonus) + "% " +
+                                    text.increase_health + " " + Float(vac_h_bonus) + "% ";
+    for (size_t k = 0; k < size_t(kActions); ++k) act_btns[k]->tooltip = sub_tables[k]->terms.text;
+
+    // Where the character stands, and why it moves each week: the same words
+    // as the week's log.
+    const Charecter_man& ch = S.charecter_man;
+    Charecter_man::Way_of_life w = ch.Expected();
+    Charecter_man::Ap_parts ap = ch.Ap_now();
+    auto pct = [](float bonus) { return num::Percent(bonus / 100.0f); };
+    std::string penalty = text.happy_penalty + ": " + std::to_string(-ap.penalty) + " " + text.AP;
+    panel.health.text = text.health + ": " + Float(V.health);
+    panel.health.tooltip = text.food_bonus + ": " + pct(w.food_bonus);
+    panel.happy.text = text.happy + ": " + Float(V.happines);
+    panel.happy.tooltip = text.car_bonus + ": " + pct(w.car_bonus) + "\n" + text.house_bonus +
+                          ": " + pct(w.house_bonus) + "\n" + penalty;
+    panel.ap.text = text.AP + ": " + std::to_string(V.act_points);
+    panel.ap.tooltip =
+        text.time_man_bonus + " " + std::to_string(ap.skill_bonus) + " " + text.AP + "\n" + penalty;
+}
+
+void Actions::Activate(int num) {
+    if (num < 0 || num >= kActions) return;
+    if (act_used[size_t(num)]) {
+        msg.Standart_msg(text.act_used);
+        return;
+    }
+    // One confirmation at a time.
+    for (int k = 0; k < kActions; ++k)
+        if (k != num) sub_tables[size_t(k)]->Hide();
+    sub_tables[size_t(num)]->Show();
+}
+
+bool Actions::Used(int num) {
+    // The sub-panel of a taken action cannot be opened again this turn; the
+    // operation itself refuses as well, whoever calls it.
+    if (!act_used[size_t(num)]) return false;
+    msg.Standart_msg(text.act_used);
+    return true;
+}
+
+void Actions::Done(int num) {
+    if (num != Potion_n) act_used[size_t(num)] = true;
+    sub_tables[size_t(num)]->Hide();
+    Change_text();
+}
+
+void Actions::Less_sleep() {
+    if (Used(Sleep)) return;
+    if (!(V.health > sleep_h_price)) {
+        msg.Standart_msg(text.no_health);
+        return;
+    }
+    V.health -= sleep_h_price;
+    V.act_points += sleep_bonus_ap;
+    Done(Sleep);
+}
+
+void Actions::Less_ent() {
+    if (Used(No_fun)) return;
+    if (!(V.happines > no_fun_h_price)) {
+        msg.Standart_msg(text.no_happy);
+        return;
+    }
+    V.happines -= no_fun_h_price;
+    V.act_points += no_fun_bonus_ap;
+    Done(No_fun);
+}
+
+void Actions::Party() {
+    if (Used(Party_n)) return;
+    // Priced by the house lived in now, not when the panel was last drawn.
+    Calculate();
+    if (V.money < party_price_res) {
+        msg.Standart_msg(text.no_money);
+        return;
+    }
+    if (V.act_points < party_ap_price) {
+        msg.Standart_msg(text.no_AP);
+        return;
+    }
+    V.money -= party_price_res;
+    V.act_points -= party_ap_price;
+    V.happines = Up(V.happines, party_h_bonus);
+    Done(Party_n);
+}
+
+void Actions::Videogames() {
+    if (Used(Videog)) return;
+    if (V.act_points < videog_ap_price) {
+        msg.Standart_msg(text.no_AP);
+        return;
+    }
+    V.happines = Up(V.happines, videog_h_bonus);
+    V.act_points -= videog_ap_price;
+    Done(Videog);
+}
+
+void Actions::Sport() {
+    if (Used(Sport_n)) return;
+    if (V.act_points < sport_ap_price) {
+        msg.Standart_msg(text.no_AP);
+        return;
+    }
+    V.act_points -= sport_ap_price;
+    V.happines = Up(V.happines, sport_hap_bonus);
+    V.health = Up(V.health, sport_h_bonus);
+    Done(Sport_n);
+}
+
+void Actions::Doctor() {
+    if (Used(Doctor_n)) return;
+    Calculate();
+    if (V.money < doc_price_res) {
+        msg.Standart_msg(text.no_money);
+        return;
+    }
+    if (V.act_points < doctor_ap_price) {
+        msg.Standart_msg(text.no_AP);
+        return;
+    }
+    V.health = Up(V.health, doctor_h_bonus);
+    V.money -= doc_price_res;
+    V.act_points -= doctor_ap_price;
+    Done(Doctor_n);
+}
+
+void Actions::Vacation() {
+    if (Used(Vac)) return;
+    Calculate();
+    if (V.money < vac_price_res) {
+        msg.Standart_msg(text.no_money);
+        return;
+    }
+    if (V.act_points < vac_ap_price) {
+        msg.Standart_msg(text.no_AP);
+        return;
+    }
+    V.act_points -= vac_ap_price;
+    V.money -= vac_price_res;
+    V.health = Up(V.health, vac_h_bonus);
+    V.happines = Up(V.happines, vac_h_bonus);
+    Done(Vac);
+}
+
+void Actions::Potion() {
+    if (V.diamonds < potion_price) {
+        msg.No_diam_msg();
+        return;
+    }
+    V.Decrease_diamonds(potion_price);
+    V.health = 100;
+    V.happines = 100;
+    // Diamonds were spent: the game is saved at once.
+    S.saver.Save();
+    Done(Potion_n);
+}
+
+void Actions::Next_move() {
+    act_used.fill(false);
+    Change_text();
+}
 
 void Actions::Register(Commands& c) {
     c.Add("Actions.Next_move", this, &Actions::Next_move);
+    c.Add("Actions.Activate", this, &Actions::Activate);
+    c.Add("Actions.Less_sleep", this, &Actions::Less_sleep);
+    c.Add("Actions.Less_ent", this, &Actions::Less_ent);
+    c.Add("Actions.Party", this, &Actions::Party);
+    c.Add("Actions.Videogames", this, &Actions::Videogames);
+    c.Add("Actions.Sport", this, &Actions::Sport);
+    c.Add("Actions.Doctor", this, &Actions::Doctor);
+    c.Add("Actions.Vacation", this, &Actions::Vacation);
+    c.Add("Actions.Potion", this, &Actions::Potion);
+    c.Add("Actions.Calculate", this, &Actions::Calculate);
+    c.Add("Actions.Change_text", this, &Actions::Change_text);
+    c.Add_panel("Actions", panel);
+    for (Action_tbl* t : sub_tables) c.Add_panel(t->name, *t);
 }

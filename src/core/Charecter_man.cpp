@@ -1,13 +1,143 @@
 #include "core/Charecter_man.h"
 
+#include <algorithm>
+
+#include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
 
-void Charecter_man::Start() {}
+namespace {
+// A table entry by an index that a damaged save could put out of range: the
+// nearest end of the table rather than a read past it.
+template <class T, size_t N>
+T At(const std::array<T, N>& a, int i) {
+    return a[size_t(std::clamp(i, 0, int(N) - 1))];
+}
 
-void Charecter_man::Next_move() {}
+int Compare(int have, int expected, int step) {
+    return have > expected ? step : have < expected ? -step : 0;
+}
+}  // namespace
 
-int Charecter_man::Report_f_time() { return 0; }
+void Charecter_man::Start() {
+    Show_age();
+    Calculate_AP();
+    Calculate_hh();
+}
+
+void Charecter_man::Next_move() {
+    Age_check();
+    Show_age();
+    Calculate_AP();
+    Calculate_hh();
+    // Points left from last week are lost; heavy duties can start the week
+    // below zero.
+    V.act_points = AP_delta;
+    Illness_check();
+    V.health = std::clamp(V.health + food_bonus, 0.0f, 100.0f);
+    V.happines = std::clamp(V.happines + car_bonus, 0.0f, 100.0f);
+    V.happines = std::clamp(V.happines + house_bonus, 0.0f, 100.0f);
+    msg.Log_msg(text.bus_time + " " + text.AP + ": " + std::to_string(bus_ceo_time));
+}
+
+int Charecter_man::Report_f_time() {
+    Calculate_AP();
+    return AP_delta;
+}
+
+void Charecter_man::Age_check() {
+    V.till_age_turns -= 1;
+    if (V.till_age_turns > 0) return;
+    V.till_age_turns = 52;
+    V.age += 1;
+    if (V.age == 25 || V.age == 30 || V.age == 45 || V.age == 55) {
+        msg.Standart_msg(text.grow_up);
+        V.insurance_set = std::min(V.insurance_set + 1, 4);
+    }
+}
+
+void Charecter_man::Show_age() {
+    msg.Log_msg(text.pers_age + ": " + std::to_string(V.age));
+}
+
+Charecter_man::Ap_parts Charecter_man::Ap_now() const {
+    Ap_parts p;
+    p.delta = AP_base;
+    if (V.maids) p.delta += S.spendings_calc.maids_ap_bonus;
+    if (V.car > 0) p.delta += S.spendings_calc.transp_ap_bonus;
+    p.skill_bonus = At(skill_ap_bonus, V.sk_time_man);
+    p.delta += p.skill_bonus;
+    // Happiness 0..9.99 is band 0, 90 and more band 9 or 10.
+    p.penalty = At(happy_penalty, std::clamp(num::To_int(V.happines / 10.0f), 0, 10));
+    p.delta -= p.penalty;
+    if (V.job_pos > 0) p.delta -= S.job_scr.job_ap_price;
+    for (const Bus_data& b : V.bus_data)
+        if (b.you_ceo) {
+            p.delta -= V.bus_man_ap;
+            p.bus_ceo_time += V.bus_man_ap;
+        }
+    return p;
+}
+
+void Charecter_man::Calculate_AP() {
+    Ap_parts p = Ap_now();
+    AP_delta = p.delta;
+    bus_ceo_time = p.bus_ceo_time;
+    msg.Log_msg(text.time_man_bonus + " " + std::to_string(p.skill_bonus) + " " + text.AP);
+    msg.Log_msg(text.happy_penalty + ": " + std::to_string(-p.penalty) + " " + text.AP);
+}
+
+Charecter_man::Way_of_life Charecter_man::Expected() const {
+    Way_of_life w;
+    if (V.age < 25)
+        w = {0, 0, 0, 0};
+    else if (V.age < 30)
+        w = {1, 2, 2, 1};
+    else if (V.age < 45)
+        w = {2, 5, 5, 2};
+    else if (V.age < 55)
+        w = {3, 6, 6, 3};
+    else
+        w = {3, 7, 7, 4};
+    w.food_bonus = float(Compare(V.food, w.food_level, 5));
+    w.car_bonus = float(Compare(V.car, w.car_level, 3));
+    w.house_bonus = float(Compare(V.house, w.house_level, 7));
+    return w;
+}
+
+void Charecter_man::Calculate_hh() {
+    Way_of_life w = Expected();
+    food_level = w.food_level;
+    car_level = w.car_level;
+    house_level = w.house_level;
+    V.insurance_set = w.insurance_set;
+    food_bonus = w.food_bonus;
+    car_bonus = w.car_bonus;
+    house_bonus = w.house_bonus;
+    msg.Log_msg(text.food_bonus + ": " + num::Percent(food_bonus / 100.0f));
+    msg.Log_msg(text.car_bonus + ": " + num::Percent(car_bonus / 100.0f));
+    msg.Log_msg(text.house_bonus + ": " + num::Percent(house_bonus / 100.0f));
+}
+
+float Charecter_man::Illness_chance() const {
+    return std::clamp((100.0f - V.health) / 100.0f, 0.0f, max_illness_chance);
+}
+
+void Charecter_man::Illness_check() {
+    // One draw every week, ill or not, so a queued value always lands here.
+    float draw = rnd.value();
+    if (!(Illness_chance() > draw)) return;
+    V.act_points = std::max(V.act_points - illnes_ap_cost, 0);
+    if (V.insurance) {
+        msg.Standart_msg(text.ill_insurance);
+        return;
+    }
+    int64_t cost = At(illnes_cost, V.insurance_set);
+    V.money -= cost;
+    msg.Standart_msg(text.ill_no_ins + " " + num::Group(cost));
+}
 
 void Charecter_man::Register(Commands& c) {
     c.Add("Charecter_man.Next_move", this, &Charecter_man::Next_move);
+    c.Add("Charecter_man.Start", this, &Charecter_man::Start);
+    c.Add("Charecter_man.Report_f_time", [this] { Report_f_time(); });
 }

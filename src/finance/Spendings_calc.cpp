@@ -1,9 +1,158 @@
 #include "finance/Spendings_calc.h"
 
+#include <algorithm>
+
+#include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
 
-void Spendings_calc::Next_move() {}
+namespace {
+// Each table runs from the most modest entry to the most luxurious: the
+// character's standards reward what lies above the level expected at an age
+// and penalise what lies below, so a dearer entry must never be a worse one.
+void Check_rising(const Game_config& cfg, const std::vector<pugi::xml_node>& rows,
+                  const std::vector<int64_t>& v, size_t from, bool strictly, const char* what) {
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (v[i] < 0) cfg.Fail(rows[i], std::string(what) + " must not be negative");
+        if (i > from && (strictly ? v[i] <= v[i - 1] : v[i] < v[i - 1]))
+            cfg.Fail(rows[i], std::string(what) +
+                                  " must rise from the modest entries to the luxurious ones");
+    }
+}
+}  // namespace
+
+Spendings_calc::Spendings_calc(Game_scene& s) : Controller(s) {
+    const Game_config& cfg = s.config;
+    auto living = cfg.Section("living");
+    transp_ap_bonus = cfg.Int(living, "transport_ap");
+    maids_ap_bonus = cfg.Int(living, "maids_ap");
+    if (transp_ap_bonus < 0 || maids_ap_bonus < 0)
+        cfg.Fail(living, "action-point bonuses must not be negative");
+
+    auto cars = cfg.Rows("living", "car", kCars);
+    for (auto& r : cars) {
+        car_buy_price.push_back(cfg.Long(r, "buy"));
+        car_weekly_spent.push_back(cfg.Long(r, "weekly"));
+    }
+    if (car_buy_price[0] != 0) cfg.Fail(cars[0], "entry 0 is having no car: it has no price");
+    Check_rising(cfg, cars, car_buy_price, 1, true, "buy");
+    Check_rising(cfg, cars, car_weekly_spent, 1, false, "weekly");
+
+    auto houses = cfg.Rows("living", "house", kHouses);
+    for (auto& r : houses) {
+        house_buy_price.push_back(cfg.Long(r, "buy"));
+        house_weekly_spent.push_back(cfg.Long(r, "weekly"));
+        maids_cost.push_back(cfg.Long(r, "maids"));
+    }
+    if (house_buy_price[0] != 0) cfg.Fail(houses[0], "entry 0 is renting: it has no price");
+    Check_rising(cfg, houses, house_buy_price, 1, true, "buy");
+    Check_rising(cfg, houses, house_weekly_spent, 1, false, "weekly");
+    Check_rising(cfg, houses, maids_cost, 0, false, "maids");
+
+    auto food = cfg.Rows("living", "food", kFood);
+    for (auto& r : food) food_cost.push_back(cfg.Long(r, "weekly"));
+    Check_rising(cfg, food, food_cost, 0, true, "weekly");
+
+    auto ins = cfg.Rows("living", "insurance", kInsurance);
+    for (auto& r : ins) insurance_cost.push_back(cfg.Long(r, "weekly"));
+    Check_rising(cfg, ins, insurance_cost, 0, false, "weekly");
+
+    for (int i = 0; i < kCars; ++i) car_images.push_back(i);
+    for (int i = 0; i < kHouses; ++i) house_images.push_back(i);
+}
+
+int64_t Spendings_calc::Entry(const std::vector<int64_t>& table, int i) {
+    if (table.empty()) return 0;
+    return table[size_t(std::clamp(i, 0, int(table.size()) - 1))];
+}
+
+void Spendings_calc::Calculate() {
+    V.total_life_spend = Entry(car_weekly_spent, V.car) + Entry(house_weekly_spent, V.house) +
+                         Entry(food_cost, V.food);
+    if (V.insurance) V.total_life_spend += Entry(insurance_cost, V.insurance_set);
+    if (V.maids) V.total_life_spend += Entry(maids_cost, V.house);
+}
+
+void Spendings_calc::Next_move() {
+    Calculate();
+    // No check against the money held: bankruptcy is the turn engine's call.
+    V.money -= V.total_life_spend;
+    msg.Log_msg(text.spending_header + ":" + num::Group(V.total_life_spend));
+    // The insurance price may have moved with a birthday.
+    S.spendings_show.Change_text();
+}
+
+void Spendings_calc::Changed() {
+    Calculate();
+    S.spendings_show.Change_text();
+}
+
+void Spendings_calc::Set_food(int setter) {
+    if (setter < 0 || setter >= kFood) return;
+    V.food = setter;
+    Changed();
+}
+
+void Spendings_calc::Set_insurance(bool set) {
+    V.insurance = set;
+    Changed();
+}
+
+void Spendings_calc::Set_maids(bool set) {
+    V.maids = set;
+    Changed();
+}
+
+void Spendings_calc::Buy_car(int setter) {
+    // Only a car of the catalogue, and only without one: the car held would
+    // otherwise vanish without its price coming back.
+    if (setter < 1 || setter >= kCars || V.car > 0) return;
+    int64_t price = car_buy_price[size_t(setter)];
+    if (V.money < price) {
+        msg.Standart_msg(text.no_money);
+        return;
+    }
+    V.money -= price;
+    V.car = setter;
+    Changed();
+    S.spendings_show.panel.buy_car_tbl.Hide();
+}
+
+void Spendings_calc::Buy_house(int setter) {
+    if (setter < 1 || setter >= kHouses || V.house > 0) return;
+    int64_t price = house_buy_price[size_t(setter)];
+    if (V.money < price) {
+        msg.Standart_msg(text.no_money);
+        return;
+    }
+    V.money -= price;
+    V.house = setter;
+    Changed();
+    S.spendings_show.panel.buy_house_tbl.Hide();
+}
+
+void Spendings_calc::Sell_car() {
+    if (V.car <= 0) return;
+    // Cars keep their value: the full price comes back.
+    V.money += Entry(car_buy_price, V.car);
+    V.car = 0;
+    Changed();
+}
+
+void Spendings_calc::Sell_house() {
+    if (V.house <= 0) return;
+    V.money += Entry(house_buy_price, V.house);
+    V.house = 0;
+    Changed();
+}
 
 void Spendings_calc::Register(Commands& c) {
     c.Add("Spendings_calc.Next_move", this, &Spendings_calc::Next_move);
+    c.Add("Spendings_calc.Calculate", this, &Spendings_calc::Calculate);
+    c.Add("Spendings_calc.Set_food", this, &Spendings_calc::Set_food);
+    c.Add("Spendings_calc.Set_insurance", this, &Spendings_calc::Set_insurance);
+    c.Add("Spendings_calc.Set_maids", this, &Spendings_calc::Set_maids);
+    c.Add("Spendings_calc.Buy_car", this, &Spendings_calc::Buy_car);
+    c.Add("Spendings_calc.Buy_house", this, &Spendings_calc::Buy_house);
+    c.Add("Spendings_calc.Sell_car", this, &Spendings_calc::Sell_car);
+    c.Add("Spendings_calc.Sell_house", this, &Spendings_calc::Sell_house);
 }

@@ -26,7 +26,7 @@ std::vector<Controller*> Game_scene::Controllers() {
             &e_ind_change,  &news_show,     &oblig_calc,     &estate_calc, &bank_calc,
             &staff_move,    &actions,       &job_scr,        &smi_move,    &polit_next_m,
             &bus_manager,   &goals_next_move, &court_events, &saver,       &loader,
-            &tab_names,     &scene_data_display, &staff_txt,
+            &tab_names,     &scene_data_display, &spendings_show, &staff_txt,
             &bus_set_tbl,   &bus_manage_tbl, &bus_stocks_tbl};
 }
 

@@ -23,6 +23,7 @@
 #include "finance/Estate_calc.h"
 #include "finance/Oblig_calc.h"
 #include "finance/Spendings_calc.h"
+#include "finance/Spendings_show.h"
 #include "markets/E_ind_change.h"
 #include "markets/News_calc.h"
 #include "markets/News_show.h"
@@ -62,6 +63,7 @@ public:
     Scene_manager scene_manager{*this};
     Charecter_man charecter_man{*this};
     Spendings_calc spendings_calc{*this};
+    Spendings_show spendings_show{*this};
     News_calc news_calc{*this};
     PriceChanger price_changer{*this};
     E_ind_change e_ind_change{*this};

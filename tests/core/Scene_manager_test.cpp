@@ -70,7 +70,7 @@ TEST_F(Turn_engine, GatesInOrder) {
 
     // A company in the red: the first press warns, the second plays, and the
     // next turn warns again.
-    V().money = 100;
+    V().money = 100000;  // enough for the living costs of the turns below
     V().bus_data.resize(1);
     V().bus_data[0].balance = -5;
     Run("next");

@@ -75,7 +75,8 @@ TEST_F(Save_kill, AKillAtAnyMomentLeavesASaveThatContinues) {
     app.reset();
     auto first = Script("first.txt", "new 0 1 \"Ann Lee\"\nnext\n");
     ASSERT_EQ(Wait(Spawn(dir, first, 1)), 0);
-    std::string play = "continue\nwait 1.2\n";
+    // Enough money that the living costs never block a turn.
+    std::string play = "continue\nwait 1.2\nset money 1000000000\n";
     for (int i = 0; i < 4000; ++i) play += "next\n";
     auto more = Script("play.txt", play);
 
