@@ -136,6 +136,26 @@ TEST_F(Managing, RunningItYourselfAndTheSalary) {
     EXPECT_FALSE(B().you_ceo);
     EXPECT_FALSE(T().panel.manage_personaly_tog.on);
     EXPECT_EQ(Notices().back(), "no_time");
+    // With a free week the player takes over; the next company then needs
+    // the time that is left after running this one.
+    V().happines = 100;
+    V().maids = false;
+    V().car = 0;
+    V().sk_time_man = 0;
+    Close_notices();
+    Run("call Bus_manage_tbl.Set_man_self true");
+    EXPECT_TRUE(B().you_ceo);
+    EXPECT_TRUE(Notices().empty());
+    V().sk_business = 1;
+    Found(0, 0);
+    Run("call Bus_manager.Open_bus_man_tbl 1\ncall Bus_manage_tbl.Set_man_self true");
+    EXPECT_TRUE(V().bus_data[1].you_ceo);  // 16 - 8 = 8 points left: just enough
+    V().sk_business = 2;
+    Found(0, 0);
+    Run("call Bus_manager.Open_bus_man_tbl 2\ncall Bus_manage_tbl.Set_man_self true");
+    EXPECT_FALSE(V().bus_data[2].you_ceo);
+    EXPECT_EQ(Notices(), std::vector<std::string>{"no_time"});
+    Run("call Bus_manager.Open_bus_man_tbl 0");
     // Already in charge: stays so whatever the time left.
     B().you_ceo = true;
     Run("call Bus_manage_tbl.Set_man_self true\ncall Bus_manage_tbl.Set_sal_pay false");
@@ -143,7 +163,8 @@ TEST_F(Managing, RunningItYourselfAndTheSalary) {
     EXPECT_FALSE(B().pay_salary);
     EXPECT_EQ(T().panel.salary_lbl.text, "manag_salary: 0");
     EXPECT_EQ(T().panel.management.text, "CEO_name: Ann Lee");
-    EXPECT_EQ(B().addit_wages, num::To_long(0.09f * float(B().oborot)));
+    // No salary as a cost any more: strategy wages less the skill's saving.
+    EXPECT_EQ(B().addit_wages, num::To_long(0.09f * float(B().oborot)) - num::To_long(0.02f * float(B().oborot)));
 }
 
 TEST_F(Managing, GrowingASize) {
