@@ -29,7 +29,8 @@ void Wire(T& t, void (T::*set)(float)) {
 
 // ---- Put money ----
 
-Put_money_tbl::Put_money_tbl(Game_scene& s, Panel* parent) : Controller(s), Panel("Put_money_tbl", parent) {
+Put_money_tbl::Put_money_tbl(Game_scene& s, Panel* parent)
+    : Controller(s), Panel("Put_money_tbl", parent) {
     Wire(*this, &Put_money_tbl::Set_sum);
     confirm_btn.on_click = [this] { Confrm(); };
     loan_btn.on_click = [this] { S.bus_manage_tbl.Open_loan_tbl(); };
@@ -66,7 +67,9 @@ void Put_money_tbl::Minus_1000() {
     Change_text();
 }
 
-void Put_money_tbl::Change_text() { sum_lbl.text = text.you_put + ":" + num::Group(my_inp_sum); }
+void Put_money_tbl::Change_text() {
+    sum_lbl.text = text.you_put + ":" + num::Group(my_inp_sum);
+}
 
 void Put_money_tbl::Confrm() {
     if (!shown) return;  // only from the open panel, which closes once confirmed
@@ -90,7 +93,8 @@ void Put_money_tbl::Register(Commands& c) {
 
 // ---- Dividends ----
 
-Pay_div_tbl::Pay_div_tbl(Game_scene& s, Panel* parent) : Controller(s), Panel("Pay_div_tbl", parent) {
+Pay_div_tbl::Pay_div_tbl(Game_scene& s, Panel* parent)
+    : Controller(s), Panel("Pay_div_tbl", parent) {
     tax_rates = Bus_tables::Read(s.config).tax_rates;
     Wire(*this, &Pay_div_tbl::Set_sum);
     confirm_btn.on_click = [this] { Confirm(); };
@@ -126,10 +130,12 @@ void Pay_div_tbl::Change_text() {
     Bus_data* c = Company_at(V, switcher);
     float owned = c ? c->your_share : 0.0f;
     float acc = V.acc_bonus[size_t(Clamp_idx(V.accountant, 6))];
-    taxes_sum = num::To_long(tax_rates[size_t(Clamp_idx(V.country, 3))] * static_cast<float>(pay_sum) * (1.0f - acc));
+    taxes_sum = num::To_long(tax_rates[size_t(Clamp_idx(V.country, 3))] *
+                             static_cast<float>(pay_sum) * (1.0f - acc));
     your_share = num::To_long(owned * static_cast<float>(pay_sum - taxes_sum));
     pay_lbl.text = text.pay + ": " + num::Group0(pay_sum);
-    receive_lbl.text = text.you_receive + "(" + num::Percent(owned) + "):" + num::Group0(your_share);
+    receive_lbl.text =
+        text.you_receive + "(" + num::Percent(owned) + "):" + num::Group0(your_share);
     taxes_lbl.text = text.taxes + ": " + num::Group0(taxes_sum);
 }
 
@@ -154,7 +160,8 @@ void Pay_div_tbl::Register(Commands& c) {
 
 // ---- Buying turnover ----
 
-Upgr_ob_tbl::Upgr_ob_tbl(Game_scene& s, Panel* parent) : Controller(s), Panel("Upgr_ob_tbl", parent) {
+Upgr_ob_tbl::Upgr_ob_tbl(Game_scene& s, Panel* parent)
+    : Controller(s), Panel("Upgr_ob_tbl", parent) {
     Wire(*this, &Upgr_ob_tbl::Set_sum);
     confirm_btn.on_click = [this] { Confirm(); };
     on_show = [this] {
@@ -218,7 +225,8 @@ void Upgr_ob_tbl::Register(Commands& c) {
 
 // ---- Company loan ----
 
-Take_loan_bus::Take_loan_bus(Game_scene& s, Panel* parent) : Controller(s), Panel("Take_loan_bus", parent) {
+Take_loan_bus::Take_loan_bus(Game_scene& s, Panel* parent)
+    : Controller(s), Panel("Take_loan_bus", parent) {
     Wire(*this, &Take_loan_bus::Set_loan_sum);
     confirm_btn.on_click = [this] { Confirm(); };
     on_show = [this] {
@@ -251,7 +259,9 @@ void Take_loan_bus::Minus_1000() {
     Change_text();
 }
 
-void Take_loan_bus::Change_text() { sum_lbl.text = text.take + ":" + num::Group0(sum); }
+void Take_loan_bus::Change_text() {
+    sum_lbl.text = text.take + ":" + num::Group0(sum);
+}
 
 void Take_loan_bus::Confirm() {
     if (!shown) return;  // only from the open panel, which closes once confirmed
@@ -268,7 +278,8 @@ void Take_loan_bus::Register(Commands& c) {
     c.Add_panel("Take_loan_bus", *this);
 }
 
-Repay_loan_bus::Repay_loan_bus(Game_scene& s, Panel* parent) : Controller(s), Panel("Repay_loan_bus", parent) {
+Repay_loan_bus::Repay_loan_bus(Game_scene& s, Panel* parent)
+    : Controller(s), Panel("Repay_loan_bus", parent) {
     Wire(*this, &Repay_loan_bus::Set_sum);
     confirm_btn.on_click = [this] { Confirm(); };
     on_show = [this] {
@@ -323,7 +334,8 @@ void Repay_loan_bus::Register(Commands& c) {
 
 // ---- Forecast ----
 
-Forecast_bus_tbl::Forecast_bus_tbl(Game_scene& s, Panel* parent) : Controller(s), Panel("Forecast_bus_tbl", parent) {
+Forecast_bus_tbl::Forecast_bus_tbl(Game_scene& s, Panel* parent)
+    : Controller(s), Panel("Forecast_bus_tbl", parent) {
     Bus_tables t = Bus_tables::Read(s.config);
     ap_price = t.forecast_ap;
     ip_price = t.forecast_ip;
@@ -333,8 +345,8 @@ Forecast_bus_tbl::Forecast_bus_tbl(Game_scene& s, Panel* parent) : Controller(s)
     close_btn.on_click = [this] { Hide(); };
     on_show = [this] {
         sw = V.bus_sw;
-        text_lbl.text = text.forecast_txt + std::to_string(ap_price) + " " + text.AP + " " + std::to_string(ip_price) +
-                        " " + text.ip;
+        text_lbl.text = text.forecast_txt + std::to_string(ap_price) + " " + text.AP + " " +
+                        std::to_string(ip_price) + " " + text.ip;
         close_btn.caption = text.close;
         pos_btn.caption = text.pos_forecast;
         neg_btn.caption = text.neg_forecast;
@@ -385,7 +397,8 @@ size_t Utf8_length(const std::string& s) {
 }
 }  // namespace
 
-Input_name_tbl::Input_name_tbl(Game_scene& s, Panel* parent) : Controller(s), Panel("Input_name_tbl", parent) {
+Input_name_tbl::Input_name_tbl(Game_scene& s, Panel* parent)
+    : Controller(s), Panel("Input_name_tbl", parent) {
     field.max_length = 256;
     caption.heading = true;
     field.on_change = [this](const std::string& t) { Set_name(t); };
@@ -481,7 +494,9 @@ Bus_manage_tbl::Bus_manage_tbl(Game_scene& s) : Controller(s), panel(&s.table_or
     };
 }
 
-Bus_data* Bus_manage_tbl::Cur() { return Company_at(V, switcher); }
+Bus_data* Bus_manage_tbl::Cur() {
+    return Company_at(V, switcher);
+}
 
 void Bus_manage_tbl::Recalc_and_redraw() {
     S.bus_manager.Calculate(switcher);
@@ -495,14 +510,16 @@ void Bus_manage_tbl::Change_text() {
     const int size = Clamp_idx(c->bus_size, 7);
     const int type = Clamp_idx(c->type, 5);
     const int strat = Clamp_idx(c->strategy, 4);
-    p.header.text = text.company + ": " + c->bus_name + ". " + text.size + ": " + text.bus_sizes[size_t(size)];
+    p.header.text =
+        text.company + ": " + c->bus_name + ". " + text.size + ": " + text.bus_sizes[size_t(size)];
     p.management.text = text.CEO_name + ": " + (c->you_ceo ? V.player_name : text.hired);
     p.strat_caption.text = text.comp_strat + ":";
     p.strat_select.options.assign(text.c_strat.begin(), text.c_strat.end());
     // Set without the change event: redrawing is not a choice of the player.
     p.strat_select.value = strat;
     p.strat_select.caption = text.c_strat[size_t(strat)];
-    p.salary_lbl.text = text.manag_salary + ": " + (c->pay_salary ? num::Group(c->salary) : std::string("0"));
+    p.salary_lbl.text =
+        text.manag_salary + ": " + (c->pay_salary ? num::Group(c->salary) : std::string("0"));
     p.manage_personaly_tog.on = c->you_ceo;
     p.manage_pers_lbl.text = text.manage_pers;
     p.pay_salary_tog.on = c->pay_salary;
@@ -512,13 +529,15 @@ void Bus_manage_tbl::Change_text() {
     p.industry_state.text = text.industry_state + ": " + text.subind_names[size_t(cycle + 1)];
     p.size.text = text.size + ": " + text.bus_sizes[size_t(size)];
     p.upgrade_btn.caption = text.upgrade_btn;
-    float progress = static_cast<float>(c->oborot) / static_cast<float>(S.bus_manager.upgrade_levels[size_t(size)]);
+    float progress = static_cast<float>(c->oborot) /
+                     static_cast<float>(S.bus_manager.upgrade_levels[size_t(size)]);
     p.next_level.text = text.next_level_txt + ": " + num::Percent(std::clamp(progress, 0.0f, 1.0f));
     int k = std::clamp(S.bus_manager.Compet(c->type), 0, 2);
     p.competitors.text = text.compet_act + ":" + text.compet_names[size_t(k)];
-    p.oborot.text = text.oborot + ": " + num::Group(c->oborot) + " (" + num::Percent(c->ob_delta) + text.per_week + ")";
-    p.effort.text = text.my_effort + ": " + num::Percent(c->comp_effort) + " (" + num::Percent(c->effort_delta) +
+    p.oborot.text = text.oborot + ": " + num::Group(c->oborot) + " (" + num::Percent(c->ob_delta) +
                     text.per_week + ")";
+    p.effort.text = text.my_effort + ": " + num::Percent(c->comp_effort) + " (" +
+                    num::Percent(c->effort_delta) + text.per_week + ")";
     p.rentabeln.text = text.rentabeln + ": " + num::Percent(c->rentabeln);
     p.costs.text = text.addit_wages + ": " + num::Group0(c->addit_wages);
     p.incr_oborot_btn.caption = text.incr_oborot;
@@ -528,8 +547,8 @@ void Bus_manage_tbl::Change_text() {
     p.dividends_btn.caption = text.dividends;
     p.repay_btn.caption = text.repay;
     p.take_loan_btn.caption = text.take_loan_btn;
-    p.account.text = text.account + ": " + num::Group0(c->balance) + " (" + num::Group0(c->balance_delta) +
-                     text.per_week + ")";
+    p.account.text = text.account + ": " + num::Group0(c->balance) + " (" +
+                     num::Group0(c->balance_delta) + text.per_week + ")";
     p.account.color = c->balance < 0 ? -1 : 0;
     p.loan.text = text.you_owe + ": " + num::Group0(c->loan_sum);
     p.interest.text = text.loan_payment + ": " + num::Group0(c->loan_percent);
@@ -588,7 +607,8 @@ void Bus_manage_tbl::Upgrade_bus() {
         return;
     }
     int size = Clamp_idx(c->bus_size, 7);
-    if (static_cast<float>(c->oborot) < static_cast<float>(S.bus_manager.upgrade_levels[size_t(size)]) - 0.5f) {
+    if (static_cast<float>(c->oborot) <
+        static_cast<float>(S.bus_manager.upgrade_levels[size_t(size)]) - 0.5f) {
         msg.Standart_msg(text.no_oborot);
         return;
     }

@@ -33,31 +33,46 @@ void Bus_manager::Open_bus_tbl() {
 
 int Bus_manager::Cycle(int type) const {
     switch (type) {
-        case 1: return V.ind_c_it;
-        case 2: return V.ind_c_bio;
-        case 3: return V.ind_c_fin;
-        case 4: return V.ind_c_prod;
-        default: return V.ind_c_agro;
+        case 1:
+            return V.ind_c_it;
+        case 2:
+            return V.ind_c_bio;
+        case 3:
+            return V.ind_c_fin;
+        case 4:
+            return V.ind_c_prod;
+        default:
+            return V.ind_c_agro;
     }
 }
 
 int32_t& Bus_manager::Compet_field(int type) {
     switch (type) {
-        case 1: return V.compet_it;
-        case 2: return V.compet_bio;
-        case 3: return V.compet_fin;
-        case 4: return V.compet_prod;
-        default: return V.compet_agro;
+        case 1:
+            return V.compet_it;
+        case 2:
+            return V.compet_bio;
+        case 3:
+            return V.compet_fin;
+        case 4:
+            return V.compet_prod;
+        default:
+            return V.compet_agro;
     }
 }
 
 int Bus_manager::Compet(int type) const {
     switch (type) {
-        case 1: return V.compet_it;
-        case 2: return V.compet_bio;
-        case 3: return V.compet_fin;
-        case 4: return V.compet_prod;
-        default: return V.compet_agro;
+        case 1:
+            return V.compet_it;
+        case 2:
+            return V.compet_bio;
+        case 3:
+            return V.compet_fin;
+        case 4:
+            return V.compet_prod;
+        default:
+            return V.compet_agro;
     }
 }
 
@@ -74,11 +89,16 @@ void Bus_manager::Calculate(int set) {
 
     int y = std::clamp(Cycle(c.type), -1, 1);
     float e = c.comp_effort;
-    if (e <= 0.25f) base_val = {-0.07f, -0.04f, -0.02f};
-    else if (e <= 0.35f) base_val = {-0.05f, -0.02f, 0.0f};
-    else if (e <= 0.5f) base_val = {-0.03f, 0.0f, 0.02f};
-    else if (e <= 0.75f) base_val = {-0.01f, 0.02f, 0.04f};
-    else base_val = {0.01f, 0.04f, 0.06f};
+    if (e <= 0.25f)
+        base_val = {-0.07f, -0.04f, -0.02f};
+    else if (e <= 0.35f)
+        base_val = {-0.05f, -0.02f, 0.0f};
+    else if (e <= 0.5f)
+        base_val = {-0.03f, 0.0f, 0.02f};
+    else if (e <= 0.75f)
+        base_val = {-0.01f, 0.02f, 0.04f};
+    else
+        base_val = {0.01f, 0.04f, 0.06f};
     c.ob_delta = base_val[size_t(y + 1)] + e * 0.08f;
 
     float k = static_cast<float>(Compet(c.type));
@@ -95,11 +115,13 @@ void Bus_manager::Calculate(int set) {
 
     float above = static_cast<float>(c.oborot - oborot_st[size_t(size)]);
     float span = static_cast<float>(porog_rent[size_t(size)] - oborot_st[size_t(size)]);
-    c.rentabeln = std::clamp(rent_start - rent_start * above / span, rent_start, Set_max_rent(c.type));
+    c.rentabeln =
+        std::clamp(rent_start - rent_start * above / span, rent_start, Set_max_rent(c.type));
 }
 
 bool Bus_manager::Check_bus_bankr() {
-    bus_bankr = std::any_of(V.bus_data.begin(), V.bus_data.end(), [](const Bus_data& b) { return b.balance < 0; });
+    bus_bankr = std::any_of(V.bus_data.begin(), V.bus_data.end(),
+                            [](const Bus_data& b) { return b.balance < 0; });
     return bus_bankr;
 }
 
@@ -129,12 +151,17 @@ float Bus_manager::Obj_price_calc(int64_t oborot, int, int64_t your_st, int64_t 
 float Bus_manager::St_price_calc(float ob_price, int bus_type, int forecast) {
     int k = Compet(bus_type);
     float r;
-    if (k == 1) r = rnd.range(0.05f, 0.15f);
-    else if (k == 0) r = rnd.range(-0.04f, 0.08f);
-    else r = rnd.range(-0.2f, -0.05f);
+    if (k == 1)
+        r = rnd.range(0.05f, 0.15f);
+    else if (k == 0)
+        r = rnd.range(-0.04f, 0.08f);
+    else
+        r = rnd.range(-0.2f, -0.05f);
     float f = 0;
-    if (forecast == -1) f = rnd.range(-0.1f, -0.05f);
-    else if (forecast == 1) f = rnd.range(0.05f, 0.1f);
+    if (forecast == -1)
+        f = rnd.range(-0.1f, -0.05f);
+    else if (forecast == 1)
+        f = rnd.range(0.05f, 0.1f);
     return std::clamp((r + f + 1.0f) * ob_price, 0.2f, 2400.0f);
 }
 
@@ -142,11 +169,21 @@ void Bus_manager::Set_competition(int type) {
     float v = rnd.value();
     int r;
     switch (type) {
-        case 0: r = v >= 0.5f ? 0 : (v >= 0.2f ? 1 : 2); break;
-        case 1: r = v >= 0.65f ? 2 : (v >= 0.3f ? 1 : 0); break;
-        case 2: r = v >= 0.6f ? 1 : (v >= 0.25f ? 0 : 2); break;
-        case 3: r = v >= 0.6f ? 2 : (v >= 0.3f ? 1 : 0); break;
-        default: r = v >= 0.65f ? 1 : (v >= 0.3f ? 0 : 2); break;
+        case 0:
+            r = v >= 0.5f ? 0 : (v >= 0.2f ? 1 : 2);
+            break;
+        case 1:
+            r = v >= 0.65f ? 2 : (v >= 0.3f ? 1 : 0);
+            break;
+        case 2:
+            r = v >= 0.6f ? 1 : (v >= 0.25f ? 0 : 2);
+            break;
+        case 3:
+            r = v >= 0.6f ? 2 : (v >= 0.3f ? 1 : 0);
+            break;
+        default:
+            r = v >= 0.65f ? 1 : (v >= 0.3f ? 0 : 2);
+            break;
     }
     Compet_field(type) = r;
 }
@@ -188,7 +225,8 @@ void Bus_manager::Next_move() {
             if (c.price_hist.size() > 25) c.price_hist.erase(c.price_hist.begin());
             Calculate(int(i));
         }
-        for (auto& c : list) c.obj_price = Obj_price_calc(c.oborot, c.cnt, c.your_stocks, c.stocks_av);
+        for (auto& c : list)
+            c.obj_price = Obj_price_calc(c.oborot, c.cnt, c.your_stocks, c.stocks_av);
         for (auto& c : list) c.stock_price = St_price_calc(c.obj_price, c.type, c.forecast);
         for (auto& c : list) c.forecast = 0;
     }

@@ -6,7 +6,8 @@
 
 // ---- Founding ----
 
-Open_bus_tbl::Open_bus_tbl(Game_scene& s, Panel* parent) : Controller(s), Panel("Open_bus_tbl", parent) {
+Open_bus_tbl::Open_bus_tbl(Game_scene& s, Panel* parent)
+    : Controller(s), Panel("Open_bus_tbl", parent) {
     Bus_tables t = Bus_tables::Read(s.config);
     start_prices = t.start_prices;
     start_balance = t.start_balance;
@@ -71,8 +72,9 @@ void Open_bus_tbl::Change_text() {
     investors_btn.caption = text.investors;
     pay_btn.caption = text.pay;
     inv_tbl.head.text = text.investor_terms_head;
-    inv_tbl.terms.text = text.investor_c_terms_txt + " " + num::Percent(share[size_t(Clamp_idx(V.country, 3))]) +
-                         ". " + text.price + ": " + std::to_string(inv_ap_price) + " " + text.AP + " " +
+    inv_tbl.terms.text = text.investor_c_terms_txt + " " +
+                         num::Percent(share[size_t(Clamp_idx(V.country, 3))]) + ". " + text.price +
+                         ": " + std::to_string(inv_ap_price) + " " + text.AP + " " +
                          std::to_string(inv_inp_price) + " " + text.ip;
     inv_tbl.close_btn.caption = text.close;
     inv_tbl.confirm_btn.caption = text.confirm;
@@ -175,12 +177,15 @@ Bus_set_tbl::Bus_set_tbl(Game_scene& s) : Controller(s), panel(&s.table_org) {
     panel.on_hide = [this] { Tables_closer(panel).Close_tables(); };
 }
 
-void Bus_set_tbl::Start() { S.table_org.close_btn.caption = text.close; }
+void Bus_set_tbl::Start() {
+    S.table_org.close_btn.caption = text.close;
+}
 
 void Bus_set_tbl::Change_text() {
     panel.rows.Clear();
     int limit = bus_limits[size_t(Clamp_idx(V.sk_business, 6))];
-    panel.header.text = text.bus_sel_t_h + std::to_string(V.bus_data.size()) + "/" + std::to_string(limit);
+    panel.header.text =
+        text.bus_sel_t_h + std::to_string(V.bus_data.size()) + "/" + std::to_string(limit);
     for (size_t i = 0; i < V.bus_data.size(); ++i) {
         const Bus_data& b = V.bus_data[i];
         Bus_cont_btn& r = panel.rows.Add();

@@ -37,7 +37,8 @@ public:
     void Change_text();
     void Register(Commands& c) override;
 
-    std::array<int64_t, 7> start_prices{}, start_balance{}, salaries{}, stocks_av_start{}, start_oborot{};
+    std::array<int64_t, 7> start_prices{}, start_balance{}, salaries{}, stocks_av_start{},
+        start_oborot{};
     std::array<int32_t, 7> inv_prices{};
     std::array<float, 3> share{};
     int32_t inv_ap_price = 10;

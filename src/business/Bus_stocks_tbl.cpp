@@ -8,7 +8,8 @@
 
 // ---- Buying ----
 
-Buy_stocks_bus::Buy_stocks_bus(Game_scene& s, Panel* parent) : Controller(s), Panel("Buy_stocks_bus", parent) {
+Buy_stocks_bus::Buy_stocks_bus(Game_scene& s, Panel* parent)
+    : Controller(s), Panel("Buy_stocks_bus", parent) {
     slider.on_change = [this](float v) { Set_buy_num(v); };
     minus_btn.caption = "-10";
     plus_btn.caption = "+10";
@@ -50,7 +51,8 @@ void Buy_stocks_bus::Set_buy_num(float set) {
 void Buy_stocks_bus::Change_text() {
     Bus_data* c = Company_at(V, sw);
     stocks_price = c ? num::To_long(c->stock_price * static_cast<float>(stocks_num)) : 0;
-    sum_lbl.text = text.buy + " " + num::Group0(stocks_num) + " " + text.for_txt + " " + num::Group0(stocks_price) + "?";
+    sum_lbl.text = text.buy + " " + num::Group0(stocks_num) + " " + text.for_txt + " " +
+                   num::Group0(stocks_price) + "?";
 }
 
 void Buy_stocks_bus::PLus_10() {
@@ -74,9 +76,9 @@ void Buy_stocks_bus::Confirm() {
     V.money -= stocks_price;
     c->your_stocks += stocks_num;
     c->stocks_av -= stocks_num;
-    c->your_share = c->stocks_av > 0
-                        ? static_cast<float>(c->your_stocks) / static_cast<float>(c->your_stocks + c->stocks_av)
-                        : 1.0f;
+    c->your_share = c->stocks_av > 0 ? static_cast<float>(c->your_stocks) /
+                                           static_cast<float>(c->your_stocks + c->stocks_av)
+                                     : 1.0f;
     // Done: a second press would buy again past the bounds.
     Hide();
     S.bus_stocks_tbl.Change_text();
@@ -92,7 +94,8 @@ void Buy_stocks_bus::Register(Commands& c) {
 
 // ---- Selling ----
 
-Sell_stocks_tbl::Sell_stocks_tbl(Game_scene& s, Panel* parent) : Controller(s), Panel("Sell_stocks_tbl", parent) {
+Sell_stocks_tbl::Sell_stocks_tbl(Game_scene& s, Panel* parent)
+    : Controller(s), Panel("Sell_stocks_tbl", parent) {
     tax_rates = Bus_tables::Read(s.config).tax_rates;
     slider.on_change = [this](float v) { Set_sell_num(v); };
     minus_btn.caption = "-10";
@@ -119,13 +122,15 @@ void Sell_stocks_tbl::Recompute() {
     if (!c) return;
     float acc = V.acc_bonus[size_t(Clamp_idx(V.accountant, 6))];
     stocks_price = num::To_long(c->stock_price * static_cast<float>(stocks_num));
-    taxes_num = num::To_long(tax_rates[size_t(Clamp_idx(V.country, 3))] * static_cast<float>(stocks_price) * (1.0f - acc));
+    taxes_num = num::To_long(tax_rates[size_t(Clamp_idx(V.country, 3))] *
+                             static_cast<float>(stocks_price) * (1.0f - acc));
     you_get_num = stocks_price - taxes_num;
 }
 
 void Sell_stocks_tbl::Change_text() {
     Recompute();
-    sell_lbl.text = text.sell + " " + num::Group0(stocks_num) + " " + text.for_txt + " " + num::Group0(stocks_price) + "?";
+    sell_lbl.text = text.sell + " " + num::Group0(stocks_num) + " " + text.for_txt + " " +
+                    num::Group0(stocks_price) + "?";
     taxes_lbl.text = text.taxes + ": " + num::Group0(taxes_num);
     receive_lbl.text = text.you_receive + ": " + num::Group0(you_get_num);
 }
@@ -163,7 +168,8 @@ void Sell_stocks_tbl::Confirm() {
     V.money += you_get_num;
     c->stocks_av += stocks_num;
     if (c->stocks_av > 0) {
-        c->your_share = static_cast<float>(c->your_stocks) / static_cast<float>(c->your_stocks + c->stocks_av);
+        c->your_share =
+            static_cast<float>(c->your_stocks) / static_cast<float>(c->your_stocks + c->stocks_av);
         S.bus_stocks_tbl.Change_text();
     }
     Hide();
@@ -181,8 +187,9 @@ void Sell_stocks_tbl::Sell_all() {
     V.bus_sw = 0;
     S.bus_set_tbl.panel.Show();
     S.bus_stocks_tbl.panel.Hide();
-    msg.Standart_msg(text.you_sold_bus + name + " " + text.for_txt + " " + num::Group0(stocks_price) + ". " +
-                     text.taxes + ": " + num::Group0(taxes_num) + text.you_receive + ": " + num::Group0(you_get_num));
+    msg.Standart_msg(text.you_sold_bus + name + " " + text.for_txt + " " +
+                     num::Group0(stocks_price) + ". " + text.taxes + ": " + num::Group0(taxes_num) +
+                     text.you_receive + ": " + num::Group0(you_get_num));
 }
 
 void Sell_stocks_tbl::Register(Commands& c) {
@@ -252,7 +259,8 @@ void Bus_stocks_tbl::Change_text() {
     p.stock_price.text = text.stock_price + ": " + num::Fixed2(c->stock_price);
     p.obj_price.text = text.obj_price + ": " + num::Fixed2(c->obj_price);
     p.stocks_av.text = text.stocks_av + ": " + num::Group0(c->stocks_av);
-    p.your_stocks.text = text.your_stocks + ": " + num::Group(c->your_stocks) + "(" + num::Percent(c->your_share) + ")";
+    p.your_stocks.text = text.your_stocks + ": " + num::Group(c->your_stocks) + "(" +
+                         num::Percent(c->your_share) + ")";
     if (c->cnt >= V.bus_stock_lim) {
         p.graph.visible = true;
         p.graph_plashka.visible = false;
@@ -260,7 +268,8 @@ void Bus_stocks_tbl::Change_text() {
     } else {
         p.graph.visible = false;
         p.graph_plashka.visible = true;
-        p.graph_plashka.text = text.graph_av_in + " " + std::to_string(V.bus_stock_lim - c->cnt) + " " + text.turns;
+        p.graph_plashka.text =
+            text.graph_av_in + " " + std::to_string(V.bus_stock_lim - c->cnt) + " " + text.turns;
     }
 }
 

@@ -6,8 +6,8 @@
 #include "core/Game_config.h"
 
 namespace {
-std::vector<pugi::xml_node> Children(const Game_config& cfg, const pugi::xml_node& s, const char* child,
-                                     size_t n) {
+std::vector<pugi::xml_node> Children(const Game_config& cfg, const pugi::xml_node& s,
+                                     const char* child, size_t n) {
     std::vector<pugi::xml_node> rows;
     for (auto c = s.child(child); c; c = c.next_sibling(child)) rows.push_back(c);
     if (rows.size() != n)
@@ -37,13 +37,15 @@ Bus_tables Bus_tables::Read(const Game_config& cfg) {
         t.inv_prices[i] = cfg.Int(r, "inv_price");
         // The margin formula divides by (break-even - start), and the share
         // price divides by the share count.
-        if (!(0 < t.oborot_st[i] && t.oborot_st[i] < t.porog_rent[i] && t.porog_rent[i] < t.upgrade_levels[i]))
+        if (!(0 < t.oborot_st[i] && t.oborot_st[i] < t.porog_rent[i] &&
+              t.porog_rent[i] < t.upgrade_levels[i]))
             cfg.Fail(r, "needs 0 < oborot_st < porog_rent < upgrade_level");
         if (i > 0 && t.upgrade_levels[i - 1] != t.oborot_st[i])
             cfg.Fail(r, "oborot_st must equal the upgrade_level of the size below");
         if (t.start_prices[i] <= 0 || t.start_balance[i] <= 0 || t.stocks_av_start[i] <= 0)
             cfg.Fail(r, "start_price, start_balance and stocks must be positive");
-        if (t.salaries[i] < 0 || t.inv_prices[i] < 0) cfg.Fail(r, "salary and inv_price must not be negative");
+        if (t.salaries[i] < 0 || t.inv_prices[i] < 0)
+            cfg.Fail(r, "salary and inv_price must not be negative");
         ++i;
     }
     i = 0;
@@ -73,18 +75,21 @@ Bus_tables Bus_tables::Read(const Game_config& cfg) {
     auto fc = Children(cfg, s, "forecast", 1)[0];
     t.forecast_ap = cfg.Int(fc, "ap");
     t.forecast_ip = cfg.Int(fc, "ip");
-    if (t.inv_ap_price < 0 || t.forecast_ap < 0 || t.forecast_ip < 0) cfg.Fail(fc, "prices must not be negative");
+    if (t.inv_ap_price < 0 || t.forecast_ap < 0 || t.forecast_ip < 0)
+        cfg.Fail(fc, "prices must not be negative");
     i = 0;
     static const char* kinds[kStaff] = {"acc", "lawyer", "manager", "PR", "security"};
     for (auto& r : Children(cfg, s, "staff_salary", kLevels)) {
         for (int k = 0; k < kStaff; ++k) {
             t.staff_salary[k][i] = cfg.Long(r, kinds[k]);
             if (t.staff_salary[k][i] < 0) cfg.Fail(r, "salaries must not be negative");
-            if (i == 0 && t.staff_salary[k][0] != 0) cfg.Fail(r, "level 0 (nobody hired) costs nothing");
+            if (i == 0 && t.staff_salary[k][0] != 0)
+                cfg.Fail(r, "level 0 (nobody hired) costs nothing");
         }
         ++i;
     }
     i = 0;
-    for (auto& r : Children(cfg, s, "manag_skill", kSkill)) t.skill_bonus[i++] = fraction(r, "staff_discount");
+    for (auto& r : Children(cfg, s, "manag_skill", kSkill))
+        t.skill_bonus[i++] = fraction(r, "staff_discount");
     return t;
 }

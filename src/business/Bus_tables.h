@@ -35,4 +35,6 @@ struct Bus_tables {
 
 // An index clamped into 0..n-1: record fields that index a table may come
 // from a save someone else wrote.
-inline int Clamp_idx(int v, int n) { return v < 0 ? 0 : (v >= n ? n - 1 : v); }
+inline int Clamp_idx(int v, int n) {
+    return v < 0 ? 0 : (v >= n ? n - 1 : v);
+}

@@ -6,11 +6,16 @@
 
 Hire_tbl& Staff_txt::Staff_panel::Tbl(int kind) {
     switch (kind) {
-        case Acc: return acc_tbl;
-        case Law: return law_tbl;
-        case Man: return man_tbl;
-        case Pr: return pr_tbl;
-        default: return sec_tbl;
+        case Acc:
+            return acc_tbl;
+        case Law:
+            return law_tbl;
+        case Man:
+            return man_tbl;
+        case Pr:
+            return pr_tbl;
+        default:
+            return sec_tbl;
     }
 }
 
@@ -52,21 +57,31 @@ Staff_txt::Staff_txt(Game_scene& s) : Controller(s) {
 
 int32_t& Staff_txt::Level(int kind) {
     switch (kind) {
-        case Acc: return V.accountant;
-        case Law: return V.lawyer;
-        case Man: return V.manager;
-        case Pr: return V.PR_man;
-        default: return V.security;
+        case Acc:
+            return V.accountant;
+        case Law:
+            return V.lawyer;
+        case Man:
+            return V.manager;
+        case Pr:
+            return V.PR_man;
+        default:
+            return V.security;
     }
 }
 
 const std::array<int64_t, 6>& Staff_txt::Salaries(int kind) const {
     switch (kind) {
-        case Acc: return acc_salary;
-        case Law: return lawyer_salary;
-        case Man: return manager_salary;
-        case Pr: return PR_salary;
-        default: return security_salary;
+        case Acc:
+            return acc_salary;
+        case Law:
+            return lawyer_salary;
+        case Man:
+            return manager_salary;
+        case Pr:
+            return PR_salary;
+        default:
+            return security_salary;
     }
 }
 
@@ -84,18 +99,24 @@ void Staff_txt::Calculate() {
 std::string Staff_txt::Bonus_text(int kind, int level) const {
     int l = Clamp_idx(level, 6);
     switch (kind) {
-        case Acc: return text.taxes + ": -" + num::Percent(V.acc_bonus[l]);
-        case Law: return text.court_chns + ": -" + num::Percent(V.law_bonus[l]);
-        case Man: return text.graphs + ": " + std::to_string(V.man_bonus[l]);
-        case Pr: return text.PR_bonus + ": " + num::Percent(V.PR_bonus[l]);
-        default: return text.events + ": +" + num::Percent(V.sec_bonus[l]);
+        case Acc:
+            return text.taxes + ": -" + num::Percent(V.acc_bonus[l]);
+        case Law:
+            return text.court_chns + ": -" + num::Percent(V.law_bonus[l]);
+        case Man:
+            return text.graphs + ": " + std::to_string(V.man_bonus[l]);
+        case Pr:
+            return text.PR_bonus + ": " + num::Percent(V.PR_bonus[l]);
+        default:
+            return text.events + ": +" + num::Percent(V.sec_bonus[l]);
     }
 }
 
 void Staff_txt::Init_text() {
     if (init_text) return;
     init_text = true;
-    const std::string* names[kKinds] = {&text.accountant, &text.lawyer, &text.manager, &text.PR_man, &text.security};
+    const std::string* names[kKinds] = {&text.accountant, &text.lawyer, &text.manager, &text.PR_man,
+                                        &text.security};
     panel.header.text = text.staff_header;
     panel.help.text = text.staff_help;
     for (int k = 0; k < kKinds; ++k) {
@@ -118,8 +139,9 @@ void Staff_txt::Init_text() {
 
 void Staff_txt::Change_text() {
     Calculate();
-    const std::string* descr[kKinds] = {&text.account_descr, &text.lawyer_descr, &text.manager_descr,
-                                        &text.PR_man_descr, &text.security_descr};
+    const std::string* descr[kKinds] = {&text.account_descr, &text.lawyer_descr,
+                                        &text.manager_descr, &text.PR_man_descr,
+                                        &text.security_descr};
     for (int k = 0; k < kKinds; ++k) {
         Staff_line& l = panel.kinds[size_t(k)];
         int lvl = Level(k);
@@ -128,8 +150,8 @@ void Staff_txt::Change_text() {
             l.descr.text = *descr[k];
         } else {
             int i = Clamp_idx(lvl, 6);
-            l.current.text = text.pers_exp_levels[size_t(std::min(i, 5) - 1)] + " " + text.salary + ": " +
-                             std::to_string(Discounted(k, i));
+            l.current.text = text.pers_exp_levels[size_t(std::min(i, 5) - 1)] + " " + text.salary +
+                             ": " + std::to_string(Discounted(k, i));
             l.descr.text = Bonus_text(k, i);
         }
     }

@@ -70,7 +70,8 @@ public:
     // The bonus row text of a kind at a level 1..5.
     std::string Bonus_text(int kind, int level) const;
 
-    std::array<int64_t, 6> acc_salary{}, lawyer_salary{}, manager_salary{}, PR_salary{}, security_salary{};
+    std::array<int64_t, 6> acc_salary{}, lawyer_salary{}, manager_salary{}, PR_salary{},
+        security_salary{};
     std::array<float, 6> skill_bonus{};
     bool init_text = false;
 

@@ -13,12 +13,14 @@ protected:
 };
 
 TEST_F(Managing, DividendPanelOpensOnlyWhenTheCompanyMayPay) {
-    struct Case { float rent, share; int64_t balance, loan; const char* notice; };
+    struct Case {
+        float rent, share;
+        int64_t balance, loan;
+        const char* notice;
+    };
     const Case cases[] = {
-        {0.0f, 0.99f, 1000, 0, "no_div_yet"},
-        {0.0f, 1.0f, 1000, 0, nullptr},
-        {0.01f, 0.15f, 0, 0, nullptr},
-        {0.01f, 0.15f, -1, 0, "no_money_bus"},
+        {0.0f, 0.99f, 1000, 0, "no_div_yet"}, {0.0f, 1.0f, 1000, 0, nullptr},
+        {0.01f, 0.15f, 0, 0, nullptr},        {0.01f, 0.15f, -1, 0, "no_money_bus"},
         {0.01f, 0.15f, 1000, 5, "no_divid"},
     };
     for (const Case& c : cases) {
@@ -31,7 +33,8 @@ TEST_F(Managing, DividendPanelOpensOnlyWhenTheCompanyMayPay) {
         B().loan_sum = c.loan;
         Run("call Bus_manage_tbl.Div_tbl");
         EXPECT_EQ(T().div_tbl.shown, c.notice == nullptr);
-        EXPECT_EQ(Notices(), c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
+        EXPECT_EQ(Notices(),
+                  c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
     }
     // With an account of 0 the slider's maximum is 0.
     EXPECT_FLOAT_EQ(T().div_tbl.slider.max, 0.0f);
@@ -63,13 +66,16 @@ TEST_F(Managing, MinusStepAtExactly1000) {
     EXPECT_EQ(T().put_m_tbl.my_inp_sum, 0);
     Run("call Bus_manage_tbl.Up_ob_tbl\ncall Upgr_ob_tbl.Plus_1000\ncall Upgr_ob_tbl.Minus_1000");
     EXPECT_EQ(T().up_ob_tbl.pay_sum, 0);
-    Run("call Bus_manage_tbl.Open_loan_tbl\ncall Take_loan_bus.Plus_1000\ncall Take_loan_bus.Minus_1000");
+    Run("call Bus_manage_tbl.Open_loan_tbl\ncall Take_loan_bus.Plus_1000\ncall "
+        "Take_loan_bus.Minus_1000");
     EXPECT_EQ(T().take_loan_tbl.sum, 0);
     B().loan_sum = 3000;
-    Run("call Bus_manage_tbl.Open_repay_tbl\ncall Repay_loan_bus.Plus_1000\ncall Repay_loan_bus.Minus_1000");
+    Run("call Bus_manage_tbl.Open_repay_tbl\ncall Repay_loan_bus.Plus_1000\ncall "
+        "Repay_loan_bus.Minus_1000");
     EXPECT_EQ(T().repay_tbl.repay_sum, 0);
     // Plus stops at the bound: 3000 of loan, three steps.
-    Run("call Repay_loan_bus.Plus_1000\ncall Repay_loan_bus.Plus_1000\ncall Repay_loan_bus.Plus_1000\n"
+    Run("call Repay_loan_bus.Plus_1000\ncall Repay_loan_bus.Plus_1000\ncall "
+        "Repay_loan_bus.Plus_1000\n"
         "call Repay_loan_bus.Plus_1000");
     EXPECT_EQ(T().repay_tbl.repay_sum, 3000);
     EXPECT_EQ(T().repay_tbl.sum_lbl.text, "repay:3,000");
@@ -86,7 +92,8 @@ TEST_F(Managing, DividendTaxAndShare) {
     B().rentabeln = 0.1f;
     B().balance = 20000;
     V().money = 0;
-    Run("show Table_org\ncall Bus_cont_btn.Open_bus_tbl 0\ncall Bus_manage_tbl.Div_tbl\ncall Pay_div_tbl.Set_sum 10000.9");
+    Run("show Table_org\ncall Bus_cont_btn.Open_bus_tbl 0\ncall Bus_manage_tbl.Div_tbl\ncall "
+        "Pay_div_tbl.Set_sum 10000.9");
     auto& d = T().div_tbl;
     // 0.4 x 10000 x 0.5 = 2000 of tax; 30 % of the remaining 8000.
     EXPECT_EQ(d.taxes_sum, 2000);
@@ -164,7 +171,8 @@ TEST_F(Managing, RunningItYourselfAndTheSalary) {
     EXPECT_EQ(T().panel.salary_lbl.text, "manag_salary: 0");
     EXPECT_EQ(T().panel.management.text, "CEO_name: Ann Lee");
     // No salary as a cost any more: strategy wages less the skill's saving.
-    EXPECT_EQ(B().addit_wages, num::To_long(0.09f * float(B().oborot)) - num::To_long(0.02f * float(B().oborot)));
+    EXPECT_EQ(B().addit_wages,
+              num::To_long(0.09f * float(B().oborot)) - num::To_long(0.02f * float(B().oborot)));
 }
 
 TEST_F(Managing, GrowingASize) {
@@ -218,7 +226,8 @@ TEST_F(Managing, OneCompanyLoanAtATime) {
     EXPECT_EQ(B().balance, 0);
     EXPECT_EQ(B().loan_percent, num::To_long(0.25f * 60000.0f / 52.0f));
     B().balance = 70000;
-    Run("call Bus_manage_tbl.Open_repay_tbl\ncall Repay_loan_bus.Set_sum 70000\ncall Repay_loan_bus.Confirm");
+    Run("call Bus_manage_tbl.Open_repay_tbl\ncall Repay_loan_bus.Set_sum 70000\ncall "
+        "Repay_loan_bus.Confirm");
     EXPECT_EQ(B().loan_sum, 0);
     EXPECT_EQ(B().loan_percent, 0);
     EXPECT_EQ(B().balance, 10000);
@@ -236,8 +245,13 @@ TEST_F(Managing, BuyingTurnover) {
 }
 
 TEST_F(Managing, ForecastChanceGrowsWithRenown) {
-    struct Case { int renown; float draw; bool success; };
-    const Case cases[] = {{20, 0.05f, true}, {20, 0.06f, false}, {100, 0.85f, true}, {100, 0.86f, false}};
+    struct Case {
+        int renown;
+        float draw;
+        bool success;
+    };
+    const Case cases[] = {
+        {20, 0.05f, true}, {20, 0.06f, false}, {100, 0.85f, true}, {100, 0.86f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.renown) + " " + std::to_string(c.draw));
         Close_notices();
@@ -246,23 +260,30 @@ TEST_F(Managing, ForecastChanceGrowsWithRenown) {
         V().act_points = 6;
         V().in_points = 15;
         app->rnd.Queue(c.draw);
-        Run("call Bus_manage_tbl.Trade_stocks\ncall Bus_stocks_tbl.Open_forecast\ncall Forecast_bus_tbl.Forecast true");
+        Run("call Bus_manage_tbl.Trade_stocks\ncall Bus_stocks_tbl.Open_forecast\ncall "
+            "Forecast_bus_tbl.Forecast true");
         EXPECT_EQ(B().forecast, c.success ? 1 : 0);
-        EXPECT_EQ(Notices(), std::vector<std::string>{c.success ? "forecast_success" : "forecast_failed"});
+        EXPECT_EQ(Notices(),
+                  std::vector<std::string>{c.success ? "forecast_success" : "forecast_failed"});
         EXPECT_EQ(V().act_points, 0);
         EXPECT_EQ(V().in_points, 0);
         Run("call Bus_stocks_tbl.Management");
     }
     // One forecast a week; then the points are checked, influence first.
-    struct Refusal { int forecast, ap, ip; const char* notice; };
-    const Refusal refusals[] = {{-1, 6, 15, "forecast_made"}, {0, 5, 14, "no_ip"}, {0, 5, 15, "no_AP"}};
+    struct Refusal {
+        int forecast, ap, ip;
+        const char* notice;
+    };
+    const Refusal refusals[] = {
+        {-1, 6, 15, "forecast_made"}, {0, 5, 14, "no_ip"}, {0, 5, 15, "no_AP"}};
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.notice);
         Close_notices();
         B().forecast = r.forecast;
         V().act_points = r.ap;
         V().in_points = r.ip;
-        Run("call Bus_manage_tbl.Trade_stocks\ncall Bus_stocks_tbl.Open_forecast\ncall Forecast_bus_tbl.Forecast false");
+        Run("call Bus_manage_tbl.Trade_stocks\ncall Bus_stocks_tbl.Open_forecast\ncall "
+            "Forecast_bus_tbl.Forecast false");
         EXPECT_EQ(Notices(), std::vector<std::string>{r.notice});
         EXPECT_EQ(V().act_points, r.ap);
         EXPECT_EQ(B().forecast, r.forecast);

@@ -12,9 +12,17 @@ protected:
 };
 
 TEST_F(Bus_engine, ProfitabilityFollowsTurnoverUpToTheIndustryCeiling) {
-    struct Case { int type; int64_t oborot; float rent; };
+    struct Case {
+        int type;
+        int64_t oborot;
+        float rent;
+    };
     const Case cases[] = {
-        {0, 961, -0.5f}, {0, 4807, 0.0f}, {0, 9615, 0.10f}, {1, 9615, 0.30f}, {4, 9615, 0.35f},
+        {0, 961, -0.5f},
+        {0, 4807, 0.0f},
+        {0, 9615, 0.10f},
+        {1, 9615, 0.30f},
+        {4, 9615, 0.35f},
         // Below the starting turnover the margin stays at its floor.
         {2, 100, -0.5f},
         // Unknown industries get agro's ceiling.
@@ -32,10 +40,14 @@ TEST_F(Bus_engine, ProfitabilityFollowsTurnoverUpToTheIndustryCeiling) {
 }
 
 TEST_F(Bus_engine, GrowthBandsByEffortAndIndustryCycle) {
-    struct Case { float effort; int cycle; float base; };
+    struct Case {
+        float effort;
+        int cycle;
+        float base;
+    };
     const Case cases[] = {
-        {0.25f, 0, -0.04f},   {0.2501f, 0, -0.02f}, {0.0f, -1, -0.07f}, {0.35f, 1, 0.0f},
-        {0.5f, -1, -0.03f},   {0.75f, 1, 0.04f},    {0.76f, 0, 0.04f},  {1.0f, 1, 0.06f},
+        {0.25f, 0, -0.04f}, {0.2501f, 0, -0.02f}, {0.0f, -1, -0.07f}, {0.35f, 1, 0.0f},
+        {0.5f, -1, -0.03f}, {0.75f, 1, 0.04f},    {0.76f, 0, 0.04f},  {1.0f, 1, 0.06f},
     };
     Bus_data& b = Found(1, 0);
     for (const Case& c : cases) {
@@ -138,7 +150,8 @@ TEST_F(Bus_engine, WeeklyStepMovesTurnoverEffortAndAccount) {
     const Bus_data& b = V().bus_data[0];
     // Growth of 0.06 + 0.9 x 0.08 would pass the ceiling 9615: clamped.
     EXPECT_EQ(b.oborot, 9615);
-    EXPECT_FLOAT_EQ(b.comp_effort, std::clamp(before.comp_effort + before.effort_delta, 0.0f, 1.0f));
+    EXPECT_FLOAT_EQ(b.comp_effort,
+                    std::clamp(before.comp_effort + before.effort_delta, 0.0f, 1.0f));
     EXPECT_EQ(b.balance, before.balance + before.balance_delta);
     EXPECT_EQ(b.cnt, 1);
     // obj_price = turnover x 52 / shares.
@@ -146,10 +159,19 @@ TEST_F(Bus_engine, WeeklyStepMovesTurnoverEffortAndAccount) {
 }
 
 TEST_F(Bus_engine, SharePriceDrawAroundTheFundamentalValue) {
-    struct Case { int type; int compet; int forecast; std::vector<float> draws; float factor; };
+    struct Case {
+        int type;
+        int compet;
+        int forecast;
+        std::vector<float> draws;
+        float factor;
+    };
     const Case cases[] = {
-        {1, 1, 0, {0.0f}, 1.05f},       {1, 0, 0, {1.0f}, 1.08f},  {1, 2, 0, {0.0f}, 0.8f},
-        {3, 1, 1, {0.0f, 1.0f}, 1.15f}, {3, 1, -1, {1.0f, 0.0f}, 1.05f},
+        {1, 1, 0, {0.0f}, 1.05f},
+        {1, 0, 0, {1.0f}, 1.08f},
+        {1, 2, 0, {0.0f}, 0.8f},
+        {3, 1, 1, {0.0f, 1.0f}, 1.15f},
+        {3, 1, -1, {1.0f, 0.0f}, 1.05f},
         // Outside 1..4 reads the agro competition (set to 1 here).
         {7, 1, 0, {1.0f}, 1.15f},
     };
@@ -190,11 +212,15 @@ TEST_F(Bus_engine, AForecastShiftsOneWeeksDrawOnly) {
 }
 
 TEST_F(Bus_engine, CompetitorActivityTable) {
-    struct Case { int type; float v; int want; };
+    struct Case {
+        int type;
+        float v;
+        int want;
+    };
     const Case cases[] = {
-        {0, 0.5f, 0},  {0, 0.49f, 1}, {0, 0.2f, 1},  {0, 0.19f, 2}, {1, 0.65f, 2}, {1, 0.64f, 1},
-        {1, 0.3f, 1},  {1, 0.29f, 0}, {2, 0.6f, 1},  {2, 0.59f, 0}, {2, 0.25f, 0}, {2, 0.24f, 2},
-        {3, 0.6f, 2},  {3, 0.3f, 1},  {3, 0.29f, 0}, {4, 0.65f, 1}, {4, 0.3f, 0},  {4, 0.29f, 2},
+        {0, 0.5f, 0}, {0, 0.49f, 1}, {0, 0.2f, 1},  {0, 0.19f, 2}, {1, 0.65f, 2}, {1, 0.64f, 1},
+        {1, 0.3f, 1}, {1, 0.29f, 0}, {2, 0.6f, 1},  {2, 0.59f, 0}, {2, 0.25f, 0}, {2, 0.24f, 2},
+        {3, 0.6f, 2}, {3, 0.3f, 1},  {3, 0.29f, 0}, {4, 0.65f, 1}, {4, 0.3f, 0},  {4, 0.29f, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.v));
@@ -251,12 +277,14 @@ TEST_F(Bus_engine, WarningFrameOpensTheCompanies) {
 
 TEST(Bus_tables, BrokenConfigurationIsReportedByEntry) {
     std::string good = *files::Read_all(Game_config::Default_path(), 8u << 20);
-    struct Case { std::string from, to, error; };
+    struct Case {
+        std::string from, to, error;
+    };
     const Case cases[] = {
         {"oborot_st=\"9615\"", "oborot_st=\"9000\"", "business[0]/size[1]: oborot_st"},
         {"<industry max_rent=\"0.35\"/>", "", "expected 5 <industry>"},
-        {"<country founder_share=\"0.30\" tax=\"0.40\"/>", "<country founder_share=\"1.30\" tax=\"0.40\"/>",
-         "founder_share"},
+        {"<country founder_share=\"0.30\" tax=\"0.40\"/>",
+         "<country founder_share=\"1.30\" tax=\"0.40\"/>", "founder_share"},
         {"stocks=\"20000\"", "stocks=\"0\"", "business[0]/size[0]"},
         {"<staff_salary acc=\"0\" ", "<staff_salary acc=\"5\" ", "level 0"},
     };
@@ -282,13 +310,18 @@ TEST(Bus_tables, BrokenConfigurationIsReportedByEntry) {
 
 TEST_F(Bus_engine, TurnsThroughTheConsole) {
     V().money = 100000;
-    Run("show Table_org\ncall Bus_set_tbl.Start_new_bus\ncall Open_bus_tbl.Set_bus_type 2\ncall Open_bus_tbl.Pay_for_bus\n"
+    Run("show Table_org\ncall Bus_set_tbl.Start_new_bus\ncall Open_bus_tbl.Set_bus_type 2\ncall "
+        "Open_bus_tbl.Pay_for_bus\n"
         "call Input_name_tbl.Set_name \"Green Labs\"\ncall Input_name_tbl.Confirm_name");
-    std::string out = Run("next\nnext\nget bus_data[0].cnt\nget bus_data[0].price_hist.size\nget bus_data[0].bus_name");
+    std::string out =
+        Run("next\nnext\nget bus_data[0].cnt\nget bus_data[0].price_hist.size\nget "
+            "bus_data[0].bus_name");
     EXPECT_NE(out.find("bus_data[0].cnt = 2\n"), std::string::npos) << out;
     EXPECT_NE(out.find("bus_data[0].price_hist.size = 2\n"), std::string::npos) << out;
     EXPECT_NE(out.find("bus_data[0].bus_name = Green Labs\n"), std::string::npos) << out;
     // The management panel stayed open and shows the new week.
     EXPECT_TRUE(G().bus_manage_tbl.panel.shown);
-    EXPECT_EQ(G().bus_manage_tbl.panel.account.text.rfind("account: " + num::Group0(V().bus_data[0].balance), 0), 0u);
+    EXPECT_EQ(G().bus_manage_tbl.panel.account.text.rfind(
+                  "account: " + num::Group0(V().bus_data[0].balance), 0),
+              0u);
 }

@@ -2,9 +2,7 @@
 
 class Founding : public Bus_fixture {
 protected:
-    void Open_founding() {
-        Run("show Table_org\ncall Bus_set_tbl.Start_new_bus");
-    }
+    void Open_founding() { Run("show Table_org\ncall Bus_set_tbl.Start_new_bus"); }
 };
 
 TEST_F(Founding, BusinessSkillLimitsTheNumberOfCompanies) {
@@ -38,7 +36,13 @@ TEST_F(Founding, BusinessSkillLimitsTheNumberOfCompanies) {
 }
 
 TEST_F(Founding, PayingOrBringingInvestors) {
-    struct Case { bool investors; int64_t money; int ap, ip; float share; int64_t mine, others; };
+    struct Case {
+        bool investors;
+        int64_t money;
+        int ap, ip;
+        float share;
+        int64_t mine, others;
+    };
     const Case cases[] = {
         {true, 0, 10, 70, 0.25f, 75000, 225000},
         {false, 2500000, 0, 0, 1.0f, 300000, 0},
@@ -54,8 +58,10 @@ TEST_F(Founding, PayingOrBringingInvestors) {
         V().in_points = 100;
         Open_founding();
         Run("call Open_bus_tbl.Set_bus_type 3\ncall Open_bus_tbl.Set_bus_size 2");
-        if (c.investors) Run("call Open_bus_tbl.Open_investors\ncall Open_bus_tbl.Investors_bus");
-        else Run("call Open_bus_tbl.Pay_for_bus");
+        if (c.investors)
+            Run("call Open_bus_tbl.Open_investors\ncall Open_bus_tbl.Investors_bus");
+        else
+            Run("call Open_bus_tbl.Pay_for_bus");
         ASSERT_EQ(V().bus_data.size(), 1u);
         const Bus_data& b = V().bus_data[0];
         EXPECT_EQ(V().money, 3000000 - c.money);
@@ -93,7 +99,13 @@ TEST_F(Founding, AFreshSmallCompanyRecomputesItsRatesAtOnce) {
 }
 
 TEST_F(Founding, RefusalsChangeNothing) {
-    struct Case { int size; int64_t money; int exp, ap, ip; bool investors; const char* notice; };
+    struct Case {
+        int size;
+        int64_t money;
+        int exp, ap, ip;
+        bool investors;
+        const char* notice;
+    };
     const Case cases[] = {
         {0, 49999, 0, 20, 200, false, "no_money"},
         // Investors back only sizes the player has run, even after that

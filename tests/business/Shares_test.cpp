@@ -17,8 +17,13 @@ protected:
 };
 
 TEST_F(Shares, GraphFromWeek52TradingFrom53) {
-    struct Case { int cnt; bool graph; bool trade; };
-    const Case cases[] = {{10, false, false}, {52, true, false}, {53, true, true}, {260, true, true}};
+    struct Case {
+        int cnt;
+        bool graph;
+        bool trade;
+    };
+    const Case cases[] = {
+        {10, false, false}, {52, true, false}, {53, true, true}, {260, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cnt);
         Close_notices();
@@ -105,7 +110,8 @@ TEST_F(Shares, PartialSaleAndTheTax) {
     // 0.4 x 10000 x 0.5 would be 2000; 9999 shares give 9999.
     EXPECT_EQ(s.stocks_price, 9999);
     EXPECT_EQ(s.taxes_num, num::To_long(0.4f * 9999.0f * 0.5f));
-    Run("call Sell_stocks_tbl.Plus_10\ncall Sell_stocks_tbl.Minus_10\ncall Sell_stocks_tbl.Set_sell_num 10000");
+    Run("call Sell_stocks_tbl.Plus_10\ncall Sell_stocks_tbl.Minus_10\ncall "
+        "Sell_stocks_tbl.Set_sell_num 10000");
     EXPECT_EQ(s.taxes_num, 2000);
     EXPECT_EQ(s.you_get_num, 8000);
     EXPECT_EQ(s.taxes_lbl.text, "taxes: 2,000");
@@ -122,7 +128,8 @@ TEST_F(Shares, PartialSaleAndTheTax) {
 TEST_F(Shares, SellingEveryOwnShareSellsTheCompanyAndItsAccount) {
     B().balance = 90000000;
     B().loan_sum = 5000;
-    Run("call Bus_stocks_tbl.Open_sell_tbl\ncall Sell_stocks_tbl.Set_sell_num 3000\ncall Sell_stocks_tbl.Confirm");
+    Run("call Bus_stocks_tbl.Open_sell_tbl\ncall Sell_stocks_tbl.Set_sell_num 3000\ncall "
+        "Sell_stocks_tbl.Confirm");
     // Asked first; nothing sold yet.
     EXPECT_TRUE(T().sell_all_tbl.shown);
     EXPECT_EQ(T().sell_all_tbl.text_lbl.text, "sell_all_warn");
@@ -135,8 +142,9 @@ TEST_F(Shares, SellingEveryOwnShareSellsTheCompanyAndItsAccount) {
     EXPECT_EQ(V().bus_sw, 0);
     EXPECT_FALSE(T().panel.shown);
     EXPECT_TRUE(G().bus_set_tbl.panel.shown);
-    EXPECT_EQ(Notices(), std::vector<std::string>{
-                             "you_sold_busDefault business for_txt 6,000. taxes: 1,200you_receive: 4,800"});
+    EXPECT_EQ(Notices(),
+              std::vector<std::string>{
+                  "you_sold_busDefault business for_txt 6,000. taxes: 1,200you_receive: 4,800"});
     // Nothing left to sell twice.
     Run("call Sell_all.Confirm_sell");
     EXPECT_EQ(V().money, 1000000 + 4800);
@@ -153,6 +161,7 @@ TEST_F(Shares, AWeeklyStepAfterTheSaleOrBankruptcyLeavesNoStalePanel) {
     EXPECT_FALSE(T().panel.shown);
     EXPECT_TRUE(G().bus_set_tbl.panel.shown);
     ASSERT_EQ(V().bus_data.size(), 1u);
-    Run("call Bus_stocks_tbl.Open_sell_tbl\ncall Sell_stocks_tbl.Confirm\ncall Buy_stocks_bus.Confirm");
+    Run("call Bus_stocks_tbl.Open_sell_tbl\ncall Sell_stocks_tbl.Confirm\ncall "
+        "Buy_stocks_bus.Confirm");
     EXPECT_EQ(V().bus_data.size(), 1u);
 }

@@ -17,7 +17,10 @@ protected:
 };
 
 TEST_F(Staff, SalaryTotalIsDiscountedPerKindAndTruncated) {
-    struct Case { int acc, law, man, pr, sec, skill; int64_t total; };
+    struct Case {
+        int acc, law, man, pr, sec, skill;
+        int64_t total;
+    };
     const Case cases[] = {
         {0, 0, 0, 0, 5, 0, 45000},
         {0, 0, 0, 0, 5, 5, 22500},
@@ -83,7 +86,8 @@ TEST_F(Staff, AnEmployedKindCannotBeHiredAgain) {
     EXPECT_FALSE(T().panel.acc_tbl.shown);
     EXPECT_EQ(Notices(), std::vector<std::string>{"cant_hire"});
     // Nor replaced by calling a hire row directly; not a level either.
-    Run("call Staff_txt.Hire_accountant 5\ncall Staff_txt.Hire_lawyer 6\ncall Staff_txt.Hire_lawyer 0");
+    Run("call Staff_txt.Hire_accountant 5\ncall Staff_txt.Hire_lawyer 6\ncall "
+        "Staff_txt.Hire_lawyer 0");
     EXPECT_EQ(V().accountant, 2);
     EXPECT_EQ(V().lawyer, 0);
 }
