@@ -48,7 +48,20 @@ int main(int argc, char** argv) {
 
     try {
 #ifdef WF_HAVE_UI
-        if (!headless) return Run_window(opt, wopt);
+        if (!headless) {
+            // A screenshot can be set up by console commands first.
+            if (!script.empty() && !wopt.screenshot.empty())
+                wopt.prepare = [&script](App& app) {
+                    std::ifstream in(script);
+                    if (!in) {
+                        std::cerr << "cannot open script " << script << "\n";
+                        return;
+                    }
+                    Console console(app, std::cout);
+                    console.Run(in);
+                };
+            return Run_window(opt, wopt);
+        }
 #endif
         std::cout << "seed: " << seed << "\n";
         Recording_shell shell;

@@ -5,6 +5,18 @@
 #include "scenes/Menu_scene.h"
 
 Game_launcher::Game_launcher(Menu_scene& s) : S(s) {
+    auto& m = S.menu;
+    m.new_game_btn.on_click = [this] { New_game_tbl(); };
+    m.continue_btn.on_click = [this] { Continue_game(); };
+    m.tutorial_btn.on_click = [this] { Tutorial(); };
+    m.settings_btn.on_click = [this] { S.options_tbl.Show(); };
+    new_game_war.on_show = [this] {
+        const auto& t = S.start_lang;
+        new_game_war.close_btn.caption = t.close;
+        new_game_war.continue_btn.caption = t.cont_str;
+        new_game_war.message.text = t.start_warn;
+    };
+    new_game_war.continue_btn.same_line = true;
     new_game_war.continue_btn.on_click = [this] {
         new_game_war.Hide();
         S.new_game_tbl.Show();
@@ -14,8 +26,10 @@ Game_launcher::Game_launcher(Menu_scene& s) : S(s) {
 }
 
 void Game_launcher::New_game_tbl() {
-    if (S.app.prefs.Has_key("Saved")) new_game_war.Show();
-    else S.new_game_tbl.Show();
+    if (S.app.prefs.Has_key("Saved"))
+        new_game_war.Show();
+    else
+        S.new_game_tbl.Show();
 }
 
 void Game_launcher::New_game() {
@@ -38,7 +52,10 @@ void Game_launcher::Continue_game() {
     Start_loading(App::kGame);
 }
 
-void Game_launcher::Tutorial() { Start_loading(App::kTutorial); }
+void Game_launcher::Tutorial() {
+    S.play_sound.Play();
+    Start_loading(App::kTutorial);
+}
 
 void Game_launcher::Start_loading(int scene) {
     S.app.Load_scene_async(scene);

@@ -1,27 +1,70 @@
 #include "menu/New_game_tbl.h"
 
 #include "persistence/Params.h"
+#include "scenes/Menu_scene.h"
 
-New_game_tbl::New_game_tbl(Params& p) : Panel("New_game_tbl"), params_(p) {
+New_game_tbl::New_game_tbl(Menu_scene& s) : Panel("New_game_tbl"), S(s) {
+    header.heading = true;
+    country_caption.heading = biogr_caption.heading = true;
+    // The name text is the field's own hint: a caption above would repeat it.
+    name_caption.visible = false;
+    name.heading = true;
+    continue_btn.same_line = true;
+    name.max_length = 40;
+    on_show = [this] { Fill(); };
     country.on_change = [this](int v) { Choose_country(v); };
     biogr.on_change = [this](int v) { Choose_bio(v); };
     name.on_change = [this](const std::string& v) { Set_name(v); };
+    close_btn.on_click = [this] { Hide(); };
+    continue_btn.on_click = [this] { S.game_launcher.New_game(); };
+}
+
+void New_game_tbl::Fill() {
+    const auto& t = S.start_lang;
+    name_caption.text = t.character_name;
+    name.placeholder = t.character_name;
+    header.text = t.new_game;
+    country_caption.text = t.country;
+    biogr_caption.text = t.biogr;
+    close_btn.caption = t.close;
+    continue_btn.caption = t.cont_str;
+
+    countries.assign(t.countries.begin(), t.countries.end());
+    countr_descriptions.assign(t.countr_descriptions.begin(), t.countr_descriptions.end());
+    biographies = t.biographies;
+    biogr_descr = t.biogr_descr;
+
+    country.options = countries;
+    country.value = 0;
+    country_descr.text = countr_descriptions[0];
+    biogr.options = biographies;
+    biogr.caption = biographies.empty() ? "" : biographies[0];
+    biogr_descr_lbl.text = biogr_descr.empty() ? "" : biogr_descr[0];
+
+    Choose_country(0);
+    Choose_bio(0);
+    name.Set_text(Params::default_char_name);
 }
 
 void New_game_tbl::Choose_country(int set) {
-    params_.Set_country(set);
+    S.params.Set_country(set);
     country.value = set;
     country_descr.text = set >= 0 && size_t(set) < countr_descriptions.size()
-                             ? countr_descriptions[size_t(set)] : "";
+                             ? countr_descriptions[size_t(set)]
+                             : "";
 }
 
 void New_game_tbl::Choose_bio(int set) {
-    params_.Set_bio(set);
+    S.params.Set_bio(set);
     biogr.value = set;
-    biogr_descr_lbl.text = set >= 0 && size_t(set) < biogr_descr.size() ? biogr_descr[size_t(set)] : "";
+    if (set >= 0 && size_t(set) < biographies.size()) biogr.caption = biographies[size_t(set)];
+    biogr_descr_lbl.text =
+        set >= 0 && size_t(set) < biogr_descr.size() ? biogr_descr[size_t(set)] : "";
 }
 
 void New_game_tbl::Set_name(const std::string& v) {
-    params_.Set_name(v);
-    name.text = v;
+    // A script reaches the same limit as typing in the field.
+    std::string cut = Text_field::Cut(v, name.max_length);
+    S.params.Set_name(cut);
+    name.text = cut;
 }

@@ -5,11 +5,11 @@
 
 #include "platform/Ui_model.h"
 
-class Params;
+class Menu_scene;
 
 class New_game_tbl : public Panel {
 public:
-    explicit New_game_tbl(Params& p);
+    explicit New_game_tbl(Menu_scene& s);
     void Choose_country(int set);
     void Choose_bio(int set);
     void Set_name(const std::string& v);
@@ -26,10 +26,12 @@ public:
     Button close_btn{this, "close_btn"};
     Button continue_btn{this, "continue_btn"};
 
+    // Copied from the menu texts each time the panel opens.
     std::vector<std::string> countries = std::vector<std::string>(3);
     std::vector<std::string> countr_descriptions = std::vector<std::string>(3);
     std::vector<std::string> biographies, biogr_descr;
 
 private:
-    Params& params_;
+    void Fill();
+    Menu_scene& S;
 };

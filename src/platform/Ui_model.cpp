@@ -46,8 +46,16 @@ void Toggle::Print(std::vector<std::string>& out, const std::string& prefix) con
     out.push_back(prefix + name + ": " + (on ? "on" : "off") + Suffix());
 }
 
+std::string Text_field::Cut(const std::string& v, size_t max_bytes) {
+    if (v.size() <= max_bytes) return v;
+    // Never inside a letter: a cut UTF-8 sequence would reach the save.
+    size_t n = max_bytes;
+    while (n > 0 && (static_cast<unsigned char>(v[n]) & 0xC0) == 0x80) --n;
+    return v.substr(0, n);
+}
+
 void Text_field::Set_text(const std::string& v) {
-    text = v.size() > max_length ? v.substr(0, max_length) : v;
+    text = Cut(v, max_length);
     if (on_change) on_change(text);
 }
 
@@ -83,7 +91,10 @@ void Widget_group::Print_widgets(std::vector<std::string>& out, const std::strin
 }
 
 List_base::List_base(Widget_group* owner, std::string n) : name(std::move(n)) {
-    if (owner) owner->lists_.push_back(this);
+    if (owner) {
+        position = owner->widgets_.size();
+        owner->lists_.push_back(this);
+    }
 }
 
 Panel::Panel(std::string n, Panel* p) : name(std::move(n)), parent(p) {

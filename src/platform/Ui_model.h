@@ -92,7 +92,9 @@ struct Text_field : Widget {
     std::string placeholder;
     size_t max_length = 64;
     std::function<void(const std::string&)> on_change;
+    // Cuts to max_length bytes at a character boundary, then calls on_change.
     void Set_text(const std::string& v);
+    static std::string Cut(const std::string& v, size_t max_bytes);
     void Print(std::vector<std::string>& out, const std::string& prefix) const override;
 };
 
@@ -150,6 +152,9 @@ public:
     virtual size_t Size() const = 0;
     virtual const Widget_group& Line(size_t i) const = 0;
     std::string name;
+    // How many of the owner's widgets were declared before this list: the
+    // view draws the list at that place among them.
+    size_t position = 0;
 };
 
 template <class L>

@@ -58,6 +58,11 @@ public:
     Messages msg;
     Variables V;
     Play_sound play_sound;
+    // The panel each tab of the bar opens (Tab_names order); a subsystem sets
+    // its entry when it builds its panel. Empty tabs show their label only.
+    // Declared before the controllers: members are built in this order, and
+    // the controllers fill it from their constructors.
+    std::array<Panel*, Tab_names::kTabs> tab_panels{};
 
     // Controllers, in the order of the turn.
     Scene_manager scene_manager{*this};
@@ -87,9 +92,6 @@ public:
     Table_org table_org;
     Scene_data_display scene_data_display{*this};
 
-    // The panel each tab of the bar opens (Tab_names order); a subsystem sets
-    // its entry when it builds its panel. Empty tabs show their label only.
-    std::array<Panel*, Tab_names::kTabs> tab_panels{};
 
     // Panels that hang under the presentation above or fill tab_panels, so
     // they are built after it.

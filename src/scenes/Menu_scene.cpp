@@ -1,7 +1,28 @@
 #include "scenes/Menu_scene.h"
 
+#include <pugixml.hpp>
+
+#include "platform/Files.h"
+#include "platform/Xml.h"
+
+namespace {
+// The menu needs only the two web addresses of the configuration's scene
+// section. A configuration that cannot be read is reported when the game
+// scene starts; here it only leaves the addresses empty (nothing opens).
+void Read_urls(const std::filesystem::path& file, std::string& store, std::string& dev) {
+    auto text = files::Read_all(file, 16u << 20);
+    if (!text) return;
+    pugi::xml_document doc;
+    if (!xml::Parse(doc, *text)) return;
+    auto scene = doc.document_element().child("scene");
+    store = scene.attribute("store_url").value();
+    dev = scene.attribute("dev_url").value();
+}
+}  // namespace
+
 Menu_scene::Menu_scene(App& a) : Scene(a), params(a.opt.data_dir, &a.audio), play_sound(a.audio) {
     params.debug_log = [&a](const std::string& s) { a.Debug_log(s); };
+    Read_urls(a.opt.config, store_url, dev_url);
     auto& c = commands;
     c.Add("Game_launcher.New_game_tbl", &game_launcher, &Game_launcher::New_game_tbl);
     c.Add("Game_launcher.New_game", &game_launcher, &Game_launcher::New_game);
@@ -10,10 +31,29 @@ Menu_scene::Menu_scene(App& a) : Scene(a), params(a.opt.data_dir, &a.audio), pla
     c.Add("New_game_tbl.Choose_country", &new_game_tbl, &New_game_tbl::Choose_country);
     c.Add("New_game_tbl.Choose_bio", &new_game_tbl, &New_game_tbl::Choose_bio);
     c.Add("New_game_tbl.Set_name", &new_game_tbl, &New_game_tbl::Set_name);
+    c.Add("Options_tbl.Set_music", &options_tbl, &Options_tbl::Set_music);
+    c.Add("Options_tbl.Set_btn_snd", &options_tbl, &Options_tbl::Set_btn_snd);
+    c.Add("Options_tbl.Rate_game", &options_tbl, &Options_tbl::Rate_game);
+    c.Add("Start_lang.Set_lang", &start_lang, &Start_lang::Set_lang);
+    c.Add("Start_lang.Load_text", &start_lang, &Start_lang::Load_text);
+    c.Add("Start_lang.Close_warning", &start_lang, &Start_lang::Close_warning);
+    c.Add("Quit_btn.Quit", &quit_btn, &Quit_btn::Quit);
+    c.Add("Dev_page.Open_page", &dev_page, &Dev_page::Open_page);
+    c.Add_panel("Menu", menu);
     c.Add_panel("New_game_tbl", new_game_tbl);
     c.Add_panel("new_game_war", game_launcher.new_game_war);
     c.Add_panel("no_saves", game_launcher.no_save_msg);
     c.Add_panel("loading", game_launcher.loading);
+    c.Add_panel("Options_tbl", options_tbl);
+    c.Add_panel("authors_txt", authors);
+    c.Add_panel("Start_lang", start_lang.lang_tbl);
+    c.Add_panel("lang_tbl", start_lang.lang_tbl);
+    c.Add_panel("local_save_warn", start_lang.local_save_warn);
 }
 
-void Menu_scene::Start() { params.Start(); }
+void Menu_scene::Start() {
+    params.Start();
+    start_lang.Start();
+    quit_btn.Start();
+    dev_page.Start();
+}

@@ -1,12 +1,21 @@
 #pragma once
 // The tutorial: pages of help texts, with next-page and back-to-menu buttons.
+// It loads the game's catalogue for its texts.
+#include "menu/Tutorial_manage.h"
+#include "persistence/Params.h"
 #include "scenes/App.h"
 #include "scenes/Scene.h"
+#include "text/Play_sound.h"
+#include "text/Text_manager.h"
 
 class Tutorial_scene : public Scene {
 public:
     explicit Tutorial_scene(App& app);
     int Index() const override { return App::kTutorial; }
-    void Start() override {}
-    void Quit_to_menu() { app.Load_scene(App::kMenu); }
+    void Start() override;
+
+    Params params;
+    Play_sound play_sound;
+    Text_manager text;
+    Tutorial_manage tutorial_manage{*this};
 };

@@ -1,0 +1,27 @@
+#pragma once
+// The settings panel: music and button-sound volumes, the rate button, and
+// the ways to the credits and to the language choice.
+#include "platform/Ui_model.h"
+
+class Menu_scene;
+
+class Options_tbl : public Panel {
+public:
+    explicit Options_tbl(Menu_scene& s);
+    void Set_music(float set);
+    void Set_btn_snd(float set);
+    void Rate_game();
+
+    Label header{this, "header"};
+    Label music_caption{this, "music_caption"};
+    Slider music{this, "music"};
+    Label sound_caption{this, "sound_caption"};
+    Slider sound{this, "sound"};
+    Button rate_btn{this, "rate_btn"};
+    Button credits_btn{this, "credits_btn"};
+    Button language_btn{this, "language_btn"};
+    Button close_btn{this, "close_btn"};
+
+private:
+    Menu_scene& S;
+};

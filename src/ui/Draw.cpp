@@ -1,0 +1,479 @@
+#include "ui/Draw.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <imgui_internal.h>
+
+#include "platform/Number_format.h"
+#include "ui/Theme.h"
+
+namespace ui {
+
+namespace {
+
+ImVec2 Lerp(ImVec2 a, ImVec2 b, float tx, float ty) {
+    return ImVec2(a.x + (b.x - a.x) * tx, a.y + (b.y - a.y) * ty);
+}
+
+ImU32 Mix(ImU32 c, ImU32 with, float t) {
+    ImVec4 a = ImGui::ColorConvertU32ToFloat4(c), b = ImGui::ColorConvertU32ToFloat4(with);
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
+                                                 a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t));
+}
+
+// Fits a w:h picture centred in the box.
+void Fit(ImVec2& a, ImVec2& b, float w, float h) {
+    float bw = b.x - a.x, bh = b.y - a.y;
+    float s = std::min(bw / w, bh / h);
+    ImVec2 c((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
+    a = ImVec2(c.x - w * s * 0.5f, c.y - h * s * 0.5f);
+    b = ImVec2(c.x + w * s * 0.5f, c.y + h * s * 0.5f);
+}
+
+// Eleven car colours, one per car level.
+const ImU32 kCarColors[] = {
+    col::Rgb(150, 160, 175), col::Rgb(220, 80, 70),  col::Rgb(70, 140, 220),
+    col::Rgb(90, 170, 110),  col::Rgb(240, 190, 70), col::Rgb(120, 120, 135),
+    col::Rgb(40, 60, 110),   col::Rgb(30, 30, 36),   col::Rgb(200, 200, 210),
+    col::Rgb(200, 40, 40),   col::Rgb(250, 170, 20)};
+
+}  // namespace
+
+std::string Ellipsize(const std::string& text, float width) {
+    if (ImGui::CalcTextSize(text.c_str()).x <= width) return text;
+    const char* dots = "…";
+    float dw = ImGui::CalcTextSize(dots).x;
+    // Cut at UTF-8 character starts only.
+    size_t n = text.size();
+    while (n > 0) {
+        --n;
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+        if (ImGui::CalcTextSize(text.c_str(), text.c_str() + n).x + dw <= width) break;
+    }
+    std::string out = text.substr(0, n);
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out + dots;
+}
+
+float Button_width(const std::string& text) {
+    const ImGuiStyle& st = ImGui::GetStyle();
+    float scale = st.FramePadding.y / 6.0f;
+    return std::max(ImGui::CalcTextSize(text.c_str()).x + st.FramePadding.x * 3.0f, 84.0f * scale);
+}
+
+bool Push_button(const char* id, const std::string& text, ImVec2 size, Btn kind) {
+    const ImGuiStyle& st = ImGui::GetStyle();
+    float scale = st.FramePadding.y / 6.0f;
+    ImVec2 ts = ImGui::CalcTextSize(text.c_str());
+    bool flat = kind == Btn::Tab || kind == Btn::Tab_active;
+    float depth = flat ? 0.0f : std::round(3.0f * scale);
+    if (size.x <= 0) size.x = Button_width(text);
+    if (size.y <= 0) size.y = ts.y + st.FramePadding.y * 2.0f + depth + 2.0f * scale;
+    ImVec2 p = ImGui::GetCursorScreenPos();
+    // As ImGui's own button does: the item carries the text baseline, so a
+    // label beside it sits on the same line as the caption.
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    ImGuiID iid = window->GetID(id);
+    ImRect bb(p, ImVec2(p.x + size.x, p.y + size.y));
+    ImGui::ItemSize(size, st.FramePadding.y + (flat ? 0.0f : scale));
+    if (!ImGui::ItemAdd(bb, iid)) return false;
+    bool hovered = false, held = false;
+    bool clicked = ImGui::ButtonBehavior(bb, iid, &hovered, &held);
+    bool disabled = (ImGui::GetItemFlags() & ImGuiItemFlags_Disabled) != 0;
+
+    ImU32 face, edge, ink;
+    switch (kind) {
+        case Btn::Success:
+            face = col::success;
+            edge = col::success_dark;
+            ink = IM_COL32_WHITE;
+            break;
+        case Btn::Danger:
+            face = col::danger;
+            edge = col::danger_dark;
+            ink = IM_COL32_WHITE;
+            break;
+        case Btn::Neutral:
+            face = col::neutral;
+            edge = col::neutral_dark;
+            ink = col::text;
+            break;
+        case Btn::Menu:
+            face = col::Rgb(255, 255, 255, 235);
+            edge = col::Rgb(150, 170, 200);
+            ink = col::navy;
+            break;
+        case Btn::Tab:
+            face = col::navy;
+            edge = col::navy;
+            ink = col::on_dark;
+            break;
+        case Btn::Tab_active:
+            face = col::accent;
+            edge = col::accent;
+            ink = IM_COL32_WHITE;
+            break;
+        default:
+            face = col::accent;
+            edge = col::accent_dark;
+            ink = IM_COL32_WHITE;
+            break;
+    }
+    if (disabled) {
+        face = Mix(face, col::Rgb(206, 210, 218), 0.8f);
+        edge = Mix(edge, col::Rgb(170, 176, 186), 0.8f);
+    } else if (held) {
+        face = Mix(face, edge, 0.25f);
+    } else if (hovered) {
+        face = kind == Btn::Tab ? col::navy_light : Mix(face, IM_COL32_WHITE, 0.14f);
+    }
+    ImDrawList* d = ImGui::GetWindowDrawList();
+    float r = st.FrameRounding;
+    float sink = held && !disabled ? depth : 0.0f;
+    ImVec2 a = p, b(p.x + size.x, p.y + size.y);
+    if (depth > 0) d->AddRectFilled(ImVec2(a.x, a.y + depth), b, edge, r);
+    ImVec2 fa(a.x, a.y + sink), fb(b.x, b.y - depth + sink);
+    d->AddRectFilled(fa, fb, face, r);
+    if (!flat && !disabled && !held)  // a light top edge reads as a raised face
+        d->AddLine(ImVec2(fa.x + r, fa.y + 1), ImVec2(fb.x - r, fa.y + 1),
+                   Mix(face, IM_COL32_WHITE, 0.35f), std::max(1.0f, scale));
+    if (kind == Btn::Tab_active)
+        d->AddRectFilled(ImVec2(fa.x, fa.y + 3 * scale), ImVec2(fa.x + 4 * scale, fb.y - 3 * scale),
+                         col::gold, 2 * scale);
+    float inner = size.x - st.FramePadding.x * (flat ? 2.2f : 2.0f);
+    std::string shown = Ellipsize(text, inner);
+    ImVec2 ss = ImGui::CalcTextSize(shown.c_str());
+    float tx = flat ? fa.x + st.FramePadding.x * 1.2f : fa.x + (size.x - ss.x) * 0.5f;
+    float ty = fa.y + (fb.y - fa.y - ss.y) * 0.5f;
+    if (disabled) ink = col::Rgb(112, 120, 134);
+    d->AddText(ImVec2(std::round(tx), std::round(ty)), ink, shown.c_str());
+    if (shown != text && hovered) ImGui::SetTooltip("%s", text.c_str());
+    return clicked && !disabled;
+}
+
+void Draw_star(ImDrawList* d, ImVec2 a, ImVec2 b, bool filled) {
+    Fit(a, b, 1, 1);
+    ImVec2 c((a.x + b.x) * 0.5f, a.y + (b.y - a.y) * 0.53f);
+    float R = (b.x - a.x) * 0.5f, r = R * 0.45f;
+    ImVec2 pts[10];
+    for (int i = 0; i < 10; ++i) {
+        float ang = -IM_PI / 2 + float(i) * IM_PI / 5;
+        float rr = (i % 2) ? r : R;
+        pts[i] = ImVec2(c.x + std::cos(ang) * rr, c.y + std::sin(ang) * rr);
+    }
+    if (filled) {
+        // Fill as five triangles around the centre: the outline is concave.
+        for (int i = 0; i < 10; ++i) d->AddTriangleFilled(c, pts[i], pts[(i + 1) % 10], col::gold);
+        d->AddPolyline(pts, 10, col::gold_dark, ImDrawFlags_Closed, std::max(1.0f, R * 0.1f));
+    } else {
+        d->AddPolyline(pts, 10, col::Rgb(180, 188, 200), ImDrawFlags_Closed,
+                       std::max(1.0f, R * 0.12f));
+    }
+}
+
+void Draw_arrow(ImDrawList* d, ImVec2 a, ImVec2 b, bool up) {
+    Fit(a, b, 1, 1);
+    float w = b.x - a.x;
+    ImU32 c = up ? col::good : col::bad;
+    ImVec2 tip = up ? Lerp(a, b, 0.5f, 0.08f) : Lerp(a, b, 0.5f, 0.92f);
+    float base_y = up ? a.y + w * 0.5f : b.y - w * 0.5f;
+    d->AddTriangleFilled(tip, ImVec2(a.x + w * 0.1f, base_y), ImVec2(b.x - w * 0.1f, base_y), c);
+    float sy0 = up ? base_y - 1 : a.y + w * 0.1f, sy1 = up ? b.y - w * 0.1f : base_y + 1;
+    d->AddRectFilled(ImVec2(a.x + w * 0.35f, sy0), ImVec2(b.x - w * 0.35f, sy1), c, w * 0.05f);
+}
+
+void Draw_diamond(ImDrawList* d, ImVec2 a, ImVec2 b) {
+    Fit(a, b, 1.1f, 1);
+    float w = b.x - a.x, h = b.y - a.y;
+    ImVec2 tl(a.x + w * 0.22f, a.y + h * 0.12f), tr(a.x + w * 0.78f, a.y + h * 0.12f);
+    ImVec2 l(a.x + w * 0.02f, a.y + h * 0.38f), r(b.x - w * 0.02f, a.y + h * 0.38f);
+    ImVec2 bot(a.x + w * 0.5f, b.y - h * 0.04f);
+    ImVec2 m(a.x + w * 0.5f, a.y + h * 0.38f);
+    ImVec2 crown[] = {tl, tr, r, l};
+    d->AddConvexPolyFilled(crown, 4, col::Rgb(150, 230, 248));
+    d->AddTriangleFilled(l, r, bot, col::gem);
+    d->AddTriangleFilled(m, r, bot, col::Rgb(40, 160, 205));
+    d->AddTriangleFilled(tl, m, l, col::Rgb(200, 244, 252));
+    ImVec2 outline[] = {tl, tr, r, bot, l};
+    d->AddPolyline(outline, 5, col::gem_dark, ImDrawFlags_Closed, std::max(1.0f, w * 0.05f));
+    d->AddLine(l, r, col::gem_dark, std::max(1.0f, w * 0.03f));
+}
+
+void Draw_car(ImDrawList* d, ImVec2 a, ImVec2 b, int index) {
+    Fit(a, b, 3, 1.5f);
+    float w = b.x - a.x, h = b.y - a.y;
+    auto P = [&](float x, float y) { return ImVec2(a.x + w * x, a.y + h * y); };
+    index = std::clamp(index, 0, 10);
+    if (index == 0) {
+        // No car: the bicycle of someone who does not own one yet.
+        ImU32 c = col::Rgb(110, 120, 138);
+        float t = std::max(1.5f, w * 0.025f);
+        d->AddCircle(P(0.25f, 0.68f), h * 0.24f, c, 24, t);
+        d->AddCircle(P(0.75f, 0.68f), h * 0.24f, c, 24, t);
+        ImVec2 frame[] = {P(0.25f, 0.68f), P(0.45f, 0.38f), P(0.65f, 0.38f), P(0.75f, 0.68f)};
+        d->AddPolyline(frame, 4, c, 0, t);
+        d->AddLine(P(0.45f, 0.38f), P(0.52f, 0.68f), c, t);
+        d->AddLine(P(0.52f, 0.68f), P(0.25f, 0.68f), c, t);
+        d->AddLine(P(0.42f, 0.30f), P(0.50f, 0.30f), c, t);
+        d->AddLine(P(0.65f, 0.38f), P(0.63f, 0.26f), c, t);
+        return;
+    }
+    ImU32 body = kCarColors[index];
+    ImU32 dark = Mix(body, IM_COL32_BLACK, 0.35f);
+    ImU32 glass = col::Rgb(190, 225, 245);
+    // The shape grows with the level: hatchback, saloon, off-roader, sports car.
+    float roof = index <= 3 ? 0.18f : index <= 6 ? 0.24f : index <= 8 ? 0.12f : 0.34f;
+    float cab0 = index <= 3 ? 0.22f : index <= 6 ? 0.26f : index <= 8 ? 0.18f : 0.32f;
+    float cab1 = index <= 3 ? 0.72f : index <= 6 ? 0.68f : index <= 8 ? 0.78f : 0.64f;
+    float sill = index >= 7 && index <= 8 ? 0.68f : 0.72f;
+    d->AddRectFilled(P(0.03f, 0.42f), P(0.97f, sill), body, h * 0.12f);
+    ImVec2 cabin[] = {P(cab0 - 0.06f, 0.44f), P(cab0 + 0.05f, roof), P(cab1 - 0.06f, roof),
+                      P(cab1 + 0.06f, 0.44f)};
+    d->AddConvexPolyFilled(cabin, 4, body);
+    float mid = (cab0 + cab1) * 0.5f;
+    ImVec2 w1[] = {P(cab0 - 0.02f, 0.42f), P(cab0 + 0.07f, roof + 0.06f),
+                   P(mid - 0.02f, roof + 0.06f), P(mid - 0.02f, 0.42f)};
+    ImVec2 w2[] = {P(mid + 0.02f, 0.42f), P(mid + 0.02f, roof + 0.06f),
+                   P(cab1 - 0.08f, roof + 0.06f), P(cab1 + 0.02f, 0.42f)};
+    d->AddConvexPolyFilled(w1, 4, glass);
+    d->AddConvexPolyFilled(w2, 4, glass);
+    d->AddLine(P(0.05f, 0.55f), P(0.95f, 0.55f), dark, std::max(1.0f, h * 0.02f));
+    d->AddRectFilled(P(0.91f, 0.47f), P(0.97f, 0.53f), col::Rgb(255, 236, 150), h * 0.02f);
+    d->AddRectFilled(P(0.03f, 0.47f), P(0.07f, 0.53f), col::Rgb(230, 70, 60), h * 0.02f);
+    float wr = h * (index >= 7 && index <= 8 ? 0.2f : 0.17f);
+    for (float x : {0.24f, 0.76f}) {
+        d->AddCircleFilled(P(x, sill), wr, col::Rgb(35, 38, 45), 24);
+        d->AddCircleFilled(P(x, sill), wr * 0.5f, col::Rgb(190, 196, 205), 16);
+    }
+    if (index >= 9)
+        d->AddTriangleFilled(P(0.03f, 0.42f), P(0.12f, 0.30f), P(0.14f, 0.42f), dark);  // spoiler
+}
+
+void Draw_house(ImDrawList* d, ImVec2 a, ImVec2 b, int index) {
+    Fit(a, b, 3, 2);
+    float w = b.x - a.x, h = b.y - a.y;
+    auto P = [&](float x, float y) { return ImVec2(a.x + w * x, a.y + h * y); };
+    index = std::clamp(index, 0, 9);
+    ImU32 grass = col::Rgb(120, 190, 110);
+    d->AddRectFilled(P(0.0f, 0.9f), P(1.0f, 1.0f), grass, h * 0.04f);
+    ImU32 win = col::Rgb(255, 226, 130);
+    if (index == 0) {
+        // A rented room: one window in a grey block.
+        d->AddRectFilled(P(0.3f, 0.25f), P(0.7f, 0.9f), col::Rgb(170, 176, 188));
+        for (float y : {0.33f, 0.53f, 0.73f})
+            for (float x : {0.36f, 0.56f})
+                d->AddRectFilled(P(x, y), P(x + 0.08f, y + 0.1f), col::Rgb(120, 128, 142));
+        d->AddRectFilled(P(0.56f, 0.53f), P(0.64f, 0.63f), win);
+        return;
+    }
+    if (index <= 2) {
+        // Flats: a block, taller with the level.
+        float top = index == 1 ? 0.3f : 0.12f;
+        d->AddRectFilled(P(0.28f, top), P(0.72f, 0.9f), col::Rgb(196, 150, 120));
+        for (float y = top + 0.06f; y < 0.8f; y += 0.14f)
+            for (float x : {0.33f, 0.46f, 0.59f})
+                d->AddRectFilled(P(x, y), P(x + 0.08f, y + 0.08f), win);
+        d->AddRectFilled(P(0.46f, 0.78f), P(0.54f, 0.9f), col::Rgb(90, 60, 45));
+        return;
+    }
+    // Houses: wider, more floors and more ornament with the level.
+    static const ImU32 walls[] = {col::Rgb(240, 220, 180), col::Rgb(226, 232, 240),
+                                  col::Rgb(250, 236, 210), col::Rgb(240, 240, 236),
+                                  col::Rgb(236, 226, 214), col::Rgb(248, 244, 236),
+                                  col::Rgb(255, 250, 240)};
+    ImU32 wall = walls[index - 3];
+    ImU32 roof = index >= 8 ? col::Rgb(70, 80, 100) : col::Rgb(190, 70, 55);
+    float half = 0.18f + 0.04f * float(index - 3);
+    float x0 = 0.5f - half, x1 = 0.5f + half;
+    int floors = index >= 6 ? 2 : 1;
+    float top = floors == 2 ? 0.42f : 0.55f;
+    d->AddRectFilled(P(x0, top), P(x1, 0.9f), wall);
+    d->AddTriangleFilled(P(x0 - 0.05f, top + 0.01f), P(0.5f, top - 0.3f),
+                         P(x1 + 0.05f, top + 0.01f), roof);
+    if (index >= 8) {  // a mansion's wings and columns
+        d->AddRectFilled(P(0.02f, 0.58f), P(x0, 0.9f), wall);
+        d->AddRectFilled(P(x1, 0.58f), P(0.98f, 0.9f), wall);
+        d->AddRectFilled(P(0.01f, 0.52f), P(x0, 0.59f), roof, h * 0.02f);
+        d->AddRectFilled(P(x1, 0.52f), P(0.99f, 0.59f), roof, h * 0.02f);
+        for (float x = x0 + 0.04f; x < x1 - 0.02f; x += 0.09f)
+            d->AddRectFilled(P(x, top + 0.04f), P(x + 0.025f, 0.9f), col::Rgb(222, 214, 200));
+    }
+    int cols = int((x1 - x0) / 0.1f);
+    for (int f = 0; f < floors; ++f) {
+        float y = top + 0.07f + 0.2f * float(f);
+        for (int i = 0; i < cols; ++i) {
+            float x = x0 + 0.04f + (x1 - x0 - 0.08f) * (float(i) + 0.5f) / float(cols) - 0.03f;
+            if (f == floors - 1 && i == cols / 2) continue;
+            d->AddRectFilled(P(x, y), P(x + 0.06f, y + 0.09f), win);
+        }
+    }
+    d->AddRectFilled(P(0.46f, 0.74f), P(0.54f, 0.9f), col::Rgb(110, 70, 45));
+    if (index >= 6 && index <= 7)  // a villa's pool
+        d->AddRectFilled(P(x1 + 0.03f, 0.86f), P(std::min(0.99f, x1 + 0.2f), 0.94f),
+                         col::Rgb(90, 190, 230), h * 0.02f);
+    if (index >= 4) d->AddCircleFilled(P(x0 - 0.1f, 0.78f), h * 0.1f, col::Rgb(70, 150, 80), 16);
+}
+
+void Draw_heart(ImDrawList* d, ImVec2 a, ImVec2 b) {
+    Fit(a, b, 1, 1);
+    float w = b.x - a.x;
+    ImU32 c = col::Rgb(232, 76, 92);
+    d->AddCircleFilled(Lerp(a, b, 0.3f, 0.36f), w * 0.24f, c, 20);
+    d->AddCircleFilled(Lerp(a, b, 0.7f, 0.36f), w * 0.24f, c, 20);
+    d->AddTriangleFilled(Lerp(a, b, 0.07f, 0.46f), Lerp(a, b, 0.93f, 0.46f),
+                         Lerp(a, b, 0.5f, 0.92f), c);
+}
+
+void Draw_smile(ImDrawList* d, ImVec2 a, ImVec2 b) {
+    Fit(a, b, 1, 1);
+    float w = b.x - a.x;
+    ImVec2 c = Lerp(a, b, 0.5f, 0.5f);
+    d->AddCircleFilled(c, w * 0.46f, col::gold, 24);
+    ImU32 ink = col::Rgb(110, 70, 10);
+    d->AddCircleFilled(Lerp(a, b, 0.34f, 0.38f), w * 0.06f, ink, 8);
+    d->AddCircleFilled(Lerp(a, b, 0.66f, 0.38f), w * 0.06f, ink, 8);
+    d->PathArcTo(c, w * 0.27f, 0.2f * IM_PI, 0.8f * IM_PI, 12);
+    d->PathStroke(ink, 0, std::max(1.0f, w * 0.07f));
+}
+
+void Draw_bolt(ImDrawList* d, ImVec2 a, ImVec2 b) {
+    Fit(a, b, 0.75f, 1);
+    ImU32 c = col::Rgb(255, 206, 60);
+    d->AddTriangleFilled(Lerp(a, b, 0.65f, 0.0f), Lerp(a, b, 0.05f, 0.58f),
+                         Lerp(a, b, 0.55f, 0.58f), c);
+    d->AddTriangleFilled(Lerp(a, b, 0.45f, 0.42f), Lerp(a, b, 0.95f, 0.42f),
+                         Lerp(a, b, 0.32f, 1.0f), c);
+}
+
+void Draw_coin(ImDrawList* d, ImVec2 a, ImVec2 b) {
+    Fit(a, b, 1, 1);
+    float w = b.x - a.x;
+    ImVec2 c = Lerp(a, b, 0.5f, 0.5f);
+    d->AddCircleFilled(c, w * 0.47f, col::gold_dark, 24);
+    d->AddCircleFilled(ImVec2(c.x, c.y - w * 0.03f), w * 0.42f, col::gold, 24);
+    d->AddCircle(ImVec2(c.x, c.y - w * 0.03f), w * 0.3f, col::Rgb(255, 220, 120), 20,
+                 std::max(1.0f, w * 0.05f));
+}
+
+void Draw_globe(ImDrawList* d, ImVec2 a, ImVec2 b, ImU32 color) {
+    Fit(a, b, 1, 1);
+    float w = b.x - a.x, t = std::max(1.0f, w * 0.05f);
+    ImVec2 c = Lerp(a, b, 0.5f, 0.5f);
+    d->AddCircle(c, w * 0.46f, color, 32, t);
+    d->AddLine(ImVec2(a.x + w * 0.04f, c.y), ImVec2(b.x - w * 0.04f, c.y), color, t);
+    d->AddLine(ImVec2(c.x, a.y + w * 0.04f), ImVec2(c.x, b.y - w * 0.04f), color, t);
+    ImVec2 meridian[24];
+    for (int i = 0; i < 24; ++i) {
+        float ang = float(i) * 2 * IM_PI / 24;
+        meridian[i] = ImVec2(c.x + std::cos(ang) * w * 0.2f, c.y + std::sin(ang) * w * 0.46f);
+    }
+    d->AddPolyline(meridian, 24, color, ImDrawFlags_Closed, t);
+    d->AddLine(ImVec2(a.x + w * 0.12f, c.y - w * 0.24f), ImVec2(b.x - w * 0.12f, c.y - w * 0.24f),
+               color, t);
+    d->AddLine(ImVec2(a.x + w * 0.12f, c.y + w * 0.24f), ImVec2(b.x - w * 0.12f, c.y + w * 0.24f),
+               color, t);
+}
+
+bool Draw_picture(ImDrawList* d, ImVec2 a, ImVec2 b, const std::string& kind, int index) {
+    if (kind == "star")
+        Draw_star(d, a, b, index != 0);
+    else if (kind == "arrow_up")
+        Draw_arrow(d, a, b, true);
+    else if (kind == "arrow_down")
+        Draw_arrow(d, a, b, false);
+    else if (kind == "diamond")
+        Draw_diamond(d, a, b);
+    else if (kind == "car")
+        Draw_car(d, a, b, index);
+    else if (kind == "house")
+        Draw_house(d, a, b, index);
+    else if (kind == "heart")
+        Draw_heart(d, a, b);
+    else if (kind == "coin")
+        Draw_coin(d, a, b);
+    else
+        return false;
+    return true;
+}
+
+ImVec2 Picture_size(const std::string& kind) {
+    if (kind == "car") return ImVec2(96, 48);
+    if (kind == "house") return ImVec2(96, 64);
+    return ImVec2(18, 18);
+}
+
+std::string Price_text(float v) {
+    if (std::fabs(v) >= 100.0f) return num::Group0(num::To_long(std::round(v)));
+    return num::Fixed2(v);
+}
+
+void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, float scale) {
+    ImGui::PushID(id);
+    ImVec2 p = ImGui::GetCursorScreenPos();
+    ImGui::Dummy(size);
+    ImDrawList* d = ImGui::GetWindowDrawList();
+    ImVec2 a = p, b(p.x + size.x, p.y + size.y);
+    d->AddRectFilled(a, b, col::Rgb(248, 250, 253), 8 * scale);
+    d->AddRect(a, b, col::Rgb(224, 230, 238), 8 * scale);
+    if (points.empty()) {
+        ImGui::PopID();
+        return;
+    }
+    float lo = *std::min_element(points.begin(), points.end());
+    float hi = *std::max_element(points.begin(), points.end());
+    if (!(hi > lo)) {  // a flat line sits in the middle
+        float pad = std::max(1.0f, std::fabs(hi) * 0.05f);
+        lo -= pad;
+        hi += pad;
+    }
+    std::string labels[3] = {Price_text(hi), Price_text((hi + lo) * 0.5f), Price_text(lo)};
+    float axis_w = 0;
+    for (auto& s : labels) axis_w = std::max(axis_w, ImGui::CalcTextSize(s.c_str()).x);
+    std::string last = Price_text(points.back());
+    float last_w = ImGui::CalcTextSize(last.c_str()).x;
+    float pad = 8 * scale, th = ImGui::GetTextLineHeight();
+    ImVec2 pa(a.x + axis_w + pad * 2, a.y + pad + th * 0.5f);
+    ImVec2 pb(b.x - last_w - pad * 2.5f, b.y - pad - th * 0.5f);
+    if (pb.x - pa.x < 20 * scale || pb.y - pa.y < 10 * scale) {
+        ImGui::PopID();
+        return;
+    }
+    for (int i = 0; i < 3; ++i) {
+        float y = pa.y + (pb.y - pa.y) * float(i) * 0.5f;
+        d->AddLine(ImVec2(pa.x, y), ImVec2(pb.x, y), col::Rgb(226, 231, 238), 1.0f);
+        float lw = ImGui::CalcTextSize(labels[i].c_str()).x;
+        d->AddText(ImVec2(pa.x - pad - lw, y - th * 0.5f), col::muted, labels[i].c_str());
+    }
+    d->AddLine(pa, ImVec2(pa.x, pb.y), col::Rgb(190, 198, 210), 1.0f);
+    d->AddLine(ImVec2(pa.x, pb.y), pb, col::Rgb(190, 198, 210), 1.0f);
+    bool rising = points.back() >= points.front();
+    ImU32 line = rising ? col::good : col::bad;
+    ImU32 fill = rising ? col::Rgb(5, 125, 7, 36) : col::Rgb(187, 12, 17, 32);
+    size_t n = points.size();
+    auto at = [&](size_t i) {
+        float x = n == 1 ? (pa.x + pb.x) * 0.5f : pa.x + (pb.x - pa.x) * float(i) / float(n - 1);
+        float y = pb.y - (pb.y - pa.y) * (points[i] - lo) / (hi - lo);
+        return ImVec2(x, y);
+    };
+    for (size_t i = 0; i + 1 < n; ++i) {
+        ImVec2 u = at(i), v = at(i + 1);
+        d->AddQuadFilled(u, v, ImVec2(v.x, pb.y), ImVec2(u.x, pb.y), fill);
+    }
+    for (size_t i = 0; i + 1 < n; ++i) d->AddLine(at(i), at(i + 1), line, 2.0f * scale);
+    ImVec2 e = at(n - 1);
+    d->AddCircleFilled(e, 3.5f * scale, line, 12);
+    d->AddText(ImVec2(e.x + pad, e.y - th * 0.5f), line, last.c_str());
+    // Hovering shows the price of the nearest week.
+    if (ImGui::IsItemHovered() && n > 1) {
+        float mx = ImGui::GetIO().MousePos.x;
+        float t = std::clamp((mx - pa.x) / (pb.x - pa.x), 0.0f, 1.0f);
+        size_t i = size_t(std::lround(t * float(n - 1)));
+        ImVec2 q = at(i);
+        d->AddCircle(q, 5 * scale, col::accent, 12, 2 * scale);
+        ImGui::SetTooltip("%s", Price_text(points[i]).c_str());
+    }
+    ImGui::PopID();
+}
+
+}  // namespace ui

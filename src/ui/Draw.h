@@ -1,0 +1,49 @@
+#pragma once
+// Drawing helpers of our own: the pictures (stars, arrows, the diamond, cars
+// and houses, the status bar's icons), pressable buttons and the price chart.
+// Everything is drawn with ImDrawList; no image files.
+#include <imgui.h>
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+enum class Btn { Primary, Success, Danger, Neutral, Tab, Tab_active, Menu };
+
+// A button that looks pressable: a face over a darker edge that the face
+// sinks into while held. size.x or size.y of 0 fits the text. Long texts end
+// in an ellipsis instead of spilling out. Returns true on a click.
+bool Push_button(const char* id, const std::string& text, ImVec2 size, Btn kind);
+
+// The width Push_button gives a text when no width is asked for.
+float Button_width(const std::string& text);
+
+// Text cut to a width, with an ellipsis when it does not fit.
+std::string Ellipsize(const std::string& text, float width);
+
+// Pictures inside the box [a, b].
+void Draw_star(ImDrawList* d, ImVec2 a, ImVec2 b, bool filled);
+void Draw_arrow(ImDrawList* d, ImVec2 a, ImVec2 b, bool up);
+void Draw_diamond(ImDrawList* d, ImVec2 a, ImVec2 b);
+void Draw_car(ImDrawList* d, ImVec2 a, ImVec2 b, int index);
+void Draw_house(ImDrawList* d, ImVec2 a, ImVec2 b, int index);
+void Draw_heart(ImDrawList* d, ImVec2 a, ImVec2 b);
+void Draw_smile(ImDrawList* d, ImVec2 a, ImVec2 b);
+void Draw_bolt(ImDrawList* d, ImVec2 a, ImVec2 b);
+void Draw_coin(ImDrawList* d, ImVec2 a, ImVec2 b);
+void Draw_globe(ImDrawList* d, ImVec2 a, ImVec2 b, ImU32 color);
+// A picture by the widget model's kind name; false for an unknown kind.
+bool Draw_picture(ImDrawList* d, ImVec2 a, ImVec2 b, const std::string& kind, int index);
+// The size a picture of that kind takes, in reference units.
+ImVec2 Picture_size(const std::string& kind);
+
+// A line chart with a grid, the lowest, middle and highest price on its
+// left axis and the latest price at its end.
+void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, float scale);
+
+// Price text for an axis: whole numbers with groups, small prices with
+// two decimals.
+std::string Price_text(float v);
+
+}  // namespace ui

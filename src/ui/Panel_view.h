@@ -1,0 +1,45 @@
+#pragma once
+// Draws any panel of the widget model: labels, buttons, sliders, drop-downs,
+// toggles, text fields, progress bars, pictures, charts and lists, following
+// the widgets' layout hints. A panel that needs its own drawing registers a
+// view under its name; the generic one is used otherwise.
+#include <functional>
+#include <string>
+
+#include "platform/Ui_model.h"
+#include "ui/Draw.h"
+#include "ui/Ui_state.h"
+
+class App;
+
+namespace ui {
+
+struct View_ctx {
+    App& app;
+    Ui_state& st;
+    float U(float ref) const { return st.U(ref); }
+    void Defer(std::function<void()> f) { st.actions.push_back(std::move(f)); }
+    // The button click everybody hears, then the button's action.
+    void Click(Button& b);
+    void Click(std::function<void()> f);
+};
+
+using View_fn = std::function<void(Panel&, View_ctx&)>;
+void Register_view(const std::string& panel_name, View_fn fn);
+const View_fn* Find_view(const std::string& panel_name);
+
+// The panel's registered view, or the generic one.
+void Draw_panel(Panel& p, View_ctx& c);
+// The generic view of a group of widgets (a panel, or one line of a list).
+void Draw_widgets(Widget_group& g, View_ctx& c);
+// One widget; `width` > 0 fixes the width of value widgets.
+void Draw_widget(Widget& w, View_ctx& c, float width = 0);
+void Draw_list(List_base& l, View_ctx& c);
+
+// How a button looks, from what it does: close and cancel buttons are
+// quiet, bankruptcy is red, the rest are the accent colour.
+Btn Button_kind(const Button& b);
+// The first visible button whose name says it closes its panel.
+Button* Find_close_button(Panel& p);
+
+}  // namespace ui

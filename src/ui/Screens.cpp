@@ -1,0 +1,980 @@
+#include "ui/Screens.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include <imgui_internal.h>
+
+#include "core/Messages.h"
+#include "platform/Number_format.h"
+#include "scenes/App.h"
+#include "scenes/Game_scene.h"
+#include "scenes/Menu_scene.h"
+#include "scenes/Tutorial_scene.h"
+#include "ui/Draw.h"
+#include "ui/Panel_view.h"
+
+namespace ui {
+
+namespace {
+
+constexpr float kStatusH = 44;
+constexpr float kSideW = 178;
+constexpr float kMargin = 10;
+
+const char* const kGameName = "Weekly Fortune";
+
+ImDrawList* Dl() {
+    return ImGui::GetWindowDrawList();
+}
+
+// A full-window ImGui window that the screens draw into; dialogs go on top.
+bool Begin_screen(const char* id, Ui_state& st, ImU32 bg) {
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(st.view);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, bg);
+    bool open = ImGui::Begin(
+        id, nullptr,
+        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+            ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoScrollWithMouse);
+    ImGui::PopStyleColor();
+    ImGui::PopStyleVar(3);
+    return open;
+}
+
+// While a dialog is open, a dim sheet lies between the screen and the
+// dialogs: the screen shows through but takes no clicks.
+void Modal_sheet(Ui_state& st) {
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(st.view);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, col::Rgb(15, 23, 42, 110));
+    ImGui::Begin("##modal_sheet", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing);
+    // The stacking is ours: the sheet, then the dialogs in the order they opened.
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+    ImGui::End();
+    ImGui::PopStyleColor();
+    ImGui::PopStyleVar(2);
+}
+
+// The menu and tutorial backdrop: a deep gradient with a rising price line.
+void Backdrop(Ui_state& st) {
+    ImDrawList* d = Dl();
+    ImVec2 v = st.view;
+    d->AddRectFilledMultiColor(ImVec2(0, 0), v, col::navy, col::navy, col::teal, col::teal);
+    float s = st.scale;
+    std::vector<ImVec2> pts;
+    for (int i = 0; i <= 40; ++i) {
+        float t = float(i) / 40.0f;
+        float y = v.y * (0.86f - 0.42f * t) + std::sin(t * 17.0f) * 18.0f * s +
+                  std::sin(t * 41.0f) * 7.0f * s;
+        pts.push_back(ImVec2(v.x * t, y));
+    }
+    for (size_t i = 0; i + 1 < pts.size(); ++i)
+        d->AddQuadFilled(pts[i], pts[i + 1], ImVec2(pts[i + 1].x, v.y), ImVec2(pts[i].x, v.y),
+                         col::Rgb(255, 255, 255, 14));
+    d->AddPolyline(pts.data(), int(pts.size()), col::Rgb(120, 230, 170, 90), 0, 3.0f * s);
+    for (int i = 1; i < 6; ++i) {
+        float y = v.y * float(i) / 6.0f;
+        d->AddLine(ImVec2(0, y), ImVec2(v.x, y), col::Rgb(255, 255, 255, 10), 1.0f);
+    }
+}
+
+void Title(Ui_state& st, float y) {
+    ImGui::PushFont(st.fonts.title);
+    ImVec2 ts = ImGui::CalcTextSize(kGameName);
+    float icon = ts.y * 0.8f;
+    float x = (st.view.x - ts.x - icon - st.U(12)) * 0.5f;
+    Draw_coin(Dl(), ImVec2(x, y + ts.y * 0.1f), ImVec2(x + icon, y + ts.y * 0.1f + icon));
+    Dl()->AddText(ImVec2(x + icon + st.U(12) + st.U(2), y + st.U(3)), col::Rgb(0, 0, 0, 80),
+                  kGameName);
+    Dl()->AddText(ImVec2(x + icon + st.U(12), y), IM_COL32_WHITE, kGameName);
+    ImGui::PopFont();
+}
+
+void Small_text(Ui_state& st, ImVec2 pos, ImU32 color, const std::string& s) {
+    ImGui::PushFont(st.fonts.small);
+    Dl()->AddText(pos, color, s.c_str());
+    ImGui::PopFont();
+}
+
+// ---- menu -------------------------------------------------------------
+
+void Draw_menu(Menu_scene& m, View_ctx& c) {
+    Ui_state& st = c.st;
+    if (Begin_screen("##menu", st, col::navy)) {
+        Backdrop(st);
+        float title_y = st.U(44);
+        Title(st, title_y);
+        // Before a language is chosen the buttons have no words yet: the
+        // language panel stands alone over the backdrop.
+        bool texts = !m.menu.new_game_btn.caption.empty();
+        if (texts) {
+            std::vector<Button*> btns;
+            for (Widget* w : m.menu.Widgets())
+                if (auto* b = dynamic_cast<Button*>(w); b && b->visible) btns.push_back(b);
+            float top = title_y + st.U(86);
+            float avail = st.view.y - top - st.U(28);
+            float gap = st.U(10);
+            float h = std::min(st.U(42), avail / float(btns.size()) - gap);
+            float w = st.U(290);
+            for (size_t i = 0; i < btns.size(); ++i) {
+                Button& b = *btns[i];
+                ImGui::SetCursorScreenPos(
+                    ImVec2((st.view.x - w) * 0.5f, top + float(i) * (h + gap)));
+                ImGui::PushID(&b);
+                Btn kind = &b == &m.menu.new_game_btn   ? Btn::Success
+                           : &b == &m.menu.continue_btn ? Btn::Primary
+                                                        : Btn::Menu;
+                if (!b.interactable) ImGui::BeginDisabled();
+                if (Push_button("##menu_btn", b.caption, ImVec2(w, h), kind)) c.Click(b);
+                if (!b.interactable) ImGui::EndDisabled();
+                ImGui::PopID();
+            }
+        }
+        std::string ver = std::string("v") + WF_VERSION;
+        ImGui::PushFont(st.fonts.small);
+        ImVec2 vs = ImGui::CalcTextSize(ver.c_str());
+        ImGui::PopFont();
+        Small_text(st, ImVec2(st.view.x - vs.x - st.U(12), st.view.y - vs.y - st.U(8)),
+                   col::on_dark_muted, ver);
+    }
+    ImGui::End();
+}
+
+// ---- game screen -----------------------------------------------------------
+
+void Stat_chip(View_ctx& c, ImVec2& pos, const char* id, void (*icon)(ImDrawList*, ImVec2, ImVec2),
+               const std::string& value, const std::string& tip, bool bad) {
+    Ui_state& st = c.st;
+    ImGui::PushFont(st.fonts.bold);
+    ImVec2 ts = ImGui::CalcTextSize(value.c_str());
+    float ih = st.U(18), pad = st.U(9), h = st.U(30);
+    ImVec2 a(pos.x, pos.y + (st.U(kStatusH) - h) * 0.5f);
+    ImVec2 b(a.x + pad + ih + st.U(7) + ts.x + pad, a.y + h);
+    Dl()->AddRectFilled(a, b, bad ? col::Rgb(150, 40, 48) : col::navy_light, h * 0.5f);
+    icon(Dl(), ImVec2(a.x + pad, a.y + (h - ih) * 0.5f),
+         ImVec2(a.x + pad + ih, a.y + (h + ih) * 0.5f));
+    Dl()->AddText(ImVec2(a.x + pad + ih + st.U(7), a.y + (h - ts.y) * 0.5f), col::on_dark,
+                  value.c_str());
+    ImGui::PopFont();
+    ImGui::SetCursorScreenPos(a);
+    ImGui::InvisibleButton(id, ImVec2(b.x - a.x, h));
+    if (!tip.empty() && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", tip.c_str());
+    pos.x = b.x + st.U(8);
+}
+
+void Diamond_icon(ImDrawList* d, ImVec2 a, ImVec2 b) {
+    Draw_diamond(d, a, b);
+}
+void Star_icon(ImDrawList* d, ImVec2 a, ImVec2 b) {
+    Draw_star(d, a, b, true);
+}
+
+void Draw_status(Game_scene& g, View_ctx& c) {
+    Ui_state& st = c.st;
+    ImDrawList* d = Dl();
+    d->AddRectFilled(ImVec2(0, 0), ImVec2(st.view.x, st.U(kStatusH)), col::navy);
+    d->AddLine(ImVec2(0, st.U(kStatusH)), ImVec2(st.view.x, st.U(kStatusH)),
+               col::Rgb(255, 255, 255, 30));
+    const auto& bar = g.scene_data_display.bar;
+    const auto& t = g.text;
+    ImVec2 pos(st.U(12), 0);
+    Stat_chip(c, pos, "##health", Draw_heart, bar.health.text, t.health, false);
+    Stat_chip(c, pos, "##happy", Draw_smile, bar.happiness.text, t.happy, false);
+    Stat_chip(c, pos, "##ap", Draw_bolt, bar.act_points.text, t.AP, false);
+    Stat_chip(c, pos, "##money", Draw_coin, bar.money.text, t.money, g.V.money < 0);
+    Stat_chip(c, pos, "##diamonds", Diamond_icon, bar.diamonds.text, t.diamonds, false);
+    Stat_chip(c, pos, "##ip", Star_icon, bar.in_points.text, t.ip, false);
+
+    // The way back to the menu, at the far right; the age beside it.
+    const std::string& menu_txt = g.tab_names.bar.to_menu.text;
+    float bh = st.U(30);
+    float bw = std::max(st.U(90), ImGui::CalcTextSize(menu_txt.c_str()).x + st.U(30));
+    ImVec2 bp(st.view.x - bw - st.U(10), (st.U(kStatusH) - bh) * 0.5f);
+    ImGui::SetCursorScreenPos(bp);
+    if (Push_button("##to_menu", menu_txt, ImVec2(bw, bh), Btn::Neutral)) {
+        App* app = &c.app;
+        c.Defer([app] {
+            if (auto* op = app->Current().commands.Find("Game_scene.Menu_button")) op->run({});
+        });
+    }
+    std::string age =
+        (t.pers_age.empty() ? std::string() : t.pers_age + ": ") + std::to_string(g.V.age);
+    ImVec2 as = ImGui::CalcTextSize(age.c_str());
+    if (bp.x - as.x - st.U(16) > pos.x)
+        d->AddText(ImVec2(bp.x - as.x - st.U(14), (st.U(kStatusH) - as.y) * 0.5f),
+                   col::on_dark_muted, age.c_str());
+}
+
+void Next_move(App& app) {
+    if (auto* op = app.Current().commands.Find("Scene_manager.Next_m_btn")) op->run({});
+}
+
+void Draw_sidebar(Game_scene& g, View_ctx& c) {
+    Ui_state& st = c.st;
+    float top = st.U(kStatusH);
+    Dl()->AddRectFilled(ImVec2(0, top), ImVec2(st.U(kSideW), st.view.y), col::navy);
+    float next_h = st.U(48);
+    float inner_w = st.U(kSideW - 16);
+    float list_top = top + st.U(8);
+    float list_h = st.view.y - list_top - next_h - st.U(18);
+    const auto& tabs = g.tab_names.bar.tabs;
+    int n = int(tabs.Size());
+    float gap = st.U(2);
+    float tab_h = n > 0 ? std::clamp(list_h / float(n) - gap, st.U(22), st.U(30)) : st.U(26);
+    ImGui::SetCursorScreenPos(ImVec2(st.U(8), list_top));
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0, gap));
+    ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize, st.U(6));
+    if (ImGui::BeginChild("##tabs", ImVec2(inner_w, list_h), false)) {
+        for (int i = 0; i < n; ++i) {
+            ImGui::PushID(i);
+            const std::string& label = tabs.lines[size_t(i)]->label.text;
+            float w = ImGui::GetContentRegionAvail().x;
+            if (Push_button("##tab", label, ImVec2(w, tab_h),
+                            i == st.tab ? Btn::Tab_active : Btn::Tab)) {
+                App* app = &c.app;
+                Ui_state* sp = &st;
+                c.Click([app, sp, i] { Select_tab(*app, *sp, i); });
+            }
+            if (ImGui::IsItemHovered()) {
+                // The digits reach the first ten tabs; Tab and Shift+Tab walk them all.
+                std::string key = i < 9 ? std::to_string(i + 1) : i == 9 ? "0" : "Tab";
+                ImGui::SetTooltip("%s  [%s]", label.c_str(), key.c_str());
+            }
+            ImGui::PopID();
+        }
+    }
+    ImGui::EndChild();
+    ImGui::PopStyleVar(2);
+    ImGui::SetCursorScreenPos(ImVec2(st.U(8), st.view.y - next_h - st.U(10)));
+    if (Push_button("##next_move", g.tab_names.bar.next_move.text, ImVec2(inner_w, next_h),
+                    Btn::Success)) {
+        App* app = &c.app;
+        c.Click([app] { Next_move(*app); });
+    }
+    if (ImGui::IsItemHovered())
+        ImGui::SetTooltip("%s  [Space]", g.tab_names.bar.next_move.text.c_str());
+}
+
+void Lines_table(const char* id, const std::vector<std::string>& lines,
+                 const std::vector<int32_t>* colors) {
+    if (lines.empty()) {
+        ImGui::TextDisabled("—");
+        return;
+    }
+    if (ImGui::BeginTable(
+            id, 1,
+            ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH | ImGuiTableFlags_PadOuterX)) {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            ImGui::TableNextRow();
+            ImGui::TableSetColumnIndex(0);
+            int color = colors && i < colors->size() ? (*colors)[i] : 0;
+            if (color != 0) ImGui::PushStyleColor(ImGuiCol_Text, color < 0 ? col::bad : col::good);
+            ImGui::TextWrapped("%s", lines[i].empty() ? " " : lines[i].c_str());
+            if (color != 0) ImGui::PopStyleColor();
+        }
+        ImGui::EndTable();
+    }
+}
+
+void Heading(View_ctx& c, const std::string& s) {
+    if (s.empty()) return;
+    ImGui::PushFont(c.st.fonts.bold);
+    ImGui::PushStyleColor(ImGuiCol_Text, col::navy);
+    ImGui::TextWrapped("%s", s.c_str());
+    ImGui::PopStyleColor();
+    ImGui::PopFont();
+    ImGui::Spacing();
+}
+
+void Draw_news_tab(Game_scene& g, View_ctx& c) {
+    Ui_state& st = c.st;
+    // The news page and the week's log share the tab, with a switch on top.
+    const std::string news = g.text.news_btn.empty()
+                                 ? g.tab_names.bar.tabs.lines.empty()
+                                       ? std::string("News")
+                                       : g.tab_names.bar.tabs.lines[0]->label.text
+                                 : g.text.news_btn;
+    const std::string log = g.text.log_btn.empty() ? std::string("Log") : g.text.log_btn;
+    if (Push_button("##news_mode", news, ImVec2(0, 0), st.news_log ? Btn::Neutral : Btn::Primary)) {
+        Ui_state* sp = &st;
+        c.Click([sp] { sp->news_log = false; });
+    }
+    ImGui::SameLine();
+    std::string log_caption = log + "  (" + std::to_string(g.msg.log.size()) + ")";
+    if (Push_button("##log_mode", log_caption, ImVec2(0, 0),
+                    st.news_log ? Btn::Primary : Btn::Neutral)) {
+        Ui_state* sp = &st;
+        c.Click([sp] { sp->news_log = true; });
+    }
+    ImGui::Spacing();
+    if (st.news_log) {
+        Lines_table("##log", g.msg.log, nullptr);
+    } else if (Panel* p = g.tab_panels[Tab_names::News]) {
+        Draw_panel(*p, c);
+    } else {
+        Heading(c, g.text.news_header);
+        Lines_table("##news", g.V.news_cont, &g.V.news_colors);
+    }
+}
+
+void Draw_content(Game_scene& g, View_ctx& c) {
+    Ui_state& st = c.st;
+    ImVec2 a(st.U(kSideW + kMargin), st.U(kStatusH + kMargin));
+    ImVec2 b(st.view.x - st.U(kMargin), st.view.y - st.U(kMargin));
+    Dl()->AddRectFilled(ImVec2(a.x, a.y + st.U(2)), ImVec2(b.x, b.y + st.U(2)),
+                        col::Rgb(0, 0, 0, 18), st.U(12));
+    Dl()->AddRectFilled(a, b, col::card, st.U(12));
+    Dl()->AddRect(a, b, col::border, st.U(12));
+    ImGui::SetCursorScreenPos(a);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(st.U(18), st.U(14)));
+    if (ImGui::BeginChild("##content", ImVec2(b.x - a.x, b.y - a.y), false,
+                          ImGuiWindowFlags_AlwaysUseWindowPadding)) {
+        int tab = std::clamp(st.tab, 0, Tab_names::kTabs - 1);
+        if (tab == Tab_names::News) {
+            Draw_news_tab(g, c);
+        } else if (Panel* p = g.tab_panels[size_t(tab)]) {
+            Draw_panel(*p, c);
+        } else if (size_t(tab) < g.tab_names.bar.tabs.Size()) {
+            // A tab whose panel is not built yet shows its name alone.
+            Heading(c, g.tab_names.bar.tabs.lines[size_t(tab)]->label.text);
+        }
+    }
+    ImGui::EndChild();
+    ImGui::PopStyleVar();
+}
+
+void Draw_game(Game_scene& g, View_ctx& c) {
+    if (Begin_screen("##game", c.st, col::screen)) {
+        Draw_status(g, c);
+        Draw_sidebar(g, c);
+        Draw_content(g, c);
+    }
+    ImGui::End();
+}
+
+// ---- tutorial --------------------------------------------------------------
+
+// Pictures for the tutorial's pages: the five general pages, then the tabs
+// in bar order.
+void Tutorial_picture(ImDrawList* d, ImVec2 a, ImVec2 b, int page, float s) {
+    float h = b.y - a.y, w = b.x - a.x;
+    auto box = [&](float x0, float x1) {  // a square-ish slot across the box
+        return std::pair<ImVec2, ImVec2>(ImVec2(a.x + w * x0, a.y), ImVec2(a.x + w * x1, b.y));
+    };
+    auto two = [&](auto f, auto g) {
+        auto [a1, b1] = box(0.18f, 0.48f);
+        auto [a2, b2] = box(0.52f, 0.82f);
+        f(a1, b1);
+        g(a2, b2);
+    };
+    auto chart = [&] {
+        static const float pts[] = {0.2f,  0.35f, 0.3f, 0.5f,  0.45f,
+                                    0.62f, 0.58f, 0.8f, 0.74f, 0.92f};
+        ImVec2 q[10];
+        for (int i = 0; i < 10; ++i)
+            q[i] = ImVec2(a.x + w * (0.25f + 0.5f * float(i) / 9), b.y - h * pts[i]);
+        for (int i = 0; i < 9; ++i)
+            d->AddQuadFilled(q[i], q[i + 1], ImVec2(q[i + 1].x, b.y), ImVec2(q[i].x, b.y),
+                             col::Rgb(5, 125, 7, 30));
+        d->AddPolyline(q, 10, col::good, 0, 3 * s);
+        d->AddLine(ImVec2(a.x + w * 0.25f, b.y), ImVec2(a.x + w * 0.75f, b.y), col::border, 2 * s);
+    };
+    auto stars = [&](int filled) {
+        for (int i = 0; i < 3; ++i) {
+            auto [p, q] = box(0.3f + 0.14f * float(i), 0.42f + 0.14f * float(i));
+            Draw_star(d, p, q, i < filled);
+        }
+    };
+    auto pic = [&](const char* kind, int index) {
+        return [=](ImVec2 p, ImVec2 q) { Draw_picture(d, p, q, kind, index); };
+    };
+    switch (page) {
+        case 0:
+            two(pic("house", 5), pic("car", 6));
+            break;
+        case 1:
+            two(pic("heart", 0), [&](ImVec2 p, ImVec2 q) { Draw_smile(d, p, q); });
+            break;
+        case 2:
+            two([&](ImVec2 p, ImVec2 q) { Draw_bolt(d, p, q); }, pic("coin", 0));
+            break;
+        case 3:
+            chart();
+            break;
+        case 4:
+            stars(3);
+            break;
+        case 5:
+            two(pic("arrow_up", 0), pic("arrow_down", 0));
+            break;
+        case 6:
+            two(pic("house", 3), pic("car", 2));
+            break;
+        case 7:
+            stars(2);
+            break;
+        case 8:
+            chart();
+            break;
+        case 9:
+            two([&](ImVec2 p, ImVec2 q) { Draw_bolt(d, p, q); }, pic("coin", 0));
+            break;
+        case 10:
+            Draw_house(d, a, b, 8);
+            break;
+        case 11:
+            two([&](ImVec2 p, ImVec2 q) { Draw_smile(d, p, q); }, pic("heart", 0));
+            break;
+        case 12:
+            Draw_house(d, a, b, 6);
+            break;
+        case 13:
+            two(pic("coin", 0), pic("coin", 0));
+            break;
+        case 14:
+            two([&](ImVec2 p, ImVec2 q) { Draw_globe(d, p, q, col::accent); }, pic("star", 1));
+            break;
+        case 15:
+            stars(1);
+            break;
+        case 16:
+            stars(3);
+            break;
+        case 17:
+            Draw_globe(d, a, b, col::accent);
+            break;
+        case 18:
+            two([&](ImVec2 p, ImVec2 q) { Draw_smile(d, p, q); },
+                [&](ImVec2 p, ImVec2 q) { Draw_smile(d, p, q); });
+            break;
+        default:
+            two(pic("coin", 0), pic("diamond", 0));
+            break;
+    }
+}
+
+void Draw_tutorial(Tutorial_scene& t, View_ctx& c) {
+    Ui_state& st = c.st;
+    auto& m = t.tutorial_manage;
+    if (Begin_screen("##tutorial", st, col::navy)) {
+        Backdrop(st);
+        float w = std::min(st.U(660), st.view.x - st.U(40));
+        ImVec2 a((st.view.x - w) * 0.5f, st.U(24));
+        ImVec2 b(a.x + w, st.view.y - st.U(24));
+        Dl()->AddRectFilled(a, b, col::card, st.U(14));
+        float btn_h = st.U(40), pad = st.U(22);
+        ImGui::SetCursorScreenPos(ImVec2(a.x, a.y));
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(pad, st.U(18)));
+        if (ImGui::BeginChild("##page", ImVec2(w, b.y - a.y - btn_h - st.U(34)), false,
+                              ImGuiWindowFlags_AlwaysUseWindowPadding)) {
+            if (m.title.visible && !m.title.text.empty()) {
+                ImGui::PushFont(st.fonts.bold);
+                ImGui::PushStyleColor(ImGuiCol_Text, col::accent_dark);
+                ImGui::TextWrapped("%s", m.title.text.c_str());
+                ImGui::PopStyleColor();
+                ImGui::PopFont();
+                ImVec2 p = ImGui::GetCursorScreenPos();
+                Dl()->AddLine(ImVec2(p.x, p.y + st.U(2)),
+                              ImVec2(p.x + ImGui::GetContentRegionAvail().x, p.y + st.U(2)),
+                              col::Rgb(217, 223, 232), 1.0f);
+                ImGui::Dummy(ImVec2(0, st.U(8)));
+            }
+            for (Widget* w2 : m.Widgets())
+                if (auto* l = dynamic_cast<Label*>(w2);
+                    l && l->visible && l != &m.title && l != &m.page_no)
+                    ImGui::TextWrapped("%s", l->text.c_str());
+            // A picture of the page's topic fills the room the text leaves.
+            float room = ImGui::GetContentRegionAvail().y;
+            if (room > st.U(70)) {
+                float ph = std::min(st.U(130), room - st.U(16));
+                ImVec2 p = ImGui::GetCursorScreenPos();
+                float cx = p.x + ImGui::GetContentRegionAvail().x * 0.5f;
+                float cy = p.y + room * 0.5f;
+                Tutorial_picture(Dl(), ImVec2(cx - ph * 1.6f, cy - ph * 0.5f),
+                                 ImVec2(cx + ph * 1.6f, cy + ph * 0.5f), m.page, st.scale);
+            }
+        }
+        ImGui::EndChild();
+        ImGui::PopStyleVar();
+        // Page dots, then the two buttons.
+        float dots_y = b.y - btn_h - st.U(28);
+        int n = m.Pages();
+        float dot = st.U(4), dgap = st.U(12);
+        float dx = (st.view.x - float(n - 1) * dgap) * 0.5f;
+        for (int i = 0; i < n; ++i)
+            Dl()->AddCircleFilled(ImVec2(dx + float(i) * dgap, dots_y),
+                                  i == m.page ? dot * 1.4f : dot,
+                                  i == m.page ? col::accent : col::Rgb(205, 212, 222), 12);
+        float by = b.y - btn_h - st.U(14);
+        ImGui::SetCursorScreenPos(ImVec2(a.x + pad, by));
+        if (m.menu_btn.visible &&
+            Push_button("##tut_menu", m.menu_btn.caption, ImVec2(0, btn_h), Btn::Neutral))
+            c.Click(m.menu_btn);
+        ImGui::PushFont(st.fonts.small);
+        ImVec2 ps = ImGui::CalcTextSize(m.page_no.text.c_str());
+        ImGui::PopFont();
+        Small_text(st, ImVec2((st.view.x - ps.x) * 0.5f, by + (btn_h - ps.y) * 0.5f), col::muted,
+                   m.page_no.text);
+        if (m.next_btn.visible) {
+            float nw =
+                std::max(st.U(130), ImGui::CalcTextSize(m.next_btn.caption.c_str()).x + st.U(40));
+            ImGui::SetCursorScreenPos(ImVec2(b.x - pad - nw, by));
+            if (Push_button("##tut_next", m.next_btn.caption, ImVec2(nw, btn_h), Btn::Primary))
+                c.Click(m.next_btn);
+        }
+    }
+    ImGui::End();
+}
+
+// ---- windows over the screens ---------------------------------------------
+
+// The panels that are a screen themselves, not windows over one.
+std::set<const Panel*> Screen_panels(App& app) {
+    std::set<const Panel*> s;
+    Scene& sc = app.Current();
+    if (auto* g = dynamic_cast<Game_scene*>(&sc)) {
+        s.insert(&g->tab_names.bar);
+        s.insert(&g->scene_data_display.bar);
+        for (Panel* p : g->tab_panels)
+            if (p) s.insert(p);
+    } else if (auto* m = dynamic_cast<Menu_scene*>(&sc)) {
+        s.insert(&m->menu);
+    } else if (auto* t = dynamic_cast<Tutorial_scene*>(&sc)) {
+        s.insert(&t->tutorial_manage);
+    }
+    return s;
+}
+
+float Window_width(const Panel& p, Ui_state& st) {
+    float w = 460;
+    if (dynamic_cast<const Show_msg*>(&p))
+        w = 380;
+    else if (p.name == "lang_tbl")
+        w = 560;
+    else {
+        bool wide = false;
+        for (const List_base* l : p.Lists()) wide |= l->Size() > 0;
+        for (const Widget* x : p.Widgets()) wide |= dynamic_cast<const Chart*>(x) != nullptr;
+        if (wide) w = 700;
+    }
+    return std::min(st.U(w), st.view.x - st.U(32));
+}
+
+ImU32 Window_accent(const Panel& p) {
+    const std::string& n = p.name;
+    if (n == "bus_warn" || n == "bank_msg" || n == "bankr2_txt" || n == "no_diam_tbl")
+        return col::danger;
+    if (n == "win_msg" || n == "rate_tbl") return col::gold;
+    if (dynamic_cast<const Show_msg*>(&p)) return col::navy_light;
+    return col::accent;
+}
+
+// The id of a panel's window; the same panel keeps its window between frames.
+std::string Window_id(const Panel& p) {
+    char id[48];
+    std::snprintf(id, sizeof id, "##win%p", static_cast<const void*>(&p));
+    return id;
+}
+
+float Last_height(const Panel& p, float guess) {
+    ImGuiWindow* w = ImGui::FindWindowByName(Window_id(p).c_str());
+    return w && w->Size.y > 0 ? w->Size.y : guess;
+}
+
+// A window over the screen: a white card with a coloured top edge and a soft
+// shadow. The ImGui window is larger than the card by the shadow's margin.
+void Draw_window(Panel& p, ImVec2 pos, ImVec2 pivot, View_ctx& c, bool focus) {
+    Ui_state& st = c.st;
+    const float m = st.U(10);
+    float width = Window_width(p, st) + 2 * m;
+    ImGui::SetNextWindowPos(pos, ImGuiCond_Always, pivot);
+    float max_h = st.view.y - st.U(8);
+    ImGui::SetNextWindowSizeConstraints(ImVec2(width, 0), ImVec2(width, max_h));
+    if (focus) ImGui::SetNextWindowFocus();
+    std::string id = Window_id(p);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(st.U(20) + m, st.U(18) + m));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+    ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                             ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                             ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |
+                             ImGuiWindowFlags_NoBackground;
+    // A window that fits its content needs no scroll bar; only one as tall
+    // as the screen scrolls.
+    ImGuiWindow* last = ImGui::FindWindowByName(id.c_str());
+    if (!last || last->Size.y < max_h - 1.0f) flags |= ImGuiWindowFlags_NoScrollbar;
+    bool open = ImGui::Begin(id.c_str(), nullptr, flags);
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+    ImGui::PopStyleVar(2);
+    if (open) {
+        ImVec2 wp = ImGui::GetWindowPos(), ws = ImGui::GetWindowSize();
+        ImVec2 a(wp.x + m, wp.y + m), b(wp.x + ws.x - m, wp.y + ws.y - m);
+        float r = ImGui::GetStyle().WindowRounding;
+        ImDrawList* d = Dl();
+        d->PushClipRect(wp, ImVec2(wp.x + ws.x, wp.y + ws.y), false);
+        for (int i = 3; i >= 1; --i) {
+            float g = m * float(i) / 3.0f;
+            d->AddRectFilled(ImVec2(a.x - g * 0.6f, a.y - g * 0.3f),
+                             ImVec2(b.x + g * 0.6f, b.y + g), col::Rgb(10, 20, 40, 22), r + g);
+        }
+        d->AddRectFilled(a, b, col::card, r);
+        d->AddRect(a, b, col::border, r);
+        d->PushClipRect(a, ImVec2(b.x, a.y + st.U(6)), true);
+        d->AddRectFilled(a, ImVec2(b.x, a.y + r * 2), Window_accent(p), r,
+                         ImDrawFlags_RoundCornersTop);
+        d->PopClipRect();
+        d->PopClipRect();
+        ImGui::Dummy(ImVec2(0, st.U(2)));
+        ImGui::PushTextWrapPos(0.0f);
+        Draw_panel(p, c);
+        ImGui::PopTextWrapPos();
+    }
+    ImGui::End();
+}
+
+// ---- built-in views ---------------------------------------------------------
+
+void Notice_view(Panel& p, View_ctx& c) {
+    auto& n = static_cast<Show_msg&>(p);
+    ImGui::TextWrapped("%s", n.msg_txt.text.c_str());
+    ImGui::Dummy(ImVec2(0, c.U(4)));
+    const std::string& cap = n.close_btn.caption;
+    float bw = std::max(c.U(100), ImGui::CalcTextSize(cap.c_str()).x + c.U(30));
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + ImGui::GetContentRegionAvail().x - bw);
+    if (Push_button("##close", cap, ImVec2(bw, 0), Btn::Primary)) {
+        Show_msg* np = &n;
+        c.Click([np] { np->Destroy_tbl(); });
+    }
+}
+
+void No_diam_view(Panel& p, View_ctx& c) {
+    auto& t = static_cast<No_diam_tbl&>(p);
+    float s = c.U(44);
+    ImVec2 a = ImGui::GetCursorScreenPos();
+    float x = a.x + (ImGui::GetContentRegionAvail().x - s) * 0.5f;
+    Draw_diamond(Dl(), ImVec2(x, a.y), ImVec2(x + s, a.y + s));
+    ImGui::Dummy(ImVec2(0, s + c.U(6)));
+    ImGui::TextWrapped("%s", t.no_diam_msg.text.c_str());
+    ImGui::Dummy(ImVec2(0, c.U(4)));
+    if (Push_button("##close", t.no_diam_close_btn.text, ImVec2(0, 0), Btn::Neutral)) {
+        Panel* pp = &p;
+        c.Click([pp] { pp->Hide(); });
+    }
+    ImGui::SameLine();
+    if (Push_button("##get", t.no_diam_get_btn.text, ImVec2(0, 0), Btn::Primary)) {
+        App* app = &c.app;
+        Panel* pp = &p;
+        c.Click([app, pp] {
+            auto* g = dynamic_cast<Game_scene*>(&app->Current());
+            pp->Hide();
+            if (g && g->msg.on_get_diamonds) g->msg.on_get_diamonds();
+        });
+    }
+}
+
+void Lang_view(Panel& p, View_ctx& c) {
+    auto& t = static_cast<Start_lang::Lang_panel&>(p);
+    float ih = c.U(26);
+    ImVec2 a = ImGui::GetCursorScreenPos();
+    Draw_globe(Dl(), a, ImVec2(a.x + ih, a.y + ih), col::accent);
+    ImGui::Dummy(ImVec2(ih, ih));
+    ImGui::SameLine();
+    ImGui::SetCursorPosY(ImGui::GetCursorPosY() + (ih - ImGui::GetTextLineHeight()) * 0.5f);
+    if (!t.header.text.empty()) {
+        ImGui::PushFont(c.st.fonts.bold);
+        ImGui::TextUnformatted(t.header.text.c_str());
+        ImGui::PopFont();
+    } else {
+        // Before any language is chosen, the question in a few of them.
+        ImGui::TextDisabled("Language · Язык · Sprache · Idioma · Langue · Dil");
+    }
+    ImGui::Spacing();
+    const int cols = 3;
+    float gap = ImGui::GetStyle().ItemSpacing.x;
+    float bw = (ImGui::GetContentRegionAvail().x - gap * float(cols - 1)) / float(cols);
+    auto* m = dynamic_cast<Menu_scene*>(&c.app.Current());
+    int current = m && m->params.lang_selected ? Params::lang : -1;
+    for (size_t i = 0; i < t.lang_btns.size(); ++i) {
+        Button& b = *t.lang_btns[i];
+        if (i % cols) ImGui::SameLine();
+        ImGui::PushID(int(i));
+        if (Push_button("##lang", b.caption, ImVec2(bw, c.U(40)),
+                        int(i) == current ? Btn::Primary : Btn::Neutral))
+            c.Click(b);
+        ImGui::PopID();
+    }
+}
+
+// Volume sliders take effect when let go: the settings file is written
+// once per change, not once per frame of a drag. The music follows the knob
+// while it moves, so the player hears what they pick.
+void Options_view(Panel& p, View_ctx& c) {
+    auto& o = static_cast<Options_tbl&>(p);
+    static std::map<const Slider*, float> dragging;
+    auto slider = [&](Label& caption, Slider& s, Sound sound) {
+        ImGui::TextUnformatted(caption.text.c_str());
+        ImGui::PushID(&s);
+        auto it = dragging.find(&s);
+        float v = it != dragging.end() ? it->second : s.value;
+        std::string pct = num::Group0(num::To_long(std::round(v * 100.0f))) + "%";
+        float vw = ImGui::CalcTextSize("100%").x;
+        ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x - vw -
+                                ImGui::GetStyle().ItemSpacing.x);
+        ImGui::SliderFloat("##vol", &v, s.min, s.max, "");
+        if (ImGui::IsItemActive()) {
+            dragging[&s] = v;
+            if (sound == Sound::Music) c.app.audio.Set_volume(Sound::Music, v);
+        }
+        if (ImGui::IsItemDeactivated()) {
+            dragging.erase(&s);
+            Slider* sp = &s;
+            c.Defer([sp, v] { sp->Set_value(v); });
+        }
+        ImGui::SameLine();
+        ImGui::TextUnformatted(pct.c_str());
+        ImGui::PopID();
+    };
+    ImGui::PushFont(c.st.fonts.bold);
+    ImGui::PushStyleColor(ImGuiCol_Text, col::navy);
+    ImGui::TextUnformatted(o.header.text.c_str());
+    ImGui::PopStyleColor();
+    ImGui::PopFont();
+    ImGui::Spacing();
+    slider(o.music_caption, o.music, Sound::Music);
+    slider(o.sound_caption, o.sound, Sound::Button);
+    ImGui::Dummy(ImVec2(0, c.U(4)));
+    float gap = ImGui::GetStyle().ItemSpacing.x;
+    float bw = (ImGui::GetContentRegionAvail().x - gap * 2) / 3;
+    Button* row[] = {&o.rate_btn, &o.credits_btn, &o.language_btn};
+    for (int i = 0; i < 3; ++i) {
+        if (i) ImGui::SameLine();
+        ImGui::PushID(i);
+        if (Push_button("##opt", row[i]->caption, ImVec2(bw, 0), Btn::Primary)) c.Click(*row[i]);
+        ImGui::PopID();
+    }
+    ImGui::Dummy(ImVec2(0, c.U(2)));
+    if (Push_button("##close", o.close_btn.caption, ImVec2(0, 0), Btn::Neutral))
+        c.Click(o.close_btn);
+}
+
+// The end of a life and the rate request: stars above the texts.
+void Stars_view(Panel& p, View_ctx& c) {
+    float s = c.U(30), gap = c.U(6);
+    int n = p.name == "win_msg" ? 3 : 5;
+    ImVec2 a = ImGui::GetCursorScreenPos();
+    float x = a.x + (ImGui::GetContentRegionAvail().x - float(n) * s - float(n - 1) * gap) * 0.5f;
+    for (int i = 0; i < n; ++i)
+        Draw_star(Dl(), ImVec2(x + float(i) * (s + gap), a.y),
+                  ImVec2(x + float(i) * (s + gap) + s, a.y + s), true);
+    ImGui::Dummy(ImVec2(0, s + c.U(6)));
+    Draw_widgets(p, c);
+}
+
+bool Is_first_language_choice(App& app, const Panel& p) {
+    auto* m = dynamic_cast<Menu_scene*>(&app.Current());
+    return m && &p == &m->start_lang.lang_tbl && !m->params.lang_selected;
+}
+
+void Sync_scene(App& app, Ui_state& st) {
+    const Scene* sc = &app.Current();
+    if (sc == st.scene && app.Scene_index() == st.scene_index) return;
+    st.scene = sc;
+    st.scene_index = app.Scene_index();
+    st.order.clear();
+    st.appeared.clear();
+    st.news_log = st.start_log;
+    st.tab = -1;
+    if (app.Scene_index() == App::kGame) Select_tab(app, st, st.start_tab);
+}
+
+}  // namespace
+
+void Set_screen(Ui_state& st, int w, int h) {
+    st.view = ImVec2(float(std::max(w, 1)), float(std::max(h, 1)));
+    st.res.Start(w, h);
+    const Res_scale& r = st.res.scale;
+    // The reference canvas, stretched by the container's scales, fits the
+    // window along whichever axis is tighter.
+    float sx = st.view.x / float(r.ref_width) * r.scale_x;
+    float sy = st.view.y / float(r.ref_height) * r.scale_y;
+    st.scale = std::max(0.5f, std::min(sx, sy));
+}
+
+void Register_builtin_views() {
+    Register_view("msg_tbl", Notice_view);
+    Register_view("no_diam_tbl", No_diam_view);
+    Register_view("lang_tbl", Lang_view);
+    Register_view("Options_tbl", Options_view);
+    Register_view("win_msg", Stars_view);
+    Register_view("rate_tbl", Stars_view);
+}
+
+void Select_tab(App& app, Ui_state& st, int tab) {
+    auto* g = dynamic_cast<Game_scene*>(&app.Current());
+    if (!g) return;
+    tab = std::clamp(tab, 0, Tab_names::kTabs - 1);
+    Panel* old = st.tab >= 0 ? g->tab_panels[size_t(st.tab)] : nullptr;
+    Panel* now = g->tab_panels[size_t(tab)];
+    if (old && old != now) old->Hide();
+    st.tab = tab;
+    if (now && !now->shown) now->Show();
+}
+
+std::vector<Open_window> Open_windows(App& app, Ui_state& st) {
+    Scene& sc = app.Current();
+    auto screens = Screen_panels(app);
+    std::vector<Panel*> cands;
+    std::set<const Panel*> seen;
+    auto add = [&](Panel* p, auto& self) -> void {
+        if (!p || !seen.insert(p).second) return;
+        cands.push_back(p);
+        for (Panel* ch : p->children) self(ch, self);
+    };
+    for (const auto& [name, p] : sc.commands.Panels()) add(p, add);
+    for (const Panel* s : screens)  // the screens' own dialogs, registered or not
+        for (Panel* ch : s->children) add(ch, add);
+    if (auto* g = dynamic_cast<Game_scene*>(&sc)) {
+        add(&g->msg.no_diam_tbl, add);
+        for (auto& n : g->msg.notices) add(n.get(), add);
+    }
+    std::vector<Panel*> open;
+    std::set<const Panel*> open_set;
+    for (Panel* p : cands)
+        if (!screens.count(p) && p->Visible()) {
+            open.push_back(p);
+            open_set.insert(p);
+        }
+    auto depth = [&](const Panel* p) {
+        int d = 0;
+        for (const Panel* q = p->parent; q; q = q->parent) d += open_set.count(q) ? 1 : 0;
+        return d;
+    };
+    std::erase_if(st.order, [&](const Panel* p) { return !open_set.count(p); });
+    std::vector<Panel*> fresh;
+    for (Panel* p : open)
+        if (std::find(st.order.begin(), st.order.end(), p) == st.order.end()) fresh.push_back(p);
+    // Opened together: the outer window first, the one opened from it on top.
+    std::stable_sort(fresh.begin(), fresh.end(),
+                     [&](Panel* a, Panel* b) { return depth(a) < depth(b); });
+    st.appeared.clear();
+    for (Panel* p : fresh) {
+        st.order.push_back(p);
+        st.appeared.push_back(p);
+    }
+    std::vector<Open_window> out;
+    for (const Panel* o : st.order)
+        for (Panel* p : open)
+            if (p == o) out.push_back({p, dynamic_cast<Show_msg*>(p) != nullptr, depth(p)});
+    // Notices lie above every dialog: they answer what was just pressed.
+    std::stable_partition(out.begin(), out.end(), [](const Open_window& w) { return !w.notice; });
+    return out;
+}
+
+bool Animating(App& app) {
+    return app.sched.Busy() || app.Loading();
+}
+
+void Draw_app(App& app, Ui_state& st) {
+    Sync_scene(app, st);
+    View_ctx c{app, st};
+    auto wins = Open_windows(app, st);
+    bool modal =
+        std::any_of(wins.begin(), wins.end(), [](const Open_window& w) { return !w.notice; });
+    Scene& sc = app.Current();
+    if (auto* m = dynamic_cast<Menu_scene*>(&sc))
+        Draw_menu(*m, c);
+    else if (auto* g = dynamic_cast<Game_scene*>(&sc))
+        Draw_game(*g, c);
+    else if (auto* t = dynamic_cast<Tutorial_scene*>(&sc))
+        Draw_tutorial(*t, c);
+    if (modal) Modal_sheet(st);
+    // Dialogs in the middle, a window opened from another a little lower;
+    // notices above them all, in a column down the middle of the screen.
+    float notices_h = 0, gap = st.U(2);
+    for (const Open_window& w : wins)
+        if (w.notice) notices_h += Last_height(*w.panel, st.U(130)) + gap;
+    float ny = std::max(st.U(4), (st.view.y - notices_h) * 0.5f);
+    for (const Open_window& w : wins) {
+        bool focus =
+            std::find(st.appeared.begin(), st.appeared.end(), w.panel) != st.appeared.end();
+        if (w.notice) {
+            Draw_window(*w.panel, ImVec2(st.view.x * 0.5f, ny), ImVec2(0.5f, 0.0f), c, focus);
+            ny += Last_height(*w.panel, st.U(130)) + gap;
+        } else {
+            float off = st.U(18) * float(w.depth);
+            Draw_window(*w.panel, ImVec2(st.view.x * 0.5f + off, st.view.y * 0.5f + off),
+                        ImVec2(0.5f, 0.5f), c, focus);
+        }
+    }
+    auto actions = std::move(st.actions);
+    st.actions.clear();
+    for (auto& f : actions) f();
+}
+
+void Handle_key(App& app, Ui_state& st, Key k, int tab) {
+    Sync_scene(app, st);
+    auto wins = Open_windows(app, st);
+    bool modal =
+        std::any_of(wins.begin(), wins.end(), [](const Open_window& w) { return !w.notice; });
+    Scene& sc = app.Current();
+    auto* game = dynamic_cast<Game_scene*>(&sc);
+    auto* tut = dynamic_cast<Tutorial_scene*>(&sc);
+    if (k == Key::Close_top) {
+        if (wins.empty()) {
+            if (tut) tut->tutorial_manage.menu_btn.Click();
+            return;
+        }
+        Panel& top = *wins.back().panel;
+        // Some windows are answers the game waits for: they have no way out
+        // but their own buttons.
+        if (&top == (dynamic_cast<Menu_scene*>(&sc)
+                         ? &static_cast<Menu_scene&>(sc).game_launcher.loading
+                         : nullptr) ||
+            top.name == "win_msg" || Is_first_language_choice(app, top))
+            return;
+        app.audio.Play(Sound::Button);
+        if (auto* n = dynamic_cast<Show_msg*>(&top))
+            n->Destroy_tbl();
+        else if (Button* b = Find_close_button(top))
+            b->Click();
+        else
+            top.Hide();
+        return;
+    }
+    if (modal) return;
+    if (tut) {
+        if (k == Key::Next_move || k == Key::Tab_next) tut->tutorial_manage.next_btn.Click();
+        return;
+    }
+    if (!game) return;
+    switch (k) {
+        case Key::Next_move:
+            app.audio.Play(Sound::Button);
+            Next_move(app);
+            break;
+        case Key::Tab:
+            Select_tab(app, st, tab);
+            break;
+        case Key::Tab_next:
+            Select_tab(app, st, (st.tab + 1) % Tab_names::kTabs);
+            break;
+        case Key::Tab_prev:
+            Select_tab(app, st, (st.tab + Tab_names::kTabs - 1) % Tab_names::kTabs);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace ui

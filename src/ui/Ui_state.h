@@ -1,0 +1,45 @@
+#pragma once
+// What the window remembers between frames: the scale, the fonts, the active
+// tab, the stacking order of open windows, and the clicks of this frame that
+// run once drawing is done.
+#include <imgui.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "menu/Res_scaler.h"
+#include "ui/Theme.h"
+
+class Panel;
+class Scene;
+
+namespace ui {
+
+struct Ui_state {
+    Fonts fonts;
+    Res_scaler res;
+    float scale = 1;         // pixels per reference unit
+    ImVec2 view{1280, 768};  // the window in pixels
+
+    int start_tab = 0;       // the tab a game screen opens on
+    bool start_log = false;  // …showing the news tab's message log
+    int tab = 0;
+    bool news_log = false;  // the news tab shows the message log
+
+    // The scene the state belongs to; a new scene starts afresh.
+    const Scene* scene = nullptr;
+    int scene_index = -1;
+    // Open windows, bottom to top. Only compared with live panels, never
+    // dereferenced: a notice may be gone by the next frame.
+    std::vector<const Panel*> order;
+    std::vector<const Panel*> appeared;  // opened this frame: they take focus
+
+    // Clicks and value changes wait until the frame is drawn: they may close
+    // or rebuild the very panel being drawn.
+    std::vector<std::function<void()>> actions;
+
+    float U(float ref) const { return ref * scale; }
+};
+
+}  // namespace ui

@@ -1,0 +1,27 @@
+#pragma once
+// The game's window: SDL2 with Dear ImGui on the SDL renderer. It runs the
+// same application as the console and only calls what a player can press.
+#include <functional>
+#include <string>
+
+#include "scenes/App.h"
+
+namespace CLI {
+class App;
+}
+
+struct Window_options {
+    std::string screenshot;      // write this PNG and exit
+    std::string scene = "menu";  // the screen of the shot: menu, game or tutorial
+    std::string tab;             // the game screen's tab (news, spendings, …)
+    std::string panel;           // a panel to show before the shot, by its console name
+    std::string size;            // WxH of the window
+    int frames = 0;              // frames to draw before the shot (or before leaving)
+    std::string font;            // the font file instead of DejaVu Sans
+    // Runs once the shot's scene is reached, before the panel is shown: the
+    // game binary passes its console script here, to set up any situation.
+    std::function<void(App&)> prepare;
+};
+
+void Add_window_options(CLI::App& cli, Window_options& o);
+int Run_window(const App_options& opt, const Window_options& w);

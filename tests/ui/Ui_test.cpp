@@ -1,0 +1,392 @@
+// The window's views drawn headless: an ImGui context with a built font
+// atlas and no backend, over the real scenes and the shipped texts.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "core/Game_config.h"
+#include "persistence/Params.h"
+#include "scenes/App.h"
+#include "scenes/Game_scene.h"
+#include "scenes/Menu_scene.h"
+#include "scenes/Tutorial_scene.h"
+#include "ui/Panel_view.h"
+#include "ui/Screens.h"
+#include "ui/Sdl_audio.h"
+#include "ui/Window.h"
+
+namespace {
+
+std::filesystem::path Fresh(const std::string& tag) {
+    static int n = 0;
+    auto d = std::filesystem::temp_directory_path() /
+             ("wf-ui-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+    std::filesystem::remove_all(d);
+    std::filesystem::create_directories(d);
+    return d;
+}
+
+App_options Options(const std::filesystem::path& dir) {
+    App_options o;
+    o.data_dir = dir;
+    o.resources = WF_SOURCE_ASSETS;
+    o.config = Game_config::Default_path();
+    o.seed = 7;
+    return o;
+}
+
+// A panel with one of every widget, lines and a picture of each kind.
+struct Sampler : Panel {
+    Sampler() : Panel("Sampler") {}
+    Label head{this, "head"};
+    Label good{this, "good"}, bad{this, "bad"};
+    Button act{this, "act"}, close_btn{this, "close_btn"}, off{this, "off"};
+    Slider amount{this, "amount"};
+    Dropdown pick{this, "pick"};
+    Toggle flag{this, "flag"};
+    Text_field name{this, "name"};
+    Progress_bar bar{this, "bar"};
+    Image car{this, "car"}, house{this, "house"}, star{this, "star"}, up{this, "up"},
+        down{this, "down"}, gem{this, "gem"}, unknown{this, "unknown"};
+    Chart chart{this, "chart"};
+    struct Line : Widget_group {
+        Label what{this, "what"};
+        Image arrow{this, "arrow"};
+        Button sell{this, "sell"};
+    };
+    List<Line> lines{this, "lines"};
+    Label hidden{this, "hidden"};
+    struct Dialog : Panel {
+        explicit Dialog(Panel* p) : Panel("Sampler_dialog", p) {}
+        Label text{this, "text"};
+        Button close_btn{this, "close_btn"};
+    } dialog{this};
+};
+
+class Ui_fixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Params::Reset_class_values();
+        dir = Fresh("views");
+        ImGui::CreateContext();
+        ImGui::GetIO().IniFilename = nullptr;
+        ui::Register_builtin_views();
+        Resize(1280, 768);
+        app = std::make_unique<App>(Options(dir), shell, audio);
+    }
+    void TearDown() override {
+        app.reset();
+        ImGui::DestroyContext();
+        std::filesystem::remove_all(dir);
+    }
+    void Resize(int w, int h) {
+        ui::Set_screen(st, w, h);
+        ui::Build_fonts(st.fonts, ui::Find_font("", false), ui::Find_font("", true), st.scale);
+        ui::Apply_style(st.scale);
+        ImGui::GetIO().DisplaySize = st.view;
+    }
+    // Draws frames as the window would; returns the vertices of the last.
+    int Frame(int frames = 2) {
+        int verts = 0;
+        for (int i = 0; i < frames; ++i) {
+            ImGuiIO& io = ImGui::GetIO();
+            io.DeltaTime = 1.0f / 60.0f;
+            app->Frame(1.0 / 60.0);
+            app->Pump();
+            ImGui::NewFrame();
+            ui::Draw_app(*app, st);
+            ImGui::Render();
+            verts = ImGui::GetDrawData()->TotalVtxCount;
+        }
+        return verts;
+    }
+    void Call(const std::string& op, const Commands::Args& a = {}) {
+        const Commands::Op* o = app->Current().commands.Find(op);
+        ASSERT_NE(o, nullptr) << op;
+        o->run(a);
+        for (int i = 0; i < 8 && app->Loading(); ++i) app->Pump();
+    }
+    void Start_game() {
+        Call("Start_lang.Set_lang", {"0"});
+        Call("Start_lang.Close_warning");
+        Call("Game_launcher.New_game");
+        ASSERT_EQ(app->Scene_index(), App::kGame);
+    }
+    Game_scene& G() { return static_cast<Game_scene&>(app->Current()); }
+    std::vector<std::string> Open_names() {
+        std::vector<std::string> out;
+        for (const auto& w : ui::Open_windows(*app, st)) out.push_back(w.panel->name);
+        return out;
+    }
+
+    std::filesystem::path dir;
+    Recording_shell shell;
+    Audio audio;
+    std::unique_ptr<App> app;
+    ui::Ui_state st;
+};
+
+TEST_F(Ui_fixture, FontCoversEveryShippedAlphabet) {
+    ASSERT_FALSE(st.fonts.fallback) << "DejaVu Sans is part of the game's dependencies";
+    for (ImWchar c :
+         {ImWchar(0x0416), ImWchar(0x0457), ImWchar(0x011F), ImWchar(0x0131), ImWchar(0x015F),
+          ImWchar(0x02BB), ImWchar(0x02BC), ImWchar(0x00E7), ImWchar(0x0142), ImWchar(0x2026)})
+        EXPECT_NE(st.fonts.regular->FindGlyphNoFallback(c), nullptr) << std::hex << int(c);
+}
+
+TEST_F(Ui_fixture, MenuInEveryState) {
+    // First start: only the language panel, which Escape cannot dismiss.
+    EXPECT_GT(Frame(), 0);
+    EXPECT_EQ(Open_names(), std::vector<std::string>{"lang_tbl"});
+    ui::Handle_key(*app, st, ui::Key::Close_top);
+    EXPECT_EQ(Open_names(), std::vector<std::string>{"lang_tbl"});
+
+    Call("Start_lang.Set_lang", {"1"});  // no Russian resource yet: English
+    Frame();
+    EXPECT_EQ(Open_names(), std::vector<std::string>{"local_save_warn"});
+    auto& m = static_cast<Menu_scene&>(app->Current());
+    EXPECT_EQ(m.menu.new_game_btn.caption, "New game");
+    for (const char* p : {"New_game_tbl", "new_game_war", "no_saves", "loading", "Options_tbl",
+                          "authors_txt", "lang_tbl"}) {
+        SCOPED_TRACE(p);
+        app->Current().commands.Find_panel(p)->Show();
+        EXPECT_GT(Frame(), 0);
+        app->Current().commands.Find_panel(p)->Hide();
+    }
+    // Escape closes the top window through its own close button.
+    m.options_tbl.Show();
+    Frame();
+    m.authors.Show();
+    Frame();
+    EXPECT_EQ(Open_names().back(), "authors_txt");
+    ui::Handle_key(*app, st, ui::Key::Close_top);
+    EXPECT_FALSE(m.authors.shown);
+    EXPECT_TRUE(m.options_tbl.shown);
+    Resize(800, 480);
+    EXPECT_GT(Frame(), 0);
+}
+
+TEST_F(Ui_fixture, GameScreenTabsWindowsAndShortcuts) {
+    Start_game();
+    Sampler sampler;
+    bool custom_drawn = false;
+    ui::Register_view("Sampler_dialog", [&](Panel& p, ui::View_ctx& c) {
+        custom_drawn = true;
+        ui::Draw_widgets(p, c);
+    });
+    auto& g = G();
+    g.tab_panels[Tab_names::Skills] = &sampler;
+    sampler.head.text = "Sampler";
+    sampler.head.heading = true;
+    sampler.good.text = "up";
+    sampler.good.color = 1;
+    sampler.bad.text = "down";
+    sampler.bad.color = -1;
+    sampler.bad.same_line = true;
+    sampler.act.caption = "Act";
+    sampler.act.tooltip = "does it";
+    sampler.off.caption = "Off";
+    sampler.off.interactable = false;
+    sampler.amount.max = 1000;
+    sampler.pick.options = {"Ж", "ğ", "ʻ"};
+    sampler.car.kind = "car";
+    sampler.car.index = 10;
+    sampler.house.kind = "house";
+    sampler.house.index = 9;
+    sampler.star.kind = "star";
+    sampler.up.kind = "arrow_up";
+    sampler.down.kind = "arrow_down";
+    sampler.gem.kind = "diamond";
+    sampler.unknown.kind = "no such picture";
+    sampler.chart.data.Set("price", {1, 3, 2, 5, 4});
+    sampler.hidden.text = "never drawn";
+    sampler.hidden.visible = false;
+    for (int i = 0; i < 3; ++i) {
+        auto& l = sampler.lines.Add();
+        l.what.text = "line " + std::to_string(i);
+        l.arrow.kind = i % 2 ? "arrow_down" : "arrow_up";
+        l.sell.caption = "Sell";
+    }
+
+    for (int t = 0; t < Tab_names::kTabs; ++t) {
+        SCOPED_TRACE(Tab_names::tab_ids[size_t(t)]);
+        ui::Handle_key(*app, st, ui::Key::Tab, t);
+        EXPECT_EQ(st.tab, t);
+        EXPECT_GT(Frame(), 0);
+    }
+    // The tab bar opens and closes the tab's own panel.
+    ui::Select_tab(*app, st, Tab_names::Skills);
+    EXPECT_TRUE(sampler.shown);
+    ui::Handle_key(*app, st, ui::Key::Tab_next);
+    EXPECT_FALSE(sampler.shown);
+    ui::Handle_key(*app, st, ui::Key::Tab_prev);
+    EXPECT_TRUE(sampler.shown);
+    sampler.dialog.Show();
+    Frame();
+    EXPECT_TRUE(custom_drawn);
+    EXPECT_EQ(Open_names(), std::vector<std::string>{"Sampler_dialog"});
+    sampler.dialog.close_btn.on_click = [&] { sampler.dialog.Hide(); };
+    ui::Handle_key(*app, st, ui::Key::Close_top);
+    EXPECT_FALSE(sampler.dialog.shown);
+
+    // The news tab's two pages, with lines in both.
+    ui::Select_tab(*app, st, Tab_names::News);
+    g.V.news_cont = {"good", "bad", "plain"};
+    g.V.news_colors = {1, -1, 0};
+    g.msg.Log_msg("a line of the log");
+    g.msg.Log_msg("");
+    Frame();
+    st.news_log = true;
+    EXPECT_GT(Frame(), 0);
+
+    // Notices stack over a usable screen; each closes alone, newest first by Escape.
+    g.msg.Standart_msg("first");
+    g.msg.Standart_msg("second");
+    Frame();
+    EXPECT_EQ(Open_names(), (std::vector<std::string>{"msg_tbl", "msg_tbl"}));
+    int turns = g.scene_manager.turns_played;
+    ui::Handle_key(*app, st, ui::Key::Next_move);
+    EXPECT_EQ(g.scene_manager.turns_played, turns + 1);
+    ui::Handle_key(*app, st, ui::Key::Close_top);
+    ASSERT_EQ(g.msg.notices.size(), 1u);
+    EXPECT_EQ(g.msg.notices[0]->msg_txt.text, "first");
+    Frame();
+
+    // Dialogs of the game: each drawn, and while one is open no turn is played.
+    g.msg.No_diam_msg();
+    g.scene_manager.bank_msg.Show();
+    g.scene_manager.bank_msg.confirm.Show();
+    g.scene_manager.rate_tbl.Show();
+    g.bus_manager.bus_warn.Show();
+    EXPECT_GT(Frame(), 0);
+    turns = g.scene_manager.turns_played;
+    ui::Handle_key(*app, st, ui::Key::Next_move);
+    EXPECT_EQ(g.scene_manager.turns_played, turns);
+    // Notices stay above every dialog, so Escape takes them first.
+    EXPECT_EQ(Open_names().back(), "msg_tbl");
+    ui::Handle_key(*app, st, ui::Key::Close_top);
+    EXPECT_TRUE(g.msg.notices.empty());
+    g.scene_manager.win_msg.Show();
+    Frame();
+    EXPECT_EQ(Open_names().back(), "win_msg");
+    ui::Handle_key(*app, st, ui::Key::Close_top);  // the end of a life is answered by its buttons
+    EXPECT_TRUE(g.scene_manager.win_msg.shown);
+    Resize(800, 480);
+    EXPECT_GT(Frame(), 0);
+    Resize(2400, 1080);
+    EXPECT_GT(Frame(), 0);
+}
+
+TEST_F(Ui_fixture, ClickingNextMovePlaysATurnWithTheClick) {
+    Start_game();
+    Frame();
+    auto& g = G();
+    int turns = g.scene_manager.turns_played, plays = audio.plays;
+    // The next-move button sits at the foot of the tab column.
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = ImVec2(st.U(60), st.view.y - st.U(30));
+    Frame(1);
+    io.MouseDown[0] = true;
+    Frame(1);
+    io.MouseDown[0] = false;
+    Frame(1);
+    EXPECT_EQ(g.scene_manager.turns_played, turns + 1);
+    EXPECT_GT(audio.plays, plays);
+}
+
+TEST_F(Ui_fixture, TutorialPages) {
+    Call("Start_lang.Set_lang", {"0"});
+    Call("Game_launcher.Tutorial");
+    for (int i = 0; i < 30 && app->Scene_index() != App::kTutorial; ++i) Frame(1);
+    ASSERT_EQ(app->Scene_index(), App::kTutorial);
+    auto& t = static_cast<Tutorial_scene&>(app->Current()).tutorial_manage;
+    EXPECT_FALSE(t.next_btn.caption.empty());
+    for (int p = 0; p < t.Pages(); ++p) {
+        EXPECT_GT(Frame(), 0);
+        ui::Handle_key(*app, st, ui::Key::Next_move);
+    }
+    EXPECT_EQ(t.page, t.Pages() - 1);
+    ui::Handle_key(*app, st, ui::Key::Close_top);
+    Frame();
+    EXPECT_EQ(app->Scene_index(), App::kMenu);
+}
+
+bool Png_size(const std::filesystem::path& f, uint32_t& w, uint32_t& h) {
+    std::ifstream in(f, std::ios::binary);
+    unsigned char b[24];
+    if (!in.read(reinterpret_cast<char*>(b), 24)) return false;
+    if (b[0] != 0x89 || b[1] != 'P' || b[2] != 'N' || b[3] != 'G') return false;
+    w = uint32_t(b[16]) << 24 | uint32_t(b[17]) << 16 | uint32_t(b[18]) << 8 | b[19];
+    h = uint32_t(b[20]) << 24 | uint32_t(b[21]) << 16 | uint32_t(b[22]) << 8 | b[23];
+    return true;
+}
+
+TEST(Offscreen, GameFrameRenderedToPng) {
+    Params::Reset_class_values();
+    auto dir = Fresh("shot");
+    Window_options w;
+    w.screenshot = (dir / "game.png").string();
+    w.scene = "game";
+    w.size = "800x480";
+    w.prepare = [](App& app) {
+        auto& g = static_cast<Game_scene&>(app.Current());
+        g.msg.Log_msg("a line of the log");
+        g.msg.Standart_msg("a notice");
+    };
+    ASSERT_EQ(Run_window(Options(dir), w), 0);
+    uint32_t pw = 0, ph = 0;
+    ASSERT_TRUE(Png_size(w.screenshot, pw, ph));
+    EXPECT_EQ(pw, 800u);
+    EXPECT_EQ(ph, 480u);
+    // A game screen is more than its clear colour: the shot holds the UI.
+    EXPECT_GT(std::filesystem::file_size(w.screenshot), 8000u);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Sdl_audio, SoundsJoinWithoutClicksAndPlayOnTheDummyDevice) {
+    auto music = ui::Sdl_audio::Make_music(ui::Sdl_audio::rate);
+    auto click = ui::Sdl_audio::Make_click(ui::Sdl_audio::rate);
+    ASSERT_GT(music.size(), size_t(ui::Sdl_audio::rate) * 10);  // a loop, not a jingle
+    float peak = 0, step = 0;
+    for (size_t i = 0; i + 1 < music.size(); ++i) {
+        peak = std::max(peak, std::fabs(music[i]));
+        step = std::max(step, std::fabs(music[i + 1] - music[i]));
+    }
+    EXPECT_LE(peak, 0.61f);
+    // Where the music starts over, the wave goes on as smoothly as anywhere
+    // inside the loop: no click at the seam.
+    EXPECT_LE(std::fabs(music.front() - music.back()), step);
+    EXPECT_LT(std::fabs(click.front()), 0.01f);
+    EXPECT_LT(std::fabs(click.back()), 0.02f);
+
+    ui::Sdl_audio audio;
+    if (!audio.Open()) GTEST_SKIP() << "no audio driver at all";
+    audio.Set_volume(Sound::Button, 0.7f);
+    audio.Play(Sound::Button);
+    audio.Play(Sound::Button);
+    EXPECT_EQ(audio.plays, 2);
+    EXPECT_FLOAT_EQ(audio.button_volume, 0.7f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Ui_fixture, TabsOpenTheirSubsystemsPanels) {
+    Start_game();
+    // Built subsystems put their panels on the bar from their constructors.
+    EXPECT_EQ(G().tab_panels[Tab_names::Goals], &G().goals_next_move.goals_tbl);
+    ui::Select_tab(*app, st, Tab_names::Goals);
+    EXPECT_TRUE(G().goals_next_move.goals_tbl.shown);
+    EXPECT_GT(Frame(), 0);
+}
+
+}  // namespace
