@@ -441,7 +441,7 @@ void Input_name_tbl::Register(Commands& c) {
 
 // ---- The management panel ----
 
-Bus_manage_tbl::Bus_manage_tbl(Game_scene& s) : Controller(s), panel(&s.table_org) {
+Bus_manage_tbl::Bus_manage_tbl(Game_scene& s) : Controller(s), panel(&s.bus_set_tbl.panel) {
     Bus_tables t = Bus_tables::Read(s.config);
     start_balance = t.start_balance;
     salaries = t.salaries;

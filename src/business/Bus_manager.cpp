@@ -26,9 +26,11 @@ Bus_manager::Bus_manager(Game_scene& s) : Controller(s) {
 
 void Bus_manager::Open_bus_tbl() {
     bus_warn.Hide();
-    // Hidden first when already open, so that showing it redraws it.
-    if (S.table_org.shown) S.table_org.Hide();
-    S.table_org.Show();
+    // The companies: hidden first when already open, so that showing it
+    // redraws it.
+    auto& list = S.bus_set_tbl.panel;
+    if (list.shown) list.Hide();
+    list.Show();
 }
 
 int Bus_manager::Cycle(int type) const {
@@ -137,8 +139,8 @@ void Bus_manager::Open_bus_man_tbl(int set) {
     if (set < 0 || size_t(set) >= V.bus_data.size()) return;
     S.play_sound.Play();
     V.bus_sw = set;
+    // Over the list, which stays open underneath as the business tab.
     S.bus_manage_tbl.panel.Show();
-    S.bus_set_tbl.panel.Hide();
 }
 
 float Bus_manager::Obj_price_calc(int64_t oborot, int, int64_t your_st, int64_t stocks_av) const {

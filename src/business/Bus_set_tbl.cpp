@@ -98,7 +98,6 @@ void Open_bus_tbl::Pay_for_bus() {
     }
     V.money -= price;
     Open_business(1.0f);
-    Hide();
 }
 
 void Open_bus_tbl::Investors_bus() {
@@ -144,7 +143,8 @@ void Open_bus_tbl::Open_business(float sh) {
     b.your_stocks = num::To_long(sh * static_cast<float>(stocks_av_start[z]));
     b.stocks_av = stocks_av_start[z] - b.your_stocks;
     V.bus_data.push_back(std::move(b));
-    S.bus_set_tbl.panel.Hide();
+    // The founding panel is the selection that closes once a company opens.
+    Hide();
     V.bus_sw = int(V.bus_data.size()) - 1;
     S.bus_manager.Calculate(V.bus_sw);
     S.bus_manage_tbl.panel.Show();
@@ -164,13 +164,17 @@ void Open_bus_tbl::Register(Commands& c) {
 
 // ---- The company list ----
 
-Bus_set_tbl::Bus_set_tbl(Game_scene& s) : Controller(s), panel(&s.table_org) {
+Bus_set_tbl::Bus_set_tbl(Game_scene& s) : Controller(s) {
     bus_limits = Bus_tables::Read(s.config).bus_limits;
     S.table_org.select = &panel;
-    S.tab_panels[Tab_names::Business] = &S.table_org;
+    S.tab_panels[Tab_names::Business] = &panel;
     panel.header.heading = true;
     panel.found.Add().found_btn.on_click = [this] { Start_new_bus(); };
+    // The business window's rules: opening it shows the list with neither a
+    // company's management nor its shares; closing it closes them all.
     panel.on_show = [this] {
+        if (S.table_org.manage) S.table_org.manage->Hide();
+        if (S.table_org.shares) S.table_org.shares->Hide();
         panel.help.text = text.bus_help_1;
         Change_text();
     };

@@ -64,6 +64,8 @@ public:
     } inv_tbl{this};
 };
 
+// The business tab itself: the list stays underneath while a company's
+// management or shares are open over it, as dialogs of this panel.
 class Bus_set_tbl : public Controller {
 public:
     explicit Bus_set_tbl(Game_scene& s);
@@ -78,7 +80,7 @@ public:
     std::array<int32_t, 6> bus_limits{};
 
     struct Set_panel : Panel {
-        explicit Set_panel(Panel* parent) : Panel("Bus_set_tbl", parent) {}
+        Set_panel() : Panel("Bus_set_tbl") {}
         Label header{this, "header"};
         Label help{this, "help"};
         List<Bus_cont_btn> rows{this, "rows"};

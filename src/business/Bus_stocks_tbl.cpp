@@ -226,7 +226,7 @@ void Sell_all::Register(Commands& c) {
 
 // ---- The shares panel ----
 
-Bus_stocks_tbl::Bus_stocks_tbl(Game_scene& s) : Controller(s), panel(&s.table_org) {
+Bus_stocks_tbl::Bus_stocks_tbl(Game_scene& s) : Controller(s), panel(&s.bus_set_tbl.panel) {
     S.table_org.shares = &panel;
     panel.company.heading = true;
     panel.sell_btn.same_line = true;

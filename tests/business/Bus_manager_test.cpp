@@ -264,8 +264,8 @@ TEST_F(Bus_engine, WarningFrameOpensTheCompanies) {
     EXPECT_EQ(M().bus_warn.text_lbl.text, "bus_bankr_txt");
     Run("call Bus_bankr_warn.Open_bus_tbl");
     EXPECT_FALSE(M().bus_warn.shown);
-    EXPECT_TRUE(G().table_org.shown);
     EXPECT_TRUE(G().bus_set_tbl.panel.shown);
+    EXPECT_EQ(G().tab_panels[Tab_names::Business], &G().bus_set_tbl.panel);
     // From the management panel it starts over at the list.
     Run("call Bus_manager.Open_bus_man_tbl 0");
     EXPECT_TRUE(G().bus_manage_tbl.panel.shown);

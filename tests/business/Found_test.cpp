@@ -75,9 +75,10 @@ TEST_F(Founding, PayingOrBringingInvestors) {
         EXPECT_EQ(b.bus_size, 2);
         EXPECT_EQ(b.salary, 3000);
         EXPECT_EQ(b.bus_name, "Default business");
-        // The management panel and the name panel open on it.
-        EXPECT_FALSE(G().bus_set_tbl.panel.shown);
+        // The management panel and the name panel open on it, over the list.
+        EXPECT_TRUE(G().bus_set_tbl.panel.shown);
         EXPECT_FALSE(G().bus_set_tbl.open_tbl.shown);
+        EXPECT_FALSE(G().bus_set_tbl.open_tbl.inv_tbl.shown);
         EXPECT_TRUE(G().bus_manage_tbl.panel.shown);
         EXPECT_TRUE(G().bus_manage_tbl.name_tbl.shown);
         EXPECT_EQ(V().bus_sw, 0);
@@ -177,11 +178,14 @@ TEST_F(Founding, ListRowsShowEachCompanyAndOpenIt) {
     EXPECT_EQ(G().bus_set_tbl.panel.found_btn().caption, "+\r\nopen");
     Run("call Bus_cont_btn.Open_bus_tbl 1");
     EXPECT_EQ(V().bus_sw, 1);
-    EXPECT_TRUE(G().bus_manage_tbl.panel.shown);
-    EXPECT_FALSE(G().bus_set_tbl.panel.shown);
+    EXPECT_TRUE(G().bus_manage_tbl.panel.Visible());
     EXPECT_EQ(G().bus_manage_tbl.panel.header.text, "company: Second. size: bus_size0");
-    // The window shows the list again when it opens.
-    Run("hide Table_org\nshow Table_org");
+    // The tab shows the list alone again when it opens; leaving it closes
+    // everything opened over it.
+    Run("hide Bus_set_tbl");
+    EXPECT_FALSE(G().bus_manage_tbl.panel.shown);
+    G().bus_manage_tbl.panel.Show();
+    Run("show Bus_set_tbl");
     EXPECT_TRUE(G().bus_set_tbl.panel.shown);
     EXPECT_FALSE(G().bus_manage_tbl.panel.shown);
 }
