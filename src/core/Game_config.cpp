@@ -131,16 +131,22 @@ Game_config::Game_config(const std::filesystem::path& f) : file(f) {
 
     for (auto& r : Rows("crypto", "asset", kCrypto)) {
         float p = Float(r, "price"), fl = Float(r, "floor");
+        int64_t of = Long(r, "offer"), de = Long(r, "demand");
         if (p <= 0) Fail(r, "price must be positive");
+        if (fl <= 0) Fail(r, "floor must be positive");
         if (fl >= p) Fail(r, "floor must lie below the starting price");
+        if (of < 0 || de < 0) Fail(r, "offer and demand must not be negative");
         crypto_names.push_back(String(r, "name"));
         V.crypto_cur_prices.push_back(p);
         lower_crypto_lims.push_back(fl);
+        V.crypto_offers.push_back(of);
+        V.crypto_demands.push_back(de);
     }
     for (auto& r : Rows("commodities", "asset", kCommod)) {
         float p = Float(r, "price"), fl = Float(r, "floor"), ce = Float(r, "ceiling");
         int32_t ind = Int(r, "industry");
         if (p <= 0) Fail(r, "price must be positive");
+        if (fl <= 0) Fail(r, "floor must be positive");
         if (fl >= p) Fail(r, "floor must lie below the starting price");
         if (ce <= p) Fail(r, "ceiling must lie above the starting price");
         if (ind < 0 || ind > 2) Fail(r, "industry must be 0..2");
@@ -152,9 +158,14 @@ Game_config::Game_config(const std::filesystem::path& f) : file(f) {
     for (auto& r : Rows("stocks", "asset", kStocks)) {
         float p = Float(r, "price"), d = Float(r, "dividend");
         int32_t ind = Int(r, "industry");
-        if (p <= 0 || p >= 10000) Fail(r, "price must lie between 0 and the ceiling of 10000");
+        if (p < 50 || p >= 10000)
+            Fail(r, "price must lie between the bankruptcy line of 50 and the ceiling of 10000");
         if (ind < 0 || ind > 4) Fail(r, "industry must be 0..4");
         if (d < 0) Fail(r, "dividend must not be negative");
+        int64_t of = Long(r, "offer"), de = Long(r, "demand");
+        if (of < 0 || de < 0) Fail(r, "offer and demand must not be negative");
+        V.stocks_offers.push_back(of);
+        V.stocks_demands.push_back(de);
         stock_names.push_back(String(r, "name"));
         V.stocks_cur_prices.push_back(p);
         V.stocks_inds_num.push_back(ind);
@@ -172,10 +183,7 @@ Game_config::Game_config(const std::filesystem::path& f) : file(f) {
     V.crypto_earned.assign(kCrypto, 0);
     V.commod_earned.assign(kCommod, 0);
     V.stocks_earned.assign(kStocks, 0);
-    V.crypto_offers.assign(kCrypto, 0);
-    V.crypto_demands.assign(kCrypto, 0);
-    V.stocks_offers.assign(kStocks, 0);
-    V.stocks_demands.assign(kStocks, 0);
+
 
     static const int64_t floors[5] = {150000, 850000, 2000000, 7010000, 10000000};
     int k = 0;
@@ -198,6 +206,14 @@ Game_config::Game_config(const std::filesystem::path& f) : file(f) {
         if (k == 0 && (V.acc_bonus[0] != 0 || V.law_bonus[0] != 0 || V.man_bonus[0] != 0 ||
                        V.PR_bonus[0] != 0 || V.sec_bonus[0] != 0))
             Fail(r, "level 0 (nobody hired) must have no effect");
+        ++k;
+    }
+    k = 0;
+    for (auto& r : Rows("dividend_taxes", "country", 3)) {
+        if (Int(r, "index") != k) Fail(r, "countries must be listed in order 0, 1, 2");
+        float rate = Float(r, "rate");
+        if (rate < 0 || rate > 1) Fail(r, "rate is a fraction 0..1");
+        dividend_taxes[size_t(k)] = rate;
         ++k;
     }
 }

@@ -31,6 +31,8 @@ public:
     Variables start;  // the starting values, checked
     std::vector<std::string> crypto_names, stock_names;
     std::vector<float> lower_crypto_lims, lower_commod_lims, upper_commod_lims;
+    // Tax on dividends, by the player's country (0..2).
+    std::array<float, 3> dividend_taxes{};
     int diamond_reward = 0;
     std::string store_url, dev_url;
 

@@ -1,5 +1,7 @@
 #pragma once
-// The economic cycle and the nine industry states.
+// The economic cycle: crisis, stagnation, stable, growth, boom and back to
+// crisis, each step more likely the longer the economy has stood still. Every
+// change redraws the nine industry states.
 #include "core/Controller.h"
 
 class E_ind_change : public Controller {

@@ -1,9 +1,132 @@
 #include "markets/News_show.h"
 
+#include <algorithm>
+
 #include "scenes/Game_scene.h"
 
-void News_show::Change_text() {}
+void Log_view::Sync() const {
+    size_t n = shown_ ? log_.size() : 0;
+    if (lines_.size() > n) lines_.resize(n);
+    while (lines_.size() < n) lines_.push_back(std::make_unique<Log_line>());
+    for (size_t i = 0; i < n; ++i) lines_[i]->log_msg.text = log_[i];
+}
+
+size_t Log_view::Size() const {
+    Sync();
+    return lines_.size();
+}
+
+const Widget_group& Log_view::Line(size_t i) const {
+    Sync();
+    return *lines_[i];
+}
+
+void news_trigger::On_enable() { news.Change_text(); }
+
+News_show::News_show(Game_scene& s) : Controller(s), panel(s.msg.log) {
+    S.tab_panels[Tab_names::News] = &panel;
+    panel.header.heading = true;
+    panel.date.same_line = true;
+    panel.log_btn.same_line = true;
+    panel.analyse_economy_btn.same_line = true;
+    panel.help_btn.same_line = true;
+
+    panel.on_show = [this] {
+        Init_text_set();
+        S.news_calc.Change_e_data();
+        Change_text();
+    };
+    panel.news_btn.on_click = [this] { Show_news(); };
+    panel.log_btn.on_click = [this] { Show_log(); };
+    panel.analyse_economy_btn.on_click = [this] { S.news_calc.Open_analyse_tbl(); };
+    panel.help_btn.on_click = [this] { Open_help(); };
+    panel.analyse_offer_tbl.analyse_btn.on_click = [this] { S.news_calc.Analyse_economy(); };
+    panel.analyse_offer_tbl.close_tbl_btn.on_click = [this] { Close_analyse_tbl(); };
+    panel.analyse_offer_tbl.close_tbl_btn.same_line = true;
+    panel.res_tbl.close_btn.on_click = [this] { Close_res_tbl(); };
+    panel.help_tbl.close_help_btn.on_click = [this] { Close_help(); };
+    Set_page_widgets();
+}
+
+void News_show::Init_text_set() {
+    if (init_text) return;
+    init_text = true;
+    panel.header.text = text.news_header;
+    panel.news_btn.caption = text.news_btn;
+    panel.log_btn.caption = text.log_btn;
+    panel.analyse_economy_btn.caption = text.analyse_economy;
+    panel.help_btn.caption.assign(1, '?');  // a help mark needs no translation
+    panel.analyse_offer_tbl.analyse_ec_txt.text = text.analyse_economy_txt +
+                                                  std::to_string(S.news_calc.analyse_price) + " " +
+                                                  text.diamonds;
+    panel.res_tbl.close_btn.caption = text.close;
+    panel.analyse_offer_tbl.close_tbl_btn.caption = text.close;
+    panel.analyse_offer_tbl.analyse_btn.caption = text.analyse;
+    panel.help_tbl.news_help.text = text.news_help;
+    panel.help_tbl.log_help.text = text.log_help;
+    panel.help_tbl.close_help_btn.caption = text.close;
+}
+
+void News_show::Change_text() {
+    panel.news_spawn_pos.Clear();
+    std::string month = V.month >= 0 && size_t(V.month) < text.months.size()
+                            ? text.months[size_t(V.month)]
+                            : std::string();
+    panel.date.text = std::to_string(V.week + 1) + text.per_week + "/" + month + "/" +
+                      std::to_string(V.year);
+    if (panel.log_page) return;  // the log page lists the log, not the news
+    for (size_t k = 0; k < V.news_cont.size(); ++k) {
+        // Reading the industries takes some analytics; the economy line and
+        // the events are for everyone.
+        if (k >= 1 && k <= 9 && V.sk_analyt < 1) continue;
+        Spawn_news_line(V.news_cont[k], k < V.news_colors.size() ? V.news_colors[k] : 0);
+    }
+}
+
+void News_show::Spawn_news_line(const std::string& t, int color) {
+    auto& line = panel.news_spawn_pos.Add();
+    line.news_text_pref.text = t;
+    line.news_text_pref.color = color;
+}
+
+void News_show::Set_page_widgets() {
+    panel.news_btn.interactable = panel.log_page;
+    panel.log_btn.interactable = !panel.log_page;
+    panel.help_tbl.news_help.visible = !panel.log_page;
+    panel.help_tbl.log_help.visible = panel.log_page;
+}
+
+void News_show::Show_news() {
+    panel.log_page = false;
+    Set_page_widgets();
+    trigger.On_enable();
+}
+
+void News_show::Show_log() {
+    panel.log_page = true;
+    Set_page_widgets();
+    Change_text();
+}
+
+void News_show::Open_help() {
+    Init_text_set();
+    panel.help_tbl.Show();
+}
+
+void News_show::Close_help() { panel.help_tbl.Hide(); }
+void News_show::Close_analyse_tbl() { panel.analyse_offer_tbl.Hide(); }
+void News_show::Close_res_tbl() { panel.res_tbl.Hide(); }
 
 void News_show::Register(Commands& c) {
     c.Add("News_show.Change_text", this, &News_show::Change_text);
+    c.Add("News_show.Show_news", this, &News_show::Show_news);
+    c.Add("News_show.Show_log", this, &News_show::Show_log);
+    c.Add("News_show.Open_help", this, &News_show::Open_help);
+    c.Add("News_show.Close_help", this, &News_show::Close_help);
+    c.Add("News_show.Close_analyse_tbl", this, &News_show::Close_analyse_tbl);
+    c.Add("News_show.Close_res_tbl", this, &News_show::Close_res_tbl);
+    c.Add_panel("News_show", panel);
+    c.Add_panel("analyse_offer_tbl", panel.analyse_offer_tbl);
+    c.Add_panel("res_tbl", panel.res_tbl);
+    c.Add_panel("news_help_tbl", panel.help_tbl);
 }

@@ -25,6 +25,7 @@ std::vector<Controller*> Game_scene::Controllers() {
     return {&scene_manager, &charecter_man, &spendings_calc, &news_calc,   &price_changer,
             &e_ind_change,  &news_show,     &oblig_calc,     &estate_calc, &bank_calc,
             &staff_move,    &actions,       &job_scr,        &smi_move,    &polit_next_m,
+            &skills,        &networking,    &smi_show,
             &bus_manager,   &goals_next_move, &court_events, &saver,       &loader,
             &tab_names,     &scene_data_display, &spendings_show, &staff_txt,
             &bus_set_tbl,   &bus_manage_tbl, &bus_stocks_tbl};
@@ -40,6 +41,8 @@ void Game_scene::Start() {
     charecter_man.Start();
     price_changer.Start();
     tab_names.Start();
+    job_scr.Start();
+    networking.Start();
     bus_set_tbl.Start();
     if (params.Get_load_dat()) loader.Start();
     scene_data_display.Frame();

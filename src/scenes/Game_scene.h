@@ -12,7 +12,10 @@
 #include "business/Staff_txt.h"
 #include "career/Actions.h"
 #include "career/Job_scr.h"
+#include "career/Networking.h"
 #include "career/SMI_move.h"
+#include "career/SMI_show.h"
+#include "career/Skills.h"
 #include "core/Charecter_man.h"
 #include "core/Game_config.h"
 #include "core/Goals_next_move.h"
@@ -80,6 +83,9 @@ public:
     Actions actions{*this};
     Job_scr job_scr{*this};
     SMI_move smi_move{*this};
+    Skills skills{*this};
+    Networking networking{*this};
+    SMI_show smi_show{*this};
     Polit_next_m polit_next_m{*this};
     Bus_manager bus_manager{*this};
     Goals_next_move goals_next_move{*this};

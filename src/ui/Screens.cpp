@@ -300,6 +300,16 @@ void Heading(View_ctx& c, const std::string& s) {
 
 void Draw_news_tab(Game_scene& g, View_ctx& c) {
     Ui_state& st = c.st;
+    if (Panel* p = g.tab_panels[Tab_names::News]) {
+        // The news panel carries its own switch to the log; a shot asked to
+        // open on the log flips it once.
+        if (st.news_log) {
+            st.news_log = false;
+            g.news_show.Show_log();
+        }
+        Draw_panel(*p, c);
+        return;
+    }
     // The news page and the week's log share the tab, with a switch on top.
     const std::string news = g.text.news_btn.empty()
                                  ? g.tab_names.bar.tabs.lines.empty()
@@ -321,8 +331,6 @@ void Draw_news_tab(Game_scene& g, View_ctx& c) {
     ImGui::Spacing();
     if (st.news_log) {
         Lines_table("##log", g.msg.log, nullptr);
-    } else if (Panel* p = g.tab_panels[Tab_names::News]) {
-        Draw_panel(*p, c);
     } else {
         Heading(c, g.text.news_header);
         Lines_table("##news", g.V.news_cont, &g.V.news_colors);

@@ -156,6 +156,11 @@ TEST_F(Save_load, ContinueRestoresARichRecordFieldForField) {
     New_game();
     V().Increase_diamonds(12);
     Rich(V());
+    // As after any turn, the page opens with the economy's ten lines, which
+    // the continue writes anew from the restored economy.
+    V().news_cont.insert(V().news_cont.begin(), 10, "temp");
+    V().news_colors.insert(V().news_colors.begin(), 10, 0);
+    G().news_calc.Change_e_data();
     V().bus_man_ap = 3;  // not saved: comes back as the scene's value
     const auto before = Dump(V());
     G().saver.Save();

@@ -1,0 +1,164 @@
+#include "career/SMI_show.h"
+
+#include <algorithm>
+
+#include "platform/Number_format.h"
+#include "platform/Random.h"
+#include "scenes/Game_scene.h"
+
+SMI_show::SMI_show(Game_scene& s) : Controller(s) {
+    auto& p = panel;
+    p.header.heading = true;
+    p.publicity.heading = true;
+    p.book_header.heading = true;
+    p.book_bar.same_line = true;
+    // The tab bar is the way out of a tab's own panel.
+    p.close_btn.visible = false;
+    p.social_btn.on_click = [this] { Social(); };
+    p.journal_btn.on_click = [this] { Journal(); };
+    p.blogger_btn.on_click = [this] { Blogger(); };
+    p.TV_btn.on_click = [this] { TV(); };
+    p.write_btn.on_click = [this] { Write_book(); };
+    p.close_btn.on_click = [this] { panel.Hide(); };
+    p.on_show = [this] {
+        Init_text();
+        Change_text();
+    };
+    s.tab_panels[Tab_names::SMI] = &panel;
+}
+
+int SMI_show::Charism() const {
+    return std::clamp(V.sk_charism, 0, 5);
+}
+
+void SMI_show::Init_text() {
+    if (init_text) return;
+    auto& p = panel;
+    auto n = [](int64_t v) { return std::to_string(v); };
+    p.header.text = text.PR_header;
+    p.publicity.text = text.publicity;
+    p.book_header.text = text.write_book;
+    p.write_btn.caption = text.write + "(" + n(write_ap_price) + text.AP + ")";
+    p.social_btn.caption = text.own_social + " " + text.renown + ">" + n(renown_for_social) + " " +
+                           text.AP + ": " + n(own_social_ap_price) + " " + text.renown_bonus +
+                           "0-10";
+    p.journal_btn.caption = text.journal_interview + " " + text.AP + ": " + n(ads_ap_price) + " " +
+                            text.price + ": " + n(journal_price) + " " + text.renown_bonus + "0-5";
+    p.blogger_btn.caption = text.blogger_interview + " " + text.AP + ": " + n(ads_ap_price) + " " +
+                            text.price + ": " + n(blogger_price) + " " + text.renown_bonus + "3-10";
+    p.TV_btn.caption = text.TV_interview + " " + text.AP + ": " + n(ads_ap_price) + " " +
+                       text.price + ": " + n(TV_price) + " " + text.renown + ">" +
+                       n(renown_for_TV) + " " + text.renown_bonus + "5-20";
+    p.help.text = text.SMI_help;
+    p.close_btn.caption = text.close;
+    init_text = true;
+}
+
+void SMI_show::Change_text() {
+    float share = float(V.book_progress) / float(book_lim);
+    panel.renown.text = text.renown + ": " + std::to_string(V.renown);
+    panel.book.text = text.book_progress + ": " + num::Percent(share);
+    panel.book_bar.fill = std::clamp(share, 0.0f, 1.0f);
+}
+
+void SMI_show::Gain(const std::array<Band, 6>& table) {
+    const Band& b = table[size_t(Charism())];
+    int gain = num::To_int(rnd.range(b.low, b.high));
+    V.renown = std::min(100, V.renown + gain);
+    Change_text();
+}
+
+void SMI_show::Journal() {
+    if (V.renown >= 100) {
+        msg.Standart_msg(text.max_renown);
+    } else if (V.act_points < ads_ap_price) {
+        msg.Standart_msg(text.no_AP);
+    } else if (V.money < journal_price) {
+        msg.Standart_msg(text.no_money);
+    } else {
+        V.act_points -= ads_ap_price;
+        V.money -= journal_price;
+        Gain(journal_gain);
+    }
+}
+
+void SMI_show::Blogger() {
+    if (V.renown >= 100) {
+        msg.Standart_msg(text.max_renown);
+    } else if (V.money < blogger_price) {
+        msg.Standart_msg(text.no_money);
+    } else if (V.act_points < ads_ap_price) {
+        msg.Standart_msg(text.no_AP);
+    } else {
+        V.act_points -= ads_ap_price;
+        V.money -= blogger_price;
+        Gain(blogger_gain);
+    }
+}
+
+void SMI_show::TV() {
+    if (V.renown >= 100) {
+        msg.Standart_msg(text.max_renown);
+    } else if (V.renown < renown_for_TV) {
+        msg.Standart_msg(text.no_renown);
+    } else if (V.money < TV_price) {
+        msg.Standart_msg(text.no_money);
+    } else if (V.act_points < ads_ap_price) {
+        msg.Standart_msg(text.no_AP);
+    } else {
+        V.money -= TV_price;
+        V.act_points -= ads_ap_price;
+        Gain(TV_gain);
+    }
+}
+
+void SMI_show::Social() {
+    if (V.renown >= 100) {
+        msg.Standart_msg(text.max_renown);
+    } else if (V.renown < renown_for_social) {
+        msg.Standart_msg(text.no_renown);
+    } else if (V.act_points < own_social_ap_price) {
+        msg.Standart_msg(text.no_AP);
+    } else if (V.sk_charism <= 0) {
+        msg.Standart_msg(text.increase_charism);
+    } else {
+        V.act_points -= own_social_ap_price;
+        Gain(social_gain);
+    }
+}
+
+int64_t SMI_show::Royalty(int renown) {
+    if (renown > 74) return 1500000;
+    if (renown >= 50) return 350000;
+    if (renown >= 20) return 45000;
+    return 2000;
+}
+
+void SMI_show::Write_book() {
+    if (V.act_points < write_ap_price) {
+        msg.Standart_msg(text.no_AP);
+        return;
+    }
+    V.act_points -= write_ap_price;
+    V.book_progress += write_ap_price;
+    if (V.book_progress >= book_lim) {
+        V.book_progress = 0;
+        int gain = book_ren_gain[size_t(Charism())];
+        int64_t royalty = Royalty(V.renown);
+        V.money += royalty;
+        V.renown = std::min(100, V.renown + gain);
+        msg.Standart_msg(text.book_published + " " + std::to_string(royalty) + " " +
+                         text.renown_bonus + std::to_string(gain));
+    }
+    Change_text();
+}
+
+void SMI_show::Register(Commands& c) {
+    c.Add("SMI_show.Journal", this, &SMI_show::Journal);
+    c.Add("SMI_show.Blogger", this, &SMI_show::Blogger);
+    c.Add("SMI_show.TV", this, &SMI_show::TV);
+    c.Add("SMI_show.Social", this, &SMI_show::Social);
+    c.Add("SMI_show.Write_book", this, &SMI_show::Write_book);
+    c.Add("SMI_show.Change_text", this, &SMI_show::Change_text);
+    c.Add_panel("SMI_show", panel);
+}

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <pugixml.hpp>
+
+#include "core/Game_config.h"
+#include "support/Game_fixture.h"
+
+namespace {
+// The shipped configuration with one change, written to a temporary file.
+std::string Error_of(const std::function<void(pugi::xml_node)>& change) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_file(Game_config::Default_path().c_str()));
+    change(doc.document_element());
+    auto dir = Fresh_dir("market-config");
+    auto file = dir / "game.xml";
+    doc.save_file(file.c_str());
+    std::string error;
+    try {
+        Game_config cfg(file);
+    } catch (const Config_error& e) {
+        error = e.what();
+    }
+    std::filesystem::remove_all(dir);
+    return error;
+}
+}  // namespace
+
+TEST(Market_config, ShippedMarketIsConsistent) {
+    Game_config cfg(Game_config::Default_path());
+    EXPECT_FLOAT_EQ(cfg.dividend_taxes[0], 0.2f);
+    EXPECT_FLOAT_EQ(cfg.dividend_taxes[1], 0.25f);
+    EXPECT_FLOAT_EQ(cfg.dividend_taxes[2], 0.4f);
+    // Trading is open from the first week: offers inside the weekly ranges.
+    for (size_t k = 0; k < 25; ++k) {
+        EXPECT_GE(cfg.start.stocks_offers[k], 100000);
+        EXPECT_LE(cfg.start.stocks_demands[k], 150000);
+        EXPECT_GE(cfg.start.stocks_cur_prices[k], 50) << "would go bankrupt at once: " << k;
+    }
+    EXPECT_EQ(cfg.start.crypto_offers.size(), 7u);
+    EXPECT_EQ(cfg.start.crypto_demands[4], 30000000);
+}
+
+TEST(Market_config, BadMarketEntriesAreNamed) {
+    struct Case {
+        const char* what;
+        std::function<void(pugi::xml_node)> change;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"stock under the bankruptcy line",
+         [](pugi::xml_node r) { r.child("stocks").child("asset").attribute("price") = "40"; },
+         "stocks[0]/asset[0]: price must lie between the bankruptcy line of 50"},
+        {"coin floor of zero",
+         [](pugi::xml_node r) { r.child("crypto").child("asset").attribute("floor") = "0"; },
+         "crypto[0]/asset[0]: floor must be positive"},
+        {"negative offer",
+         [](pugi::xml_node r) { r.child("crypto").child("asset").attribute("offer") = "-1"; },
+         "offer and demand must not be negative"},
+        {"missing tax row",
+         [](pugi::xml_node r) {
+             auto t = r.child("dividend_taxes");
+             t.remove_child(t.first_child());
+         },
+         "expected 3 <country> entries, found 2"},
+        {"tax rows out of order",
+         [](pugi::xml_node r) { r.child("dividend_taxes").child("country").attribute("index") = "2"; },
+         "countries must be listed in order"},
+        {"tax above 100 %",
+         [](pugi::xml_node r) { r.child("dividend_taxes").child("country").attribute("rate") = "1.5"; },
+         "rate is a fraction"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error = Error_of(c.change);
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+}
