@@ -6,5 +6,7 @@ class Court_events : public Controller {
 public:
     using Controller::Controller;
     void Next_move();
+    // After a successful company forecast: a possible insider-trading fine.
+    void Check_forecast();
     void Register(Commands& c) override;
 };
