@@ -1,27 +1,130 @@
 #include "business/Bus_manager.h"
 
+#include <algorithm>
+
+#include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
 
 Bus_manager::Bus_manager(Game_scene& s) : Controller(s) {
+    Bus_tables t = Bus_tables::Read(s.config);
+    oborot_st = t.oborot_st;
+    porog_rent = t.porog_rent;
+    upgrade_levels = t.upgrade_levels;
+    max_rents = t.max_rents;
+    strat_effort = t.strat_effort;
+    strat_wages = t.strat_wages;
+    bus_skill_saving = t.bus_skill_saving;
+
     // "Next move" plays the turn (the warning was shown this turn); "to the
     // companies" opens the business window.
     bus_warn.next_btn.on_click = [this] {
         bus_warn.Hide();
         S.scene_manager.Next_m_btn();
     };
-    bus_warn.to_bus_btn.on_click = [this] {
-        bus_warn.Hide();
-        if (S.table_org.shown) S.table_org.Hide();
-        S.table_org.Show();
-    };
+    bus_warn.to_bus_btn.on_click = [this] { Open_bus_tbl(); };
 }
 
-void Bus_manager::Next_move() { bank_warned = false; }
+void Bus_manager::Open_bus_tbl() {
+    bus_warn.Hide();
+    // The companies: hidden first when already open, so that showing it
+    // redraws it.
+    auto& list = S.bus_set_tbl.panel;
+    if (list.shown) list.Hide();
+    list.Show();
+}
 
-bool Bus_manager::Check_bus_bankr() const {
-    for (const auto& b : V.bus_data)
-        if (b.balance < 0) return true;
-    return false;
+int Bus_manager::Cycle(int type) const {
+    switch (type) {
+        case 1:
+            return V.ind_c_it;
+        case 2:
+            return V.ind_c_bio;
+        case 3:
+            return V.ind_c_fin;
+        case 4:
+            return V.ind_c_prod;
+        default:
+            return V.ind_c_agro;
+    }
+}
+
+int32_t& Bus_manager::Compet_field(int type) {
+    switch (type) {
+        case 1:
+            return V.compet_it;
+        case 2:
+            return V.compet_bio;
+        case 3:
+            return V.compet_fin;
+        case 4:
+            return V.compet_prod;
+        default:
+            return V.compet_agro;
+    }
+}
+
+int Bus_manager::Compet(int type) const {
+    switch (type) {
+        case 1:
+            return V.compet_it;
+        case 2:
+            return V.compet_bio;
+        case 3:
+            return V.compet_fin;
+        case 4:
+            return V.compet_prod;
+        default:
+            return V.compet_agro;
+    }
+}
+
+float Bus_manager::Set_max_rent(int type) const {
+    if (type >= 1 && type <= 4) return max_rents[size_t(type)];
+    return max_rents[0];
+}
+
+void Bus_manager::Calculate(int set) {
+    if (set < 0 || size_t(set) >= V.bus_data.size()) return;
+    Bus_data& c = V.bus_data[size_t(set)];
+    int size = Clamp_idx(c.bus_size, 7);
+    int strat = Clamp_idx(c.strategy, 4);
+
+    int y = std::clamp(Cycle(c.type), -1, 1);
+    float e = c.comp_effort;
+    if (e <= 0.25f)
+        base_val = {-0.07f, -0.04f, -0.02f};
+    else if (e <= 0.35f)
+        base_val = {-0.05f, -0.02f, 0.0f};
+    else if (e <= 0.5f)
+        base_val = {-0.03f, 0.0f, 0.02f};
+    else if (e <= 0.75f)
+        base_val = {-0.01f, 0.02f, 0.04f};
+    else
+        base_val = {0.01f, 0.04f, 0.06f};
+    c.ob_delta = base_val[size_t(y + 1)] + e * 0.08f;
+
+    float k = static_cast<float>(Compet(c.type));
+    float s = c.you_ceo ? static_cast<float>(V.sk_business) : 0.0f;
+    c.effort_delta = k * -0.07f + strat_effort[size_t(strat)] * 0.04f + s * 0.0056f;
+
+    float ob = static_cast<float>(c.oborot);
+    int64_t w = c.pay_salary ? c.salary : 0;
+    c.addit_wages = w + num::To_long(strat_wages[size_t(strat)] * ob) + c.loan_percent -
+                    num::To_long(bus_skill_saving[size_t(Clamp_idx(V.sk_business, 6))] * ob);
+
+    // Uses the margin of the previous recomputation.
+    c.balance_delta = num::To_long(c.rentabeln * ob - static_cast<float>(c.addit_wages));
+
+    float above = static_cast<float>(c.oborot - oborot_st[size_t(size)]);
+    float span = static_cast<float>(porog_rent[size_t(size)] - oborot_st[size_t(size)]);
+    c.rentabeln =
+        std::clamp(rent_start - rent_start * above / span, rent_start, Set_max_rent(c.type));
+}
+
+bool Bus_manager::Check_bus_bankr() {
+    bus_bankr = std::any_of(V.bus_data.begin(), V.bus_data.end(),
+                            [](const Bus_data& b) { return b.balance < 0; });
+    return bus_bankr;
 }
 
 void Bus_manager::Show_bankr_warn() {
@@ -32,8 +135,131 @@ void Bus_manager::Show_bankr_warn() {
     bus_warn.Show();
 }
 
+void Bus_manager::Open_bus_man_tbl(int set) {
+    if (set < 0 || size_t(set) >= V.bus_data.size()) return;
+    S.play_sound.Play();
+    V.bus_sw = set;
+    // Over the list, which stays open underneath as the business tab.
+    S.bus_manage_tbl.panel.Show();
+}
+
+float Bus_manager::Obj_price_calc(int64_t oborot, int, int64_t your_st, int64_t stocks_av) const {
+    int64_t shares = stocks_av + your_st;
+    // A save from elsewhere may hold a company without shares.
+    if (shares <= 0) return 0;
+    return static_cast<float>(oborot) * 52.0f / static_cast<float>(shares);
+}
+
+float Bus_manager::St_price_calc(float ob_price, int bus_type, int forecast) {
+    int k = Compet(bus_type);
+    float r;
+    if (k == 1)
+        r = rnd.range(0.05f, 0.15f);
+    else if (k == 0)
+        r = rnd.range(-0.04f, 0.08f);
+    else
+        r = rnd.range(-0.2f, -0.05f);
+    float f = 0;
+    if (forecast == -1)
+        f = rnd.range(-0.1f, -0.05f);
+    else if (forecast == 1)
+        f = rnd.range(0.05f, 0.1f);
+    return std::clamp((r + f + 1.0f) * ob_price, 0.2f, 2400.0f);
+}
+
+void Bus_manager::Set_competition(int type) {
+    float v = rnd.value();
+    int r;
+    switch (type) {
+        case 0:
+            r = v >= 0.5f ? 0 : (v >= 0.2f ? 1 : 2);
+            break;
+        case 1:
+            r = v >= 0.65f ? 2 : (v >= 0.3f ? 1 : 0);
+            break;
+        case 2:
+            r = v >= 0.6f ? 1 : (v >= 0.25f ? 0 : 2);
+            break;
+        case 3:
+            r = v >= 0.6f ? 2 : (v >= 0.3f ? 1 : 0);
+            break;
+        default:
+            r = v >= 0.65f ? 1 : (v >= 0.3f ? 0 : 2);
+            break;
+    }
+    Compet_field(type) = r;
+}
+
+void Bus_manager::Next_move() {
+    bank_warned = false;
+    auto& list = V.bus_data;
+    if (!list.empty()) {
+        // Bankruptcies, each with its own notice; the others keep their order.
+        bool removed = false;
+        for (size_t i = 0; i < list.size();) {
+            if (list[i].balance < 0) {
+                msg.Standart_msg(text.your_bus + list[i].bus_name + text.went_bankr);
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                removed = true;
+            } else {
+                ++i;
+            }
+        }
+        if (removed) {
+            V.bus_sw = 0;
+            // The open company may be gone: back to the list (the shares
+            // panel too, which would otherwise show a company that left).
+            if (S.bus_manage_tbl.panel.shown || S.bus_stocks_tbl.panel.shown) {
+                S.bus_manage_tbl.panel.Hide();
+                S.bus_stocks_tbl.panel.Hide();
+                S.bus_set_tbl.panel.Show();
+            }
+        }
+        for (size_t i = 0; i < list.size(); ++i) {
+            Bus_data& c = list[i];
+            Calculate(int(i));
+            c.oborot = num::To_long((c.ob_delta + 1.0f) * static_cast<float>(c.oborot));
+            float ceiling = static_cast<float>(upgrade_levels[size_t(Clamp_idx(c.bus_size, 7))]);
+            c.oborot = num::To_long(std::clamp(static_cast<float>(c.oborot), 0.0f, ceiling));
+            c.comp_effort = std::clamp(c.comp_effort + c.effort_delta, 0.0f, 1.0f);
+            c.balance += c.balance_delta;
+            c.price_hist.push_back(c.stock_price);
+            if (c.price_hist.size() > 25) c.price_hist.erase(c.price_hist.begin());
+            Calculate(int(i));
+        }
+        for (auto& c : list)
+            c.obj_price = Obj_price_calc(c.oborot, c.cnt, c.your_stocks, c.stocks_av);
+        for (auto& c : list) c.stock_price = St_price_calc(c.obj_price, c.type, c.forecast);
+        for (auto& c : list) c.forecast = 0;
+    }
+    // Competitors move every week, with or without companies.
+    for (int t = 0; t < 5; ++t) Set_competition(t);
+    if (list.empty()) return;
+
+    for (auto& c : list)
+        if (c.cnt < 260) ++c.cnt;
+    int64_t total = 0;
+    for (auto& c : list)
+        if (c.you_ceo && c.pay_salary) {
+            V.money += c.salary;
+            total += c.salary;
+        }
+    if (total > 0) msg.Log_msg(text.bus_salary + ": " + num::Group(total));
+    for (size_t i = 0; i < list.size(); ++i) Calculate(int(i));
+    S.bus_manage_tbl.Refresh_after_turn();
+    if (S.bus_set_tbl.panel.shown) S.bus_set_tbl.Change_text();
+    S.bus_stocks_tbl.Refresh_after_turn();
+}
+
 void Bus_manager::Register(Commands& c) {
     c.Add("Bus_manager.Next_move", this, &Bus_manager::Next_move);
+    c.Add("Bus_manager.Calculate", this, &Bus_manager::Calculate);
+    c.Add("Bus_manager.Check_bus_bankr", this, &Bus_manager::Check_bus_bankr);
+    c.Add("Bus_manager.Show_bankr_warn", this, &Bus_manager::Show_bankr_warn);
+    c.Add("Bus_manager.Open_bus_man_tbl", this, &Bus_manager::Open_bus_man_tbl);
+    c.Add("Bus_bankr_warn.Open_bus_tbl", this, &Bus_manager::Open_bus_tbl);
+    c.Add("Bus_bankr_warn.Next_m", [this] { bus_warn.next_btn.Click(); });
+    c.Add_panel("Bus_manager", bus_warn);
     c.Add_panel("Bus_bankr_warn", bus_warn);
     c.Add_panel("bus_warn", bus_warn);
 }

@@ -1,8 +1,15 @@
 #include "business/Staff_move.h"
 
+#include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
 
-void Staff_move::Next_move() {}
+void Staff_move::Next_move() {
+    S.staff_txt.Calculate();
+    V.money -= V.total_staff_salary;
+    no_fire.fill(false);
+    // Written every week, with an empty amount when nobody is employed.
+    msg.Log_msg(text.staff_salary + ": " + num::Group(V.total_staff_salary));
+}
 
 void Staff_move::Register(Commands& c) {
     c.Add("Staff_move.Next_move", this, &Staff_move::Next_move);

@@ -27,7 +27,8 @@ std::vector<Controller*> Game_scene::Controllers() {
             &staff_move,    &actions,       &job_scr,        &smi_move,    &polit_next_m,
             &skills,        &networking,    &smi_show,
             &bus_manager,   &goals_next_move, &court_events, &saver,       &loader,
-            &tab_names,     &scene_data_display, &spendings_show, &asset_manager,
+            &tab_names,     &scene_data_display, &spendings_show, &staff_txt,
+            &bus_set_tbl,   &bus_manage_tbl, &bus_stocks_tbl, &asset_manager,
             &trade_table_manager, &buy_scr,  &sell_scr};
 }
 
@@ -44,6 +45,7 @@ void Game_scene::Start() {
     tab_names.Start();
     job_scr.Start();
     networking.Start();
+    bus_set_tbl.Start();
     asset_manager.Start();
     trade_table_manager.Start();
     if (params.Get_load_dat()) loader.Start();

@@ -3,9 +3,13 @@
 // every controller of the game screen, and wires them together.
 #include <memory>
 
+#include "business/Bus_manage_tbl.h"
 #include "business/Bus_manager.h"
+#include "business/Bus_set_tbl.h"
+#include "business/Bus_stocks_tbl.h"
 #include "business/Court_events.h"
 #include "business/Staff_move.h"
+#include "business/Staff_txt.h"
 #include "career/Actions.h"
 #include "career/Job_scr.h"
 #include "career/Networking.h"
@@ -105,6 +109,13 @@ public:
     Table_org table_org;
     Scene_data_display scene_data_display{*this};
 
+
+    // Panels that hang under the presentation above or fill tab_panels, so
+    // they are built after it.
+    Staff_txt staff_txt{*this};
+    Bus_set_tbl bus_set_tbl{*this};
+    Bus_manage_tbl bus_manage_tbl{*this};
+    Bus_stocks_tbl bus_stocks_tbl{*this};
 
     // Every controller, for registration.
     std::vector<Controller*> Controllers();

@@ -113,10 +113,14 @@ Table Build_table() {
     numbered("com_names", 13, &Element<&Text_manager::commod_names>);
     numbered("com_ind", 3, &Element<&Text_manager::commod_ind_names>);
     numbered("stock", 5, &Element<&Text_manager::stock_ind_names>);
-    // Business industries reuse the agriculture name and the first four stock
-    // industries; energy is no business industry.
+    // Business industries reuse the agriculture name and four stock industry
+    // names; energy is no business industry. Type 3 follows the finance cycle
+    // and type 4 the production cycle, so they take those names.
     add("com_ind2", Element<&Text_manager::bus_ind_names>(0));
-    numbered("stock", 4, &Element<&Text_manager::bus_ind_names>, 1);
+    add("stock0", Element<&Text_manager::bus_ind_names>(1));
+    add("stock1", Element<&Text_manager::bus_ind_names>(2));
+    add("stock3", Element<&Text_manager::bus_ind_names>(3));
+    add("stock2", Element<&Text_manager::bus_ind_names>(4));
 
     Table t;
     std::unordered_map<std::string, std::size_t> position;

@@ -224,6 +224,18 @@ void Next_move(App& app) {
 
 void Draw_sidebar(Game_scene& g, View_ctx& c) {
     Ui_state& st = c.st;
+    // A controller that opens another tab's panel (the business warning's
+    // "to the companies") takes the player there.
+    for (int i = 0; i < Tab_names::kTabs; ++i) {
+        Panel* p = g.tab_panels[size_t(i)];
+        if (i != st.tab && p && p->shown && p != g.tab_panels[size_t(std::max(0, st.tab))]) {
+            st.tab = i;
+            for (int j = 0; j < Tab_names::kTabs; ++j)
+                if (j != i && g.tab_panels[size_t(j)] && g.tab_panels[size_t(j)] != p)
+                    g.tab_panels[size_t(j)]->Hide();
+            break;
+        }
+    }
     float top = st.U(kStatusH);
     Dl()->AddRectFilled(ImVec2(0, top), ImVec2(st.U(kSideW), st.view.y), col::navy);
     float next_h = st.U(48);

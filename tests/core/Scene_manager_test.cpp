@@ -79,6 +79,10 @@ TEST_F(Turn_engine, GatesInOrder) {
     Run("next");
     EXPECT_EQ(G().scene_manager.turns_played, turns + 2);
     G().bus_manager.bus_warn.Hide();
+    // That turn closed the bankrupt company; another one in the red warns again.
+    EXPECT_TRUE(V().bus_data.empty());
+    V().bus_data.resize(1);
+    V().bus_data[0].balance = -5;
     Run("next");
     EXPECT_TRUE(G().bus_manager.bus_warn.shown);
     EXPECT_EQ(G().scene_manager.turns_played, turns + 2);

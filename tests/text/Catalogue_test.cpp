@@ -167,7 +167,7 @@ TEST_F(Catalogue, KeysThatFillSeveralEntriesFillThemAll) {
         {&text.stock_ind_names[0], "IT"},
         {&text.bus_ind_names[1], "IT"},
         {&text.stock_ind_names[3], "Fin"},
-        {&text.bus_ind_names[4], "Fin"},
+        {&text.bus_ind_names[3], "Fin"},
         {&text.stock_ind_names[4], "Energy"},
     };
     for (const auto& c : cases) EXPECT_EQ(*c.entry, c.expected);
