@@ -278,10 +278,8 @@ TEST_F(Trading, TypicalTurnBuyHundredUnits) {
 // line and the 7 % push, and the save brings the new state back.
 TEST_F(Trading, TypicalTurnEndToEnd) {
     struct Result {
-        float price_before = 0, price_after = 0;
+        float price_after = 0;
         std::vector<std::string> news;
-        int64_t money = 0, offer_after = 0;
-        bool saved = false;
     };
     // The same game twice from the same seed: once buying the whole offer,
     // once one unit less. Trading draws nothing, so both weeks draw alike.
@@ -294,21 +292,10 @@ TEST_F(Trading, TypicalTurnEndToEnd) {
         Open(kStock, 4);
         Run("call Trade_table_manager.Buy_tbl\ncall Buy_scr.Set_buy_quant " +
             std::to_string(units) + "\ncall Buy_scr.Confirm_buy");
-        Result r;
-        r.price_before = V().stocks_cur_prices[4];
         Run("next");
-        r.price_after = V().stocks_cur_prices[4];
-        r.news = V().news_cont;
-        r.money = V().money;
-        r.offer_after = V().stocks_offers[4];
-        r.saved = app->prefs.Has_key("Saved");
-        return r;
+        return Result{V().stocks_cur_prices[4], V().news_cont};
     };
     Result part = play(149);
-    if (part.offer_after == 1)
-        GTEST_SKIP()
-            << "needs the weekly price step (offers, pushes, news), not on this branch yet";
-    if (!part.saved) GTEST_SKIP() << "needs the save writer, not on this branch yet";
     Result all = play(150);
 
     const std::string line =
