@@ -31,6 +31,7 @@
 #include "markets/News_calc.h"
 #include "markets/News_show.h"
 #include "markets/PriceChanger.h"
+#include "menu/Ads_manager.h"
 #include "menu/Scene_data_display.h"
 #include "persistence/Loader.h"
 #include "persistence/Params.h"
@@ -105,6 +106,7 @@ public:
     Bus_set_tbl bus_set_tbl{*this};
     Bus_manage_tbl bus_manage_tbl{*this};
     Bus_stocks_tbl bus_stocks_tbl{*this};
+    Ads_manager ads_manager{*this};
 
     // Every controller, for registration.
     std::vector<Controller*> Controllers();
