@@ -19,6 +19,11 @@ void Messages::No_diam_msg() {
     no_diam_tbl.Show();
 }
 
+void Messages::Get_diamonds() {
+    no_diam_tbl.Hide();
+    if (on_get_diamonds) on_get_diamonds();
+}
+
 void Messages::Close_notice(size_t i) {
     if (i < notices.size()) notices.erase(notices.begin() + static_cast<std::ptrdiff_t>(i));
 }

@@ -40,6 +40,10 @@ public:
     void Log_msg(const std::string& temp) { log.push_back(temp); }
     void Standart_msg(const std::string& temp);
     void No_diam_msg();
+    // The not-enough-diamonds panel's buttons: get leads to the diamond
+    // panel, close only hides.
+    void Get_diamonds();
+    void Close_no_diam() { no_diam_tbl.Hide(); }
     void Clear_log() { log.clear(); }
 
     // Closes the oldest-first notice at index i (its own close button).

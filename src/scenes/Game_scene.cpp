@@ -29,7 +29,7 @@ std::vector<Controller*> Game_scene::Controllers() {
             &bus_manager,   &goals_next_move, &court_events, &saver,       &loader,
             &tab_names,     &scene_data_display, &spendings_show, &staff_txt,
             &bus_set_tbl,   &bus_manage_tbl, &bus_stocks_tbl, &asset_manager,
-            &trade_table_manager, &buy_scr,  &sell_scr};
+            &trade_table_manager, &buy_scr,  &sell_scr,       &ads_manager};
 }
 
 void Game_scene::Start() {
@@ -48,6 +48,7 @@ void Game_scene::Start() {
     bus_set_tbl.Start();
     asset_manager.Start();
     trade_table_manager.Start();
+    ads_manager.Start();
     if (params.Get_load_dat()) loader.Start();
     scene_data_display.Frame();
 }

@@ -35,6 +35,7 @@
 #include "markets/PriceChanger.h"
 #include "markets/Sell_scr.h"
 #include "markets/Trade_table_manager.h"
+#include "menu/Ads_manager.h"
 #include "menu/Scene_data_display.h"
 #include "persistence/Loader.h"
 #include "persistence/Params.h"
@@ -116,6 +117,7 @@ public:
     Bus_set_tbl bus_set_tbl{*this};
     Bus_manage_tbl bus_manage_tbl{*this};
     Bus_stocks_tbl bus_stocks_tbl{*this};
+    Ads_manager ads_manager{*this};
 
     // Every controller, for registration.
     std::vector<Controller*> Controllers();

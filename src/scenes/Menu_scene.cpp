@@ -56,4 +56,5 @@ void Menu_scene::Start() {
     start_lang.Start();
     quit_btn.Start();
     dev_page.Start();
+    analytics_start.Start();
 }

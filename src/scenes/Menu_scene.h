@@ -3,6 +3,7 @@
 // developer's page and quit; the language choice on first start.
 #include <string>
 
+#include "menu/Analytics_start.h"
 #include "menu/Dev_page.h"
 #include "menu/Game_launcher.h"
 #include "menu/New_game_tbl.h"
@@ -46,4 +47,6 @@ public:
     authors_txt authors{start_lang};
     Quit_btn quit_btn{*this};
     Dev_page dev_page{*this};
+    Local_analytics_service analytics;
+    Analytics_start analytics_start{analytics, [this](const std::string& s) { app.Debug_log(s); }};
 };
