@@ -6,6 +6,10 @@ void Court_events::Next_move() {}
 
 void Court_events::Check_forecast() {}
 
+void Court_events::Compromate_responce() {}
+
+void Court_events::Competition_responce() {}
+
 void Court_events::Register(Commands& c) {
     c.Add("Court_events.Next_move", this, &Court_events::Next_move);
 }

@@ -8,5 +8,9 @@ public:
     void Next_move();
     // After a successful company forecast: a possible insider-trading fine.
     void Check_forecast();
+    // After a search for compromising material, and after a business
+    // preference was bought: possible personal fines.
+    void Compromate_responce();
+    void Competition_responce();
     void Register(Commands& c) override;
 };

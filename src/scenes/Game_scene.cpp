@@ -28,7 +28,7 @@ std::vector<Controller*> Game_scene::Controllers() {
             &skills,        &networking,    &smi_show,
             &bus_manager,   &goals_next_move, &court_events, &saver,       &loader,
             &tab_names,     &scene_data_display, &spendings_show, &staff_txt,
-            &bus_set_tbl,   &bus_manage_tbl, &bus_stocks_tbl};
+            &bus_set_tbl,   &bus_manage_tbl, &bus_stocks_tbl, &politics_table};
 }
 
 void Game_scene::Start() {
