@@ -153,7 +153,8 @@ void Politics_table::Init_text() {
     // Government projects and preferences.
     p.alt_ind.text = text.alt_ind;
     p.donate_proj.text = text.donate_proj;
-    p.global_proj_btn.caption = text.global_proj_header;
+    // The section already says "projects": the button names them.
+    p.global_proj_btn.caption = text.stop_warm + ", " + text.world_peace;
     auto& g = p.global_tbl;
     g.header.text = text.global_proj_header;
     g.warm_name.text = text.stop_warm;
