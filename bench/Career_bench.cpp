@@ -3,45 +3,12 @@
 // media's weekly steps; and of opening the four career panels.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-#include <filesystem>
-#include <memory>
-
-#include "console/Console.h"
-#include "core/Game_config.h"
-#include "persistence/Params.h"
-#include "scenes/App.h"
-#include "scenes/Game_scene.h"
+#include "Bench_game.h"
 
 namespace {
-struct Career_game {
-    explicit Career_game(const char* tag) {
-        dir = std::filesystem::temp_directory_path() /
-              (std::string("wf-bench-") + tag + "-" + std::to_string(getpid()));
-        std::filesystem::remove_all(dir);
-        Params::Reset_class_values();
-        App_options opt;
-        opt.data_dir = dir;
-        opt.resources = WF_SOURCE_ASSETS;
-        opt.config = Game_config::Default_path();
-        opt.seed = 11;
-        app = std::make_unique<App>(opt, shell, audio);
-        con = std::make_unique<Console>(*app, out);
-        con->Run_line("new 0 5 \"Bench Mark\"");
-    }
-    ~Career_game() {
-        con.reset();
-        app.reset();
-        std::filesystem::remove_all(dir);
-    }
-    Game_scene& G() { return static_cast<Game_scene&>(app->Current()); }
-
-    std::filesystem::path dir;
-    Recording_shell shell;
-    Audio audio;
-    std::unique_ptr<App> app;
-    std::ostringstream out;
-    std::unique_ptr<Console> con;
+// A new game with biography 5 (charisma, renown, a little money).
+struct Career_game : Bench_game {
+    explicit Career_game(const char* tag) : Bench_game(tag, 5, 11) {}
 };
 }  // namespace
 

@@ -4,17 +4,9 @@
 // every holding and a full news page.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-#include <filesystem>
-#include <sstream>
-
-#include "console/Console.h"
-#include "core/Game_config.h"
-#include "persistence/Params.h"
+#include "Bench_game.h"
 #include "persistence/Saver.h"
 #include "platform/Xml.h"
-#include "scenes/App.h"
-#include "scenes/Game_scene.h"
 
 namespace {
 
@@ -63,36 +55,12 @@ void Make_large(Variables& v) {
     }
 }
 
-struct Bench_app {
-    std::filesystem::path dir;
-    Recording_shell shell;
-    Audio audio;
-    std::unique_ptr<App> app;
-    std::ostringstream out;
-    std::unique_ptr<Console> con;
-
-    explicit Bench_app(const char* tag) {
-        dir = std::filesystem::temp_directory_path() /
-              ("wf-bench-" + std::string(tag) + "-" + std::to_string(getpid()));
-        std::filesystem::remove_all(dir);
-        Params::Reset_class_values();
-        App_options opt;
-        opt.data_dir = dir;
-        opt.resources = WF_SOURCE_ASSETS;
-        opt.config = Game_config::Default_path();
-        opt.seed = 7;
-        app = std::make_unique<App>(opt, shell, audio);
-        con = std::make_unique<Console>(*app, out);
-        con->Run_line("new 0 4 \"Bench Mark\"");
+// A large game one turn in.
+struct Bench_app : Bench_game {
+    explicit Bench_app(const char* tag) : Bench_game(tag, 4, 7) {
         con->Run_line("next");
         Make_large(G().V);
     }
-    ~Bench_app() {
-        con.reset();
-        app.reset();
-        std::filesystem::remove_all(dir);
-    }
-    Game_scene& G() { return static_cast<Game_scene&>(app->Current()); }
 };
 
 // The document alone: built from the record and serialised, no disk.

@@ -321,8 +321,10 @@ void Loader::Flush_notices() {
 }
 
 void Loader::Refresh_portfolio() {
-    // The portfolio (Asset_manager: Check_earns, Calculate_earns, Sort_assets,
-    // Change_text) is rebuilt here once the trading screens exist.
+    S.asset_manager.Check_earns();
+    S.asset_manager.Calculate_earns();
+    S.asset_manager.Sort_assets();
+    S.asset_manager.Change_text();
 }
 
 void Loader::Remove_screen() {

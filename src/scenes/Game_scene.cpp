@@ -28,7 +28,8 @@ std::vector<Controller*> Game_scene::Controllers() {
             &skills,        &networking,    &smi_show,
             &bus_manager,   &goals_next_move, &court_events, &saver,       &loader,
             &tab_names,     &scene_data_display, &spendings_show, &staff_txt,
-            &bus_set_tbl,   &bus_manage_tbl, &bus_stocks_tbl, &politics_table};
+            &bus_set_tbl,   &bus_manage_tbl, &bus_stocks_tbl, &asset_manager,
+            &trade_table_manager, &buy_scr,  &sell_scr, &politics_table};
 }
 
 void Game_scene::Start() {
@@ -45,6 +46,8 @@ void Game_scene::Start() {
     job_scr.Start();
     networking.Start();
     bus_set_tbl.Start();
+    asset_manager.Start();
+    trade_table_manager.Start();
     if (params.Get_load_dat()) loader.Start();
     scene_data_display.Frame();
 }

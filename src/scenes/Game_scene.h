@@ -27,10 +27,14 @@
 #include "finance/Oblig_calc.h"
 #include "finance/Spendings_calc.h"
 #include "finance/Spendings_show.h"
+#include "markets/Asset_manager.h"
+#include "markets/Buy_scr.h"
 #include "markets/E_ind_change.h"
 #include "markets/News_calc.h"
 #include "markets/News_show.h"
 #include "markets/PriceChanger.h"
+#include "markets/Sell_scr.h"
+#include "markets/Trade_table_manager.h"
 #include "menu/Scene_data_display.h"
 #include "persistence/Loader.h"
 #include "persistence/Params.h"
@@ -93,6 +97,13 @@ public:
     Court_events court_events{*this};
     Saver saver{*this};
     Loader loader{*this};
+
+    // Trading tab: the asset list, the trading panel and its dialogs (the
+    // dialogs hang under the trading panel, so it comes first).
+    Asset_manager asset_manager{*this};
+    Trade_table_manager trade_table_manager{*this};
+    Buy_scr buy_scr{*this};
+    Sell_scr sell_scr{*this};
 
     // Presentation.
     Tab_names tab_names{*this};

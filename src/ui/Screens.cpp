@@ -17,6 +17,7 @@
 #include "scenes/Tutorial_scene.h"
 #include "ui/Draw.h"
 #include "ui/Panel_view.h"
+#include "ui/Trade_view.h"
 
 namespace ui {
 
@@ -838,6 +839,7 @@ void Register_builtin_views() {
     Register_view("Options_tbl", Options_view);
     Register_view("win_msg", Stars_view);
     Register_view("rate_tbl", Stars_view);
+    Register_trade_views();
 }
 
 void Select_tab(App& app, Ui_state& st, int tab) {

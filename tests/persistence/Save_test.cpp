@@ -161,6 +161,10 @@ TEST_F(Save_load, ContinueRestoresARichRecordFieldForField) {
     V().news_cont.insert(V().news_cont.begin(), 10, "temp");
     V().news_colors.insert(V().news_colors.begin(), 10, 0);
     G().news_calc.Change_e_data();
+    // A continue rebuilds the portfolio's gains from the prices; save a
+    // record whose gains already agree with them.
+    G().asset_manager.Check_earns();
+    G().asset_manager.Calculate_earns();
     V().bus_man_ap = 3;  // not saved: comes back as the scene's value
     const auto before = Dump(V());
     G().saver.Save();

@@ -311,7 +311,9 @@ TEST_F(Politics, DirtOnTheGovernmentForcesEarlyElectionsUnlessTheyAreNear) {
         V().money = 30000000;
         V().in_points = 200;
         V().act_points = 6;
-        Run("call Politics_table.Search_dirt");
+        // The court draws once, after everything else: 1 never fines.
+        Run("rand 1\ncall Politics_table.Search_dirt");
+        EXPECT_EQ(app->rnd.Queued(), 0u);
         EXPECT_EQ(Notices(), c.notice);
         EXPECT_EQ(V().elect_cnt, c.after);
         EXPECT_NEAR(V().gov_rating, c.rating, 1e-5);
@@ -320,6 +322,22 @@ TEST_F(Politics, DirtOnTheGovernmentForcesEarlyElectionsUnlessTheyAreNear) {
         EXPECT_EQ(V().goverment_relations, c.party1rules ? 100 : -100);
         EXPECT_EQ(V().money, 0);
     }
+}
+
+TEST_F(Politics, ACourtFineMayFollowDirtAndPreferencesOnTheMoneyLeft) {
+    V().party_member = 1;
+    V().party1rules = true;
+    V().party_1_relations = 30;
+    V().money = 130000000;
+    Run("rand 0\ncall Politics_table.Search_dirt");
+    EXPECT_EQ(Notices(), "notice: compr_fine 10,000,000. \n");
+    EXPECT_EQ(V().money, 90000000);
+    Add_company("Alpha", 0.5f);
+    V().money = 12000000;
+    Run("rand 0\ncall Politics_table.Prefs_bus");
+    EXPECT_EQ(Notices(), "notice: bus_pref_fine 1,000,000. \n");
+    EXPECT_EQ(V().money, 9000000);
+    EXPECT_TRUE(T().pref_list.panel.Shown());
 }
 
 TEST_F(Politics, LeavingResetsBothRelations) {
@@ -437,7 +455,8 @@ protected:
 TEST_F(Preferences, OnlyCompaniesBelowFullEffortAreOfferedAndStayOffered) {
     Add_company("Alpha", 1);
     Add_company("Beta", 0.5f);
-    Run("call Politics_table.Open_bus_pref_tbl\ncall Politics_table.Prefs_bus");
+    Run("rand 1\ncall Politics_table.Open_bus_pref_tbl\ncall Politics_table.Prefs_bus");
+    EXPECT_EQ(app->rnd.Queued(), 0u);
     EXPECT_EQ(Notices(), "");
     EXPECT_EQ(V().money, 0);
     EXPECT_EQ(V().in_points, 0);
@@ -455,7 +474,7 @@ TEST_F(Preferences, OnlyCompaniesBelowFullEffortAreOfferedAndStayOffered) {
     V().money = 2000000;
     V().in_points = 20;
     V().act_points = 8;
-    Run("call Politics_table.Prefs_bus");
+    Run("rand 1\ncall Politics_table.Prefs_bus");
     EXPECT_NE(Run("print panel Pol_pref_tbl").find("entries[0].name_btn: Beta"),
               std::string::npos);
     // Not capped here: the weekly business step brings it back to 1.
@@ -501,7 +520,7 @@ TEST_F(Preferences, RefusalsComeInOrderBeforeAnythingIsPaid) {
 
 TEST_F(Preferences, ACompanySoldWhileTheListIsOpenIsNotTouched) {
     Add_company("Alpha", 0.5f);
-    Run("call Politics_table.Prefs_bus");
+    Run("rand 1\ncall Politics_table.Prefs_bus");
     V().bus_data.clear();
     Run("call Bus_pref_btn.Set_prefs 0");
     EXPECT_EQ(Notices(), "");

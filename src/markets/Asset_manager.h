@@ -1,0 +1,59 @@
+#pragma once
+// The asset list of the trading tab: the player's holdings, or every asset of
+// one class, with price, average purchase price, quantity, unrealised gain
+// and an arrow; the total gain; and the insider tip for sale. Picking a line
+// opens the trading panel of that asset.
+#include "core/Controller.h"
+#include "markets/Asset_pref.h"
+#include "platform/Ui_model.h"
+
+class Asset_manager : public Controller {
+public:
+    explicit Asset_manager(Game_scene& s);
+
+    // Scene start: the list is what the trading tab opens.
+    void Start();
+    void Set_industry(int set);
+    void Sort_assets();
+    void Change_text();
+    void Insider_btn();
+    void Calculate_earns();
+    void Check_earns();
+    void Call_table(int asset_set, int industry_set);
+    // After the weekly price step: the open list and trading panel redraw.
+    void Market_moved();
+    // Back from the trading panel: the list is the tab's panel again.
+    void Show_list();
+    void Close_tbl();
+    void Open_help();
+    void Close_help();
+    void Register(Commands& c) override;
+
+    int industry = 0;          // 0 all assets held, 1..3 every asset of that class
+    int insider_price = 20;    // influence points
+    int insider_ap_price = 4;  // action points
+    bool init_text = false;
+
+    struct Asset_panel : Panel {
+        Asset_panel() : Panel("asset_tbl") {}
+        Label assets_header{this, "assets_header"};
+        Button help_btn{this, "help_btn"};
+        Dropdown industry_select{this, "industry_select"};
+        Button insider_btn{this, "insider_btn"};
+        Label total_earned_txt{this, "total_earned_txt"};
+        Label asset_name_txt{this, "asset_name_txt"};
+        Label curr_price_txt{this, "curr_price_txt"};
+        Label bought_price_txt{this, "bought_price_txt"};
+        Label quantity_txt{this, "quantity_txt"};
+        Label earned_txt{this, "earned_txt"};
+        Button close_m_tbl{this, "close_m_tbl"};
+        // The shown lines, in the order crypto, commodities, stocks.
+        List<Asset_pref> lines{this, "lines"};
+
+        struct Help_tbl : Panel {
+            explicit Help_tbl(Panel* p) : Panel("asset_help_tbl", p) {}
+            Label asset_help{this, "asset_help"};
+            Button close_btn{this, "close_btn"};
+        } help_tbl{this};
+    } panel;
+};

@@ -1,0 +1,164 @@
+#include "markets/Sell_scr.h"
+
+#include <algorithm>
+
+#include "markets/Asset_class.h"
+#include "platform/Number_format.h"
+#include "scenes/Game_scene.h"
+
+Sell_scr::Sell_scr(Game_scene& s)
+    : Controller(s), panel(&s.trade_table_manager.panel), tax_table(&s.trade_table_manager.panel) {
+    // Taxes on trading gains grow from the low-tax country to the
+    // high-tax one; an accountant takes a share off.
+    size_t i = 0;
+    for (auto& r : S.config.Rows("taxes", "country", tax_rates.size())) {
+        float t = S.config.Float(r, "trade");
+        if (t < 0 || t > 1) S.config.Fail(r, "trade is a fraction 0..1");
+        tax_rates[i++] = t;
+    }
+
+    panel.slider.on_change = [this](float v) { Set_sell_quant(v); };
+    panel.minus_big.on_click = [this] { Add_nums(-kBigStep); };
+    panel.minus_btn.on_click = [this] { Add_nums(-kSmallStep); };
+    panel.plus_btn.on_click = [this] { Add_nums(kSmallStep); };
+    panel.plus_big.on_click = [this] { Add_nums(kBigStep); };
+    panel.sell_btn.on_click = [this] { Confirm_sell(); };
+    panel.close_btn.on_click = [this] { Close_tbl(); };
+    tax_table.close_btn.on_click = [this] { Close_tax_table(); };
+    panel.asset_txt.heading = tax_table.asset_txt.heading = true;
+    for (Widget* w :
+         {static_cast<Widget*>(&panel.minus_btn), static_cast<Widget*>(&panel.plus_btn),
+          static_cast<Widget*>(&panel.plus_big), static_cast<Widget*>(&panel.close_btn)})
+        w->same_line = true;
+    panel.on_show = [this] {
+        if (!init_text) {
+            panel.sell_btn.caption = text.sell;
+            panel.close_btn.caption = text.close;
+            tax_table.close_btn.caption = text.close;
+            panel.minus_big.caption = "-" + num::Group(int64_t(kBigStep));
+            panel.minus_btn.caption = "-" + num::Group(int64_t(kSmallStep));
+            panel.plus_btn.caption = "+" + num::Group(int64_t(kSmallStep));
+            panel.plus_big.caption = "+" + num::Group(int64_t(kBigStep));
+            init_text = true;
+        }
+        Trade_table_manager& t = S.trade_table_manager;
+        if (!prepared && !Prepare(t.asset_num, t.indusrty)) Prepare(0, assets::kStockCode);
+        t.Open_under(panel, asset_num, ind_num);
+        panel.asset_txt.text = assets::Name(text, ind_num, asset_num);
+    };
+    tax_table.on_show = [this] { tax_table.close_btn.caption = text.close; };
+}
+
+bool Sell_scr::Prepare(int asset_set, int industry_set) {
+    if (!assets::Valid(V, industry_set, asset_set)) return false;
+    assets::Class_lists c = assets::Lists(V, industry_set);
+    asset_num = asset_set;
+    ind_num = industry_set;
+    size_t k = size_t(asset_num);
+    price = (*c.prices)[k];
+    asset_lim = (*c.hold)[k];
+    if (c.demands) {
+        int64_t demand = (*c.demands)[k];
+        if (demand < asset_lim) asset_lim = demand;
+        asset_demand = demand > 0;
+    } else {
+        asset_demand = true;  // commodities have no weekly limit
+    }
+    panel.slider.min = 0;
+    panel.slider.max = float(std::max<int64_t>(asset_lim, 0));
+    panel.slider.Set_value(0);
+    Set_sell_quant(0);
+    opened_turn = S.scene_manager.turns_played;
+    prepared = true;
+    return true;
+}
+
+void Sell_scr::Receive_data(int asset_set, int industry_set) {
+    if (!Prepare(asset_set, industry_set)) return;
+    if (!asset_demand) {
+        panel.Hide();
+        msg.Standart_msg(text.demand_lim_txt);
+    } else if (asset_lim > 0) {
+        panel.Show();
+    } else {
+        panel.Hide();
+        msg.Standart_msg(text.no_asset);
+    }
+}
+
+void Sell_scr::Set_sell_quant(float set) {
+    sell_quant = std::min(num::To_long(set), std::max<int64_t>(asset_lim, 0));
+    price_quant = num::To_long(price * float(sell_quant));
+    panel.sell_show_txt.text = text.sell + ": " + num::Group(sell_quant) + " " + text.for_txt +
+                               " " + num::Group(price_quant) + "?";
+}
+
+void Sell_scr::Add_nums(float setter) {
+    int64_t n = num::To_long(double(sell_quant) + double(setter));
+    if (n <= asset_lim) {
+        sell_quant = n;
+        panel.slider.Set_value(float(n));
+    } else {
+        msg.Standart_msg(text.no_asset);
+    }
+}
+
+void Sell_scr::Confirm_sell() {
+    if (!panel.shown) return;
+    if (opened_turn != S.scene_manager.turns_played) {
+        Receive_data(asset_num, ind_num);
+        return;
+    }
+    if (sell_quant <= 0 || !assets::Valid(V, ind_num, asset_num)) return;
+    assets::Class_lists c = assets::Lists(V, ind_num);
+    size_t k = size_t(asset_num);
+    int64_t q = sell_quant;
+
+    (*c.hold)[k] -= q;
+    V.money += price_quant;
+    if (c.demands) (*c.demands)[k] -= q;
+    V.money -= Calculate_tax((*c.avg)[k], q);
+    if ((*c.hold)[k] <= 0) (*c.avg)[k] = 0;
+    if (c.demands && (*c.demands)[k] <= 0) c.sold[k] = true;
+
+    S.trade_table_manager.Change_text();
+    S.asset_manager.Calculate_earns();
+    panel.Hide();
+}
+
+int64_t Sell_scr::Calculate_tax(float avg_price, int64_t quant) {
+    int64_t cost = num::To_long(float(quant) * avg_price);
+    int64_t gain = price_quant - cost;
+    int64_t tax = 0;
+    if (gain > 0) {
+        float rate = tax_rates[size_t(std::clamp(V.country, 0, 2))];
+        float saving = assets::Get(V.acc_bonus, V.accountant, 0.f);
+        tax = num::To_long((1 - saving) * (rate * float(gain)));
+    }
+    tax_table.asset_txt.text = assets::Name(text, ind_num, asset_num);
+    tax_table.sell_sum.text = text.sell_sum + ": " + num::Group(price_quant);
+    tax_table.bought_for_txt.text = text.bought_for + ": " + num::Group(cost);
+    tax_table.gain_txt.text = text.sell_gain + ": " + num::Group0(gain);
+    tax_table.tax_sum_txt.text = text.taxes + ": " + num::Group0(tax);
+    tax_table.Show();
+    return tax;
+}
+
+void Sell_scr::Close_tbl() {
+    panel.Hide();
+}
+void Sell_scr::Close_tax_table() {
+    tax_table.Hide();
+}
+
+void Sell_scr::Register(Commands& c) {
+    c.Add("Sell_scr.Receive_data", this, &Sell_scr::Receive_data);
+    c.Add("Sell_scr.Set_sell_quant", [this](float v) { panel.slider.Set_value(v); });
+    c.Add("Sell_scr.Add_nums", this, &Sell_scr::Add_nums);
+    c.Add("Sell_scr.Confirm_sell", this, &Sell_scr::Confirm_sell);
+    c.Add("Sell_scr.Close_tbl", this, &Sell_scr::Close_tbl);
+    c.Add("Sell_scr.Close_tax_table", this, &Sell_scr::Close_tax_table);
+    c.Add_panel("Sell_scr", panel);
+    c.Add_panel("sell_tbl", panel);
+    c.Add_panel("tax_table", tax_table);
+}
