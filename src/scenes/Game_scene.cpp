@@ -29,7 +29,8 @@ std::vector<Controller*> Game_scene::Controllers() {
             &bus_manager,   &goals_next_move, &court_events, &saver,       &loader,
             &tab_names,     &scene_data_display, &spendings_show, &staff_txt,
             &bus_set_tbl,   &bus_manage_tbl, &bus_stocks_tbl, &asset_manager,
-            &trade_table_manager, &buy_scr,  &sell_scr,       &ads_manager};
+            &trade_table_manager, &buy_scr,  &sell_scr,       &ads_manager,
+            &politics_table};
 }
 
 void Game_scene::Start() {

@@ -41,6 +41,7 @@
 #include "persistence/Params.h"
 #include "persistence/Saver.h"
 #include "politics/Polit_next_m.h"
+#include "politics/Politics_table.h"
 #include "scenes/App.h"
 #include "scenes/Scene.h"
 #include "text/Play_sound.h"
@@ -118,6 +119,7 @@ public:
     Bus_manage_tbl bus_manage_tbl{*this};
     Bus_stocks_tbl bus_stocks_tbl{*this};
     Ads_manager ads_manager{*this};
+    Politics_table politics_table{*this};
 
     // Every controller, for registration.
     std::vector<Controller*> Controllers();
