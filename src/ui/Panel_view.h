@@ -5,6 +5,7 @@
 // view under its name; the generic one is used otherwise.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Ui_model.h"
 #include "ui/Draw.h"
@@ -35,6 +36,8 @@ void Draw_widgets(Widget_group& g, View_ctx& c);
 // One widget; `width` > 0 fixes the width of value widgets.
 void Draw_widget(Widget& w, View_ctx& c, float width = 0);
 void Draw_list(List_base& l, View_ctx& c);
+// A list under a row of column names: the names head its columns.
+void Draw_list(List_base& l, View_ctx& c, const std::vector<Label*>& heads);
 
 // How a button looks, from what it does: close and cancel buttons are
 // quiet, bankruptcy is red, the rest are the accent colour.
