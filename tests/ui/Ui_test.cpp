@@ -148,11 +148,12 @@ TEST_F(Ui_fixture, MenuInEveryState) {
     ui::Handle_key(*app, st, ui::Key::Close_top);
     EXPECT_EQ(Open_names(), std::vector<std::string>{"lang_tbl"});
 
-    Call("Start_lang.Set_lang", {"1"});  // no Russian resource yet: English
+    Call("Start_lang.Set_lang", {"1"});  // Russian: the menu's words follow
     Frame();
     EXPECT_EQ(Open_names(), std::vector<std::string>{"local_save_warn"});
     auto& m = static_cast<Menu_scene&>(app->Current());
-    EXPECT_EQ(m.menu.new_game_btn.caption, "New game");
+    EXPECT_FALSE(m.menu.new_game_btn.caption.empty());
+    EXPECT_NE(m.menu.new_game_btn.caption, "New game");
     for (const char* p : {"New_game_tbl", "new_game_war", "no_saves", "loading", "Options_tbl",
                           "authors_txt", "lang_tbl"}) {
         SCOPED_TRACE(p);
