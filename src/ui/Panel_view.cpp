@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstring>
 #include <map>
 
@@ -147,7 +148,7 @@ Button* Find_close_button(Panel& p) {
     return nullptr;
 }
 
-void Draw_widget(Widget& w, View_ctx& c, float width) {
+void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
     ImGui::PushID(&w);
     bool disabled = !w.interactable;
     if (disabled) ImGui::BeginDisabled();
@@ -159,22 +160,29 @@ void Draw_widget(Widget& w, View_ctx& c, float width) {
         Tooltip(*b);
     } else if (auto* s = dynamic_cast<Slider*>(&w)) {
         float v = s->value;
-        // The value stands beside the knob rather than under it. Amounts read
-        // as whole numbers, fractions (volumes, shares) with two decimals.
-        bool whole = (s->max - s->min) > 20.0f;
+        // A slider between whole ends counts whole units (money, shares,
+        // diamonds) and moves by them; one from 0 to 1 is a fraction.
+        auto integral = [](float x) { return std::fabs(x - std::round(x)) < 1e-4f; };
+        bool whole = integral(s->min) && integral(s->max) && !(s->min == 0 && s->max == 1);
         auto text = [whole](float x) {
-            return whole ? num::Group0(num::To_long(x)) : num::Fixed2(x);
+            return whole ? num::Group0(num::To_long(std::round(x))) : num::Fixed2(x);
         };
-        float vw = std::max(ImGui::CalcTextSize(text(s->max).c_str()).x,
-                            ImGui::CalcTextSize(text(s->min).c_str()).x);
         float total = width > 0 ? width : ImGui::GetContentRegionAvail().x;
-        ImGui::SetNextItemWidth(std::max(c.U(60), total - vw - ImGui::GetStyle().ItemSpacing.x));
+        float vw = 0;
+        if (slider_value)
+            vw = std::max(ImGui::CalcTextSize(text(s->max).c_str()).x,
+                          ImGui::CalcTextSize(text(s->min).c_str()).x) +
+                 ImGui::GetStyle().ItemSpacing.x;
+        ImGui::SetNextItemWidth(std::max(c.U(60), total - vw));
         if (ImGui::SliderFloat("##slider", &v, s->min, std::max(s->min, s->max), "")) {
-            c.Defer([s, v] { s->Set_value(v); });
+            if (whole) v = std::round(v);
+            if (v != s->value) c.Defer([s, v] { s->Set_value(v); });
         }
         Tooltip(*s);
-        ImGui::SameLine();
-        ImGui::TextUnformatted(text(v).c_str());
+        if (slider_value) {
+            ImGui::SameLine();
+            ImGui::TextUnformatted(text(v).c_str());
+        }
     } else if (auto* d = dynamic_cast<Dropdown*>(&w)) {
         std::string preview = d->value >= 0 && size_t(d->value) < d->options.size()
                                   ? d->options[size_t(d->value)]
@@ -441,6 +449,11 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
             in_head[run[r]] = true;
         }
     }
+    // Every slider of the game has a label that tells what it is set to
+    // ("Sum: 12,000"); the slider's own number would only repeat it.
+    bool amount_label = false;
+    for (const Widget* w : ws)
+        if (auto* lb = dynamic_cast<const Label*>(w); lb && !lb->heading) amount_label = true;
     size_t li = 0;
     bool first = true;
     const Widget* prev = nullptr;
@@ -501,7 +514,7 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
         bool value_widget = dynamic_cast<Slider*>(&w) || dynamic_cast<Dropdown*>(&w) ||
                             dynamic_cast<Text_field*>(&w) || dynamic_cast<Progress_bar*>(&w);
         if (value_widget && next_same) width = ImGui::GetContentRegionAvail().x * 0.55f;
-        Draw_widget(w, c, width);
+        Draw_widget(w, c, width, !amount_label);
         first = false;
         prev = &w;
     }
