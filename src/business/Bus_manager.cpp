@@ -64,18 +64,8 @@ int32_t& Bus_manager::Compet_field(int type) {
 }
 
 int Bus_manager::Compet(int type) const {
-    switch (type) {
-        case 1:
-            return V.compet_it;
-        case 2:
-            return V.compet_bio;
-        case 3:
-            return V.compet_fin;
-        case 4:
-            return V.compet_prod;
-        default:
-            return V.compet_agro;
-    }
+    // One table of industries: the reading goes through the same switch.
+    return const_cast<Bus_manager*>(this)->Compet_field(type);
 }
 
 float Bus_manager::Set_max_rent(int type) const {

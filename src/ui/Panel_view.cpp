@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
+#include <cstring>
 #include <map>
 
 #include <imgui_internal.h>
@@ -28,6 +30,40 @@ void Tooltip(const Widget& w) {
         ImGui::SetTooltip("%s", w.tooltip.c_str());
 }
 
+// Text broken into lines at spaces only: ImGui's own wrapping also breaks
+// after a full stop or a comma, which cuts "-10.00%" or "1,250" in two.
+void Text_words(const std::string& text) {
+    float width = ImGui::GetContentRegionAvail().x;
+    if (ImGui::CalcTextSize(text.c_str()).x <= width || width <= 0) {
+        ImGui::TextUnformatted(text.c_str());
+        return;
+    }
+    std::string out;
+    out.reserve(text.size() + 8);
+    size_t line = 0;  // where the current line starts in `out`
+    size_t a = 0;
+    while (a <= text.size()) {
+        size_t b = text.find_first_of(" \n", a);
+        if (b == std::string::npos) b = text.size();
+        std::string word = text.substr(a, b - a);
+        std::string tried = out.substr(line) + (out.size() > line ? " " : "") + word;
+        if (out.size() > line && ImGui::CalcTextSize(tried.c_str()).x > width) {
+            out += '\n';
+            line = out.size();
+            out += word;
+        } else {
+            if (out.size() > line) out += ' ';
+            out += word;
+        }
+        if (b < text.size() && text[b] == '\n') {
+            out += '\n';
+            line = out.size();
+        }
+        a = b + 1;
+    }
+    ImGui::TextUnformatted(out.c_str());
+}
+
 void Draw_label(Label& l, View_ctx& c) {
     if (l.text.empty()) {
         ImGui::Dummy(ImVec2(0, 0));
@@ -38,15 +74,15 @@ void Draw_label(Label& l, View_ctx& c) {
         ImGui::PushStyleColor(ImGuiCol_Text, l.color < 0   ? col::bad
                                              : l.color > 0 ? col::good
                                                            : col::navy);
-        ImGui::TextWrapped("%s", l.text.c_str());
+        Text_words(l.text);
         ImGui::PopStyleColor();
         ImGui::PopFont();
     } else if (l.color != 0) {
         ImGui::PushStyleColor(ImGuiCol_Text, l.color < 0 ? col::bad : col::good);
-        ImGui::TextWrapped("%s", l.text.c_str());
+        Text_words(l.text);
         ImGui::PopStyleColor();
     } else {
-        ImGui::TextWrapped("%s", l.text.c_str());
+        Text_words(l.text);
     }
     Tooltip(l);
 }
@@ -112,7 +148,7 @@ Button* Find_close_button(Panel& p) {
     return nullptr;
 }
 
-void Draw_widget(Widget& w, View_ctx& c, float width) {
+void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
     ImGui::PushID(&w);
     bool disabled = !w.interactable;
     if (disabled) ImGui::BeginDisabled();
@@ -124,22 +160,29 @@ void Draw_widget(Widget& w, View_ctx& c, float width) {
         Tooltip(*b);
     } else if (auto* s = dynamic_cast<Slider*>(&w)) {
         float v = s->value;
-        // The value stands beside the knob rather than under it. Amounts read
-        // as whole numbers, fractions (volumes, shares) with two decimals.
-        bool whole = (s->max - s->min) > 20.0f;
+        // A slider between whole ends counts whole units (money, shares,
+        // diamonds) and moves by them; one from 0 to 1 is a fraction.
+        auto integral = [](float x) { return std::fabs(x - std::round(x)) < 1e-4f; };
+        bool whole = integral(s->min) && integral(s->max) && !(s->min == 0 && s->max == 1);
         auto text = [whole](float x) {
-            return whole ? num::Group0(num::To_long(x)) : num::Fixed2(x);
+            return whole ? num::Group0(num::To_long(std::round(x))) : num::Fixed2(x);
         };
-        float vw = std::max(ImGui::CalcTextSize(text(s->max).c_str()).x,
-                            ImGui::CalcTextSize(text(s->min).c_str()).x);
         float total = width > 0 ? width : ImGui::GetContentRegionAvail().x;
-        ImGui::SetNextItemWidth(std::max(c.U(60), total - vw - ImGui::GetStyle().ItemSpacing.x));
+        float vw = 0;
+        if (slider_value)
+            vw = std::max(ImGui::CalcTextSize(text(s->max).c_str()).x,
+                          ImGui::CalcTextSize(text(s->min).c_str()).x) +
+                 ImGui::GetStyle().ItemSpacing.x;
+        ImGui::SetNextItemWidth(std::max(c.U(60), total - vw));
         if (ImGui::SliderFloat("##slider", &v, s->min, std::max(s->min, s->max), "")) {
-            c.Defer([s, v] { s->Set_value(v); });
+            if (whole) v = std::round(v);
+            if (v != s->value) c.Defer([s, v] { s->Set_value(v); });
         }
         Tooltip(*s);
-        ImGui::SameLine();
-        ImGui::TextUnformatted(text(v).c_str());
+        if (slider_value) {
+            ImGui::SameLine();
+            ImGui::TextUnformatted(text(v).c_str());
+        }
     } else if (auto* d = dynamic_cast<Dropdown*>(&w)) {
         std::string preview = d->value >= 0 && size_t(d->value) < d->options.size()
                                   ? d->options[size_t(d->value)]
@@ -198,31 +241,171 @@ void Draw_widget(Widget& w, View_ctx& c, float width) {
     ImGui::PopID();
 }
 
-void Draw_list(List_base& l, View_ctx& c) {
+namespace {
+
+// The width a widget takes on one line, and whether a narrower column can
+// still hold it (text wraps, value widgets shrink; buttons and pictures not).
+struct Cell_size {
+    float want = 0;
+    float least = 0;
+};
+
+Cell_size Natural_size(const Widget& w, View_ctx& c) {
+    if (auto* l = dynamic_cast<const Label*>(&w)) {
+        if (l->text.empty()) return {};
+        if (l->heading) ImGui::PushFont(c.st.fonts.bold);
+        float want = ImGui::CalcTextSize(l->text.c_str()).x;
+        // Wrapping stops at the longest word.
+        float word = 0;
+        size_t a = 0;
+        while (a < l->text.size()) {
+            size_t b = l->text.find(' ', a);
+            if (b == std::string::npos) b = l->text.size();
+            word = std::max(word, ImGui::CalcTextSize(l->text.data() + a, l->text.data() + b).x);
+            a = b + 1;
+        }
+        if (l->heading) ImGui::PopFont();
+        return {want, std::min(want, std::max(word, c.U(40)))};
+    }
+    if (auto* b = dynamic_cast<const Button*>(&w)) {
+        float bw = Button_width(b->caption);
+        return {bw, bw};
+    }
+    if (auto* im = dynamic_cast<const Image*>(&w)) {
+        ImVec2 ps = Picture_size(im->kind);
+        float iw = ps.x < 30 ? ImGui::GetTextLineHeight() : c.U(ps.x);
+        return {iw, iw};
+    }
+    if (dynamic_cast<const Toggle*>(&w)) return {c.U(40), c.U(40)};
+    if (dynamic_cast<const Chart*>(&w)) return {c.U(240), c.U(120)};
+    return {c.U(180), c.U(90)};  // sliders, drop-downs, fields, bars
+}
+
+// A figure reads best flush right in its column: money, counts, percents.
+bool Is_figure(const Widget& w) {
+    auto* l = dynamic_cast<const Label*>(&w);
+    if (!l || l->text.empty() || l->text.size() > 24) return false;
+    bool digit = false;
+    for (char ch : l->text) {
+        if (ch >= '0' && ch <= '9')
+            digit = true;
+        else if (!std::strchr("+-,.% /", ch))
+            return false;
+    }
+    return digit;
+}
+
+}  // namespace
+
+void Draw_list(List_base& l, View_ctx& c, const std::vector<Label*>& heads) {
     size_t n = l.Size();
     if (n == 0) return;
-    int cols = 1;
+    // The lines' visible widgets fill the columns in order.
+    std::vector<std::vector<Widget*>> rows(n);
+    size_t cols = heads.size();
     for (size_t i = 0; i < n; ++i) {
-        int k = 0;
-        for (const Widget* w : l.Line(i).Widgets()) k += w->visible ? 1 : 0;
-        cols = std::max(cols, k);
+        auto& line = const_cast<Widget_group&>(l.Line(i));
+        for (Widget* w : line.Widgets())
+            if (w->visible) rows[i].push_back(w);
+        cols = std::max(cols, rows[i].size());
+    }
+    cols = std::clamp<size_t>(cols, 1, 64);
+    // Column names start over the first column that is not a picture: an
+    // arrow or a car before a name needs no title.
+    size_t head_at = 0;
+    if (!heads.empty() && !rows[0].empty())
+        while (head_at + heads.size() < cols && head_at < rows[0].size() &&
+               dynamic_cast<Image*>(rows[0][head_at]))
+            ++head_at;
+    std::vector<Cell_size> size(cols);
+    std::vector<bool> figure(cols, true), any(cols, false);
+    auto fit = [&](size_t k, const Widget& w) {
+        Cell_size s = Natural_size(w, c);
+        size[k].want = std::max(size[k].want, s.want);
+        size[k].least = std::max(size[k].least, s.least);
+    };
+    for (const auto& r : rows)
+        for (size_t k = 0; k < r.size() && k < cols; ++k) {
+            fit(k, *r[k]);
+            if (auto* lb = dynamic_cast<Label*>(r[k]); lb && lb->text.empty()) continue;
+            any[k] = true;
+            figure[k] = figure[k] && Is_figure(*r[k]);
+        }
+    for (size_t h = 0; h < heads.size() && head_at + h < cols; ++h) {
+        float hw = ImGui::CalcTextSize(heads[h]->text.c_str()).x;
+        size[head_at + h].want = std::max(size[head_at + h].want, hw);
+    }
+    // Every column gets its widest cell while the line has room; when it has
+    // not, the widest texts wrap first and the short ones stay whole.
+    float pad = ImGui::GetStyle().CellPadding.x * 2;
+    float avail = ImGui::GetContentRegionAvail().x - pad * float(cols) - 1;
+    float want = 0;
+    for (const auto& s : size) want += s.want;
+    std::vector<float> width(cols);
+    if (want <= avail) {
+        // The room left spreads over the columns, so the table spans the card.
+        float extra = (avail - want) / float(cols);
+        for (size_t k = 0; k < cols; ++k) width[k] = size[k].want + extra;
+    } else {
+        float lo = 0, hi = 0;
+        for (const auto& s : size) hi = std::max(hi, s.want);
+        for (int it = 0; it < 30; ++it) {
+            float cap = (lo + hi) * 0.5f, sum = 0;
+            for (const auto& s : size) sum += std::max(s.least, std::min(s.want, cap));
+            (sum > avail ? hi : lo) = cap;
+        }
+        for (size_t k = 0; k < cols; ++k)
+            width[k] = std::max(size[k].least, std::min(size[k].want, lo));
     }
     ImGui::PushID(&l);
     ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH |
-                            ImGuiTableFlags_SizingStretchProp | ImGuiTableFlags_PadOuterX;
-    if (ImGui::BeginTable("##list", std::min(cols, 64), flags)) {
+                            ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_PadOuterX;
+    if (ImGui::BeginTable("##list", int(cols), flags)) {
+        for (size_t k = 0; k < cols; ++k)
+            ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed,
+                                    std::max(1.0f, width[k]));
+        auto right = [&](size_t k, float w) {
+            if (figure[k] && any[k])
+                ImGui::SetCursorPosX(ImGui::GetCursorPosX() +
+                                     std::max(0.0f, ImGui::GetContentRegionAvail().x - w));
+        };
+        if (!heads.empty()) {
+            ImGui::TableNextRow(ImGuiTableRowFlags_Headers);
+            ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
+            for (size_t h = 0; h < heads.size() && head_at + h < cols; ++h) {
+                ImGui::TableSetColumnIndex(int(head_at + h));
+                const std::string& t = heads[h]->text;
+                right(head_at + h, ImGui::CalcTextSize(t.c_str()).x);
+                ImGui::TextUnformatted(t.c_str());
+                Tooltip(*heads[h]);
+            }
+            ImGui::PopStyleColor();
+        }
         for (size_t i = 0; i < n; ++i) {
-            // Lines are owned by the list as mutable objects; the list hands
-            // them out read-only for printing.
-            auto& line = const_cast<Widget_group&>(l.Line(i));
             ImGui::TableNextRow();
             ImGui::PushID(int(i));
-            int col_i = 0;
-            for (Widget* w : line.Widgets()) {
-                if (!w->visible) continue;
-                ImGui::TableSetColumnIndex(col_i++);
-                ImGui::AlignTextToFramePadding();
-                Draw_widget(*w, c);
+            // Texts sit on the buttons' line when the row has any; a row of
+            // texts alone stays compact.
+            bool framed = std::any_of(rows[i].begin(), rows[i].end(), [](const Widget* w) {
+                return !dynamic_cast<const Label*>(w) && !dynamic_cast<const Image*>(w);
+            });
+            for (size_t k = 0; k < rows[i].size() && k < cols; ++k) {
+                Widget& w = *rows[i][k];
+                ImGui::TableSetColumnIndex(int(k));
+                if (framed) ImGui::AlignTextToFramePadding();
+                if (figure[k] && any[k]) {
+                    // A figure stays on one line, flush right.
+                    auto& lb = static_cast<Label&>(w);
+                    right(k, ImGui::CalcTextSize(lb.text.c_str()).x);
+                    ImGui::PushStyleColor(ImGuiCol_Text, lb.color < 0   ? col::bad
+                                                         : lb.color > 0 ? col::good
+                                                                        : col::text);
+                    ImGui::TextUnformatted(lb.text.c_str());
+                    ImGui::PopStyleColor();
+                    Tooltip(lb);
+                } else {
+                    Draw_widget(w, c);
+                }
             }
             ImGui::PopID();
         }
@@ -231,9 +414,46 @@ void Draw_list(List_base& l, View_ctx& c) {
     ImGui::PopID();
 }
 
+void Draw_list(List_base& l, View_ctx& c) {
+    Draw_list(l, c, {});
+}
+
 void Draw_widgets(Widget_group& g, View_ctx& c) {
     const auto& ws = g.Widgets();
     const auto& ls = g.Lists();
+    // A row of plain labels right above a list names its columns: it is drawn
+    // as the table's head so that each name stands over its column.
+    std::vector<std::vector<Label*>> heads(ls.size());
+    std::vector<bool> in_head(ws.size(), false);
+    for (size_t k = 0; k < ls.size(); ++k) {
+        if (ls[k]->Size() == 0) continue;
+        size_t end = std::min(ls[k]->position, ws.size());
+        std::vector<size_t> run;
+        for (size_t j = end; j-- > 0;) {
+            if (!ws[j]->visible) continue;
+            auto* lb = dynamic_cast<Label*>(ws[j]);
+            if (!lb || lb->heading || lb->text.empty()) break;
+            run.push_back(j);
+            if (!lb->same_line) break;
+        }
+        if (run.size() < 2 || ws[run.back()]->same_line) continue;
+        size_t cols = 0;
+        for (size_t i = 0; i < ls[k]->Size(); ++i) {
+            size_t v = 0;
+            for (const Widget* w : ls[k]->Line(i).Widgets()) v += w->visible ? 1 : 0;
+            cols = std::max(cols, v);
+        }
+        if (run.size() > cols) continue;
+        for (size_t r = run.size(); r-- > 0;) {
+            heads[k].push_back(static_cast<Label*>(ws[run[r]]));
+            in_head[run[r]] = true;
+        }
+    }
+    // Every slider of the game has a label that tells what it is set to
+    // ("Sum: 12,000"); the slider's own number would only repeat it.
+    bool amount_label = false;
+    for (const Widget* w : ws)
+        if (auto* lb = dynamic_cast<const Label*>(w); lb && !lb->heading) amount_label = true;
     size_t li = 0;
     bool first = true;
     const Widget* prev = nullptr;
@@ -241,13 +461,13 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
         for (; li < ls.size() && ls[li]->position <= i; ++li) {
             if (ls[li]->Size() == 0) continue;
             if (!first) ImGui::Spacing();
-            Draw_list(*ls[li], c);
+            Draw_list(*ls[li], c, heads[li]);
             first = false;
             prev = nullptr;
         }
         if (i == ws.size()) break;
         Widget& w = *ws[i];
-        if (!w.visible) continue;
+        if (!w.visible || in_head[i]) continue;
         // Is the next visible widget on this line? Then a value widget leaves it room.
         bool next_same = false;
         for (size_t j = i + 1; j < ws.size(); ++j)
@@ -294,7 +514,7 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
         bool value_widget = dynamic_cast<Slider*>(&w) || dynamic_cast<Dropdown*>(&w) ||
                             dynamic_cast<Text_field*>(&w) || dynamic_cast<Progress_bar*>(&w);
         if (value_widget && next_same) width = ImGui::GetContentRegionAvail().x * 0.55f;
-        Draw_widget(w, c, width);
+        Draw_widget(w, c, width, !amount_label);
         first = false;
         prev = &w;
     }

@@ -5,6 +5,7 @@
 // view under its name; the generic one is used otherwise.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Ui_model.h"
 #include "ui/Draw.h"
@@ -32,9 +33,13 @@ const View_fn* Find_view(const std::string& panel_name);
 void Draw_panel(Panel& p, View_ctx& c);
 // The generic view of a group of widgets (a panel, or one line of a list).
 void Draw_widgets(Widget_group& g, View_ctx& c);
-// One widget; `width` > 0 fixes the width of value widgets.
-void Draw_widget(Widget& w, View_ctx& c, float width = 0);
+// One widget; `width` > 0 fixes the width of value widgets. A slider shows
+// its value beside the knob unless `slider_value` is false (a label of its
+// panel already tells the amount).
+void Draw_widget(Widget& w, View_ctx& c, float width = 0, bool slider_value = true);
 void Draw_list(List_base& l, View_ctx& c);
+// A list under a row of column names: the names head its columns.
+void Draw_list(List_base& l, View_ctx& c, const std::vector<Label*>& heads);
 
 // How a button looks, from what it does: close and cancel buttons are
 // quiet, bankruptcy is red, the rest are the accent colour.

@@ -148,11 +148,11 @@ TEST_F(Ui_fixture, MenuInEveryState) {
     ui::Handle_key(*app, st, ui::Key::Close_top);
     EXPECT_EQ(Open_names(), std::vector<std::string>{"lang_tbl"});
 
-    Call("Start_lang.Set_lang", {"1"});  // no Russian resource yet: English
+    Call("Start_lang.Set_lang", {"1"});  // Russian
     Frame();
     EXPECT_EQ(Open_names(), std::vector<std::string>{"local_save_warn"});
     auto& m = static_cast<Menu_scene&>(app->Current());
-    EXPECT_EQ(m.menu.new_game_btn.caption, "New game");
+    EXPECT_EQ(m.menu.new_game_btn.caption, "\u041d\u043e\u0432\u0430\u044f \u0438\u0433\u0440\u0430");
     for (const char* p : {"New_game_tbl", "new_game_war", "no_saves", "loading", "Options_tbl",
                           "authors_txt", "lang_tbl"}) {
         SCOPED_TRACE(p);
