@@ -75,9 +75,14 @@ TEST_F(Save_kill, AKillAtAnyMomentLeavesASaveThatContinues) {
     app.reset();
     auto first = Script("first.txt", "new 0 1 \"Ann Lee\"\nnext\n");
     ASSERT_EQ(Wait(Spawn(dir, first, 1)), 0);
-    // Enough money that the living costs never block a turn.
+    // Enough money that the living costs never block a turn, and the age put
+    // back every 200 weeks: however quick the machine, no round may reach the
+    // end of a life (a win deletes the save, which would prove nothing here).
     std::string play = "continue\nwait 1.2\nset money 1000000000\n";
-    for (int i = 0; i < 4000; ++i) play += "next\n";
+    for (int block = 0; block < 20; ++block) {
+        play += "set age 20\n";
+        for (int i = 0; i < 200; ++i) play += "next\n";
+    }
     auto more = Script("play.txt", play);
 
     Random delay(20240611);
@@ -110,6 +115,12 @@ TEST_F(Save_kill, AKillAtAnyMomentLeavesASaveThatContinues) {
         ASSERT_EQ(app->Scene_index(), App::kGame);
         EXPECT_TRUE(G().msg.notices.empty());
         EXPECT_EQ(V().player_name, "Ann Lee");
+        // Still the same life in mid-play: neither won nor bankrupt.
+        EXPECT_GE(V().age, 18);
+        EXPECT_LT(V().age, 40);
+        EXPECT_GT(V().money, 0);
+        EXPECT_FALSE(G().scene_manager.win_msg.shown);
+        EXPECT_FALSE(G().scene_manager.bank_msg.shown);
         EXPECT_NE(std::find(app->debug_log.begin(), app->debug_log.end(), "game_loaded"),
                   app->debug_log.end());
         con.reset();
