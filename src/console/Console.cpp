@@ -57,7 +57,7 @@ bool Access(const Field_desc<R>& f, R& r, const std::vector<size_t>& idx, const 
     size_t i = need ? idx[0] : 0, j = need == 2 ? idx[1] : 0;
     size_t n = f.shape == Field_shape::Graph ? f.rows : f.size(r);
     if (need && (i >= n || (need == 2 && j >= f.cols))) return err = "index out of range", false;
-    if (value && !f.set(r, i, j, *value)) return err = "cannot convert " + *value, false;
+    if (value && !f.set(r, i, j, *value)) return err = Field_refusal(f, *value), false;
     out = f.get(r, i, j);
     return true;
 }

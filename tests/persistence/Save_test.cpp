@@ -312,6 +312,7 @@ TEST_F(Save_load, ConsoleContinueAfterThreeTurns) {
 TEST_F(Save_load, EmptyListsAndAMissingCountReadNoCompany) {
     New_game();
     Variables empty;
+    empty.till_age_turns = 52;  // the one field a game never leaves at zero
     const std::string doc = Saver::Raw_text(empty);
     EXPECT_NE(doc.find("<estate_sizes_node/>"), std::string::npos);
     EXPECT_NE(doc.find("<bus_data_count value=\"0\"/><bus_data_node/>"), std::string::npos);
