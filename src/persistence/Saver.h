@@ -8,12 +8,13 @@
 #include <string>
 
 #include "core/Controller.h"
+#include "persistence/Save_limits.h"
 
 class Variables;
 
 class Saver : public Controller {
 public:
-    using Controller::Controller;
+    explicit Saver(Game_scene& s);
     static constexpr const char* filename = "Save";
     static constexpr const char* key = "Saved";
 
@@ -23,7 +24,12 @@ public:
     std::optional<std::string> Document() const;
     void Register(Commands& c) override;
 
-    // The save document of a record; shared with tests and tools.
-    static void Build(const Variables& v, pugi::xml_document& doc);
-    static std::string Raw_text(const Variables& v);
+    // The save document of a record, with no more in it than the limits
+    // allow (none by default: tests and tools write what they like).
+    static void Build(const Variables& v, pugi::xml_document& doc,
+                      const Save_limits& limits = Save_limits{});
+    static std::string Raw_text(const Variables& v, const Save_limits& limits = Save_limits{});
+
+    // The game's limits, the same as its reader's.
+    Save_limits limits;
 };

@@ -191,7 +191,8 @@ TEST_F(Save_load, TheDocumentKeepsItsNamesOrderAndTextForms) {
     New_game();
     Rich(V());
     V().bus_data.resize(13, Company(9, 1));
-    const std::string raw = *G().saver.Document();
+    // Without the game's limits, so that a company number of two digits shows.
+    const std::string raw = Saver::Raw_text(V());
     const std::string expected[] = {
         "<GameSettings><player_name value=\"Zo\xC3\xAB &quot;Z&quot; O'Neil &amp; &lt;co>\"/><year "
         "value=\"2031\"/>",
@@ -335,14 +336,19 @@ TEST_F(Save_load, EmptyListsAndAMissingCountReadNoCompany) {
 
 TEST_F(Save_load, CompanyOneNeverTakesCompanyTensElements) {
     New_game();
-    Variables v;
+    Variables v = V();
     for (int i = 0; i < 12; ++i) {
         v.bus_data.push_back(Company(i, size_t(i)));
         v.bus_data.back().balance = i * 100 + 7;
     }
     Restore(Saver::Raw_text(v));
-    ASSERT_EQ(V().bus_data.size(), 12u);
-    for (int i = 0; i < 12; ++i) {
+    // A game holds six; the first six are read, each with its own elements
+    // only, though "bus_data1" begins the names of companies 10 and 11.
+    ASSERT_EQ(V().bus_data.size(), 6u);
+    ASSERT_EQ(Notices().size(), 1u);
+    EXPECT_NE(Notices()[0].find("the 6 past that were left out"), std::string::npos)
+        << Notices()[0];
+    for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(V().bus_data[size_t(i)].balance, i * 100 + 7);
         EXPECT_EQ(V().bus_data[size_t(i)].price_hist.size(), size_t(i));
         EXPECT_EQ(V().bus_data[size_t(i)].bus_name, "Firm " + std::to_string(i) + " & <Sons>");
@@ -532,24 +538,34 @@ TEST_F(Save_load, HostileSavesStayBoundedAndNeverCrash) {
     EXPECT_EQ(V().player_name.size(), 255u);
     EXPECT_EQ(V().player_name.back(), '\xA9');
     ASSERT_EQ(V().news_cont.size(), 1u);
-    EXPECT_EQ(V().news_cont[0].size(), Loader::news_text_max);
+    EXPECT_EQ(V().news_cont[0].size(), size_t(1024));
     ASSERT_EQ(V().bus_data.size(), 1u);
-    EXPECT_EQ(V().bus_data[0].bus_name.size(), Loader::name_text_max);
+    EXPECT_EQ(V().bus_data[0].bus_name.size(), size_t(256));
 
-    // A million bad elements: twenty notices and one that counts the rest.
+    // Ten thousand bad elements: twenty notices and one that counts the rest.
     std::string many = "<GameSettings>";
-    for (int i = 0; i < 1000000; ++i) many += "<money value=\"x\"/>";
+    for (int i = 0; i < 10000; ++i) many += "<money value=\"x\"/>";
     many += "<year value=\"7\"/></GameSettings>";
     Restore(many);
     ASSERT_EQ(Notices().size(), size_t(Loader::max_notices) + 1);
-    EXPECT_EQ(Notices().back(), "...and 999980 more problems in the saved game.");
+    EXPECT_EQ(Notices().back(), "...and 9980 more problems in the saved game.");
     EXPECT_EQ(V().year, 7);
 
-    // A hundred thousand levels of nesting: the walk is not recursive.
+    // A million: more elements than any save of the game has, so the text
+    // is not parsed at all; one notice says so.
+    many = "<GameSettings>";
+    for (int i = 0; i < 1000000; ++i) many += "<a/>";
+    many += "<year value=\"8\"/></GameSettings>";
+    Restore(many);
+    ASSERT_EQ(Notices().size(), 1u);
+    EXPECT_NE(Notices()[0].find("larger than any this game writes"), std::string::npos);
+    EXPECT_EQ(V().year, 7);
+
+    // Thousands of levels of nesting: the walk is not recursive.
     std::string deep = "<GameSettings>";
-    for (int i = 0; i < 100000; ++i) deep += "<a>";
+    for (int i = 0; i < 5000; ++i) deep += "<a>";
     deep += "<year value=\"9\"/>";
-    for (int i = 0; i < 100000; ++i) deep += "</a>";
+    for (int i = 0; i < 5000; ++i) deep += "</a>";
     deep += "</GameSettings>";
     Restore(deep);
     EXPECT_EQ(V().year, 9);
