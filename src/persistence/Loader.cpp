@@ -23,7 +23,14 @@ void Loader::Start() {
 
 void Loader::Test_load() {
     Restore(S.app.prefs.Get_string(Saver::key));
-    S.news_calc.Change_e_data();
+    // The page comes back as it was saved: its economy lines were written
+    // for that week, and an industry the player has helped since keeps the
+    // line the week's news gave it. Only a page that never had its ten
+    // economy lines (a game saved before its first turn) or whose colours do
+    // not match its lines gets them written here.
+    if (V.news_cont.size() < size_t(News_calc::reserved_lines) ||
+        V.news_colors.size() != V.news_cont.size())
+        S.news_calc.Change_e_data();
     S.news_show.Change_text();
     Refresh_portfolio();
     Remove_screen();
@@ -48,8 +55,25 @@ void Loader::Load_bus(int set) {
 }
 
 void Loader::Refresh_portfolio() {
+    // The save holds the gains as they were worked out from the prices at
+    // full precision. The prices come back rounded to their seven saved
+    // digits, and gains worked out again from those differ by a few units on
+    // a large holding: a save that holds every gain keeps them as saved. The
+    // computation still runs, for a save without them and to bring every
+    // market list to its length.
+    const bool saved = V.crypto_earned.size() == size_t(kCrypto) &&
+                       V.commod_earned.size() == size_t(kCommod) &&
+                       V.stocks_earned.size() == size_t(kStocks);
+    const auto crypto = V.crypto_earned, commod = V.commod_earned, stocks = V.stocks_earned;
+    const int64_t total = V.total_earned_trade;
     S.asset_manager.Check_earns();
     S.asset_manager.Calculate_earns();
+    if (saved) {
+        V.crypto_earned = crypto;
+        V.commod_earned = commod;
+        V.stocks_earned = stocks;
+        V.total_earned_trade = total;
+    }
     S.asset_manager.Sort_assets();
     S.asset_manager.Change_text();
 }

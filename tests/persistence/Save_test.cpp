@@ -310,6 +310,55 @@ TEST_F(Save_load, ConsoleContinueAfterThreeTurns) {
     EXPECT_FALSE(con->had_error);
 }
 
+TEST_F(Save_load, ContinueKeepsTheTradingGainsThatWereSaved) {
+    // Prices with more digits than a save keeps, on large holdings: gains
+    // worked out again from the rounded prices would differ by thousands.
+    Run("new 0 4 Rich\nnext");
+    V().stocks_hold[3] = 123456789;
+    V().stocks_cur_prices[3] = 1234.5678f;
+    V().stocks_bought_pr_av[3] = 1000.1234f;
+    V().crypto_hold[1] = 98765432;
+    V().crypto_cur_prices[1] = 27123.457f;
+    V().crypto_bought_pr_av[1] = 25000.001f;
+    G().asset_manager.Calculate_earns();
+    const int64_t total = V().total_earned_trade;
+    const int64_t stock = V().stocks_earned[3], coin = V().crypto_earned[1];
+    ASSERT_NE(stock, 0);
+    const std::string before = Run("print state");
+    Run("menu\ncontinue\nwait 1.2");
+    EXPECT_EQ(V().total_earned_trade, total);
+    EXPECT_EQ(V().stocks_earned[3], stock);
+    EXPECT_EQ(V().crypto_earned[1], coin);
+    EXPECT_EQ(Run("print state"), before);
+
+    // A save without its gains still gets them worked out.
+    std::string text = Saved();
+    size_t a = text.find("<stocks_earned_node>"), b = text.find("</stocks_earned_node>");
+    ASSERT_NE(b, std::string::npos);
+    text.erase(a, b - a + std::string("</stocks_earned_node>").size());
+    app->prefs.Set_string("Saved", text);
+    Run("menu\ncontinue\nwait 1.2");
+    EXPECT_EQ(V().stocks_earned.size(), size_t(kStocks));
+    EXPECT_NE(V().stocks_earned[3], 0);
+}
+
+TEST_F(Save_load, ContinueKeepsTheNewsPageAsSaved) {
+    // The week's line on an industry stays what the week's news said, though
+    // the industry has changed since (as helping it in politics does).
+    Run("new 0 0 Ann\nnext");
+    const int it = V().ind_c_it;
+    Run("set ind_c_it " + std::to_string(it == 1 ? -1 : 1));
+    const std::string page = Run("print news");
+    Run("menu\ncontinue\nwait 1.2");
+    EXPECT_EQ(Run("print news"), page);
+
+    // A game saved before its first turn has no economy lines: they are
+    // written from the restored economy.
+    Run("menu\nnew 0 0 Bo\nmenu\ncontinue\nwait 1.2");
+    ASSERT_EQ(V().news_cont.size(), 10u);
+    EXPECT_EQ(V().news_cont[0].rfind("economy_state: ", 0), 0u) << V().news_cont[0];
+}
+
 TEST_F(Save_load, EmptyListsAndAMissingCountReadNoCompany) {
     New_game();
     Variables empty;
