@@ -99,11 +99,20 @@ void Saver::Save() {
     pugi::xml_document doc;
     Build(V, doc, limits);
     // The preference copy is the one a continue reads, so it goes first.
-    S.app.prefs.Set_string(key, xml::To_string_raw(doc));
+    std::string why;
+    bool ok = S.app.prefs.Set_string(key, xml::To_string_raw(doc));
+    if (!ok) why = S.app.prefs.Last_error();
     // The file copy is never read back; indented, so a person can read it.
     auto file = S.app.opt.data_dir / (std::string(filename) + ".xml");
-    if (!files::Write_atomic(file, xml::To_string_pretty(doc)))
-        S.app.Debug_log("could not write " + file.string());
+    std::string file_why;
+    if (!files::Write_atomic(file, xml::To_string_pretty(doc), &file_why)) {
+        if (ok) why = file_why;
+        ok = false;
+    }
+    if (!ok) S.app.Debug_log("could not save: " + why);
+    if (ok == !failing_) return;
+    failing_ = !ok;
+    msg.Standart_msg(ok ? text.save_works_again : text.save_failed + " (" + why + ")");
 }
 
 std::optional<std::string> Saver::Document() const {

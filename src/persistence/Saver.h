@@ -2,7 +2,9 @@
 // Writes the game to its two copies: the preference key "Saved" (the one the
 // loader reads) and the file Save.xml in the data directory (kept beside it
 // for a person to look at). Both writes are atomic, so a crash or a kill at
-// any moment leaves the old save or the new one.
+// any moment leaves the old save or the new one. A save the disk refuses
+// leaves the last good one and is told to the player once, and again when
+// saving works again; every save point tries anew.
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
@@ -20,6 +22,8 @@ public:
 
     // The preference copy first, then the file.
     void Save();
+    // The last save could not be written.
+    bool Failing() const { return failing_; }
     // The text Save would store under "Saved" right now.
     std::optional<std::string> Document() const;
     void Register(Commands& c) override;
@@ -32,4 +36,7 @@ public:
 
     // The game's limits, the same as its reader's.
     Save_limits limits;
+
+private:
+    bool failing_ = false;
 };
