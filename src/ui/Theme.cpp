@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/Font_file.h"
+
 namespace ui {
 
 namespace {
@@ -48,7 +50,12 @@ const ImWchar kTitleRanges[] = {0x0020, 0x00FF, 0};
 }  // namespace
 
 std::string Find_font(const std::string& override_path, bool bold) {
-    if (!override_path.empty()) return override_path;
+    if (!override_path.empty()) {
+        std::string why = font_file::Check(override_path);
+        if (why.empty()) return override_path;
+        std::fprintf(stderr, "weekly-fortune: %s is not a usable font: %s; using the default font\n",
+                     override_path.c_str(), why.c_str());
+    }
     std::string fc = Ask_fontconfig(bold ? "DejaVu Sans:bold" : "DejaVu Sans");
     if (Readable(fc)) return fc;
     std::string deb = bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -62,8 +69,10 @@ void Build_fonts(Fonts& f, const std::string& regular_path, const std::string& b
     io.Fonts->Clear();
     f = Fonts{};
     f.scale = scale;
+    // The atlas aborts on a file that is not a font: only checked ones go in.
+    auto usable = [](const std::string& path) { return font_file::Check(path).empty(); };
     auto add = [&](const std::string& path, float px, const ImWchar* ranges) -> ImFont* {
-        if (!Readable(path)) return nullptr;
+        if (!usable(path)) return nullptr;
         ImFontConfig cfg;
         cfg.OversampleH = 2;
         cfg.OversampleV = 1;
@@ -79,7 +88,7 @@ void Build_fonts(Fonts& f, const std::string& regular_path, const std::string& b
         f.regular = io.Fonts->AddFontDefault(&cfg);
         f.bold = f.title = f.small = f.regular;
     } else {
-        const std::string& b = Readable(bold_path) ? bold_path : regular_path;
+        const std::string& b = usable(bold_path) ? bold_path : regular_path;
         f.bold = add(b, kHeadingPx, kRanges);
         f.title = add(b, kTitlePx, kTitleRanges);
         f.small = add(regular_path, kSmallPx, kRanges);

@@ -239,7 +239,7 @@ int Run_window(const App_options& opt, const Window_options& w) {
         ui::Register_builtin_views();
 
         std::string regular = ui::Find_font(w.font, false);
-        std::string bold = w.font.empty() ? ui::Find_font("", true) : w.font;
+        std::string bold = regular != w.font ? ui::Find_font("", true) : w.font;
         if (regular.empty())
             std::cerr << "weekly-fortune: DejaVu Sans not found; using a Latin-only font\n";
 
