@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/Variables_fields.h"
+#include "menu/New_game_tbl.h"
 #include "platform/Ui_model.h"
 #include "scenes/App.h"
 #include "scenes/Game_scene.h"
@@ -147,8 +148,13 @@ void Console::Exec(const std::vector<std::string>& w) {
     if (cmd == "new") {
         args(3);
         if (!Need_scene(App::kMenu, "new")) return;
-        Commands::To_int(w[1]);
-        Commands::To_int(w[2]);
+        int country = Commands::To_int(w[1]), biogr = Commands::To_int(w[2]);
+        if (country < 0 || country >= New_game_tbl::kCountries || biogr < 0 ||
+            biogr >= New_game_tbl::kBiographies)
+            throw Command_error("new takes a country 0.." +
+                                std::to_string(New_game_tbl::kCountries - 1) +
+                                " and a biography 0.." +
+                                std::to_string(New_game_tbl::kBiographies - 1));
         call("New_game_tbl.Choose_country", {w[1]});
         call("New_game_tbl.Choose_bio", {w[2]});
         call("New_game_tbl.Set_name", {w[3]});

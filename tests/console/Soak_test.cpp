@@ -159,7 +159,7 @@ protected:
         // Sometimes continue a saved game, otherwise a fresh one.
         if (Chance(0.3) && app->prefs.Has_key("Saved")) Continue_and_compare("continue; wait 1.2");
         if (!In_game()) {
-            std::string cmd = "new " + std::to_string(Pick(6)) + " " + std::to_string(Pick(6)) +
+            std::string cmd = "new " + std::to_string(Pick(3)) + " " + std::to_string(Pick(6)) +
                               " \"Bot " + std::to_string(Pick(100)) + "\"";
             Note(cmd);
             Run(cmd);
