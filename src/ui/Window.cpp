@@ -226,7 +226,22 @@ int Run_window(const App_options& opt, const Window_options& w) {
     Shell& shell = shot ? static_cast<Shell&>(quiet_shell) : real_shell;
 
     int rc = 0;
-    {
+    // What the run made is freed however it ends, a configuration error
+    // thrown on the way to a screen included.
+    bool ui_up = false;
+    auto close = [&] {
+        if (ui_up) {
+            ImGui_ImplSDLRenderer_Shutdown();
+            ImGui_ImplSDL2_Shutdown();
+            ImGui::DestroyContext();
+            ui_up = false;
+        }
+        sound.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+    };
+    try {
         App app(opt, shell, audio);
 
         IMGUI_CHECKVERSION();
@@ -236,6 +251,7 @@ int Run_window(const App_options& opt, const Window_options& w) {
         io.LogFilename = nullptr;
         ImGui_ImplSDL2_InitForSDLRenderer(window);
         ImGui_ImplSDLRenderer_Init(renderer);
+        ui_up = true;
         ui::Register_builtin_views();
 
         std::string regular = ui::Find_font(w.font, false);
@@ -322,13 +338,10 @@ int Run_window(const App_options& opt, const Window_options& w) {
             }
         }
 
-        ImGui_ImplSDLRenderer_Shutdown();
-        ImGui_ImplSDL2_Shutdown();
-        ImGui::DestroyContext();
+    } catch (...) {
+        close();
+        throw;
     }
-    sound.reset();
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+    close();
     return rc;
 }
