@@ -64,10 +64,13 @@ TEST(Font_file, TheWindowDrawsWithTheDefaultFontInstead) {
         std::ofstream(d / "noise.ttf") << std::string(4000, '\x5a');
         const std::string shot = (d / "shot.png").string();
         std::filesystem::remove(shot);
-        const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                                std::string(WF_BINARY) + " --data-dir " + (d / "data").string() +
-                                " --screenshot " + shot + " --font " + font + " 2>" +
-                                (d / "err").string();
+        // The libraries SDL loads for its drivers keep allocations past
+        // SDL_Quit, which a leak check would take for the game's.
+        const std::string cmd =
+            "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" "
+            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+            std::string(WF_BINARY) + " --data-dir " + (d / "data").string() + " --screenshot " +
+            shot + " --font " + font + " 2>" + (d / "err").string();
         EXPECT_EQ(std::system(cmd.c_str()), 0);
         EXPECT_TRUE(files::Exists(shot));
         EXPECT_NE(files::Read_all(d / "err").value_or("").find("is not a usable font"),
