@@ -36,10 +36,11 @@ void Loader::Test_load() {
     Remove_screen();
 }
 
-void Loader::Restore(const std::string& text) {
+void Loader::Restore(std::string text) {
     // A save that cannot be read at all leaves the game as it stands,
-    // without a word: the panels are refreshed and play goes on.
-    text_holder = text;
+    // without a word: the panels are refreshed and play goes on. The text is
+    // moved, not copied: a save made by hand may be tens of megabytes.
+    text_holder = std::move(text);
     if (reader_.Read(text_holder, V)) S.app.Debug_log("game_loaded");
     lim = reader_.lim;
 }

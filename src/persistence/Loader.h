@@ -30,7 +30,7 @@ public:
     // The guarded part of Test_load on a given text: the record, then every
     // company present, reporting bad elements in notices; a text that is not
     // a document at all is ignored silently.
-    void Restore(const std::string& text);
+    void Restore(std::string text);
     // The record part of the save (everything but the companies); sets lim.
     void Load();
     // Company number `set`, appended to bus_data.

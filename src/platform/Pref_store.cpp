@@ -83,7 +83,7 @@ void Pref_store::Reload() {
             values_[key] = v;
         } else if (kind == 's') {
             if (!Unescape(raw, value)) continue;
-            values_[key] = value;
+            values_[key] = std::move(value);
         }
     }
 }
