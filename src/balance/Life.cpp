@@ -138,7 +138,8 @@ Life_result Play_life(const Life_spec& spec) {
             r.health = float(health / r.weeks);
             r.happiness = float(happiness / r.weeks);
         }
-        r.ip_to_money = s->top_bonus_money;
+        r.top_bonus = s->top_bonus_money;
+        r.top_ip = s->top_contract_ip;
     } catch (const std::exception& e) {
         r.end = Life_result::Crashed;
         r.note = e.what();
@@ -150,7 +151,7 @@ std::string Life_result::Line() const {
     std::ostringstream o;
     o << strategy << ' ' << seed << ' ' << country << ' ' << biogr << ' ' << int(end) << ' '
       << end_age << ' ' << weeks << ' ' << score << ' ' << goals_age << ' ' << health << ' '
-      << happiness << ' ' << ip_to_money;
+      << happiness << ' ' << top_bonus << ' ' << top_ip;
     for (int64_t w : net_worth) {
         if (w == kNone)
             o << " -";
@@ -169,7 +170,7 @@ bool Life_result::From_line(const std::string& line, Life_result& r) {
     std::istringstream in(line);
     int end = 0;
     if (!(in >> r.strategy >> r.seed >> r.country >> r.biogr >> end >> r.end_age >> r.weeks >>
-          r.score >> r.goals_age >> r.health >> r.happiness >> r.ip_to_money))
+          r.score >> r.goals_age >> r.health >> r.happiness >> r.top_bonus >> r.top_ip))
         return false;
     if (end < Won || end > Crashed) return false;
     r.end = End(end);

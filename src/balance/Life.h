@@ -33,7 +33,8 @@ struct Life_result {
     int64_t score = 0;
     int goals_age = -1;               // age at which both global goals were reached
     float health = 0, happiness = 0;  // averages over the life's weeks
-    int64_t ip_to_money = 0;          // money won by promotion bonuses at the top
+    int64_t top_bonus = 0;            // money won by promotion bonuses at the top of the ladder
+    int64_t top_ip = 0;               // influence points spent on contracts there
     // Net worth when the age was first reached.
     std::array<int64_t, kAges> net_worth;
     std::string note;  // why a life jammed or crashed

@@ -100,6 +100,7 @@ std::vector<Strategy_summary> Report::Summarise(const std::vector<Life_result>& 
         Strategy_summary s;
         s.name = name;
         std::vector<double> bankrupt_ages, goal_ages, scores, health, happy, bonus;
+        double ip_bonus = 0;
         std::array<std::vector<double>, Life_result::kAges> at;
         for (const Life_result& l : lives) {
             if (l.strategy != name) continue;
@@ -129,7 +130,11 @@ std::vector<Strategy_summary> Report::Summarise(const std::vector<Life_result>& 
             scores.push_back(double(l.score));
             health.push_back(l.health);
             happy.push_back(l.happiness);
-            if (l.ip_to_money > 0) bonus.push_back(double(l.ip_to_money));
+            if (l.top_bonus > 0) bonus.push_back(double(l.top_bonus));
+            if (l.top_ip > 0) {
+                s.top_ip += l.top_ip;
+                ip_bonus += double(l.top_bonus);
+            }
             for (size_t a = 0; a < at.size(); ++a)
                 if (l.net_worth[a] != Life_result::kNone) at[a].push_back(double(l.net_worth[a]));
         }
@@ -141,6 +146,7 @@ std::vector<Strategy_summary> Report::Summarise(const std::vector<Life_result>& 
         s.happiness = Median(happy);
         s.top_bonus = Median(bonus);
         s.top_bonus_lives = int(bonus.size());
+        if (s.top_ip > 0) s.money_per_ip = ip_bonus / double(s.top_ip);
         for (size_t a = 0; a < at.size(); ++a) s.by_age[a] = Spread_of(at[a]);
         for (size_t k = 0; k < kAges.size(); ++k)
             s.net_worth[k] = s.by_age[size_t(kAges[k] - Life_result::kFirstAge)];
@@ -175,7 +181,11 @@ std::string Report::Text(const std::vector<Strategy_summary>& all) {
         if (s.top_bonus_lives > 0)
             out += s.name + ": promotion bonuses at the top of the ladder brought a median " +
                    Short_money(s.top_bonus) + " over a life (" + std::to_string(s.top_bonus_lives) +
-                   " lives).\n";
+                   " lives)" +
+                   (s.top_ip > 0 ? "; " + Short_money(s.money_per_ip) +
+                                       " for each influence point spent on contracts there"
+                                 : std::string()) +
+                   ".\n";
     return out;
 }
 
@@ -214,7 +224,8 @@ std::string Report::Lives_csv(const std::vector<Life_result>& lives) {
         o << l.strategy << ',' << l.seed << ',' << l.country << ',' << l.biogr << ','
           << Life_result::End_name(l.end) << ',' << l.end_age << ',' << l.weeks << ',' << l.score
           << ',' << (l.goals_age >= 0 ? std::to_string(l.goals_age) : "") << ','
-          << Fixed(l.health, 1) << ',' << Fixed(l.happiness, 1) << ',' << l.ip_to_money;
+          << Fixed(l.health, 1) << ',' << Fixed(l.happiness, 1) << ',' << l.top_bonus << ','
+          << l.top_ip;
         for (int64_t w : l.net_worth) {
             o << ',';
             if (w != Life_result::kNone) o << w;

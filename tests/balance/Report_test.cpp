@@ -39,7 +39,8 @@ TEST(Balance_report, A_result_survives_its_line) {
     r.goals_age = 29;
     r.health = 88.5f;
     r.happiness = 12.25f;
-    r.ip_to_money = 123456789;
+    r.top_bonus = 123456789;
+    r.top_ip = 4200;
     r.net_worth[0] = 5000;
     r.net_worth[12] = -42;
     r.net_worth[13] = INT64_MAX;
