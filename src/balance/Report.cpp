@@ -99,7 +99,7 @@ std::vector<Strategy_summary> Report::Summarise(const std::vector<Life_result>& 
     for (const std::string& name : names) {
         Strategy_summary s;
         s.name = name;
-        std::vector<double> bankrupt_ages, goal_ages, scores, health, happy, bonus;
+        std::vector<double> bankrupt_ages, bankrupt_weeks, goal_ages, scores, health, happy, bonus;
         double ip_bonus = 0;
         std::array<std::vector<double>, Life_result::kAges> at;
         for (const Life_result& l : lives) {
@@ -112,6 +112,7 @@ std::vector<Strategy_summary> Report::Summarise(const std::vector<Life_result>& 
                 case Life_result::Bankrupt:
                     ++s.bankrupt;
                     bankrupt_ages.push_back(l.end_age);
+                    bankrupt_weeks.push_back(l.weeks);
                     break;
                 case Life_result::Cut:
                     ++s.cut;
@@ -140,6 +141,9 @@ std::vector<Strategy_summary> Report::Summarise(const std::vector<Life_result>& 
         }
         if (s.lives == 0) continue;
         s.bankrupt_age = Median(bankrupt_ages);
+        s.bankrupt_weeks = Median(bankrupt_weeks);
+        if (!bankrupt_weeks.empty())
+            s.bankrupt_first = int(*std::min_element(bankrupt_weeks.begin(), bankrupt_weeks.end()));
         s.goals_age = Median(goal_ages);
         s.score = Median(scores);
         s.health = Median(health);
@@ -157,9 +161,9 @@ std::vector<Strategy_summary> Report::Summarise(const std::vector<Life_result>& 
 
 std::string Report::Text(const std::vector<Strategy_summary>& all) {
     std::vector<std::vector<std::string>> rows;
-    rows.push_back({"strategy", "lives", "to 65", "bankrupt", "at age", "net worth at 30", "at 45",
-                    "at 64", "both goals", "at age", "score", "health", "happiness", "jammed",
-                    "crashed"});
+    rows.push_back({"strategy", "lives", "to 65", "bankrupt", "at age (weeks; first)",
+                    "net worth at 30", "at 45", "at 64", "both goals", "at age", "score", "health",
+                    "happiness", "jammed", "crashed"});
     auto spread = [](const Spread& s) {
         if (s.n == 0) return std::string("-");
         return Short_money(s.p10) + " / " + Short_money(s.p50) + " / " + Short_money(s.p90);
@@ -167,7 +171,10 @@ std::string Report::Text(const std::vector<Strategy_summary>& all) {
     for (const auto& s : all) {
         int played = s.lives - s.crashed;
         rows.push_back({s.name, std::to_string(s.lives), Pct(s.won, played),
-                        Pct(s.bankrupt, played), s.bankrupt ? Fixed(s.bankrupt_age, 0) : "-",
+                        Pct(s.bankrupt, played),
+                        s.bankrupt ? Fixed(s.bankrupt_age, 0) + " (" + Fixed(s.bankrupt_weeks, 0) +
+                                         "; " + std::to_string(s.bankrupt_first) + ")"
+                                   : "-",
                         spread(s.net_worth[0]), spread(s.net_worth[1]), spread(s.net_worth[2]),
                         Pct(s.goals, played), s.goals ? Fixed(s.goals_age, 0) : "-",
                         Short_money(s.score), Fixed(s.health, 0), Fixed(s.happiness, 0),
@@ -175,8 +182,9 @@ std::string Report::Text(const std::vector<Strategy_summary>& all) {
     }
     std::string out = Layout(rows);
     out +=
-        "net worth: p10 / median / p90 over the lives alive at that age; ages and score are "
-        "medians; health and happiness are medians of each life's average.\n";
+        "bankrupt at: median age (median weeks played; fewest weeks). Net worth: p10 / median / "
+        "p90 over the lives alive at that age. Ages and score are medians; health and "
+        "happiness are medians of each life's average.\n";
     for (const auto& s : all)
         if (s.top_bonus_lives > 0)
             out += s.name + ": promotion bonuses at the top of the ladder brought a median " +
@@ -191,15 +199,18 @@ std::string Report::Text(const std::vector<Strategy_summary>& all) {
 
 std::string Report::Csv(const std::vector<Strategy_summary>& all) {
     std::ostringstream o;
-    o << "strategy,lives,won,bankrupt,bankrupt_age_median,cut,jammed,crashed";
+    o << "strategy,lives,won,bankrupt,bankrupt_age_median,bankrupt_weeks_median,"
+         "bankrupt_weeks_fewest,cut,jammed,crashed";
     for (int a : kAges)
         o << ",nw" << a << "_p10,nw" << a << "_median,nw" << a << "_p90,nw" << a << "_lives";
     o << ",both_goals,goals_age_median,score_median,health_median,happiness_median,top_bonus_"
          "median\n";
     for (const auto& s : all) {
         o << s.name << ',' << s.lives << ',' << s.won << ',' << s.bankrupt << ','
-          << (s.bankrupt ? Fixed(s.bankrupt_age, 1) : "") << ',' << s.cut << ',' << s.jammed << ','
-          << s.crashed;
+          << (s.bankrupt ? Fixed(s.bankrupt_age, 1) : "") << ','
+          << (s.bankrupt ? Fixed(s.bankrupt_weeks, 1) : "") << ','
+          << (s.bankrupt ? std::to_string(s.bankrupt_first) : "") << ',' << s.cut << ',' << s.jammed
+          << ',' << s.crashed;
         for (const Spread& w : s.net_worth) {
             if (w.n == 0)
                 o << ",,,,0";

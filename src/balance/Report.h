@@ -19,6 +19,8 @@ struct Strategy_summary {
     int lives = 0;
     int won = 0, bankrupt = 0, cut = 0, jammed = 0, crashed = 0;
     double bankrupt_age = 0;           // median age of the bankrupt lives
+    double bankrupt_weeks = 0;         // and median weeks they played
+    int bankrupt_first = 0;            // the fewest weeks a bankrupt life played
     std::array<Spread, 3> net_worth;   // at 30, 45, 64: lives alive at that age
     int goals = 0;                     // lives that reached both global goals
     double goals_age = 0;              // median age they did

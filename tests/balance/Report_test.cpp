@@ -62,6 +62,7 @@ TEST(Balance_report, Lives_group_by_strategy_and_count_only_the_living) {
         r.strategy = s;
         r.end = e;
         r.end_age = end_age;
+        r.weeks = (end_age - 18) * 52 + 10;
         for (int a = Life_result::kFirstAge; a <= std::min(end_age, Life_result::kLastAge); ++a)
             r.net_worth[size_t(a - Life_result::kFirstAge)] = int64_t(a) * 1000;
         return r;
@@ -78,6 +79,8 @@ TEST(Balance_report, Lives_group_by_strategy_and_count_only_the_living) {
     EXPECT_EQ(s[0].won, 1);
     EXPECT_EQ(s[0].bankrupt, 2);
     EXPECT_DOUBLE_EQ(s[0].bankrupt_age, 30);
+    EXPECT_DOUBLE_EQ(s[0].bankrupt_weeks, 634);
+    EXPECT_EQ(s[0].bankrupt_first, 114);
     EXPECT_EQ(s[0].net_worth[0].n, 2);  // at 30: the one bankrupt at 20 is gone
     EXPECT_EQ(s[0].net_worth[2].n, 1);  // at 64
     EXPECT_DOUBLE_EQ(s[0].net_worth[2].p50, 64000);
