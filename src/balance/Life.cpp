@@ -59,13 +59,16 @@ bool Press(Player& p, Strategy& s, Life_result& r) {
 
 void Trace(Player& p, int week) {
     const Variables& V = p.V();
-    std::cerr << "week " << week << " age " << V.age << " money " << V.money << " net "
-              << Net_worth::Of(V).total << " ap " << V.act_points << " job " << V.job_pos
-              << " prom " << V.promotion_chns << " skills " << V.sk_prof << V.sk_time_man
-              << V.sk_business << V.sk_charism << " health " << V.health << " happy " << V.happines
-              << " car " << V.car << " house " << V.house << " food " << V.food << " deposit "
-              << V.deposit_sum << " loan " << V.loan_sum << " ip " << V.in_points << " renown "
-              << V.renown << " companies " << V.bus_data.size();
+    const Net_worth w = Net_worth::Of(V);
+    std::cerr << "week " << week << " age " << V.age << " money " << V.money << " net " << w.total
+              << " (crypto " << w.crypto << " commod " << w.commod << " stocks " << w.stocks
+              << " estate " << w.estate << " companies " << w.companies << ")"
+              << " ap " << V.act_points << " job " << V.job_pos << " prom " << V.promotion_chns
+              << " skills " << V.sk_prof << V.sk_time_man << V.sk_business << V.sk_charism
+              << " health " << V.health << " happy " << V.happines << " car " << V.car << " house "
+              << V.house << " food " << V.food << " deposit " << V.deposit_sum << " loan "
+              << V.loan_sum << " ip " << V.in_points << " renown " << V.renown << " companies "
+              << V.bus_data.size();
     for (const Bus_data& b : V.bus_data)
         std::cerr << " [size " << b.bus_size << " bal " << b.balance << " ob " << b.oborot
                   << " eff " << b.comp_effort << " rent " << b.rentabeln << " d " << b.balance_delta
