@@ -67,8 +67,9 @@ void Trace(Player& p, int week) {
               << " skills " << V.sk_prof << V.sk_time_man << V.sk_business << V.sk_charism
               << " health " << V.health << " happy " << V.happines << " car " << V.car << " house "
               << V.house << " food " << V.food << " deposit " << V.deposit_sum << " loan "
-              << V.loan_sum << " ip " << V.in_points << " renown " << V.renown << " companies "
-              << V.bus_data.size();
+              << V.loan_sum << " ip " << V.in_points << " renown " << V.renown << " party "
+              << V.party_member << " rel " << V.party_1_relations << "/" << V.party_2_relations
+              << " gov " << V.goverment_relations << " companies " << V.bus_data.size();
     for (const Bus_data& b : V.bus_data)
         std::cerr << " [size " << b.bus_size << " bal " << b.balance << " ob " << b.oborot
                   << " eff " << b.comp_effort << " rent " << b.rentabeln << " d " << b.balance_delta

@@ -193,7 +193,8 @@ void Strategy::Get_known(Player& p, int target, int keep, long long reserve) {
     const Variables& V = p.V();
     for (int guard = 0; guard < 6 && V.renown < target; ++guard) {
         int before_ap = V.act_points;
-        if (V.renown >= 20 && V.money - 550000 > reserve * 20 && V.act_points - 3 >= keep)
+        // Television only for the rich: it costs 550,000 an interview.
+        if (V.renown >= 20 && V.money > 100 * 550000LL + reserve && V.act_points - 3 >= keep)
             p.Call("SMI_show.TV");
         else if (V.renown >= 20 && V.sk_charism > 0 && V.act_points - 4 >= keep)
             p.Call("SMI_show.Social");
