@@ -21,9 +21,11 @@ public:
             Live(p, 0, reserve);
             Keep_fit(p, 95, 90);
             Climb(p, 0.45f);
-            // Influence for investors, who found a first company for points
-            // instead of money.
-            if (V.in_points < 30 && V.money > reserve)
+            // Influence for investors, who found a company for points instead
+            // of money, every other week; the career the others.
+            const auto& inv = p.G().bus_set_tbl.open_tbl.inv_prices;
+            bool need_ip = V.in_points < inv[size_t(std::clamp(V.bus_exp, 0, 6))];
+            if (need_ip && ++weeks_ % 2 == 0 && V.money > reserve)
                 Network(p, 0, reserve);
             else if (V.sk_prof < 5 && V.sk_prof <= V.job_pos)
                 Train(p, 5, 0, reserve);
@@ -86,11 +88,14 @@ private:
         p.Call("Bus_set_tbl.Start_new_bus");
         if (!p.Shown("Open_bus_tbl")) return;
         // The industry with the best margin among those growing now.
+        // The best margin, a growing industry breaking near ties: a small
+        // company on a thin margin never covers its wages.
         const int cycle[5] = {V.ind_c_agro, V.ind_c_it, V.ind_c_bio, V.ind_c_fin, V.ind_c_prod};
-        const float ceiling[5] = {0.10f, 0.30f, 0.25f, 0.15f, 0.35f};
+        const auto& ceiling = p.G().bus_manager.max_rents;
+        auto score = [&](int t) { return ceiling[size_t(t)] + 0.04f * float(cycle[t]); };
         int type = 4;
         for (int t = 0; t < 5; ++t)
-            if (cycle[t] * 10 + ceiling[t] > cycle[type] * 10 + ceiling[type]) type = t;
+            if (score(t) > score(type)) type = t;
         p.Call("Open_bus_tbl.Set_bus_type", type);
         p.Call("Open_bus_tbl.Set_bus_size", size);
         size_t before = V.bus_data.size();
@@ -126,7 +131,10 @@ private:
         // The first company personally once there is no job: the business
         // skill raises its effort.
         if (i == 0 && !b.you_ceo && V.job_pos == 0) p.Call("Bus_manage_tbl.Set_man_self", true);
-        if (b.strategy != 0) p.Call("Bus_manage_tbl.Set_strategy", 0);
+        // Full effort while growing; at the ceiling of its size growth is
+        // capped, and the cheaper strategy still holds the effort.
+        const int strategy = float(b.oborot) >= float(ceil[z]) - 0.5f ? 1 : 0;
+        if (b.strategy != strategy) p.Call("Bus_manage_tbl.Set_strategy", strategy);
 
         // Some months of losses at hand; a bank loan bridges the first
         // loss-making weeks and is repaid once the account can spare it.
@@ -189,6 +197,8 @@ private:
         }
         p.Hide("Bus_manage_tbl");
     }
+
+    int weeks_ = 0;
 };
 
 std::unique_ptr<Strategy> Make_founder() {
