@@ -100,7 +100,8 @@ std::vector<Strategy_summary> Report::Summarise(const std::vector<Life_result>& 
         Strategy_summary s;
         s.name = name;
         std::vector<double> bankrupt_ages, bankrupt_weeks, goal_ages, scores, health, happy, bonus;
-        double ip_bonus = 0;
+        double ip_bonus = 0, ip_total = 0;
+        std::vector<double> ips;
         std::array<std::vector<double>, Life_result::kAges> at;
         for (const Life_result& l : lives) {
             if (l.strategy != name) continue;
@@ -132,8 +133,9 @@ std::vector<Strategy_summary> Report::Summarise(const std::vector<Life_result>& 
             health.push_back(l.health);
             happy.push_back(l.happiness);
             if (l.top_bonus > 0) bonus.push_back(double(l.top_bonus));
-            if (l.top_ip > 0) {
-                s.top_ip += l.top_ip;
+            if (l.top_bonus > 0) {
+                ips.push_back(double(l.top_ip));
+                ip_total += double(l.top_ip);
                 ip_bonus += double(l.top_bonus);
             }
             for (size_t a = 0; a < at.size(); ++a)
@@ -150,7 +152,8 @@ std::vector<Strategy_summary> Report::Summarise(const std::vector<Life_result>& 
         s.happiness = Median(happy);
         s.top_bonus = Median(bonus);
         s.top_bonus_lives = int(bonus.size());
-        if (s.top_ip > 0) s.money_per_ip = ip_bonus / double(s.top_ip);
+        s.top_ip = Median(ips);
+        if (ip_total > 0) s.money_per_ip = ip_bonus / ip_total;
         for (size_t a = 0; a < at.size(); ++a) s.by_age[a] = Spread_of(at[a]);
         for (size_t k = 0; k < kAges.size(); ++k)
             s.net_worth[k] = s.by_age[size_t(kAges[k] - Life_result::kFirstAge)];
@@ -190,9 +193,12 @@ std::string Report::Text(const std::vector<Strategy_summary>& all) {
             out += s.name + ": promotion bonuses at the top of the ladder brought a median " +
                    Short_money(s.top_bonus) + " over a life (" + std::to_string(s.top_bonus_lives) +
                    " lives)" +
-                   (s.top_ip > 0 ? "; " + Short_money(s.money_per_ip) +
-                                       " for each influence point spent on contracts there"
-                                 : std::string()) +
+                   // Bonuses also come without contracts, from the weekly
+                   // growth of the chance: a ratio over a few points says little.
+                   (s.top_ip >= 1000 ? ", a median " + Short_money(s.top_ip) +
+                                           " influence points put into contracts there (" +
+                                           Short_money(s.money_per_ip) + " for each)"
+                                     : std::string()) +
                    ".\n";
     return out;
 }

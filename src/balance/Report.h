@@ -28,10 +28,10 @@ struct Strategy_summary {
     double health = 0, happiness = 0;  // medians of each life's average
     double top_bonus = 0;  // median promotion-bonus money at the top, lives that had any
     int top_bonus_lives = 0;
-    // Over all lives: bonus money per influence point spent on contracts
-    // at the top, where any was (0: none).
+    // Influence points put into contracts at the top: the median over the
+    // lives that had bonuses, and the bonus money per point over all of them.
+    double top_ip = 0;
     double money_per_ip = 0;
-    int64_t top_ip = 0;
     std::array<Spread, Life_result::kAges> by_age;  // the chart's series
 };
 
