@@ -72,11 +72,13 @@ private:
             if (x.rise < 0.02 || V.money - reserve < 1000) break;
             p.Call("Buy_scr.Receive_data", x.k, x.code);
             if (!p.Shown("Buy_scr")) continue;
-            // The slider's maximum is what the money or the offer allows;
-            // the reserve stays out of it.
-            float price = p.G().buy_scr.price;
-            float most = float(V.money - reserve) / price;
-            p.Call("Buy_scr.Set_buy_quant", std::min(most, p.G().buy_scr.panel.slider.max));
+            // The slider's maximum is what the money or the offer allows.
+            // The reserve stays out of it until it is a trifle of the
+            // fortune; then the slider goes all the way, as a rich player
+            // pushes it.
+            const float top = p.G().buy_scr.panel.slider.max;
+            float most = float(V.money - reserve) / p.G().buy_scr.price;
+            p.Call("Buy_scr.Set_buy_quant", reserve * 100 < V.money ? top : std::min(most, top));
             p.Call("Buy_scr.Confirm_buy");
             if (p.Shown("Buy_scr")) p.Call("Buy_scr.Close_tbl");
         }
