@@ -103,7 +103,8 @@ std::vector<std::string> Figures(const std::string& s) {
             while (digit(i)) figure += s[i++];
             const size_t mark = i < s.size() ? group_mark(i) : 0;
             const size_t next = i + mark;
-            if (mark == 0 || !digit(next) || !digit(next + 1) || !digit(next + 2) || digit(next + 3))
+            if (mark == 0 || !digit(next) || !digit(next + 1) || !digit(next + 2) ||
+                digit(next + 3))
                 break;
             i = next;
         }
@@ -118,7 +119,9 @@ std::vector<std::string> Figures(const std::string& s) {
 TEST(Language_resources, TranslationsKeepTheEdgeSpacesAndTheFiguresOfEnglish) {
     EXPECT_EQ(Figures("3,000,000 a point, up to 20, 0.3 a week, 50%"),
               (std::vector<std::string>{"0", "20", "3", "3000000", "50"}));
-    EXPECT_EQ(Figures("3\xC2\xA0" "000\xC2\xA0" "000 pro Punkt, bis 20, 0,3 pro Woche, %50"),
+    EXPECT_EQ(Figures("3\xC2\xA0"
+                      "000\xC2\xA0"
+                      "000 pro Punkt, bis 20, 0,3 pro Woche, %50"),
               Figures("3,000,000 a point, up to 20, 0.3 a week, 50%"));
 
     const fs::path dir = fs::path(WF_SOURCE_ASSETS) / "Lang";
