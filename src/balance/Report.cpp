@@ -233,8 +233,8 @@ std::string Report::Csv(const std::vector<Strategy_summary>& all) {
 
 std::string Report::Lives_csv(const std::vector<Life_result>& lives) {
     std::ostringstream o;
-    o << "strategy,seed,country,biography,end,end_age,weeks,score,goals_age,health,happiness,top_"
-         "bonus";
+    o << "strategy,seed,country,biography,end,end_age,weeks,score,goals_age,health,happiness,"
+         "top_bonus,top_ip";
     for (int a = Life_result::kFirstAge; a <= Life_result::kLastAge; ++a) o << ",nw" << a;
     o << '\n';
     for (const auto& l : lives) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "balance/Net_worth_chart.h"
 #include "balance/Report.h"
@@ -90,6 +91,16 @@ TEST(Balance_report, Lives_group_by_strategy_and_count_only_the_living) {
     EXPECT_NE(text.find("67 %"), std::string::npos) << text;  // a's bankrupt share
     std::string csv = Report::Csv(s);
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 4);
+    // Every row of both tables has as many columns as the header.
+    for (const std::string& t : {csv, Report::Lives_csv(lives)}) {
+        std::istringstream in(t);
+        std::string header, row;
+        std::getline(in, header);
+        while (std::getline(in, row))
+            EXPECT_EQ(std::count(row.begin(), row.end(), ','),
+                      std::count(header.begin(), header.end(), ','))
+                << row;
+    }
 
     auto file = Fresh_dir("chart") / "chart.png";
     ASSERT_TRUE(Net_worth_chart::Write(s, file));
