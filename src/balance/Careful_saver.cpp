@@ -9,8 +9,6 @@
 
 class Careful_saver : public Strategy {
 public:
-    const char* Name() const override { return "careful"; }
-
     void Week(Player& p) override {
         const Variables& V = p.V();
         Find_job(p);

@@ -11,8 +11,6 @@
 
 class Founder : public Strategy {
 public:
-    const char* Name() const override { return "founder"; }
-
     void Week(Player& p) override {
         const Variables& V = p.V();
         long long reserve = Reserve(p, 12);

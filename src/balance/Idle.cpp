@@ -3,7 +3,6 @@
 
 class Idle : public Strategy {
 public:
-    const char* Name() const override { return "idle"; }
     void Week(Player&) override {}
     void Raise_money(Player&) override {}
 };

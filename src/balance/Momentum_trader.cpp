@@ -10,8 +10,6 @@
 
 class Momentum_trader : public Strategy {
 public:
-    const char* Name() const override { return "momentum"; }
-
     void Week(Player& p) override {
         const Variables& V = p.V();
         Find_job(p);

@@ -8,8 +8,6 @@
 
 class Politician : public Strategy {
 public:
-    const char* Name() const override { return "politician"; }
-
     void Week(Player& p) override {
         const Variables& V = p.V();
         Find_job(p);

@@ -7,8 +7,6 @@
 
 class Reckless_spender : public Strategy {
 public:
-    const char* Name() const override { return "reckless"; }
-
     void Week(Player& p) override {
         const Variables& V = p.V();
         Find_job(p);

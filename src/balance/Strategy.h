@@ -3,6 +3,7 @@
 // next-move button the strategy takes its week's decisions through the
 // player's operations. The habits most players share (a job, the way of life
 // the age expects, health) are here for every strategy to use.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,6 @@ class Player;
 class Strategy {
 public:
     virtual ~Strategy() = default;
-    virtual const char* Name() const = 0;
     // The week's decisions, before the next-move button.
     virtual void Week(Player& p) = 0;
     // The turn was refused for negative money: raise what can be raised.
@@ -60,7 +60,7 @@ protected:
     void Sell_down(Player& p);
     // Every asset class held sold at the market, as far as demand allows.
     void Sell_assets(Player& p);
-    // Renown from interviews, posts and writing, up to `target`, with the
+    // Renown from interviews and posts, up to `target`, with the
     // action points above `keep`.
     void Get_known(Player& p, int target, int keep, long long reserve);
     // The networking event that brings most influence per action point of
