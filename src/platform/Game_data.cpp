@@ -41,7 +41,8 @@ std::vector<fs::path> Default_folders() {
     // working folder still finds the prefix the binary sits in.
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec && exe.is_absolute()) out.push_back((exe.parent_path() / WF_BIN_TO_DATA).lexically_normal());
+    if (!ec && exe.is_absolute())
+        out.push_back((exe.parent_path() / WF_BIN_TO_DATA).lexically_normal());
 #ifdef WF_SOURCE_DATA
     out.emplace_back(WF_SOURCE_DATA);
 #endif
