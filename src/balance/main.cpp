@@ -13,8 +13,8 @@
 #include "balance/Report.h"
 #include "balance/Runner.h"
 #include "balance/Strategy.h"
-#include "core/Game_config.h"
 #include "platform/Files.h"
+#include "platform/Game_data.h"
 
 namespace {
 
@@ -78,6 +78,10 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The texts and configuration the game itself would find.
+    auto game_files = game_data::Locate(resources, config, std::cerr);
+    if (!game_files) return 2;
+
     // Every strategy plays the same seeds, countries and biographies, so
     // their lives compare pair by pair.
     std::vector<Life_spec> specs;
@@ -92,9 +96,8 @@ int main(int argc, char** argv) {
             s.country = i % 3;
             s.biogr = (i / 3) % 6;
             s.max_weeks = weeks;
-            s.resources = std::filesystem::path(resources.empty() ? std::string(WF_SOURCE_ASSETS)
-                                                                  : resources);
-            s.config = config.empty() ? Game_config::Default_path() : std::filesystem::path(config);
+            s.resources = game_files->resources;
+            s.config = game_files->config;
             specs.push_back(std::move(s));
         }
 
