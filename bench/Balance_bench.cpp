@@ -16,14 +16,15 @@ static void BM_Balance_life(benchmark::State& state, const char* strategy) {
     spec.max_weeks = 300;
     spec.resources = WF_SOURCE_ASSETS;
     spec.config = Game_config::Default_path();
-    spec.data_dir = Default_scratch() / strategy;
+    const std::filesystem::path scratch = Default_scratch();
+    spec.data_dir = scratch / strategy;
     int64_t weeks = 0;
     for (auto _ : state) {
         std::filesystem::create_directories(spec.data_dir);
         Life_result r = Play_life(spec);
         weeks += r.weeks;
         if (r.end == Life_result::Crashed) state.SkipWithError(r.note.c_str());
-        std::filesystem::remove_all(spec.data_dir);
+        std::filesystem::remove_all(scratch);
     }
     state.counters["week"] = benchmark::Counter(
         double(weeks), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
