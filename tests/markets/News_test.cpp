@@ -162,7 +162,7 @@ TEST_F(News, PanelTextsDateAndPages) {
     Run("show News_show");
     std::string out = Run("print panel News_show");
     EXPECT_NE(out.find("header: news_header\n"), std::string::npos);
-    EXPECT_NE(out.find("date: 3per_week/month_10/2031\n"), std::string::npos);
+    EXPECT_NE(out.find("date: date_txt(3; month_10; 2031)\n"), std::string::npos);
     EXPECT_NE(out.find("news_btn: news_btn\n"), std::string::npos);
     EXPECT_NE(out.find("log_btn: log_btn\n"), std::string::npos);
     EXPECT_NE(out.find("analyse_economy_btn: analyse_economy\n"), std::string::npos);
@@ -195,7 +195,7 @@ TEST_F(News, EconomyAnalysisForADiamond) {
     Run("call News_calc.Open_analyse_tbl");
     EXPECT_TRUE(G().news_show.panel.analyse_offer_tbl.shown);
     EXPECT_EQ(G().news_show.panel.analyse_offer_tbl.analyse_ec_txt.text,
-              "analyse_economy_txt1 diamonds");
+              "analyse_economy_txtn_diamonds(1)");
     Run("call News_calc.Analyse_economy");
     EXPECT_EQ(Run("print notices"), "no_diamonds\n");
     EXPECT_FALSE(v.economy_analysed);
