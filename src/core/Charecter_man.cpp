@@ -36,7 +36,8 @@ void Charecter_man::Next_move() {
     V.health = std::clamp(V.health + food_bonus, 0.0f, 100.0f);
     V.happines = std::clamp(V.happines + car_bonus, 0.0f, 100.0f);
     V.happines = std::clamp(V.happines + house_bonus, 0.0f, 100.0f);
-    msg.Log_msg(text.Labelled(text.bus_time + " " + text.AP, num::Group(bus_ceo_time)));
+    // bus_time ends in its verb ("... takes"): the points follow it.
+    msg.Log_msg(text.bus_time + " " + num::Group(bus_ceo_time) + " " + text.AP);
 }
 
 int Charecter_man::Report_f_time() {

@@ -88,7 +88,7 @@ TEST_F(Character, ActionPointsOfTheWeek) {
         V().act_points = 99;
         Run("rand 1\ncall Charecter_man.Next_move");
         EXPECT_EQ(V().act_points, c.expected) << "left-over points are lost";
-        EXPECT_EQ(G().msg.log.back(), "bus_time AP: " + std::to_string(8 * c.ceo_companies));
+        EXPECT_EQ(G().msg.log.back(), "bus_time " + std::to_string(8 * c.ceo_companies) + " AP");
     }
     Plain(V());
     V().happines = 5;
@@ -266,7 +266,7 @@ TEST_F(Character, TheTurnStepRunsInItsOrder) {
         std::vector<std::string>(log.begin(), log.begin() + 8),
         (std::vector<std::string>{"pers_age: 31", "time_man_bonus 0 AP", "happy_penalty: 0 AP",
                                   "food_bonus: -5", "car_bonus: -3", "house_bonus: -7",
-                                  "bus_time AP: 0", log[7]}));
+                                  "bus_time 0 AP", log[7]}));
     EXPECT_EQ(log[7].rfind("spending_header:", 0), 0u);
     // The penalty uses the happiness before this week's change.
     EXPECT_EQ(V().act_points, 16);
