@@ -7,6 +7,7 @@
 // the language's marks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
@@ -341,6 +342,7 @@ std::vector<std::string> Faults(const std::string& text, const std::string& code
         if ((Letter(a) && Digit(b)) || (Digit(a) && Letter(b) && !Ordinal(c, i + 1, code)))
             f.push_back("a word glued to a figure" + at(i));
         if (a == ':' && Digit(b)) f.push_back("a colon glued to a figure" + at(i));
+        if (Digit(a) && b == '(') f.push_back("a figure glued to a bracket" + at(i));
         if (a == ' ' && b == ' ') f.push_back("a double space" + at(i));
         if (a == ':' || a == '?' || a == '!') {
             bool spaced = i > 0 && Space(c[i - 1]);
@@ -392,7 +394,8 @@ std::vector<std::string> Faults(const std::string& text, const std::string& code
     // within the same sentence.
     for (const std::string& label : point_labels) {
         for (size_t p = text.find(label); p != std::string::npos; p = text.find(label, p + 1)) {
-            size_t end = text.find_first_of(".\n", p + label.size());
+            // To the end of the sentence: a full stop and a space, or a line break.
+            size_t end = std::min(text.find(". ", p + label.size()), text.find('\n', p + label.size()));
             std::string rest = text.substr(p + label.size(), end == std::string::npos ? end : end - p - label.size());
             if (rest.find('%') != std::string::npos && rest.find_first_of("0123456789") != std::string::npos)
                 f.push_back("a percent sign on points");
@@ -405,6 +408,50 @@ std::vector<std::string> Faults(const std::string& text, const std::string& code
     if (!text.empty() && (text.back() == ' ' || text.front() == ' ')) f.push_back("a stray space at an end");
     return f;
 }
+
+}  // namespace
+
+// The checks themselves catch the faults players reported, and pass what
+// reads well.
+TEST(Reading_checks, CatchTheFaultsTheyLookFor) {
+    const std::string nb = "\u00A0";
+    const std::vector<std::string> points = {"Health from food"};
+    struct Case {
+        const char* code;
+        std::string text;
+        bool fault;
+    };
+    const Case cases[] = {
+        {"EN", "Living costs:350", true},
+        {"EN", "Taxes: 9,000You receive: 81,000", true},
+        {"EN", "AP: 20IP: 50", true},
+        {"EN", "Your shares: 20,000(100.00%)", true},
+        {"EN", "Write (4AP)", true},
+        {"EN", "Government relations : 30", true},
+        {"EN", "Your company  Acme was fined: 12,000", true},
+        {"EN", "Health from food: 5.00%", true},
+        {"EN", "You owe:", true},
+        {"EN", "Buy: 100 for ?", true},
+        {"EN", "Prix: 1.500", true},
+        {"EN", "Living costs: 350", false},
+        {"EN", "Week 4, January 2025", false},
+        {"EN", "It pays back in the 24th week, 0.139% a week.", false},
+        {"DE", "Preis: 1,500", true},
+        {"DE", "Preis: 0.20", true},
+        {"DE", "Steuern: 10%", true},
+        {"DE", "Preis: 1.500, Steuern: 10" + nb + "%, Kurs: 0,20", false},
+        {"FR", "Prix: 5", true},
+        {"FR", "Prix" + nb + ": 5", false},
+        {"TR", "Vergi: 12,50%", true},
+        {"TR", "Vergi: %12,50", false},
+        {"rus", "Цена: 3 000", true},
+        {"rus", "Цена: 3" + nb + "000", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(!Faults(c.text, c.code, points).empty(), c.fault) << c.code << ": " << c.text;
+}
+
+namespace {
 
 class All_languages : public Game_fixture, public ::testing::WithParamInterface<int> {
 protected:
