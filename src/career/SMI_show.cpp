@@ -37,9 +37,10 @@ void SMI_show::Init_text() {
     p.header.text = text.PR_header;
     p.publicity.text = text.publicity;
     p.book_header.text = text.write_book;
-    // A caption lists its terms after the action, each a label and a figure;
+    // A caption names the action, then lists its terms on a second line;
     // the dot keeps them apart where a figure has its own commas.
     const std::string sep = " \u00B7 ";
+    const std::string terms = "\n";
     auto ap = [this](int64_t v) { return num::Group(v) + " " + text.AP; };
     auto price = [this](int64_t v) { return text.Labelled(text.price, num::Group(v)); };
     auto renown_at_least = [this](int64_t v) { return text.At_least(text.renown, num::Group(v)); };
@@ -48,13 +49,13 @@ void SMI_show::Init_text() {
         return text.renown_bonus + num::Group(lo) + "-" + num::Group(hi);
     };
     p.write_btn.caption = text.write + "(" + ap(write_ap_price) + ")";
-    p.social_btn.caption = text.own_social + sep + renown_at_least(renown_for_social) + sep +
+    p.social_btn.caption = text.own_social + terms + renown_at_least(renown_for_social) + sep +
                            ap(own_social_ap_price) + sep + gain(0, 10);
-    p.journal_btn.caption = text.journal_interview + sep + ap(ads_ap_price) + sep +
+    p.journal_btn.caption = text.journal_interview + terms + ap(ads_ap_price) + sep +
                             price(journal_price) + sep + gain(0, 5);
-    p.blogger_btn.caption = text.blogger_interview + sep + ap(ads_ap_price) + sep +
+    p.blogger_btn.caption = text.blogger_interview + terms + ap(ads_ap_price) + sep +
                             price(blogger_price) + sep + gain(3, 10);
-    p.TV_btn.caption = text.TV_interview + sep + ap(ads_ap_price) + sep + price(TV_price) + sep +
+    p.TV_btn.caption = text.TV_interview + terms + ap(ads_ap_price) + sep + price(TV_price) + sep +
                        renown_at_least(renown_for_TV) + sep + gain(5, 20);
     p.help.text = text.SMI_help;
     p.close_btn.caption = text.close;
