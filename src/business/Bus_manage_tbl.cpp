@@ -525,7 +525,8 @@ void Bus_manage_tbl::Change_text() {
     p.pay_salary_lbl.text = text.pay_salary;
     p.industry.text = text.Labelled(text.ind_branch, text.bus_ind_names[size_t(type)]);
     int cycle = std::clamp(S.bus_manager.Cycle(c->type), -1, 1);
-    p.industry_state.text = text.Labelled(text.industry_state, text.subind_names[size_t(cycle + 1)]);
+    p.industry_state.text =
+        text.Labelled(text.industry_state, text.subind_names[size_t(cycle + 1)]);
     p.size.text = text.Labelled(text.size, text.bus_sizes[size_t(size)]);
     p.upgrade_btn.caption = text.upgrade_btn;
     float progress = static_cast<float>(c->oborot) /
@@ -551,9 +552,9 @@ void Bus_manage_tbl::Change_text() {
     p.dividends_btn.caption = text.dividends;
     p.repay_btn.caption = text.repay;
     p.take_loan_btn.caption = text.take_loan_btn;
-    p.account.text = text.Labelled(text.account, num::Group(c->balance) + " (" +
-                                                     num::Signed(c->balance_delta) + text.per_week +
-                                                     ")");
+    p.account.text =
+        text.Labelled(text.account, num::Group(c->balance) + " (" + num::Signed(c->balance_delta) +
+                                        text.per_week + ")");
     p.account.color = c->balance < 0 ? -1 : 0;
     p.loan.text = text.Labelled(text.you_owe, num::Group(c->loan_sum));
     p.interest.text = text.Labelled(text.loan_payment, num::Group(c->loan_percent));

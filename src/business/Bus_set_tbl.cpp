@@ -72,11 +72,10 @@ void Open_bus_tbl::Change_text() {
     investors_btn.caption = text.investors;
     pay_btn.caption = text.pay;
     inv_tbl.head.text = text.investor_terms_head;
-    inv_tbl.terms.text =
-        text.investor_c_terms_txt + " " + num::Percent(share[size_t(Clamp_idx(V.country, 3))]) +
-        ". " +
-        text.Labelled(text.price, num::Group(inv_ap_price) + " " + text.AP + ", " +
-                                      num::Group(inv_inp_price) + " " + text.ip);
+    inv_tbl.terms.text = text.investor_c_terms_txt + " " +
+                         num::Percent(share[size_t(Clamp_idx(V.country, 3))]) + ". " +
+                         text.Labelled(text.price, num::Group(inv_ap_price) + " " + text.AP + ", " +
+                                                       num::Group(inv_inp_price) + " " + text.ip);
     inv_tbl.close_btn.caption = text.close;
     inv_tbl.confirm_btn.caption = text.confirm;
     auto& name = S.bus_manage_tbl.name_tbl;

@@ -258,8 +258,8 @@ void Bus_stocks_tbl::Change_text() {
     p.stock_price.text = text.Labelled(text.stock_price, num::Fixed2(c->stock_price));
     p.obj_price.text = text.Labelled(text.obj_price, num::Fixed2(c->obj_price));
     p.stocks_av.text = text.Labelled(text.stocks_av, num::Group(c->stocks_av));
-    p.your_stocks.text = text.Labelled(text.your_stocks, num::Group(c->your_stocks) + " (" +
-                                                             num::Percent(c->your_share) + ")");
+    p.your_stocks.text = text.Labelled(
+        text.your_stocks, num::Group(c->your_stocks) + " (" + num::Percent(c->your_share) + ")");
     if (c->cnt >= V.bus_stock_lim) {
         p.graph.visible = true;
         p.graph_plashka.visible = false;

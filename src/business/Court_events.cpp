@@ -29,10 +29,10 @@ void Court_events::Bus_fine() {
     if (b.balance <= 0) return;
     const int64_t fine = std::max(num::To_long(bus_fine_perc * float(b.balance)), min_bus_fine);
     b.balance -= fine;
-    msg.Standart_msg(
-        text.bad_gov_rel + " " +
-        text.Labelled(text.Join(text.your_bus, b.bus_name) + " " + text.is_fined, num::Group(fine)) +
-        ".");
+    msg.Standart_msg(text.bad_gov_rel + " " +
+                     text.Labelled(text.Join(text.your_bus, b.bus_name) + " " + text.is_fined,
+                                   num::Group(fine)) +
+                     ".");
 }
 
 void Court_events::Check_forecast() {

@@ -69,11 +69,10 @@ void Actions::Init() {
     panel.sport_tbl.terms.text = text.Labelled(text.increase_happy, Number(sport_hap_bonus)) +
                                  ". " + text.Labelled(text.increase_health, Number(sport_h_bonus)) +
                                  ". " + text.Labelled(text.time_price, ap(sport_ap_price));
-    panel.videogames_tbl.terms.text =
-        text.Labelled(text.increase_happy, Number(videog_h_bonus)) + ". " +
-        text.Labelled(text.time_price, ap(videog_ap_price));
-    panel.less_sleep_tbl.terms.text = text.decr_health + " " + Number(sleep_h_price) + " " +
-                                      text.adds + " " + ap(sleep_bonus_ap);
+    panel.videogames_tbl.terms.text = text.Labelled(text.increase_happy, Number(videog_h_bonus)) +
+                                      ". " + text.Labelled(text.time_price, ap(videog_ap_price));
+    panel.less_sleep_tbl.terms.text =
+        text.decr_health + " " + Number(sleep_h_price) + " " + text.adds + " " + ap(sleep_bonus_ap);
     panel.less_ent_tbl.terms.text = text.decr_happy + " " + Number(no_fun_h_price) + " " +
                                     text.adds + " " + ap(no_fun_bonus_ap);
     panel.potion_tbl.terms.text = text.magic_pill + " " + text.Count(text.n_diamonds, potion_price);

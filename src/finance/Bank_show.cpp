@@ -69,8 +69,10 @@ void Bank_show::Show_text() {
     deposit_return_txt.text =
         t.deposit_return_txt + " " + t.Count(t.n_weeks, std::max(V.deposit_count, 0));
     max_loan_sum_txt.text = t.Labelled(t.max_loan_sum_txt, num::Group(bank.max_loans[step]));
-    loan_percent_txt.text = t.Labelled(t.loan_percent_txt, Plain_percent(bank.loan_percents[country]));
-    lend_percent_txt.text = t.Labelled(t.lend_percent_txt, Plain_percent(bank.lend_percents[country]));
+    loan_percent_txt.text =
+        t.Labelled(t.loan_percent_txt, Plain_percent(bank.loan_percents[country]));
+    lend_percent_txt.text =
+        t.Labelled(t.lend_percent_txt, Plain_percent(bank.lend_percents[country]));
     increase_deposit_txt.text =
         t.Labelled(t.increase_deposit_txt, num::Group(bank.increase_deposit_sums[step]));
     rating_price_txt.text = t.Labelled(t.price, t.Count(t.n_diamonds, bank.rating_price));

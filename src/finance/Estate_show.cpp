@@ -24,8 +24,7 @@ Estate_show::Estate_show(Estate_calc& e) : Panel("Estate_show"), est(e) {
         buy_tbl.buy_tbl_header.text = t.buy_estate;
         buy_tbl.options.options.assign(t.estate_names.begin(), t.estate_names.end());
         buy_tbl.options.Set_value(0);
-        buy_tbl.est_time_price.text =
-            t.actiontakes + " " + num::Group(est.AP_price) + " " + t.AP;
+        buy_tbl.est_time_price.text = t.actiontakes + " " + num::Group(est.AP_price) + " " + t.AP;
         buy_tbl.close_tbl_btn.caption = t.close;
         buy_tbl.buy_tbl_btn.caption = t.buy;
     };
@@ -52,8 +51,8 @@ void Estate_show::Change_text() {
     curr_price_name.text = t.curr_price_name;
     buy_btn_txt.caption = t.buy;
     taxes_show_txt.text = t.Labelled(t.taxes, num::Percent(est.Tax_rate()));
-    estate_bought_txt.text = t.Labelled(t.estate_bought_txt, num::Group(int64_t(n)) + "/" +
-                                                                 num::Group(est.estate_limit));
+    estate_bought_txt.text = t.Labelled(
+        t.estate_bought_txt, num::Group(int64_t(n)) + "/" + num::Group(est.estate_limit));
     total_rent_num = 0;
     for (size_t i = 0; i < n; ++i) {
         size_t kind = size_t(V.estate_sizes[i]);

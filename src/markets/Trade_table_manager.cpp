@@ -62,7 +62,8 @@ void Trade_table_manager::Set_vars(int asset, int industry) {
 }
 
 void Trade_table_manager::Change_text() {
-    panel.graphs_personal.text = text.Labelled(text.free_graphs + text.AP, num::Group(V.pers_analys));
+    panel.graphs_personal.text =
+        text.Labelled(text.free_graphs + text.AP, num::Group(V.pers_analys));
     if (indusrty < assets::kCryptoCode || indusrty > assets::kStockCode) return;
 
     const bool cr = indusrty == assets::kCryptoCode, co = indusrty == assets::kCommodCode,
@@ -174,19 +175,19 @@ void Trade_table_manager::Analysis_result(int dir, int strength, float counter, 
     const std::string hidden = "???";
     auto& a = panel.analys_tbl;
     a.asset_txt.text = assets::Name(text, indusrty, asset_num);
-    a.sub_ind_txt.text = text.Labelled(
-        text.industry_state,
-        known ? assets::Get(text.subind_names, ind + 1, std::string()) : hidden);
+    a.sub_ind_txt.text =
+        text.Labelled(text.industry_state,
+                      known ? assets::Get(text.subind_names, ind + 1, std::string()) : hidden);
     a.trend_dir_txt.text = text.Labelled(
         text.trend_direction, known && lvl >= 2 ? (dir == 1 ? text.growth : text.decline) : hidden);
     a.trend_str_txt.text = text.Labelled(
-        text.trend_strength,
-        known && lvl >= 3 ? assets::Get(text.trend_str_names, strength - 1, std::string())
-                          : hidden);
-    a.trend_chng_txt.text = text.Labelled(
-        text.trend_change_chns, lvl == 4   ? (counter >= 0.5f ? text.high : text.low)
-                                : lvl == 5 ? num::Percent(double(counter))
-                                           : hidden);
+        text.trend_strength, known && lvl >= 3
+                                 ? assets::Get(text.trend_str_names, strength - 1, std::string())
+                                 : hidden);
+    a.trend_chng_txt.text =
+        text.Labelled(text.trend_change_chns, lvl == 4   ? (counter >= 0.5f ? text.high : text.low)
+                                              : lvl == 5 ? num::Percent(double(counter))
+                                                         : hidden);
     a.Show();
 }
 

@@ -174,9 +174,13 @@ const Marks& Language_of(std::string_view code) {
     return kLanguages[0].marks;
 }
 
-void Use_language(std::string_view code) { current = &Language_of(code); }
+void Use_language(std::string_view code) {
+    current = &Language_of(code);
+}
 
-const Marks& Language() { return *current; }
+const Marks& Language() {
+    return *current;
+}
 
 std::string Group(int64_t v) {
     // Through uint64_t so that INT64_MIN has a magnitude.
@@ -193,9 +197,13 @@ std::string Group(double v) {
     return Fixed(v, 0, 0, true);
 }
 
-std::string Group0(int64_t v) { return Group(v); }
+std::string Group0(int64_t v) {
+    return Group(v);
+}
 
-std::string Signed(int64_t v) { return v > 0 ? "+" + Group(v) : Group(v); }
+std::string Signed(int64_t v) {
+    return v > 0 ? "+" + Group(v) : Group(v);
+}
 
 std::string Percent(double v) {
     if (!std::isfinite(v)) return Non_finite(v);

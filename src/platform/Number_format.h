@@ -27,7 +27,9 @@ const Marks& Language_of(std::string_view code);
 // "#,#": thousands grouped, rounded half away from zero to a whole number;
 // zero reads "0".
 std::string Group(int64_t v);
-inline std::string Group(int32_t v) { return Group(int64_t(v)); }
+inline std::string Group(int32_t v) {
+    return Group(int64_t(v));
+}
 std::string Group(double v);
 std::string Group0(int64_t v);  // the same as Group, kept for its callers
 // A change: "+5", "0", "-5", grouped.

@@ -163,10 +163,10 @@ void Politics_table::Init_text() {
     g.peace_name.text = text.world_peace;
     g.warm_btn.caption = g.peace_btn.caption = text.confirm;
     g.close_btn.caption = text.close;
-    g.warm_terms.text = gov_rel(warm_rel_req) + ". " + price(warm_price) + ". " +
-                        ip(int64_t(warm_ip_price));
-    g.peace_terms.text = gov_rel(peace_rel_req) + ". " + price(peace_price) + ". " +
-                         ip(int64_t(peace_ip_price));
+    g.warm_terms.text =
+        gov_rel(warm_rel_req) + ". " + price(warm_price) + ". " + ip(int64_t(warm_ip_price));
+    g.peace_terms.text =
+        gov_rel(peace_rel_req) + ". " + price(peace_price) + ". " + ip(int64_t(peace_ip_price));
     p.ind_dropdown.options = {text.crypto_ind_name};
     for (const auto& n : text.commod_ind_names) p.ind_dropdown.options.push_back(n);
     for (const auto& n : text.stock_ind_names) p.ind_dropdown.options.push_back(n);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 #include <pugixml.hpp>
 #include <unordered_map>
 #include <utility>
@@ -238,10 +238,13 @@ constexpr int french = 4;
 
 int Text_manager::Plural_forms(int l) {
     switch (Rule_of(l)) {
-        case no_forms: return 1;
+        case no_forms:
+            return 1;
         case east_slavic:
-        case polish: return 3;
-        default: return 2;
+        case polish:
+            return 3;
+        default:
+            return 2;
     }
 }
 
@@ -251,11 +254,16 @@ int Text_manager::Plural(int64_t n) const {
     const uint64_t d = a % 10, h = a % 100;
     const bool few = d >= 2 && d <= 4 && (h < 12 || h > 14);
     switch (Rule_of(lang)) {
-        case no_forms: return 0;
-        case zero_one_other: return a <= 1 ? 0 : 1;
-        case east_slavic: return d == 1 && h != 11 ? 0 : few ? 1 : 2;
-        case polish: return a == 1 ? 0 : few ? 1 : 2;
-        default: return a == 1 ? 0 : 1;
+        case no_forms:
+            return 0;
+        case zero_one_other:
+            return a <= 1 ? 0 : 1;
+        case east_slavic:
+            return d == 1 && h != 11 ? 0 : few ? 1 : 2;
+        case polish:
+            return a == 1 ? 0 : few ? 1 : 2;
+        default:
+            return a == 1 ? 0 : 1;
     }
 }
 
@@ -330,7 +338,8 @@ std::string Text_manager::Count(std::string_view forms, int64_t n) const {
         begin = bar + 1;
     }
     std::size_t end = forms.find('|', begin);
-    std::string_view form = forms.substr(begin, end == std::string_view::npos ? forms.npos : end - begin);
+    std::string_view form =
+        forms.substr(begin, end == std::string_view::npos ? forms.npos : end - begin);
     const std::string figure = num::Group(n);
     return Format(form, {figure});
 }

@@ -150,7 +150,8 @@ TEST_F(Media, OpenPanelFollowsTheWeeklyWear) {
     Run("show SMI_show");
     EXPECT_EQ(G().smi_show.panel.renown.text, "renown: 60");
     auto& p = G().smi_show.panel;
-    EXPECT_EQ(p.TV_btn.caption, "TV_interview\n3 AP · price: 550,000 · renown ≥ 20 · renown_bonus5-20");
+    EXPECT_EQ(p.TV_btn.caption,
+              "TV_interview\n3 AP · price: 550,000 · renown ≥ 20 · renown_bonus5-20");
     EXPECT_EQ(p.social_btn.caption, "own_social\nrenown ≥ 20 · 4 AP · renown_bonus0-10");
     EXPECT_EQ(p.write_btn.caption, "write(4 AP)");
     Run("rand 1\ncall SMI_move.Next_move");

@@ -262,11 +262,10 @@ TEST_F(Character, TheTurnStepRunsInItsOrder) {
     auto& log = G().msg.log;
     ASSERT_GE(log.size(), 8u);
     // Ageing comes first: the age line already shows the birthday.
-    EXPECT_EQ(
-        std::vector<std::string>(log.begin(), log.begin() + 8),
-        (std::vector<std::string>{"pers_age: 31", "time_man_bonus 0 AP", "happy_penalty: 0 AP",
-                                  "food_bonus: -5", "car_bonus: -3", "house_bonus: -7",
-                                  "bus_time 0 AP", log[7]}));
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 8),
+              (std::vector<std::string>{"pers_age: 31", "time_man_bonus 0 AP",
+                                        "happy_penalty: 0 AP", "food_bonus: -5", "car_bonus: -3",
+                                        "house_bonus: -7", "bus_time 0 AP", log[7]}));
     EXPECT_EQ(log[7].rfind("spending_header:", 0), 0u);
     // The penalty uses the happiness before this week's change.
     EXPECT_EQ(V().act_points, 16);

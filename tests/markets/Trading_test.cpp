@@ -141,9 +141,9 @@ TEST_F(Trading, SaleTaxAndReceipt) {
          "sell_gain: -4,000", "taxes: 0"},
         {1, 0, 500, 40, 100000 + 20000, "sell_sum: 20,000", "bought_for: 20,000", "sell_gain: 0",
          "taxes: 0"},
-        // Units got for nothing: "#,#" shows no number for a zero cost.
-        {1, 0, 0, 40, 100000 + 20000 - 5000, "sell_sum: 20,000",
-         "bought_for: 0", "sell_gain: 20,000", "taxes: 5,000"},
+        // Units got for nothing: a zero cost still reads "0".
+        {1, 0, 0, 40, 100000 + 20000 - 5000, "sell_sum: 20,000", "bought_for: 0",
+         "sell_gain: 20,000", "taxes: 5,000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.country << " " << c.accountant << " " << c.avg);

@@ -545,9 +545,11 @@ TEST_F(Politics, PanelTextsAreComposedFromTheCatalogue) {
     Run("call Politics_table.Change_text");
     std::string p = Run("print panel Politics_table");
     for (const char* line :
-         {"header: politics\n", "gov_relations: relations: 1,234\n",
-          "rating: gov_rating: 60.00%\n", "next_elect: next_elect: n_weeks(12)\n",
-          "ind_dropdown: [crypto_ind_name, com_ind0, com_ind1, com_ind2, stock0, stock1, stock2, stock3, stock4] = 0", "party2_rel: relations: 0 (hidden)"})
+         {"header: politics\n", "gov_relations: relations: 1,234\n", "rating: gov_rating: 60.00%\n",
+          "next_elect: next_elect: n_weeks(12)\n",
+          "ind_dropdown: [crypto_ind_name, com_ind0, com_ind1, com_ind2, stock0, stock1, stock2, "
+          "stock3, stock4] = 0",
+          "party2_rel: relations: 0 (hidden)"})
         EXPECT_NE(p.find(line), std::string::npos) << line;
     T().panel.support_tbl.Show();
     EXPECT_NE(Run("print panel support_tbl")

@@ -228,7 +228,9 @@ struct Shown {
     std::string text;
 };
 
-bool Starts_with(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+bool Starts_with(std::string_view s, std::string_view p) {
+    return s.substr(0, p.size()) == p;
+}
 
 // The console's lines, cut into the texts a player reads: a panel line
 // "NAME: TEXT", "log: TEXT", "notice: TEXT", "news[c]: TEXT", a drop-down's
@@ -243,7 +245,8 @@ std::vector<Shown> Texts(const std::string& out) {
         std::string line = out.substr(start, end - start);
         start = end + 1;
         size_t colon = line.find(": ");
-        if (line.empty() || (line.find(" = ") != std::string::npos && line.find(": [") == std::string::npos))
+        if (line.empty() ||
+            (line.find(" = ") != std::string::npos && line.find(": [") == std::string::npos))
             continue;  // get/set, sliders
         if (colon == std::string::npos) {
             // The second line of a text that holds a line break.
@@ -267,7 +270,8 @@ std::vector<Shown> Texts(const std::string& out) {
             }
             continue;
         }
-        if (where.find("graph") != std::string::npos || where.find("progress_bar") != std::string::npos ||
+        if (where.find("graph") != std::string::npos ||
+            where.find("progress_bar") != std::string::npos ||
             where.find("book_bar") != std::string::npos)
             continue;
         texts.push_back({where, text});
@@ -295,8 +299,12 @@ bool Letter(char32_t c) {
            (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x2B0 && c <= 0x2FF) ||
            (c >= 0x370 && c <= 0x52F);
 }
-bool Digit(char32_t c) { return c >= '0' && c <= '9'; }
-bool Space(char32_t c) { return c == ' ' || c == 0xA0; }
+bool Digit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+bool Space(char32_t c) {
+    return c == ' ' || c == 0xA0;
+}
 
 std::string Utf8(const std::vector<char32_t>& c, size_t from, size_t to) {
     std::string s;
@@ -347,7 +355,8 @@ std::vector<std::string> Faults(const std::string& text, const std::string& code
         if (a == ':' || a == '?' || a == '!') {
             bool spaced = i > 0 && Space(c[i - 1]);
             // French sets a (no-break) space before them; others never do.
-            if (french && !spaced && a == ':') f.push_back("no space before a French colon" + at(i));
+            if (french && !spaced && a == ':')
+                f.push_back("no space before a French colon" + at(i));
             if (!french && spaced) f.push_back("a space before a colon or question mark" + at(i));
         }
         if (Digit(a)) {
@@ -356,7 +365,8 @@ std::vector<std::string> Faults(const std::string& text, const std::string& code
             bool nb_percent = m.percent_after.size() > 1;
             if (turkish && (b == '%' || (Space(b) && i + 2 < c.size() && c[i + 2] == '%')))
                 f.push_back("a percent sign after the figure in Turkish" + at(i));
-            if (!turkish && nb_percent && (b == '%' || (b == ' ' && i + 2 < c.size() && c[i + 2] == '%')))
+            if (!turkish && nb_percent &&
+                (b == '%' || (b == ' ' && i + 2 < c.size() && c[i + 2] == '%')))
                 f.push_back("no no-break space before the percent sign" + at(i));
             if (!turkish && !nb_percent && Space(b) && i + 2 < c.size() && c[i + 2] == '%')
                 f.push_back("a space before the percent sign" + at(i));
@@ -395,9 +405,12 @@ std::vector<std::string> Faults(const std::string& text, const std::string& code
     for (const std::string& label : point_labels) {
         for (size_t p = text.find(label); p != std::string::npos; p = text.find(label, p + 1)) {
             // To the end of the sentence: a full stop and a space, or a line break.
-            size_t end = std::min(text.find(". ", p + label.size()), text.find('\n', p + label.size()));
-            std::string rest = text.substr(p + label.size(), end == std::string::npos ? end : end - p - label.size());
-            if (rest.find('%') != std::string::npos && rest.find_first_of("0123456789") != std::string::npos)
+            size_t end =
+                std::min(text.find(". ", p + label.size()), text.find('\n', p + label.size()));
+            std::string rest = text.substr(p + label.size(),
+                                           end == std::string::npos ? end : end - p - label.size());
+            if (rest.find('%') != std::string::npos &&
+                rest.find_first_of("0123456789") != std::string::npos)
                 f.push_back("a percent sign on points");
         }
     }
@@ -405,7 +418,8 @@ std::vector<std::string> Faults(const std::string& text, const std::string& code
     std::string_view t = text;
     while (!t.empty() && (t.back() == ' ' || t.back() == '\n')) t.remove_suffix(1);
     if (!t.empty() && t.back() == ':') f.push_back("a label with nothing after it");
-    if (!text.empty() && (text.back() == ' ' || text.front() == ' ')) f.push_back("a stray space at an end");
+    if (!text.empty() && (text.back() == ' ' || text.front() == ' '))
+        f.push_back("a stray space at an end");
     return f;
 }
 
@@ -476,19 +490,46 @@ TEST_P(All_languages, EveryComposedTextReadsInTheLanguagesOwnForm) {
     ASSERT_EQ(G().text.lang, lang) << "the language did not load";
 
     const Text_manager& t = G().text;
-    const std::vector<std::string> point_labels = {t.food_bonus,     t.car_bonus,      t.house_bonus,
-                                                   t.increase_happy, t.increase_health, t.decr_health,
-                                                   t.decr_happy};
+    const std::vector<std::string> point_labels = {
+        t.food_bonus,      t.car_bonus,   t.house_bonus, t.increase_happy,
+        t.increase_health, t.decr_health, t.decr_happy};
     // The panels the script must have reached, so that a change to an
     // operation cannot quietly leave a panel out of the check.
-    for (const char* seen : {"log", "news[", "notice", "Loan_tbl.", "Repay_tbl.", "Lend_tbl.",
-                             "estate_buy_tbl.", "estate_sell_tbl.", "Oblig_buy_tbl.", "spawn_pos[0].",
-                             "buy_tbl.", "sell_tbl.", "tax_table.", "analys_tbl.", "acc_tbl.",
-                             "support_tbl.", "compr_tbl.", "global_proj_tbl.", "ind_tbl.", "join_tbl.",
-                             "don_tbl.", "bus_pref_tbl.", "investor_terms.", "Put_money_tbl.",
-                             "Take_loan_bus.", "Repay_loan_bus.", "Upgr_ob_tbl.", "Pay_div_tbl.",
-                             "Forecast_bus_tbl.", "Buy_stocks_bus.", "Sell_stocks_tbl.", "oborot:",
-                             "renown:", "write_btn:", "date:"})
+    for (const char* seen : {"log",
+                             "news[",
+                             "notice",
+                             "Loan_tbl.",
+                             "Repay_tbl.",
+                             "Lend_tbl.",
+                             "estate_buy_tbl.",
+                             "estate_sell_tbl.",
+                             "Oblig_buy_tbl.",
+                             "spawn_pos[0].",
+                             "buy_tbl.",
+                             "sell_tbl.",
+                             "tax_table.",
+                             "analys_tbl.",
+                             "acc_tbl.",
+                             "support_tbl.",
+                             "compr_tbl.",
+                             "global_proj_tbl.",
+                             "ind_tbl.",
+                             "join_tbl.",
+                             "don_tbl.",
+                             "bus_pref_tbl.",
+                             "investor_terms.",
+                             "Put_money_tbl.",
+                             "Take_loan_bus.",
+                             "Repay_loan_bus.",
+                             "Upgr_ob_tbl.",
+                             "Pay_div_tbl.",
+                             "Forecast_bus_tbl.",
+                             "Buy_stocks_bus.",
+                             "Sell_stocks_tbl.",
+                             "oborot:",
+                             "renown:",
+                             "write_btn:",
+                             "date:"})
         EXPECT_NE(out.find(seen), std::string::npos) << code << " never shows " << seen;
 
     std::vector<std::string> faults;

@@ -87,13 +87,17 @@ std::vector<std::pair<std::string, std::string>> Read_elements(const fs::path& f
     return elements;
 }
 
-size_t Leading_spaces(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos ? s.size() : s.find_first_not_of(' '); }
+size_t Leading_spaces(const std::string& s) {
+    return s.find_first_not_of(' ') == std::string::npos ? s.size() : s.find_first_not_of(' ');
+}
 size_t Trailing_spaces(const std::string& s) {
     size_t last = s.find_last_not_of(' ');
     return last == std::string::npos ? s.size() : s.size() - 1 - last;
 }
 
-bool Is_digit(char c) { return c >= '0' && c <= '9'; }
+bool Is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The numbers of a text read with a language's marks, as plain digits with
 // '.' before the decimals: "3.000.000" in German and "3,000,000" in
@@ -112,8 +116,8 @@ std::vector<std::string> Numbers(std::string s, const num::Marks& m) {
         std::string n;
         while (i < s.size() && Is_digit(s[i])) n += s[i++];
         auto three_after = [&](size_t at) {
-            return at + 3 <= s.size() && Is_digit(s[at]) && Is_digit(s[at + 1]) && Is_digit(s[at + 2]) &&
-                   (at + 3 == s.size() || !Is_digit(s[at + 3]));
+            return at + 3 <= s.size() && Is_digit(s[at]) && Is_digit(s[at + 1]) &&
+                   Is_digit(s[at + 2]) && (at + 3 == s.size() || !Is_digit(s[at + 3]));
         };
         while (s.compare(i, m.group.size(), m.group) == 0 && three_after(i + m.group.size())) {
             n += s.substr(i + m.group.size(), 3);
@@ -151,7 +155,8 @@ bool Percent_signs_placed(const std::string& s, const num::Marks& m) {
 std::vector<std::string> Placeholders(const std::string& s) {
     std::vector<std::string> out;
     for (size_t p = s.find('{'); p != std::string::npos; p = s.find('{', p + 1))
-        if (p + 2 < s.size() && Is_digit(s[p + 1]) && s[p + 2] == '}') out.push_back(s.substr(p, 3));
+        if (p + 2 < s.size() && Is_digit(s[p + 1]) && s[p + 2] == '}')
+            out.push_back(s.substr(p, 3));
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
@@ -184,7 +189,8 @@ TEST(Language_resources, EveryShippedResourceAgreesWithEnglish) {
             if (Leading_spaces(value) != Leading_spaces(master) ||
                 Trailing_spaces(value) != Trailing_spaces(master))
                 spaces.push_back(key);
-            if (Numbers(value, marks) != Numbers(master, num::Language_of("EN"))) figures.push_back(key);
+            if (Numbers(value, marks) != Numbers(master, num::Language_of("EN")))
+                figures.push_back(key);
             if (!Percent_signs_placed(value, marks)) percent.push_back(key);
             if (Placeholders(value) != Placeholders(master)) placeholders.push_back(key);
             if (master.find('|') != std::string::npos) {
@@ -194,13 +200,15 @@ TEST(Language_resources, EveryShippedResourceAgreesWithEnglish) {
         }
         EXPECT_TRUE(unknown.empty()) << "keys the game does not know: " << Join(unknown);
         EXPECT_TRUE(twice.empty()) << "keys written twice (the last one wins): " << Join(twice);
-        EXPECT_TRUE(spaces.empty()) << "leading or trailing spaces unlike English: " << Join(spaces);
-        EXPECT_TRUE(figures.empty()) << "figures unlike English or in other marks: " << Join(figures);
-        EXPECT_TRUE(percent.empty()) << "percent signs not where the language sets them: "
-                                     << Join(percent);
+        EXPECT_TRUE(spaces.empty())
+            << "leading or trailing spaces unlike English: " << Join(spaces);
+        EXPECT_TRUE(figures.empty())
+            << "figures unlike English or in other marks: " << Join(figures);
+        EXPECT_TRUE(percent.empty())
+            << "percent signs not where the language sets them: " << Join(percent);
         EXPECT_TRUE(placeholders.empty()) << "placeholders unlike English: " << Join(placeholders);
-        EXPECT_TRUE(forms.empty()) << "plural forms not as the language's rule has them: "
-                                   << Join(forms);
+        EXPECT_TRUE(forms.empty())
+            << "plural forms not as the language's rule has them: " << Join(forms);
     }
 }
 

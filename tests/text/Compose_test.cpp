@@ -31,22 +31,51 @@ TEST(Text_composition, PluralFormFollowsEachLanguagesRule) {
         int form;
     };
     const Case cases[] = {
-        {EN, 1, 0},   {EN, 0, 1},   {EN, 2, 1},   {EN, -1, 0},  {DE, 1, 0},   {DE, 21, 1},
+        {EN, 1, 0},
+        {EN, 0, 1},
+        {EN, 2, 1},
+        {EN, -1, 0},
+        {DE, 1, 0},
+        {DE, 21, 1},
         // French and Brazilian Portuguese: zero takes the singular.
-        {FR, 0, 0},   {FR, 1, 0},   {FR, 2, 1},   {PT, 0, 0},   {PT, 2, 1},
+        {FR, 0, 0},
+        {FR, 1, 0},
+        {FR, 2, 1},
+        {PT, 0, 0},
+        {PT, 2, 1},
         // Russian and Ukrainian: one, few, many by the last digits.
-        {RU, 1, 0},   {RU, 21, 0},  {RU, 101, 0}, {RU, 2, 1},   {RU, 4, 1},   {RU, 22, 1},
-        {RU, 0, 2},   {RU, 5, 2},   {RU, 11, 2},  {RU, 12, 2},  {RU, 14, 2},  {RU, 111, 2},
-        {UA, 1, 0},   {UA, 3, 1},   {UA, 13, 2},
+        {RU, 1, 0},
+        {RU, 21, 0},
+        {RU, 101, 0},
+        {RU, 2, 1},
+        {RU, 4, 1},
+        {RU, 22, 1},
+        {RU, 0, 2},
+        {RU, 5, 2},
+        {RU, 11, 2},
+        {RU, 12, 2},
+        {RU, 14, 2},
+        {RU, 111, 2},
+        {UA, 1, 0},
+        {UA, 3, 1},
+        {UA, 13, 2},
         // Polish: only 1 itself is singular.
-        {PL, 1, 0},   {PL, 21, 2},  {PL, 2, 1},   {PL, 24, 1},  {PL, 12, 2},  {PL, 0, 2},
+        {PL, 1, 0},
+        {PL, 21, 2},
+        {PL, 2, 1},
+        {PL, 24, 1},
+        {PL, 12, 2},
+        {PL, 0, 2},
         {PL, 102, 1},
         // A noun after a number keeps one form.
-        {ID, 1, 0},   {ID, 7, 0},   {TR, 2, 0},
+        {ID, 1, 0},
+        {ID, 7, 0},
+        {TR, 2, 0},
     };
     for (const Case& c : cases) {
         In_language l(c.lang);
-        EXPECT_EQ(l.t.Plural(c.n), c.form) << Text_manager::lang_codes[size_t(c.lang)] << " " << c.n;
+        EXPECT_EQ(l.t.Plural(c.n), c.form)
+            << Text_manager::lang_codes[size_t(c.lang)] << " " << c.n;
     }
     EXPECT_EQ(Text_manager::Plural_forms(EN), 2);
     EXPECT_EQ(Text_manager::Plural_forms(RU), 3);
