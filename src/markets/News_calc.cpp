@@ -103,7 +103,8 @@ void News_calc::Check_forecast_news() {
 
 void News_calc::Make_ind_news(const std::string& ind_name, const std::string& state_name,
                               int state_num, int ind) {
-    V.news_cont[size_t(ind)] = text.Labelled(text.industry_state + " " + ind_name, state_name);
+    // "Sector IT" in the language's own order ("BT sektörü").
+    V.news_cont[size_t(ind)] = text.Labelled(text.Format(text.sector_txt, {ind_name}), state_name);
     V.news_colors[size_t(ind)] = state_num;
 }
 

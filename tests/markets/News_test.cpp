@@ -100,14 +100,14 @@ TEST_F(News, EconomyAndIndustryLines) {
     G().news_calc.Change_e_data();
     EXPECT_EQ(v.news_cont[0], "economy_state: growth");
     EXPECT_EQ(v.news_colors[0], 1);
-    EXPECT_EQ(v.news_cont[1], "industry_state crypto_ind_name: stagnation");
+    EXPECT_EQ(v.news_cont[1], "sector_txt(crypto_ind_name): stagnation");
     EXPECT_EQ(v.news_colors[1], -1);
-    EXPECT_EQ(v.news_cont[2], "industry_state com_ind0: stable");
+    EXPECT_EQ(v.news_cont[2], "sector_txt(com_ind0): stable");
     EXPECT_EQ(v.news_colors[2], 0);
-    EXPECT_EQ(v.news_cont[3], "industry_state com_ind1: growth");
+    EXPECT_EQ(v.news_cont[3], "sector_txt(com_ind1): growth");
     EXPECT_EQ(v.news_colors[3], 1);
-    EXPECT_EQ(v.news_cont[5], "industry_state stock0: growth");
-    EXPECT_EQ(v.news_cont[9], "industry_state stock4: stagnation");
+    EXPECT_EQ(v.news_cont[5], "sector_txt(stock0): growth");
+    EXPECT_EQ(v.news_cont[9], "sector_txt(stock4): stagnation");
 
     struct E { int e; const char* name; int colour; };
     for (E c : {E{-2, "crisis", -1}, E{-1, "stagnation", -1}, E{0, "stable", 0}, E{2, "exp_growth", 1},
@@ -149,7 +149,7 @@ TEST_F(News, IndustryLinesNeedTheAnalyticsSkill) {
     G().news_show.Change_text();
     lines = Panel_lines();
     ASSERT_EQ(lines.size(), 11u);
-    EXPECT_EQ(lines[1].rfind("industry_state crypto_ind_name: ", 0), 0u);
+    EXPECT_EQ(lines[1].rfind("sector_txt(crypto_ind_name): ", 0), 0u);
     EXPECT_EQ(G().news_show.panel.news_spawn_pos[10].news_text_pref.color, 1);
 }
 
