@@ -98,7 +98,8 @@
 #define WF_TEXT_PATTERNS(X) \
     X(n_weeks) X(n_diamonds) X(date_txt) X(buy_q_txt) X(sell_q_txt) X(for_sum_txt) \
     X(buy_for_txt) X(sell_est_q_txt) X(sold_bus_txt) X(rel_for_q_txt) X(obl_default_t1) \
-    X(obl_default_t2) X(obl_default_t3) X(take_max) X(repay_max) X(max_txt) X(sector_txt)
+    X(obl_default_t2) X(obl_default_t3) X(take_max) X(repay_max) X(max_txt) X(sector_txt) \
+    X(win_txt)
 // clang-format on
 
 class Text_manager {

@@ -199,6 +199,7 @@ call Bus_manage_tbl.Trade_stocks
 print panel Bus_stocks_tbl
 call Bus_stocks_tbl.Open_forecast
 print panel Bus_stocks_tbl
+call Forecast_bus_tbl.Forecast true
 set bus_data[0].cnt 60
 set bus_data[0].stocks_av 1000
 call Bus_stocks_tbl.Change_text
@@ -220,6 +221,35 @@ show Goals_tbl
 print panel Goals_tbl
 show Scene_data_display
 print panel Scene_data_display
+set health 50
+set obl_risks[0] 1
+set obl_terms_cnt[0] 1
+set div_pay_cnt 1
+set stocks_cur_prices[7] 10
+set stocks_hold[7] 10
+set money 1000000000000
+set crypto_demands[5] 100
+set crypto_hold[5] 100
+call Asset_manager.Insider_btn
+call Trade_table_manager.Set_vars 4 1
+call Trade_table_manager.Buy_tbl
+call Buy_scr.Set_buy_quant 1000000000
+call Buy_scr.Confirm_buy
+call Trade_table_manager.Set_vars 5 1
+call Trade_table_manager.Sell_tbl
+call Sell_scr.Set_sell_quant 100
+call Sell_scr.Confirm_sell
+print notices
+close notices
+rand 0
+next
+print log
+print news
+print notices
+close notices
+set age 65
+next
+print panel win_msg
 )";
 
 // One text the player reads, and where it was printed.
