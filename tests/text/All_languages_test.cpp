@@ -559,7 +559,8 @@ TEST_P(All_languages, EveryComposedTextReadsInTheLanguagesOwnForm) {
                              "oborot:",
                              "renown:",
                              "write_btn:",
-                             "date:"})
+                             "date:",
+                             "rate_btn:"})
         EXPECT_NE(out.find(seen), std::string::npos) << code << " never shows " << seen;
 
     std::vector<std::string> faults;
