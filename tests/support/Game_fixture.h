@@ -1,7 +1,7 @@
 #pragma once
 // A whole application in a fresh data directory, driven through the console,
 // with the identity text resource (every text equals its key) so that tests
-// read how a text was composed: "spending_header:1,234".
+// read how a text was composed: "spending_header: 1,234".
 #include <gtest/gtest.h>
 
 #include <atomic>
