@@ -80,8 +80,8 @@ void Buy_scr::Set_buy_quant(float setter) {
     // the quantity is kept within the limit itself.
     buy_quant = std::clamp<int64_t>(num::To_long(setter), 0, std::max<int64_t>(asset_lim, 0));
     price_quant = Cost(buy_quant);
-    panel.buy_show_txt.text = text.buy + ": " + num::Group(buy_quant) + " " + text.for_txt + " " +
-                              num::Group(price_quant) + "?";
+    panel.buy_show_txt.text =
+        text.Format(text.buy_q_txt, {num::Group(buy_quant), num::Group(price_quant)});
 }
 
 int64_t Buy_scr::Cost(int64_t q) const {
