@@ -8,6 +8,7 @@
 #include "console/Console.h"
 #include "core/Game_config.h"
 #include "platform/Files.h"
+#include "platform/Game_data.h"
 #include "scenes/App.h"
 
 #ifdef WF_HAVE_UI
@@ -15,11 +16,6 @@
 #endif
 
 namespace {
-std::filesystem::path Default_resources() {
-    if (const char* env = std::getenv("WF_RESOURCES"); env && *env) return env;
-    return WF_SOURCE_ASSETS;
-}
-
 // A command-line error: said on standard error, exit status 1.
 int Refuse(const std::string& why) {
     std::cerr << "weekly-fortune: " << why << "\n";
@@ -61,15 +57,15 @@ int main(int argc, char** argv) {
         return Refuse("--seed takes a whole number from 0 to 18446744073709551615, not " +
                       seed_text);
     std::error_code ec;
-    if (!resources.empty() && !std::filesystem::is_directory(resources, ec))
-        return Refuse("--resources: there is no folder " + resources);
     if (!script.empty() && std::filesystem::is_directory(script, ec))
         return Refuse("the script " + script + " is a folder, not a file of commands");
 
     App_options opt;
     opt.data_dir = data_dir.empty() ? files::Default_data_dir() : std::filesystem::path(data_dir);
-    opt.resources = resources.empty() ? Default_resources() : std::filesystem::path(resources);
-    opt.config = config.empty() ? Game_config::Default_path() : std::filesystem::path(config);
+    auto game_files = game_data::Locate(resources, config, std::cerr);
+    if (!game_files) return 1;
+    opt.resources = game_files->resources;
+    opt.config = game_files->config;
     if (!seed_opt->count())
         seed = uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
     opt.seed = seed;

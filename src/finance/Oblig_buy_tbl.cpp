@@ -1,7 +1,9 @@
 #include "finance/Oblig_buy_tbl.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/Charge.h"
 #include "finance/Oblig_calc.h"
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
@@ -32,7 +34,7 @@ Oblig_buy_tbl::Oblig_buy_tbl(Oblig_calc& o, Panel* parent)
             term_txt.text = t.term_header;
             country.options = {t.country_t1, t.country_t2, t.country_t3};
             term_drop.options.clear();
-            for (int32_t w : terms) term_drop.options.push_back(std::to_string(w) + " " + t.turns);
+            for (int32_t w : terms) term_drop.options.push_back(t.Count(t.n_weeks, w));
             close_btn.caption = t.close;
             invest_btn.caption = t.invest;
         }
@@ -40,9 +42,12 @@ Oblig_buy_tbl::Oblig_buy_tbl(Oblig_calc& o, Panel* parent)
         term_set = 0;
         country.Set_value(0);
         term_drop.Set_value(0);
-        sum_txt.text = t.sum + ": 0";
+        sum_txt.text = t.Labelled(t.sum, "0");
         slider.min = 0;
         slider.max = float(std::max<int64_t>(0, obl.V.money) / obl.obl_price);
+        // The single-precision sum of the last units can round above the cash.
+        units_most_ = charge::Affordable(std::max<int64_t>(0, obl.V.money) / obl.obl_price,
+                                         obl.V.money, [this](int64_t u) { return Units_sum(u); });
         slider.Set_value(0);
     };
 }
@@ -64,9 +69,13 @@ void Oblig_buy_tbl::Set_term(int i) {
 }
 
 void Oblig_buy_tbl::Set_sum(float v) {
-    // The slider counts whole bond units.
-    sum = num::To_long(float(obl.obl_price) * std::trunc(v));
+    // The slider counts whole bond units, no more than the cash pays for.
+    sum = Units_sum(std::clamp<int64_t>(num::To_long(std::trunc(v)), 0, units_most_));
     Calculate();
+}
+
+int64_t Oblig_buy_tbl::Units_sum(int64_t u) const {
+    return num::To_long(float(obl.obl_price) * float(u));
 }
 
 void Oblig_buy_tbl::Calculate() {
@@ -76,11 +85,11 @@ void Oblig_buy_tbl::Calculate() {
     risk = obl.Risk(country_set);
     income = num::To_long(year_rate * (float(term) / 52.0f) * float(sum));
     tax_sum = obl.Tax(income);
-    risk_level_txt.text = t.risk_header + ": " + num::Percent(risk);
-    year_rate_txt.text = t.year_rate + ": " + num::Percent(year_rate);
-    income_sum_txt.text = t.income + ": " + num::Group(income);
-    sum_txt.text = t.sum + ": " + Pos0(sum);
-    tax_sum_txt.text = t.taxes + ": " + Pos0(tax_sum);
+    risk_level_txt.text = t.Labelled(t.risk_header, num::Percent(risk));
+    year_rate_txt.text = t.Labelled(t.year_rate, num::Percent(year_rate));
+    income_sum_txt.text = t.Labelled(t.income, num::Group(income));
+    sum_txt.text = t.Labelled(t.sum, Pos0(sum));
+    tax_sum_txt.text = t.Labelled(t.taxes, Pos0(tax_sum));
 }
 
 void Oblig_buy_tbl::Buy() {

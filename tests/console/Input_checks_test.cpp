@@ -35,7 +35,7 @@ TEST(Command_line, RefusesArgumentsItCannotHonour) {
         {"--seed -1", "--seed takes a whole number from 0 to 18446744073709551615, not -1"},
         {"--seed 99999999999999999999", "not 99999999999999999999"},
         {"--seed 7x", "not 7x"},
-        {"--resources " + (d / "missing").string(), "there is no folder"},
+        {"--resources " + (d / "missing").string(), "cannot find the game's texts"},
         {d.string(), "is a folder, not a file of commands"},
         {(d / "missing.txt").string(), "cannot open the script"},
         {"--no-such-option", "was not expected"},

@@ -36,7 +36,7 @@ TEST_F(Trading, BuyingPartOfTheOfferLeavesTheFlagAndBuyingTheRestSetsIt) {
     Run("call Trade_table_manager.Buy_tbl\ncall Buy_scr.Set_buy_quant 100.0");
     ASSERT_TRUE(B().panel.shown);
     EXPECT_EQ(B().panel.slider.max, 150);  // the offer, below the 200 the money buys
-    EXPECT_EQ(B().panel.buy_show_txt.text, "buy: 100 for_txt 50,000?");
+    EXPECT_EQ(B().panel.buy_show_txt.text, "buy_q_txt(100; 50,000)");
     Run("call Buy_scr.Confirm_buy");
     EXPECT_EQ(V().money, 50000);
     EXPECT_EQ(V().stocks_hold[4], 100);
@@ -141,9 +141,9 @@ TEST_F(Trading, SaleTaxAndReceipt) {
          "sell_gain: -4,000", "taxes: 0"},
         {1, 0, 500, 40, 100000 + 20000, "sell_sum: 20,000", "bought_for: 20,000", "sell_gain: 0",
          "taxes: 0"},
-        // Units got for nothing: "#,#" shows no number for a zero cost.
-        {1, 0, 0, 40, 100000 + 20000 - 5000, "sell_sum: 20,000",
-         "bought_for: ", "sell_gain: 20,000", "taxes: 5,000"},
+        // Units got for nothing: a zero cost still reads "0".
+        {1, 0, 0, 40, 100000 + 20000 - 5000, "sell_sum: 20,000", "bought_for: 0",
+         "sell_gain: 20,000", "taxes: 5,000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.country << " " << c.accountant << " " << c.avg);
@@ -201,14 +201,14 @@ TEST_F(Trading, StepButtonsStayWithinTheSlider) {
     Run("call Buy_scr.Add_nums 100\ncall Buy_scr.Add_nums 1");
     EXPECT_EQ(B().buy_quant, 101);
     EXPECT_EQ(B().panel.slider.value, 101);
-    EXPECT_EQ(B().panel.buy_show_txt.text, "buy: 101 for_txt 50,500?");
+    EXPECT_EQ(B().panel.buy_show_txt.text, "buy_q_txt(101; 50,500)");
     Run("call Buy_scr.Add_nums 100");  // beyond the maximum: refused, nothing moves
     EXPECT_EQ(Notices(), "notice: no_money\n");
     EXPECT_EQ(B().buy_quant, 101);
     Run("call Buy_scr.Add_nums -100\ncall Buy_scr.Add_nums -100");  // below zero stops at zero
     EXPECT_EQ(B().buy_quant, 0);
     EXPECT_EQ(B().panel.slider.value, 0);
-    EXPECT_EQ(B().panel.buy_show_txt.text, "buy:  for_txt ?");
+    EXPECT_EQ(B().panel.buy_show_txt.text, "buy_q_txt(0; 0)");
     Run("call Buy_scr.Confirm_buy");  // a quantity of 0 buys nothing
     EXPECT_EQ(V().money, 100000);
     EXPECT_TRUE(B().panel.shown);
@@ -224,6 +224,58 @@ TEST_F(Trading, StepButtonsStayWithinTheSlider) {
     Run("call Trade_table_manager.Sell_tbl\ncall Sell_scr.Add_nums 1\ncall Sell_scr.Add_nums 100");
     EXPECT_EQ(S().sell_quant, 1);
     EXPECT_EQ(Notices(), "notice: no_asset\n");
+}
+
+// Near a trillion the single-precision limit rounds above the cash: the most
+// the slider buys must still be paid for, and leave no debt.
+TEST_F(Trading, AtGreatWealthTheSlidersMostStaysWithinTheCash) {
+    const struct {
+        int cls, k;
+        float price;
+        int64_t money;
+    } cases[] = {
+        {kCommodCls, 2, 1.0f, 987654321987},    // rounded up by 2,237 before
+        {kCommodCls, 2, 13.37f, 999999999999},  // by 61,441
+        {kCommodCls, 5, 7.3f, 3000000000001},
+        {kCryptoCls, 4, 0.5f, 123456789123},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.money);
+        V().money = c.money;
+        if (c.cls == kCommodCls)
+            V().commod_cur_prices[size_t(c.k)] = c.price;
+        else {
+            V().crypto_cur_prices[size_t(c.k)] = c.price;
+            V().crypto_offers[size_t(c.k)] = int64_t(1) << 50;
+        }
+        Open(c.cls, c.k);
+        Run("call Trade_table_manager.Buy_tbl\ncall Buy_scr.Set_buy_quant 1e15");
+        ASSERT_TRUE(B().panel.shown);
+        EXPECT_LE(B().price_quant, c.money);
+        Run("call Buy_scr.Confirm_buy");
+        EXPECT_GE(V().money, 0);
+        // Lowered by the rounding only: almost all of it is spent.
+        EXPECT_LT(V().money, c.money / 1000);
+        Run("close notices");
+    }
+}
+
+// A price below one truncates one unit's cost to nothing; it costs 1.
+TEST_F(Trading, SomethingBoughtNeverComesFree) {
+    V().crypto_cur_prices[4] = 0.5f;
+    V().crypto_offers[4] = 1000;
+    V().money = 1;
+    Open(kCryptoCls, 4);
+    Run("call Trade_table_manager.Buy_tbl\ncall Buy_scr.Set_buy_quant 1");
+    EXPECT_EQ(B().panel.buy_show_txt.text, "buy_q_txt(1; 1)");
+    EXPECT_EQ(B().panel.slider.max, 2);  // two halves make the one unit of cash
+    Run("call Buy_scr.Confirm_buy");
+    EXPECT_EQ(V().money, 0);
+    EXPECT_EQ(V().crypto_hold[4], 1);
+    // Without any cash the dialog does not open.
+    Run("call Trade_table_manager.Buy_tbl");
+    EXPECT_FALSE(B().panel.shown);
+    EXPECT_EQ(Notices(), "notice: no_money\n");
 }
 
 TEST_F(Trading, TheWeekClosesDialogsHoldingLastWeeksPrice) {
