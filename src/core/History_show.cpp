@@ -280,7 +280,7 @@ void History_show::Change_card() {
     const auto& t = S.story;
     const auto& h = S.life_history;
     card.header.text = t.week_header;
-    card.shown = !h.rows.empty();
+    card.filled = !h.rows.empty();
     if (h.rows.empty()) {
         for (Label* l : {&card.income, &card.spending, &card.cash, &card.worth}) {
             l->text.clear();

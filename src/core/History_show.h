@@ -32,6 +32,9 @@ struct Week_card : Panel {
     Label spending{this, "spending"};
     Label cash{this, "cash"};
     Label worth{this, "worth"};
+    // Drawn on the news page, never as a window of its own: this says
+    // whether there is a week to tell.
+    bool filled = false;
 };
 
 class History_show : public Controller {
