@@ -15,7 +15,7 @@ struct History_chart : Widget {
 
     // Which colour of the palette a series takes: the view maps them.
     enum Color { Cash, Crypto, Commod, Stocks, Bonds, Deposit, Estate, Companies, Loan, Total,
-                 Income, Spending, Health, Happiness };
+                 Income, Spending, Health, Happiness, Worth /* net worth drawn alone */ };
     struct Series {
         std::string name;
         Color color = Total;

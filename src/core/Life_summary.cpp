@@ -29,7 +29,7 @@ void Life_end_widgets::Fill(const Life_summary& s, const Story_text& t) {
     chart.title = t.hist_worth;
     chart.year_caption = t.hist_year_axis;
     chart.age_caption = t.hist_age_axis;
-    chart.series.assign(1, {t.hist_worth, History_chart::Total, true, {}});
+    chart.series.assign(1, {t.hist_worth, History_chart::Worth, true, {}});
     std::vector<int32_t> years, ages;
     for (const Life_summary::Point& p : s.curve) {
         chart.series[0].values.push_back(double(p.worth));

@@ -23,6 +23,7 @@ const std::string& Ending_text(const Story_text& t, Life_end e) {
 Fame_show::Fame_show(Menu_scene& s) : S(s) {
     S.menu.fame_btn.on_click = [this] { Show(); };
     panel.header.heading = true;
+    panel.on_show = [this] { Fill(); };
     panel.close_btn.on_click = [this] { Close(); };
     life_panel.message.heading = true;
     life_panel.fame_btn.on_click = [this] {
@@ -54,7 +55,9 @@ void Fame_show::Start() {
     last.reset();
 }
 
-void Fame_show::Show() {
+void Fame_show::Show() { panel.Show(); }
+
+void Fame_show::Fill() {
     std::string why;
     Hall_of_fame h = Hall_of_fame::Read(S.app.opt.data_dir / Hall_of_fame::filename, &why);
     if (!why.empty()) S.app.Debug_log("hall of fame: " + why);
@@ -92,7 +95,6 @@ void Fame_show::Show() {
         line.latest = int(i) == latest_rank;
         line.rank.color = line.latest ? 1 : 0;
     }
-    panel.Show();
 }
 
 void Fame_show::Close() { panel.Hide(); }

@@ -28,8 +28,9 @@ public:
     void Load_text();
     // Scene start: the life a bankruptcy has just ended, if any.
     void Start();
-    // The menu's button: the hall read afresh from its file.
+    // The menu's button. Showing the panel reads the hall afresh from its file.
     void Show();
+    void Fill();
     void Close();
     void Close_life();
     void Register(Commands& c);

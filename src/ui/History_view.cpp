@@ -35,6 +35,7 @@ ImU32 Series_color(History_chart::Color k, int alpha = 255) {
         case History_chart::Spending: return col::Rgb(200, 50, 50, alpha);
         case History_chart::Health: return col::Rgb(220, 60, 96, alpha);
         case History_chart::Happiness: return col::Rgb(236, 164, 24, alpha);
+        case History_chart::Worth: return col::Rgb(47, 111, 214, alpha);
     }
     return col::Rgb(100, 110, 128, alpha);
 }
@@ -333,11 +334,25 @@ void Fame_view(Panel& p, View_ctx& c) {
                                  ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH |
                                      ImGuiTableFlags_SizingStretchProp |
                                      ImGuiTableFlags_PadOuterX)) {
+        // Figures and dates keep one line in a column of their width; the
+        // name and the ending take the rest and wrap.
+        float fig[4] = {c.U(40), 0, 0, ImGui::CalcTextSize("0000-00-00").x};
+        for (size_t i = 0; i < f.lines.Size(); ++i) {
+            Fame_line& l = f.lines[i];
+            fig[0] = std::max(fig[0], ImGui::CalcTextSize(l.age.text.c_str()).x);
+            fig[1] = std::max(fig[1], ImGui::CalcTextSize(l.peak.text.c_str()).x);
+            fig[2] = std::max(fig[2], ImGui::CalcTextSize(l.score.text.c_str()).x);
+            fig[3] = std::max(fig[3], ImGui::CalcTextSize(l.date.text.c_str()).x);
+        }
         ImGui::TableSetupColumn("##rank", ImGuiTableColumnFlags_WidthFixed, c.U(20));
-        ImGui::TableSetupColumn("##name", ImGuiTableColumnFlags_WidthStretch, 3.0f);
-        for (int k = 0; k < 5; ++k)
-            ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthStretch,
-                                    k == 1 || k == 2 ? 1.6f : 1.1f);
+        ImGui::TableSetupColumn("##name", ImGuiTableColumnFlags_WidthStretch, 2.0f);
+        ImGui::TableSetupColumn("##age", ImGuiTableColumnFlags_WidthFixed, fig[0]);
+        ImGui::TableSetupColumn("##end", ImGuiTableColumnFlags_WidthStretch, 1.0f);
+        ImGui::TableSetupColumn("##peak", ImGuiTableColumnFlags_WidthFixed,
+                                std::max(fig[1], c.U(70)));
+        ImGui::TableSetupColumn("##score", ImGuiTableColumnFlags_WidthFixed,
+                                std::max(fig[2], c.U(50)));
+        ImGui::TableSetupColumn("##date", ImGuiTableColumnFlags_WidthFixed, fig[3]);
         Label* heads[] = {&f.name_head, &f.age_head,   &f.end_head,
                           &f.peak_head, &f.score_head, &f.date_head};
         ImGui::TableNextRow(ImGuiTableRowFlags_Headers);
@@ -371,7 +386,10 @@ void Fame_view(Panel& p, View_ctx& c) {
             for (int k = 0; k < 5; ++k) {
                 ImGui::TableSetColumnIndex(k + 2);
                 if (cells[k]->color < 0) ImGui::PushStyleColor(ImGuiCol_Text, col::bad);
-                ImGui::TextWrapped("%s", cells[k]->text.c_str());
+                if (k == 1)
+                    ImGui::TextWrapped("%s", cells[k]->text.c_str());
+                else
+                    ImGui::TextUnformatted(cells[k]->text.c_str());
                 if (cells[k]->color < 0) ImGui::PopStyleColor();
             }
         }
@@ -380,6 +398,65 @@ void Fame_view(Panel& p, View_ctx& c) {
     ImGui::Dummy(ImVec2(0, c.U(4)));
     if (Push_button("##close", f.close_btn.caption, ImVec2(0, 0), Btn::Neutral))
         c.Click(f.close_btn);
+}
+
+// A finished life in numbers: its chart, then its figures in two columns.
+void Life_end_part(Life_end_widgets& l, View_ctx& c) {
+    if (!l.chart.visible) return;
+    ImGui::Dummy(ImVec2(0, c.U(4)));
+    Draw_history_chart(l.chart, c, ImVec2(ImGui::GetContentRegionAvail().x, c.U(150)));
+    Label* figures[] = {&l.peak, &l.score, &l.goals, &l.founded, &l.rank};
+    if (ImGui::BeginTable("##life_figures", 2, ImGuiTableFlags_SizingStretchSame)) {
+        int k = 0;
+        for (Label* f : figures) {
+            if (!f->visible) continue;
+            if (k % 2 == 0) ImGui::TableNextRow();
+            ImGui::TableSetColumnIndex(k % 2);
+            ImGui::TextWrapped("%s", f->text.c_str());
+            ++k;
+        }
+        ImGui::EndTable();
+    }
+    ImGui::Dummy(ImVec2(0, c.U(4)));
+}
+
+void Buttons(View_ctx& c, std::initializer_list<Button*> buttons) {
+    bool first = true;
+    for (Button* b : buttons) {
+        if (!b->visible) continue;
+        if (!first) ImGui::SameLine();
+        first = false;
+        ImGui::PushID(b);
+        if (Push_button("##btn", b->caption, ImVec2(0, 0), Button_kind(*b))) c.Click(*b);
+        ImGui::PopID();
+    }
+}
+
+// The end-of-game panel: three stars, the message, the life, the buttons.
+void Win_view(Panel& p, View_ctx& c) {
+    auto& w = static_cast<Win_panel&>(p);
+    float s = c.U(30), gap = c.U(6);
+    ImVec2 a = ImGui::GetCursorScreenPos();
+    float x = a.x + (ImGui::GetContentRegionAvail().x - 3 * s - 2 * gap) * 0.5f;
+    for (int i = 0; i < 3; ++i)
+        Draw_star(ImGui::GetWindowDrawList(), ImVec2(x + float(i) * (s + gap), a.y),
+                  ImVec2(x + float(i) * (s + gap) + s, a.y + s), true);
+    ImGui::Dummy(ImVec2(0, s + c.U(6)));
+    ImGui::TextWrapped("%s", w.message.text.c_str());
+    Life_end_part(w.life, c);
+    Buttons(c, {&w.rate_btn, &w.end_btn});
+}
+
+// The menu after a bankruptcy: the life that has just ended.
+void Life_end_view(Panel& p, View_ctx& c) {
+    auto& l = static_cast<Fame_show::Life_panel&>(p);
+    ImGui::PushFont(c.st.fonts.bold);
+    ImGui::PushStyleColor(ImGuiCol_Text, col::navy);
+    ImGui::TextWrapped("%s", l.message.text.c_str());
+    ImGui::PopStyleColor();
+    ImGui::PopFont();
+    Life_end_part(l.life, c);
+    Buttons(c, {&l.fame_btn, &l.close_btn});
 }
 
 }  // namespace
@@ -427,6 +504,8 @@ void Draw_week_card(Game_scene& g, View_ctx& c) {
 void Register_history_views() {
     Register_view("History_show", History_tab_view);
     Register_view("Fame_tbl", Fame_view);
+    Register_view("win_msg", Win_view);
+    Register_view("life_end_tbl", Life_end_view);
 }
 
 }  // namespace ui

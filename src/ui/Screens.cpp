@@ -842,7 +842,6 @@ void Register_builtin_views() {
     Register_view("no_diam_tbl", No_diam_view);
     Register_view("lang_tbl", Lang_view);
     Register_view("Options_tbl", Options_view);
-    Register_view("win_msg", Stars_view);
     Register_view("rate_tbl", Stars_view);
     Register_trade_views();
     Register_history_views();
