@@ -14,8 +14,23 @@ struct History_chart : Widget {
     using Widget::Widget;
 
     // Which colour of the palette a series takes: the view maps them.
-    enum Color { Cash, Crypto, Commod, Stocks, Bonds, Deposit, Estate, Companies, Loan, Total,
-                 Income, Spending, Health, Happiness, Worth /* net worth drawn alone */ };
+    enum Color {
+        Cash,
+        Crypto,
+        Commod,
+        Stocks,
+        Bonds,
+        Deposit,
+        Estate,
+        Companies,
+        Loan,
+        Total,
+        Income,
+        Spending,
+        Health,
+        Happiness,
+        Worth /* net worth drawn alone */
+    };
     struct Series {
         std::string name;
         Color color = Total;

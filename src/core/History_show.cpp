@@ -10,12 +10,18 @@
 namespace {
 
 // "+1,234", "-1,234" or "0": a change, with its sign.
-std::string Signed(int64_t v) { return v > 0 ? "+" + num::Group(v) : num::Group0(v); }
+std::string Signed(int64_t v) {
+    return v > 0 ? "+" + num::Group(v) : num::Group0(v);
+}
 
 // Minus, saturating: a damaged record may hold the lowest long.
-int64_t Neg(int64_t v) { return v == INT64_MIN ? INT64_MAX : -v; }
+int64_t Neg(int64_t v) {
+    return v == INT64_MIN ? INT64_MAX : -v;
+}
 
-int Sign(int64_t v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
+int Sign(int64_t v) {
+    return v > 0 ? 1 : v < 0 ? -1 : 0;
+}
 
 std::string Money(double v) {
     std::string s = num::Group(v);
@@ -123,13 +129,12 @@ const Part kParts[] = {
 };
 
 std::string Story_text::*const kIn[Ledger::kIn] = {
-    &Story_text::hist_in_salary,    &Story_text::hist_in_freelance, &Story_text::hist_in_dividends,
-    &Story_text::hist_in_rent,      &Story_text::hist_in_returns,   &Story_text::hist_in_company,
-    &Story_text::hist_in_sales,     &Story_text::hist_in_other};
+    &Story_text::hist_in_salary, &Story_text::hist_in_freelance, &Story_text::hist_in_dividends,
+    &Story_text::hist_in_rent,   &Story_text::hist_in_returns,   &Story_text::hist_in_company,
+    &Story_text::hist_in_sales,  &Story_text::hist_in_other};
 std::string Story_text::*const kOut[Ledger::kOut] = {
-    &Story_text::hist_out_living,    &Story_text::hist_out_staff, &Story_text::hist_out_interest,
-    &Story_text::hist_out_fines,     &Story_text::hist_out_purchases,
-    &Story_text::hist_out_other};
+    &Story_text::hist_out_living, &Story_text::hist_out_staff,     &Story_text::hist_out_interest,
+    &Story_text::hist_out_fines,  &Story_text::hist_out_purchases, &Story_text::hist_out_other};
 
 }  // namespace
 
@@ -227,7 +232,8 @@ void History_show::Fill_flow(const Buckets& b) {
             for (size_t j = first; j < last; ++j) s += double(get(rows[j]));
             return s / double(k);
         };
-        lines.push_back(t.hist_income + ": " + Money(avg([](const History_row& x) { return x.Income(); })));
+        lines.push_back(t.hist_income + ": " +
+                        Money(avg([](const History_row& x) { return x.Income(); })));
         for (int j = 0; j < Ledger::kIn; ++j)
             if (double v = avg([j](const History_row& x) { return x.income[size_t(j)]; }); v != 0)
                 lines.push_back("  " + t.*kIn[j] + ": " + Money(v));

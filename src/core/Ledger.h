@@ -29,10 +29,10 @@ struct Ledger {
         Other_out,  // illness, leisure, courses, events, media, politics
         kOut
     };
-    static constexpr const char* in_names[kIn] = {"salary", "freelance",   "dividends", "rent",
-                                                  "returns", "company_div", "sales",    "other_in"};
-    static constexpr const char* out_names[kOut] = {"living",    "staff",    "interest",
-                                                    "fines",     "purchases", "other_out"};
+    static constexpr const char* in_names[kIn] = {
+        "salary", "freelance", "dividends", "rent", "returns", "company_div", "sales", "other_in"};
+    static constexpr const char* out_names[kOut] = {"living", "staff",     "interest",
+                                                    "fines",  "purchases", "other_out"};
 
     std::array<int64_t, kIn> income{};
     std::array<int64_t, kOut> spending{};

@@ -7,7 +7,9 @@
 
 Life_history::Life_history(Game_scene& s) : Controller(s) {}
 
-std::filesystem::path Life_history::File() const { return S.app.opt.data_dir / filename; }
+std::filesystem::path Life_history::File() const {
+    return S.app.opt.data_dir / filename;
+}
 
 void Life_history::Delete(const std::filesystem::path& data_dir) {
     files::Remove(data_dir / filename);

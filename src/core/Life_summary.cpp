@@ -17,8 +17,8 @@ Life_end_widgets::Life_end_widgets(Widget_group* g)
       goals(g, "life_goals"),
       score(g, "life_score"),
       rank(g, "life_rank") {
-    for (Widget* w : std::initializer_list<Widget*>{&header, &chart, &peak, &founded, &goals,
-                                                   &score, &rank})
+    for (Widget* w :
+         std::initializer_list<Widget*>{&header, &chart, &peak, &founded, &goals, &score, &rank})
         w->visible = false;
     header.heading = true;
 }
@@ -53,8 +53,8 @@ void Life_end_widgets::Fill(const Life_summary& s, const Story_text& t) {
     goals.text = t.life_goals + ": " + (g.empty() ? t.life_no_goals : g);
     score.text = t.hist_score + ": " + num::Group0(e.score);
     rank.text = t.life_rank + ": " + std::to_string(s.rank + 1);
-    for (Widget* w : std::initializer_list<Widget*>{&header, &chart, &peak, &founded, &goals,
-                                                   &score})
+    for (Widget* w :
+         std::initializer_list<Widget*>{&header, &chart, &peak, &founded, &goals, &score})
         w->visible = true;
     rank.visible = s.rank >= 0;
 }

@@ -11,9 +11,12 @@ namespace {
 
 const std::string& Ending_text(const Story_text& t, Life_end e) {
     switch (e) {
-        case Life_end::Early: return t.end_early;
-        case Life_end::Bankrupt: return t.end_bankrupt;
-        case Life_end::Won: break;
+        case Life_end::Early:
+            return t.end_early;
+        case Life_end::Bankrupt:
+            return t.end_bankrupt;
+        case Life_end::Won:
+            break;
     }
     return t.end_won;
 }
@@ -55,7 +58,9 @@ void Fame_show::Start() {
     last.reset();
 }
 
-void Fame_show::Show() { panel.Show(); }
+void Fame_show::Show() {
+    panel.Show();
+}
 
 void Fame_show::Fill() {
     std::string why;
@@ -97,8 +102,12 @@ void Fame_show::Fill() {
     }
 }
 
-void Fame_show::Close() { panel.Hide(); }
-void Fame_show::Close_life() { life_panel.Hide(); }
+void Fame_show::Close() {
+    panel.Hide();
+}
+void Fame_show::Close_life() {
+    life_panel.Hide();
+}
 
 void Fame_show::Register(Commands& c) {
     c.Add("Fame_show.Show", this, &Fame_show::Show);

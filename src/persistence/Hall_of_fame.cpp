@@ -2,8 +2,8 @@
 #include "persistence/Hall_of_fame.h"
 
 #include <algorithm>
-#include <utility>
 #include <pugixml.hpp>
+#include <utility>
 
 #include "platform/Files.h"
 #include "platform/Number_format.h"
@@ -25,7 +25,9 @@ bool Date_form(const std::string& d) {
 
 bool Read_entry(const pugi::xml_node& n, Fame_entry& e) {
     auto i32 = [&](const char* a, int32_t& v) { return num::Parse_int(n.attribute(a).value(), v); };
-    auto i64 = [&](const char* a, int64_t& v) { return num::Parse_long(n.attribute(a).value(), v); };
+    auto i64 = [&](const char* a, int64_t& v) {
+        return num::Parse_long(n.attribute(a).value(), v);
+    };
     auto flag = [&](const char* a, bool& v) { return num::Parse_bool(n.attribute(a).value(), v); };
     e.name = Text_field::Cut(n.attribute("name").value(), kNameBytes);
     std::string ending = n.attribute("ending").value();
@@ -41,17 +43,20 @@ bool Read_entry(const pugi::xml_node& n, Fame_entry& e) {
     if (!Date_form(e.date)) e.date.clear();
     return i32("country", e.country) && i32("biography", e.biography) && i32("age", e.age) &&
            i64("peak", e.peak) && i32("peak_age", e.peak_age) && i32("peak_year", e.peak_year) &&
-           i64("score", e.score) && i32("founded", e.founded) &&
-           flag("warming", e.warm_stopped) && flag("peace", e.peace_achieved);
+           i64("score", e.score) && i32("founded", e.founded) && flag("warming", e.warm_stopped) &&
+           flag("peace", e.peace_achieved);
 }
 
 }  // namespace
 
 const char* Hall_of_fame::Ending_name(Life_end e) {
     switch (e) {
-        case Life_end::Won: return "won";
-        case Life_end::Early: return "early";
-        case Life_end::Bankrupt: return "bankrupt";
+        case Life_end::Won:
+            return "won";
+        case Life_end::Early:
+            return "early";
+        case Life_end::Bankrupt:
+            return "bankrupt";
     }
     return "won";
 }
@@ -62,16 +67,22 @@ bool Hall_of_fame::Better(const Fame_entry& a, const Fame_entry& b) {
 }
 
 Hall_of_fame Hall_of_fame::Read(const std::filesystem::path& file, std::string* why) {
-    Hall_of_fame h;
-    if (!files::Exists(file)) return h;
-    auto fail = [&](const std::string& w) {
-        if (why) *why = w;
-        return Hall_of_fame{};
-    };
+    if (!files::Exists(file)) return {};
     auto text = files::Read_all(file, max_bytes);
-    if (!text) return fail("it cannot be read or is too large");
+    if (!text) {
+        if (why) *why = "it cannot be read or is too large";
+        return {};
+    }
+    return Parse(*text, why);
+}
+
+Hall_of_fame Hall_of_fame::Parse(std::string_view text, std::string* why) {
+    Hall_of_fame h;
     pugi::xml_document doc;
-    if (!xml::Parse(doc, *text)) return fail("it is not a well-formed document");
+    if (!xml::Parse(doc, text)) {
+        if (why) *why = "it is not a well-formed document";
+        return h;
+    }
     size_t bad = 0;
     for (pugi::xml_node n : doc.document_element().children("life")) {
         Fame_entry e;
@@ -85,6 +96,10 @@ Hall_of_fame Hall_of_fame::Read(const std::filesystem::path& file, std::string* 
 }
 
 bool Hall_of_fame::Write(const std::filesystem::path& file) const {
+    return files::Write_atomic(file, Text());
+}
+
+std::string Hall_of_fame::Text() const {
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("Hall_of_fame");
     for (const Fame_entry& e : entries) {
@@ -103,7 +118,7 @@ bool Hall_of_fame::Write(const std::filesystem::path& file) const {
         n.append_attribute("peace").set_value(num::Bool(e.peace_achieved).c_str());
         n.append_attribute("date").set_value(e.date.c_str());
     }
-    return files::Write_atomic(file, xml::To_string_pretty(doc));
+    return xml::To_string_pretty(doc);
 }
 
 int Hall_of_fame::Add(const Fame_entry& e) {

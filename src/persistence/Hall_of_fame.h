@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class Life_end { Won, Early, Bankrupt };
@@ -16,12 +17,12 @@ struct Fame_entry {
     int32_t biography = -1;  // -1 when the history that knew it was lost
     int32_t age = 0;         // at the end
     Life_end ending = Life_end::Won;
-    int64_t peak = 0;        // peak net worth, and when it came
+    int64_t peak = 0;  // peak net worth, and when it came
     int32_t peak_age = 0, peak_year = 0;
     int64_t score = 0;
-    int32_t founded = 0;     // companies founded
+    int32_t founded = 0;  // companies founded
     bool warm_stopped = false, peace_achieved = false;
-    std::string date;        // when it was played, YYYY-MM-DD ("" when not known)
+    std::string date;  // when it was played, YYYY-MM-DD ("" when not known)
 };
 
 class Hall_of_fame {
@@ -34,6 +35,9 @@ public:
 
     // A missing file is an empty hall; a damaged one too, with `why` said.
     static Hall_of_fame Read(const std::filesystem::path& file, std::string* why = nullptr);
+    // The file's text, and back; Parse bounds nothing, Read does.
+    static Hall_of_fame Parse(std::string_view text, std::string* why = nullptr);
+    std::string Text() const;
     // Atomic replace.
     bool Write(const std::filesystem::path& file) const;
     // Puts a life in its place; its rank from 0, or -1 when it is not among

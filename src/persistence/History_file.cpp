@@ -1,12 +1,12 @@
 // The history file: little-endian fields, a checksum per row and on the header.
 #include "persistence/History_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "platform/Files.h"
 

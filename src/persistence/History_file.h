@@ -23,12 +23,12 @@
 #include "core/History_row.h"
 
 struct History_header {
-    int32_t biography = -1;    // the new game's biography; -1 when not known
+    int32_t biography = -1;  // the new game's biography; -1 when not known
     int32_t country = 0;
-    uint64_t identity = 0;     // the life the rows belong to (Identity below)
-    int64_t start_week = 0;    // week index before the first row
-    int64_t start_cash = 0;    // cash and net worth before the first row, for
-    int64_t start_worth = 0;   // the first week's changes
+    uint64_t identity = 0;    // the life the rows belong to (Identity below)
+    int64_t start_week = 0;   // week index before the first row
+    int64_t start_cash = 0;   // cash and net worth before the first row, for
+    int64_t start_worth = 0;  // the first week's changes
 };
 
 class History_file {

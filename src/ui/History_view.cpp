@@ -21,21 +21,36 @@ namespace {
 
 ImU32 Series_color(History_chart::Color k, int alpha = 255) {
     switch (k) {
-        case History_chart::Cash: return col::Rgb(47, 111, 214, alpha);
-        case History_chart::Deposit: return col::Rgb(125, 175, 238, alpha);
-        case History_chart::Bonds: return col::Rgb(96, 92, 176, alpha);
-        case History_chart::Stocks: return col::Rgb(46, 158, 91, alpha);
-        case History_chart::Crypto: return col::Rgb(242, 160, 40, alpha);
-        case History_chart::Commod: return col::Rgb(176, 128, 72, alpha);
-        case History_chart::Estate: return col::Rgb(156, 92, 196, alpha);
-        case History_chart::Companies: return col::Rgb(22, 150, 160, alpha);
-        case History_chart::Loan: return col::Rgb(206, 62, 62, alpha);
-        case History_chart::Total: return col::Rgb(27, 38, 64, alpha);
-        case History_chart::Income: return col::Rgb(30, 140, 60, alpha);
-        case History_chart::Spending: return col::Rgb(200, 50, 50, alpha);
-        case History_chart::Health: return col::Rgb(220, 60, 96, alpha);
-        case History_chart::Happiness: return col::Rgb(236, 164, 24, alpha);
-        case History_chart::Worth: return col::Rgb(47, 111, 214, alpha);
+        case History_chart::Cash:
+            return col::Rgb(47, 111, 214, alpha);
+        case History_chart::Deposit:
+            return col::Rgb(125, 175, 238, alpha);
+        case History_chart::Bonds:
+            return col::Rgb(96, 92, 176, alpha);
+        case History_chart::Stocks:
+            return col::Rgb(46, 158, 91, alpha);
+        case History_chart::Crypto:
+            return col::Rgb(242, 160, 40, alpha);
+        case History_chart::Commod:
+            return col::Rgb(176, 128, 72, alpha);
+        case History_chart::Estate:
+            return col::Rgb(156, 92, 196, alpha);
+        case History_chart::Companies:
+            return col::Rgb(22, 150, 160, alpha);
+        case History_chart::Loan:
+            return col::Rgb(206, 62, 62, alpha);
+        case History_chart::Total:
+            return col::Rgb(27, 38, 64, alpha);
+        case History_chart::Income:
+            return col::Rgb(30, 140, 60, alpha);
+        case History_chart::Spending:
+            return col::Rgb(200, 50, 50, alpha);
+        case History_chart::Health:
+            return col::Rgb(220, 60, 96, alpha);
+        case History_chart::Happiness:
+            return col::Rgb(236, 164, 24, alpha);
+        case History_chart::Worth:
+            return col::Rgb(47, 111, 214, alpha);
     }
     return col::Rgb(100, 110, 128, alpha);
 }
@@ -46,7 +61,9 @@ std::string Axis_text(double v) {
     return s.empty() ? std::string("0") : s;
 }
 
-double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
+double Finite(double v) {
+    return std::isfinite(v) ? v : 0.0;
+}
 
 // 1, 2, 2.5 or 5 times a power of ten, so that about `parts` steps span
 // `range`: round figures on the axis, and little room lost past the data.
@@ -142,8 +159,7 @@ void Draw_history_chart(History_chart& ch, View_ctx& c, ImVec2 size) {
         return;
     }
     auto X = [&](double at) {
-        return n <= 1 ? (pa.x + pb.x) * 0.5f
-                      : pa.x + (pb.x - pa.x) * float(at / double(n - 1));
+        return n <= 1 ? (pa.x + pb.x) * 0.5f : pa.x + (pb.x - pa.x) * float(at / double(n - 1));
     };
     auto Y = [&](double v) {
         double t = (Finite(v) - lo) / (hi - lo);
@@ -285,12 +301,13 @@ void History_tab_view(Panel& p, View_ctx& c) {
     Button* ranges[] = {&h.year_btn, &h.five_btn, &h.life_btn};
     float bw = 0, sp = ImGui::GetStyle().ItemSpacing.x;
     for (Button* r : ranges) bw += Button_width(r->caption) + sp;
-    ImGui::SameLine(std::max(ImGui::GetCursorPosX() + sp,
-                             ImGui::GetWindowContentRegionMax().x - bw + sp));
+    ImGui::SameLine(
+        std::max(ImGui::GetCursorPosX() + sp, ImGui::GetWindowContentRegionMax().x - bw + sp));
     for (Button* r : ranges) {
         ImGui::PushID(r);
         bool active = !r->interactable;
-        if (Push_button("##range", r->caption, ImVec2(0, 0), active ? Btn::Primary : Btn::Neutral) &&
+        if (Push_button("##range", r->caption, ImVec2(0, 0),
+                        active ? Btn::Primary : Btn::Neutral) &&
             !active)
             c.Click(*r);
         ImGui::PopID();
@@ -313,8 +330,10 @@ void History_tab_view(Panel& p, View_ctx& c) {
     float sy = ImGui::GetStyle().ItemSpacing.y;
     float ht = std::max(c.U(170), (avail.y - (g + sy) * float(rows - 1)) / float(rows) - 1.0f);
     for (int k = 0; k < 4; ++k) {
-        if (k % cols) ImGui::SameLine(0, g);
-        else if (k) ImGui::Dummy(ImVec2(0, g - sy));
+        if (k % cols)
+            ImGui::SameLine(0, g);
+        else if (k)
+            ImGui::Dummy(ImVec2(0, g - sy));
         Draw_history_chart(*charts[k], c, ImVec2(std::floor(w), std::floor(ht)));
     }
 }

@@ -27,8 +27,7 @@ int64_t Hand_worth(const Variables& v) {
     for (int32_t k : v.estate_sizes) w += v.estate_prices[size_t(k)];
     double stake = 0;
     for (const Bus_data& b : v.bus_data)
-        stake += double(b.your_share) * double(b.stock_price) *
-                 double(b.your_stocks + b.stocks_av);
+        stake += double(b.your_share) * double(b.stock_price) * double(b.your_stocks + b.stocks_av);
     return w + int64_t(stake) - v.loan_sum;
 }
 
@@ -54,8 +53,8 @@ protected:
             "\ncall Asset_pref.Open_trade_tbl " + std::to_string(asset));
         std::string d = buy ? "Buy_scr" : "Sell_scr";
         Run(std::string("call Trade_table_manager.") + (buy ? "Buy_tbl" : "Sell_tbl") + "\ncall " +
-            d + (buy ? ".Set_buy_quant " : ".Set_sell_quant ") + std::to_string(units) +
-            "\ncall " + d + (buy ? ".Confirm_buy" : ".Confirm_sell") +
+            d + (buy ? ".Set_buy_quant " : ".Set_sell_quant ") + std::to_string(units) + "\ncall " +
+            d + (buy ? ".Confirm_buy" : ".Confirm_sell") +
             "\nhide Trade_table_manager\nhide Asset_manager\nclose notices");
     }
     void Buy_bond() {
@@ -118,9 +117,9 @@ TEST_F(Life_story, AScriptedLifeOf300WeeksAccountsForEveryUnitOfCash) {
         if (w % 100 == 0) {
             // Every kind of asset is held, and the row is the week's own
             // standing, added up by hand.
-            const char* names[] = {"crypto", "commod", "stocks", "bonds",
+            const char* names[] = {"crypto",  "commod", "stocks",    "bonds",
                                    "deposit", "estate", "companies", "loan"};
-            int64_t parts[] = {r.worth.crypto, r.worth.commod, r.worth.stocks, r.worth.bonds,
+            int64_t parts[] = {r.worth.crypto,  r.worth.commod, r.worth.stocks,    r.worth.bonds,
                                r.worth.deposit, r.worth.estate, r.worth.companies, r.worth.loan};
             for (int k = 0; k < 8; ++k) EXPECT_GT(parts[k], 0) << names[k];
             EXPECT_EQ(r.worth.total, Hand_worth(V()));
@@ -146,8 +145,8 @@ TEST_F(Life_story, AScriptedLifeOf300WeeksAccountsForEveryUnitOfCash) {
         for (int k = 0; k < Ledger::kOut; ++k) out[size_t(k)] += r.spending[size_t(k)];
     }
     // Every source and kind this life had shows up.
-    for (Ledger::In k : {Ledger::Salary, Ledger::Dividends, Ledger::Rent, Ledger::Returns,
-                         Ledger::Sales})
+    for (Ledger::In k :
+         {Ledger::Salary, Ledger::Dividends, Ledger::Rent, Ledger::Returns, Ledger::Sales})
         EXPECT_GT(in[k], 0) << Ledger::in_names[k];
     for (Ledger::Out k : {Ledger::Living, Ledger::Staff, Ledger::Interest, Ledger::Purchases})
         EXPECT_GT(out[k], 0) << Ledger::out_names[k];
@@ -227,7 +226,8 @@ TEST_F(Life_story, ContinueFitsTheHistoryToTheSave) {
         EXPECT_EQ(last.Week_index(), History_row::Week_index(V().year, V().month, V().week));
         EXPECT_EQ(bool(last.flags & History_row::kRebuilt), c.rebuilt);
         EXPECT_EQ(last.worth.total, Net_worth::Of(V()).total);
-        for (const auto& l : app->debug_log) EXPECT_EQ(l.rfind("history:", 0), std::string::npos) << l;
+        for (const auto& l : app->debug_log)
+            EXPECT_EQ(l.rfind("history:", 0), std::string::npos) << l;
         if (c.rebuilt) {
             EXPECT_EQ(G().history_show.card.income.text, "hist_income: hist_unknown");
         }
@@ -424,8 +424,9 @@ TEST_F(Life_story, TheTabShowsTheRangeAskedFor) {
     EXPECT_NE(h.panel.flow.hover(0)[1].find("hist_average: "), std::string::npos);
     EXPECT_TRUE(h.panel.year_btn.interactable);
     EXPECT_FALSE(h.panel.life_btn.interactable);
-    EXPECT_NE(Run("print panel History_show").find("cash_chart: hist_cash, 520 points; hist_cash 2,499"),
-              std::string::npos);
+    EXPECT_NE(
+        Run("print panel History_show").find("cash_chart: hist_cash, 520 points; hist_cash 2,499"),
+        std::string::npos);
 }
 
 TEST_F(Life_story, AHistoryThatCannotBeWrittenIsToldOnceAndTriedAgain) {

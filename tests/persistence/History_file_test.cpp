@@ -36,7 +36,8 @@ History_header Header() {
 
 std::string File_of(int rows) {
     std::string s = History_file::Encode(Header());
-    for (int i = 1; i <= rows; ++i) s += History_file::Encode(Row(History_row::Week_index(2025, 0, 0) + i, i));
+    for (int i = 1; i <= rows; ++i)
+        s += History_file::Encode(Row(History_row::Week_index(2025, 0, 0) + i, i));
     return s;
 }
 
@@ -114,7 +115,8 @@ TEST(History_file, TornTailsAreLeftOutAndOtherDamageIsReported) {
     const Case cases[] = {
         {"whole", ok, History_file::Status::Ok, 3, false},
         {"header alone", ok.substr(0, H), History_file::Status::Ok, 0, false},
-        {"a kill inside the last row", ok.substr(0, H + 2 * R + 100), History_file::Status::Ok, 2, true},
+        {"a kill inside the last row", ok.substr(0, H + 2 * R + 100), History_file::Status::Ok, 2,
+         true},
         {"a last row written wrong", flip(ok, H + 2 * R + 40), History_file::Status::Ok, 2, true},
         {"a row in the middle", flip(ok, H + R + 40), History_file::Status::Damaged, 0, false},
         {"the header", flip(ok, 20), History_file::Status::Damaged, 0, false},
