@@ -217,7 +217,7 @@ void History_show::Fill_flow(const Buckets& b) {
         const auto& rows = S.life_history.rows;
         if (i >= b.size() || b[i].second > rows.size()) return {};
         const auto& t = S.story;
-        auto [first, last] = b[i];
+        const size_t first = b[i].first, last = b[i].second;
         const History_row& r = rows[last - 1];
         std::vector<std::string> lines = {Year_and_age(t, r.year, r.age)};
         size_t k = last - first;
