@@ -318,9 +318,10 @@ void Console::Print(const std::vector<std::string>& w) {
             std::string name = e.name;  // one line, one quoted word, whatever was typed
             for (char& ch : name)
                 if (ch == '"' || static_cast<unsigned char>(ch) < 0x20) ch = ' ';
-            out_ << (i + 1) << " \"" << name << "\" " << e.country << " " << e.biography << " "
-                 << e.age << " " << Hall_of_fame::Ending_name(e.ending) << " " << e.peak << " "
-                 << e.score << " " << (e.date.empty() ? "-" : e.date) << "\n";
+            out_ << (i + 1) << " \"" << name << "\" " << num::Int(e.country) << " "
+                 << num::Int(e.biography) << " " << num::Int(e.age) << " "
+                 << Hall_of_fame::Ending_name(e.ending) << " " << num::Int(e.peak) << " "
+                 << num::Int(e.score) << " " << (e.date.empty() ? "-" : e.date) << "\n";
         }
     } else if (what == "panels") {
         for (auto& [name, p] : app_.Current().commands.Panels())

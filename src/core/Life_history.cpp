@@ -46,6 +46,8 @@ void Life_history::Continue() {
         lost = c.why;
     else if (c.header.identity != History_file::Identity(V.player_name, V.country))
         lost = "it belongs to another life";
+    else if (c.header.start_week > save_week)
+        lost = "it starts after the saved week";
     if (!lost.empty()) {
         S.app.Debug_log("history: " + lost + "; a new one starts at this week");
         Begin_fresh();

@@ -260,6 +260,12 @@ TEST_F(Life_story, AHistoryLostOrNotThisLifesStartsAfreshAndTheGameStillLoads) {
              ASSERT_TRUE(History_file::Rewrite(File(), h, {}));
          }},
         {"not a history at all", [this] { std::ofstream(File()) << "hello"; }},
+        {"one that starts after the saved week",
+         [this] {
+             History_header h = H().header;
+             h.start_week += 100;
+             ASSERT_TRUE(History_file::Rewrite(File(), h, {}));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
