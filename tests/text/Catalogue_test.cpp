@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "persistence/Params.h"
@@ -72,6 +73,75 @@ TEST(Language_resources, EveryShippedResourceHasEveryKeyWithText) {
             << entry.path().filename() << " has no text for: " << Join(empty);
     }
     EXPECT_GE(files, 1);
+}
+
+namespace {
+
+// The spaces a text starts and ends with: the code glues texts to numbers and
+// to other texts, so a translation has to keep them as English has them.
+std::pair<std::string, std::string> Edge_spaces(const std::string& s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {s, ""};
+    return {s.substr(0, first), s.substr(s.find_last_not_of(' ') + 1)};
+}
+
+// The figures a text carries, in order of size: "3,000,000", "3.000.000" and
+// "3 000 000" (also with a no-break space) are one figure, so each language
+// may group its digits its own way but no rule number may get lost or change.
+std::vector<std::string> Figures(const std::string& s) {
+    auto digit = [&](size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; };
+    auto group_mark = [&](size_t i) -> size_t {  // length of a group mark at i, or 0
+        if (s.compare(i, 2, "\xC2\xA0") == 0) return 2;
+        if (s.compare(i, 3, "\xE2\x80\xAF") == 0) return 3;
+        return (s[i] == ',' || s[i] == '.' || s[i] == ' ') ? 1 : 0;
+    };
+    std::vector<std::string> figures;
+    size_t i = 0;
+    while (i < s.size()) {
+        if (!digit(i)) {
+            ++i;
+            continue;
+        }
+        std::string figure;
+        while (true) {
+            while (digit(i)) figure += s[i++];
+            const size_t mark = i < s.size() ? group_mark(i) : 0;
+            const size_t next = i + mark;
+            if (mark == 0 || !digit(next) || !digit(next + 1) || !digit(next + 2) ||
+                digit(next + 3))
+                break;
+            i = next;
+        }
+        figures.push_back(figure);
+    }
+    std::sort(figures.begin(), figures.end());
+    return figures;
+}
+
+}  // namespace
+
+TEST(Language_resources, TranslationsKeepTheEdgeSpacesAndTheFiguresOfEnglish) {
+    EXPECT_EQ(Figures("3,000,000 a point, up to 20, 0.3 a week, 50%"),
+              (std::vector<std::string>{"0", "20", "3", "3000000", "50"}));
+    EXPECT_EQ(Figures("3\xC2\xA0"
+                      "000\xC2\xA0"
+                      "000 pro Punkt, bis 20, 0,3 pro Woche, %50"),
+              Figures("3,000,000 a point, up to 20, 0.3 a week, 50%"));
+
+    const fs::path dir = fs::path(WF_SOURCE_ASSETS) / "Lang";
+    const auto english = Read_texts(dir / "EN.xml");
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().extension() != ".xml" || entry.path().filename() == "EN.xml") continue;
+        const auto texts = Read_texts(entry.path());
+        for (const auto& [key, en] : english) {
+            const auto it = texts.find(key);
+            if (it == texts.end()) continue;  // reported by the test above
+            EXPECT_EQ(Edge_spaces(it->second), Edge_spaces(en))
+                << entry.path().filename() << " " << key << ": \"" << it->second << "\"";
+            EXPECT_EQ(Figures(it->second), Figures(en))
+                << entry.path().filename() << " " << key << ": \"" << it->second << "\"";
+        }
+    }
 }
 
 TEST(Language_resources, IdentityResourceNamesEveryKeyByItself) {
