@@ -9,11 +9,6 @@
 
 namespace {
 
-// "+1,234", "-1,234" or "0": a change, with its sign.
-std::string Signed(int64_t v) {
-    return v > 0 ? "+" + num::Group(v) : num::Group0(v);
-}
-
 // Minus, saturating: a damaged record may hold the lowest long.
 int64_t Neg(int64_t v) {
     return v == INT64_MIN ? INT64_MAX : -v;
@@ -24,8 +19,7 @@ int Sign(int64_t v) {
 }
 
 std::string Money(double v) {
-    std::string s = num::Group(v);
-    return s.empty() ? "0" : s;
+    return num::Group(v);
 }
 
 constexpr size_t kWindow[] = {52, 260, 0};  // weeks per range; 0 is the whole life
@@ -164,10 +158,10 @@ void History_show::Fill_worth(const Buckets& b) {
         const auto& t = S.story;
         const History_row& r = rows[b[i].second - 1];
         std::vector<std::string> out = {Year_and_age(t, r.year, r.age),
-                                        t.hist_worth + ": " + num::Group0(r.worth.total)};
+                                        t.Labelled(t.hist_worth, num::Group(r.worth.total))};
         for (const Part& p : kParts)
             if (int64_t v = r.worth.*p.field; v != 0)
-                out.push_back(t.*p.name + ": " + num::Group0(p.sign < 0 ? Neg(v) : v));
+                out.push_back(t.Labelled(t.*p.name, num::Group(p.sign < 0 ? Neg(v) : v)));
         return out;
     };
 }
@@ -187,9 +181,9 @@ void History_show::Fill_cash(const Buckets& b) {
         const auto& t = S.story;
         const History_row& r = rows[b[i].second - 1];
         std::vector<std::string> out = {Year_and_age(t, r.year, r.age),
-                                        t.hist_cash + ": " + num::Group0(r.worth.cash)};
-        if (r.borrowed != 0) out.push_back(t.hist_borrowed + ": " + num::Group0(r.borrowed));
-        if (r.deposited != 0) out.push_back(t.hist_deposited + ": " + num::Group0(r.deposited));
+                                        t.Labelled(t.hist_cash, num::Group(r.worth.cash))};
+        if (r.borrowed != 0) out.push_back(t.Labelled(t.hist_borrowed, num::Group(r.borrowed)));
+        if (r.deposited != 0) out.push_back(t.Labelled(t.hist_deposited, num::Group(r.deposited)));
         return out;
     };
 }
@@ -222,10 +216,10 @@ void History_show::Fill_flow(const Buckets& b) {
         std::vector<std::string> lines = {Year_and_age(t, r.year, r.age)};
         size_t k = last - first;
         if (k == 1 && (r.flags & History_row::kRebuilt)) {
-            lines.push_back(t.hist_income + ": " + t.hist_unknown);
+            lines.push_back(t.Labelled(t.hist_income, t.hist_unknown));
             return lines;
         }
-        if (k > 1) lines.push_back(t.hist_average + ": " + std::to_string(k));
+        if (k > 1) lines.push_back(t.Labelled(t.hist_average, num::Int(int64_t(k))));
         // The weeks' average of each source and kind, and of the bank's moves.
         auto avg = [&](auto get) {
             double s = 0;
@@ -236,16 +230,16 @@ void History_show::Fill_flow(const Buckets& b) {
                         Money(avg([](const History_row& x) { return x.Income(); })));
         for (int j = 0; j < Ledger::kIn; ++j)
             if (double v = avg([j](const History_row& x) { return x.income[size_t(j)]; }); v != 0)
-                lines.push_back("  " + t.*kIn[j] + ": " + Money(v));
+                lines.push_back("  " + t.Labelled(t.*kIn[j], Money(v)));
         lines.push_back(t.hist_spending + ": " +
                         Money(avg([](const History_row& x) { return x.Spending(); })));
         for (int j = 0; j < Ledger::kOut; ++j)
             if (double v = avg([j](const History_row& x) { return x.spending[size_t(j)]; }); v != 0)
-                lines.push_back("  " + t.*kOut[j] + ": " + Money(v));
+                lines.push_back("  " + t.Labelled(t.*kOut[j], Money(v)));
         if (double v = avg([](const History_row& x) { return x.borrowed; }); v != 0)
-            lines.push_back(t.hist_borrowed + ": " + Money(v));
+            lines.push_back(t.Labelled(t.hist_borrowed, Money(v)));
         if (double v = avg([](const History_row& x) { return x.deposited; }); v != 0)
-            lines.push_back(t.hist_deposited + ": " + Money(v));
+            lines.push_back(t.Labelled(t.hist_deposited, Money(v)));
         return lines;
     };
 }
@@ -273,12 +267,12 @@ void History_show::Fill_body(const Buckets& b) {
         const auto& t = S.story;
         const History_row& r = rows[b[i].second - 1];
         return {Year_and_age(t, r.year, r.age),
-                t.hist_health + ": " + Money(r.health),
-                t.hist_happy + ": " + Money(r.happines),
-                t.hist_renown + ": " + num::Group0(r.renown),
-                t.hist_influence + ": " + num::Group0(r.in_points),
-                t.hist_ap + ": " + num::Group0(r.act_points),
-                t.hist_score + ": " + num::Group0(r.score)};
+                t.Labelled(t.hist_health, Money(r.health)),
+                t.Labelled(t.hist_happy, Money(r.happines)),
+                t.Labelled(t.hist_renown, num::Group(r.renown)),
+                t.Labelled(t.hist_influence, num::Group(r.in_points)),
+                t.Labelled(t.hist_ap, num::Group(r.act_points)),
+                t.Labelled(t.hist_score, num::Group(r.score))};
     };
 }
 
@@ -302,18 +296,18 @@ void History_show::Change_card() {
     }
     bool known = !(r.flags & History_row::kRebuilt);
     int64_t in = r.Income(), out = r.Spending();
-    card.income.text = t.hist_income + ": " + (known ? num::Group0(in) : t.hist_unknown);
+    card.income.text = t.Labelled(t.hist_income, known ? num::Group(in) : t.hist_unknown);
     card.income.color = known && in > 0 ? 1 : 0;
-    card.spending.text = t.hist_spending + ": " + (known ? num::Group0(out) : t.hist_unknown);
+    card.spending.text = t.Labelled(t.hist_spending, known ? num::Group(out) : t.hist_unknown);
     card.spending.color = known && out > 0 ? -1 : 0;
     int64_t dc = 0, dw = 0;
     Ledger::Add(dc, r.worth.cash);
     Ledger::Add(dc, Neg(cash0));
     Ledger::Add(dw, r.worth.total);
     Ledger::Add(dw, Neg(worth0));
-    card.cash.text = t.hist_cash + ": " + Signed(dc);
+    card.cash.text = t.Labelled(t.hist_cash, num::Signed(dc));
     card.cash.color = Sign(dc);
-    card.worth.text = t.hist_worth + ": " + Signed(dw);
+    card.worth.text = t.Labelled(t.hist_worth, num::Signed(dw));
     card.worth.color = Sign(dw);
 }
 

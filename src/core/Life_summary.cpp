@@ -41,18 +41,18 @@ void Life_end_widgets::Fill(const Life_summary& s, const Story_text& t) {
     chart.hover = [curve = s.curve, &t](size_t i) -> std::vector<std::string> {
         if (i >= curve.size()) return {};
         return {Year_and_age(t, curve[i].year, curve[i].age),
-                t.hist_worth + ": " + num::Group0(curve[i].worth)};
+                t.Labelled(t.hist_worth, num::Group(curve[i].worth))};
     };
     ++chart.version;
-    peak.text = t.life_peak + ": " + num::Group0(e.peak) + " (" +
+    peak.text = t.Labelled(t.life_peak, num::Group(e.peak)) + " (" +
                 Year_and_age(t, e.peak_year, e.peak_age) + ")";
-    founded.text = t.life_founded + ": " + std::to_string(e.founded);
+    founded.text = t.Labelled(t.life_founded, num::Group(e.founded));
     std::string g;
     if (e.warm_stopped) g = t.life_warm;
     if (e.peace_achieved) g += (g.empty() ? "" : ", ") + t.life_peace;
-    goals.text = t.life_goals + ": " + (g.empty() ? t.life_no_goals : g);
-    score.text = t.hist_score + ": " + num::Group0(e.score);
-    rank.text = t.life_rank + ": " + std::to_string(s.rank + 1);
+    goals.text = t.Labelled(t.life_goals, g.empty() ? t.life_no_goals : g);
+    score.text = t.Labelled(t.hist_score, num::Group(e.score));
+    rank.text = t.Labelled(t.life_rank, num::Int(s.rank + 1));
     for (Widget* w :
          std::initializer_list<Widget*>{&header, &chart, &peak, &founded, &goals, &score})
         w->visible = true;

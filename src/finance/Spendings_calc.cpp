@@ -77,7 +77,7 @@ void Spendings_calc::Next_move() {
     // No check against the money held: bankruptcy is the turn engine's call.
     V.money -= V.total_life_spend;
     S.ledger.Spend(Ledger::Living, V.total_life_spend);
-    msg.Log_msg(text.spending_header + ":" + num::Group(V.total_life_spend));
+    msg.Log_msg(text.Labelled(text.spending_header, num::Group(V.total_life_spend)));
     // The insurance price may have moved with a birthday.
     S.spendings_show.Change_text();
 }

@@ -50,8 +50,8 @@ void Fame_show::Start() {
     latest_rank = last->rank;
     // A life won or ended early was told on the end-of-game panel already.
     if (last->life.ending == Life_end::Bankrupt) {
-        life_panel.message.text =
-            story.life_over + ": " + last->life.name + ", " + Ending_text(story, last->life.ending);
+        life_panel.message.text = story.Labelled(
+            story.life_over, last->life.name + ", " + Ending_text(story, last->life.ending));
         life_panel.life.Fill(*last, story);
         life_panel.Show();
     }

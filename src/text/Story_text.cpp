@@ -43,8 +43,18 @@ void Story_text::Load(const std::filesystem::path& resources, int lang) {
     const auto& codes = Text_manager::lang_codes;
     const std::string& code =
         lang >= 0 && size_t(lang) < codes.size() ? codes[size_t(lang)] : codes[0];
+    this->lang = &code - codes.data();
     if (Read(*this, resources / "Lang" / (code + ".xml"))) return;
+    this->lang = 0;
     if (code != codes[0]) Read(*this, resources / "Lang" / (codes[0] + ".xml"));
+}
+
+std::string Story_text::Labelled(std::string_view label, std::string_view value) const {
+    std::string out(label);
+    if (Text_manager::lang_codes[size_t(lang)] == "FR") out += "\u00A0";
+    out += ": ";
+    out += value;
+    return out;
 }
 
 const std::vector<std::string>& Story_text::Keys() {

@@ -4,6 +4,7 @@
 // them, from the same language resources as the rest of the game.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // clang-format off
@@ -33,6 +34,11 @@ public:
     // from resources/Lang/<code>.xml; English where that resource is
     // missing or broken. Every text is emptied first.
     void Load(const std::filesystem::path& resources, int lang);
+
+    // "label: value" in the loaded language, as the catalogue joins them
+    // (French sets a no-break space before the colon).
+    std::string Labelled(std::string_view label, std::string_view value) const;
+    int lang = 0;  // the language loaded
 
     // Every key, for the catalogue's checks and the identity resource.
     static const std::vector<std::string>& Keys();

@@ -213,7 +213,7 @@ void Draw_status(Game_scene& g, View_ctx& c) {
         });
     }
     std::string age =
-        (t.pers_age.empty() ? std::string() : t.pers_age + ": ") + std::to_string(g.V.age);
+        t.pers_age.empty() ? num::Int(g.V.age) : t.Labelled(t.pers_age, num::Int(g.V.age));
     ImVec2 as = ImGui::CalcTextSize(age.c_str());
     if (bp.x - as.x - st.U(16) > pos.x)
         d->AddText(ImVec2(bp.x - as.x - st.U(14), (st.U(kStatusH) - as.y) * 0.5f),

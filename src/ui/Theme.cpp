@@ -39,6 +39,7 @@ const ImWchar kRanges[] = {
     0x2100, 0x214F,  // letterlike symbols (№, ™)
     0x2190, 0x21FF,  // arrows
     0x2212, 0x2212,  // minus sign
+    0x2264, 0x2265,  // less-than or equal, greater-than or equal (conditions)
     0x25A0, 0x25FF,  // geometric shapes
     0x2605, 0x2606,  // stars
     0,
