@@ -182,7 +182,7 @@ void Draw_history_chart(History_chart& ch, View_ctx& c, ImVec2 size) {
         d->AddLine(ImVec2(x, pa.y), ImVec2(x, pb.y), col::Rgb(236, 239, 244), 1.0f);
         std::string yt = std::to_string(k.year), at = std::to_string(k.age);
         float w = std::max(ImGui::CalcTextSize(yt.c_str()).x, ImGui::CalcTextSize(at.c_str()).x);
-        float x0 = std::clamp(x - w * 0.5f, pa.x - c.U(2), pb.x - w);
+        float x0 = std::max(pa.x + c.U(1), std::min(x - w * 0.5f, pb.x - w));
         if (x0 < right + c.U(6)) continue;  // no labels over each other
         right = x0 + w;
         d->AddText(ImVec2(x0, pb.y + c.U(3)), col::text, yt.c_str());
