@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 
@@ -28,6 +29,16 @@ bool Parse_seed(const std::string& s, uint64_t& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
+
+// The local date, for the hall of fame's "played on".
+std::string Today() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    if (!localtime_r(&t, &tm)) return {};
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
+    return buf;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,6 +53,13 @@ int main(int argc, char** argv) {
     cli.add_option("--config", config, "The game screen's configuration file");
     auto* seed_opt = cli.add_option("--seed", seed_text,
                                     "Seed of the random source (0 to 18446744073709551615)");
+    std::string today;
+    cli.add_option("--today", today, "Today's date for the hall of fame, YYYY-MM-DD (default: the clock)")
+        ->check([](const std::string& d) {
+            bool ok = d.size() == 10 && d[4] == '-' && d[7] == '-';
+            for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) ok = ok && d[i] >= '0' && d[i] <= '9';
+            return ok ? std::string() : std::string("the date is written YYYY-MM-DD");
+        });
     cli.add_option("SCRIPT", script, "Console commands to run (default: standard input)");
 #ifdef WF_HAVE_UI
     Window_options wopt;
@@ -69,6 +87,7 @@ int main(int argc, char** argv) {
     if (!seed_opt->count())
         seed = uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
     opt.seed = seed;
+    opt.today = today.empty() ? Today() : today;
 
     try {
 #ifdef WF_HAVE_UI

@@ -82,6 +82,7 @@ void Buy_stocks_bus::Confirm() {
     Bus_data* c = Company_at(V, sw);
     if (!c) return;
     V.money -= stocks_price;
+    S.ledger.Spend(Ledger::Purchases, stocks_price);
     c->your_stocks += stocks_num;
     c->stocks_av -= stocks_num;
     c->your_share = c->stocks_av > 0 ? static_cast<float>(c->your_stocks) /
@@ -174,6 +175,7 @@ void Sell_stocks_tbl::Confirm() {
     }
     c->your_stocks -= stocks_num;
     V.money += you_get_num;
+    S.ledger.Earn(Ledger::Sales, you_get_num);
     c->stocks_av += stocks_num;
     if (c->stocks_av > 0) {
         c->your_share =
@@ -189,6 +191,7 @@ void Sell_stocks_tbl::Sell_all() {
     stocks_num = c->your_stocks;
     Recompute();
     V.money += you_get_num;
+    S.ledger.Earn(Ledger::Sales, you_get_num);
     std::string name = c->bus_name;
     // The account and the loan go with the company.
     V.bus_data.erase(V.bus_data.begin() + sw);

@@ -111,6 +111,7 @@ void Oblig_buy_tbl::Buy() {
         return;
     }
     V.money -= sum;
+    obl.S.ledger.Spend(Ledger::Purchases, sum);
     V.obl_countries.push_back(country_set);
     V.obl_sums.push_back(sum);
     V.obl_risks.push_back(risk);

@@ -115,6 +115,7 @@ void Buy_scr::Confirm_buy() {
 
     (*c.hold)[k] = h + q;
     V.money -= price_quant;
+    S.ledger.Spend(Ledger::Purchases, price_quant);
     if (c.offers) (*c.offers)[k] -= q;
     // Calculate_avg: the average over the old and the new units.
     float units = float(h) + float(q);

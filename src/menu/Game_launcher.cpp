@@ -1,5 +1,6 @@
 #include "menu/Game_launcher.h"
 
+#include "core/Life_history.h"
 #include "platform/Files.h"
 #include "scenes/App.h"
 #include "scenes/Menu_scene.h"
@@ -50,6 +51,7 @@ void Game_launcher::New_game() {
         delete_failed_msg.Show();
         return;
     }
+    Life_history::Delete(S.app.opt.data_dir);
     Start_loading(App::kGame);
     S.params.Set_e_game_offer(false);
 }

@@ -144,5 +144,6 @@ bool Start_lang::Load_file(int lang) {
     launcher.delete_failed_msg.close_btn.caption = close;
     local_save_warn.close_btn.caption = close;
     lang_tbl.header.text = language;
+    S.fame_show.Load_text();
     return true;
 }

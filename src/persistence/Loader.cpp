@@ -23,6 +23,7 @@ void Loader::Start() {
 
 void Loader::Test_load() {
     Restore(S.app.prefs.Get_string(Saver::key));
+    S.life_history.Continue();
     // The page comes back as it was saved: its economy lines were written
     // for that week, and an industry the player has helped since keeps the
     // line the week's news gave it. Only a page that never had its ten

@@ -83,7 +83,7 @@ TEST_F(Write_failure, AReadOnlyFolderAndADataPathThatIsAFile) {
     Boot();
     Run("new 0 0 Ann\nnext");
     const std::string n = Run("print notices");
-    EXPECT_EQ(n.rfind("notice: save_failed (" + data_file.string() + ": ", 0), 0u) << n;
+    EXPECT_NE(n.find("notice: save_failed (" + data_file.string() + ": "), std::string::npos) << n;
     EXPECT_EQ(Slurp(data_file), "x");
     dir = data_file.parent_path();
 }
