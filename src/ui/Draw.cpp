@@ -148,6 +148,8 @@ bool Push_button(const char* id, const std::string& text, ImVec2 size, Btn kind)
     float ty = fa.y + (fb.y - fa.y - ss.y) * 0.5f;
     if (disabled) ink = col::Rgb(112, 120, 134);
     d->AddText(ImVec2(std::round(tx), std::round(ty)), ink, shown.c_str());
+    // The keyboard's cursor, when the arrows have brought it here.
+    ImGui::RenderNavHighlight(bb, iid);
     if (shown != text && hovered) ImGui::SetTooltip("%s", text.c_str());
     return clicked && !disabled;
 }
@@ -474,6 +476,46 @@ void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, f
         ImGui::SetTooltip("%s", Price_text(points[i]).c_str());
     }
     ImGui::PopID();
+}
+
+bool Popup_open() {
+    return ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId);
+}
+
+ImVec2 Window_size(const std::string& name) {
+    ImGuiWindow* w = ImGui::FindWindowByName(name.c_str());
+    return w ? w->Size : ImVec2(0, 0);
+}
+
+void Stack_windows(const std::vector<std::string>& bottom_to_top) {
+    for (const std::string& n : bottom_to_top)
+        if (ImGuiWindow* w = ImGui::FindWindowByName(n.c_str())) ImGui::BringWindowToDisplayFront(w);
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    for (const ImGuiPopupData& p : g.OpenPopupStack)
+        if (p.Window) ImGui::BringWindowToDisplayFront(p.Window);
+    std::vector<ImGuiWindow*> tips;
+    for (ImGuiWindow* w : g.Windows)
+        if ((w->Flags & ImGuiWindowFlags_Tooltip) && w->Active) tips.push_back(w);
+    for (ImGuiWindow* w : tips) ImGui::BringWindowToDisplayFront(w);
+}
+
+bool Toggle_switch(const char* id, bool on, ImVec2 size) {
+    ImVec2 p = ImGui::GetCursorScreenPos();
+    ImGuiID iid = ImGui::GetID(id);
+    ImRect bb(p, ImVec2(p.x + size.x, p.y + size.y));
+    ImGui::ItemSize(size, std::max(0.0f, (size.y - ImGui::GetTextLineHeight()) * 0.5f));
+    if (!ImGui::ItemAdd(bb, iid)) return false;
+    bool hovered = false, held = false;
+    bool clicked = ImGui::ButtonBehavior(bb, iid, &hovered, &held);
+    ImDrawList* d = ImGui::GetWindowDrawList();
+    float r = size.y * 0.5f;
+    ImU32 track = on ? (hovered ? col::Rgb(66, 130, 230) : col::accent)
+                     : (hovered ? col::Rgb(190, 198, 210) : col::Rgb(205, 211, 221));
+    d->AddRectFilled(p, ImVec2(p.x + size.x, p.y + size.y), track, r);
+    float kx = on ? p.x + size.x - r : p.x + r;
+    d->AddCircleFilled(ImVec2(kx, p.y + r), r - size.y * 0.14f, IM_COL32_WHITE, 20);
+    ImGui::RenderNavHighlight(bb, iid);
+    return clicked;
 }
 
 }  // namespace ui

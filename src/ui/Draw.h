@@ -46,4 +46,17 @@ void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, f
 // two decimals.
 std::string Price_text(float v);
 
+// ---- ImGui's internals, kept here so that a newer ImGui breaks one file ----
+
+// A drop-down list or another pop-up is open.
+bool Popup_open();
+// The size of a window as ImGui last laid it out; zero before its first frame.
+ImVec2 Window_size(const std::string& name);
+// The stacking of the frame's windows, bottom to top as named; the open
+// drop-down lists and the tooltips go above them all, so that a list
+// opened in a dialog is never hidden behind it.
+void Stack_windows(const std::vector<std::string>& bottom_to_top);
+// An on/off switch drawn as a track and a knob; true when clicked.
+bool Toggle_switch(const char* id, bool on, ImVec2 size);
+
 }  // namespace ui

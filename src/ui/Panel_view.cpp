@@ -6,7 +6,6 @@
 #include <cstring>
 #include <map>
 
-#include <imgui_internal.h>
 #include <vector>
 
 #include "platform/Number_format.h"
@@ -88,25 +87,11 @@ void Draw_label(Label& l, View_ctx& c) {
 }
 
 void Draw_toggle(Toggle& t, View_ctx& c) {
-    ImVec2 size(c.U(40), c.U(22));
-    ImVec2 p = ImGui::GetCursorScreenPos();
-    ImGuiID id = ImGui::GetID("##toggle");
-    ImRect bb(p, ImVec2(p.x + size.x, p.y + size.y));
-    ImGui::ItemSize(size, std::max(0.0f, (size.y - ImGui::GetTextLineHeight()) * 0.5f));
-    if (!ImGui::ItemAdd(bb, id)) return;
-    bool hovered = false, held = false;
-    if (ImGui::ButtonBehavior(bb, id, &hovered, &held)) {
+    if (Toggle_switch("##toggle", t.on, ImVec2(c.U(40), c.U(22)))) {
         bool v = !t.on;
         Toggle* tp = &t;
         c.Defer([tp, v] { tp->Set_on(v); });
     }
-    ImDrawList* d = ImGui::GetWindowDrawList();
-    float r = size.y * 0.5f;
-    ImU32 track = t.on ? (hovered ? col::Rgb(66, 130, 230) : col::accent)
-                       : (hovered ? col::Rgb(190, 198, 210) : col::Rgb(205, 211, 221));
-    d->AddRectFilled(p, ImVec2(p.x + size.x, p.y + size.y), track, r);
-    float kx = t.on ? p.x + size.x - r : p.x + r;
-    d->AddCircleFilled(ImVec2(kx, p.y + r), r - c.U(3), IM_COL32_WHITE, 20);
     Tooltip(t);
 }
 
@@ -121,6 +106,15 @@ void View_ctx::Click(Button& b) {
 void View_ctx::Click(std::function<void()> f) {
     app.audio.Play(Sound::Button);
     Defer(std::move(f));
+}
+
+void Note(View_ctx& c, const Widget& w, const std::string& suffix) {
+    Note(c, w, suffix, ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
+}
+
+void Note(View_ctx& c, const Widget& w, const std::string& suffix, ImVec2 min, ImVec2 max) {
+    if (!c.st.record_items) return;
+    c.st.items.push_back({&w, c.st.panel_name + "." + w.name + suffix, min, max});
 }
 
 void Register_view(const std::string& panel_name, View_fn fn) {
@@ -188,6 +182,10 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
                                   ? d->options[size_t(d->value)]
                                   : d->caption;
         ImGui::SetNextItemWidth(full);
+        // The box's place, noted before the list may open over it.
+        ImVec2 box = ImGui::GetCursorScreenPos();
+        Note(c, *d, {}, box,
+             ImVec2(box.x + ImGui::CalcItemWidth(), box.y + ImGui::GetFrameHeight()));
         if (ImGui::BeginCombo("##combo", preview.c_str())) {
             for (size_t i = 0; i < d->options.size(); ++i) {
                 ImGui::PushID(int(i));
@@ -196,6 +194,7 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
                     int v = int(i);
                     c.Defer([d, v] { d->Set_value(v); });
                 }
+                Note(c, *d, "[" + std::to_string(i) + "]");
                 if (sel) ImGui::SetItemDefaultFocus();
                 ImGui::PopID();
             }
@@ -238,6 +237,7 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
         Tooltip(*ch);
     }
     if (disabled) ImGui::EndDisabled();
+    if (!dynamic_cast<Dropdown*>(&w)) Note(c, w);
     ImGui::PopID();
 }
 
@@ -521,10 +521,13 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
 }
 
 void Draw_panel(Panel& p, View_ctx& c) {
+    std::string outer = std::move(c.st.panel_name);
+    c.st.panel_name = p.name;
     if (const View_fn* v = Find_view(p.name))
         (*v)(p, c);
     else
         Draw_widgets(p, c);
+    c.st.panel_name = std::move(outer);
 }
 
 }  // namespace ui

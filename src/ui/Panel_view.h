@@ -41,6 +41,10 @@ void Draw_list(List_base& l, View_ctx& c);
 // A list under a row of column names: the names head its columns.
 void Draw_list(List_base& l, View_ctx& c, const std::vector<Label*>& heads);
 
+// Notes where the last item drawn for a widget lies (see Ui_state::items).
+void Note(View_ctx& c, const Widget& w, const std::string& suffix = {});
+void Note(View_ctx& c, const Widget& w, const std::string& suffix, ImVec2 min, ImVec2 max);
+
 // How a button looks, from what it does: close and cancel buttons are
 // quiet, bankruptcy is red, the rest are the accent colour.
 Btn Button_kind(const Button& b);

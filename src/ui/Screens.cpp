@@ -7,8 +7,6 @@
 #include <map>
 #include <set>
 
-#include <imgui_internal.h>
-
 #include "core/Messages.h"
 #include "platform/Number_format.h"
 #include "scenes/App.h"
@@ -27,7 +25,6 @@ constexpr float kStatusH = 44;
 constexpr float kSideW = 178;
 constexpr float kMargin = 10;
 
-const char* const kGameName = "Weekly Fortune";
 
 ImDrawList* Dl() {
     return ImGui::GetWindowDrawList();
@@ -50,6 +47,8 @@ bool Begin_screen(const char* id, Ui_state& st, ImU32 bg) {
     return open;
 }
 
+const char* const kSheet_id = "##modal_sheet";
+
 // While a dialog is open, a dim sheet lies between the screen and the
 // dialogs: the screen shows through but takes no clicks.
 void Modal_sheet(Ui_state& st) {
@@ -58,11 +57,9 @@ void Modal_sheet(Ui_state& st) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
     ImGui::PushStyleColor(ImGuiCol_WindowBg, col::Rgb(15, 23, 42, 110));
-    ImGui::Begin("##modal_sheet", nullptr,
+    ImGui::Begin(kSheet_id, nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing);
-    // The stacking is ours: the sheet, then the dialogs in the order they opened.
-    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
     ImGui::End();
     ImGui::PopStyleColor();
     ImGui::PopStyleVar(2);
@@ -93,13 +90,13 @@ void Backdrop(Ui_state& st) {
 
 void Title(Ui_state& st, float y) {
     ImGui::PushFont(st.fonts.title);
-    ImVec2 ts = ImGui::CalcTextSize(kGameName);
+    ImVec2 ts = ImGui::CalcTextSize(kGame_name);
     float icon = ts.y * 0.8f;
     float x = (st.view.x - ts.x - icon - st.U(12)) * 0.5f;
     Draw_coin(Dl(), ImVec2(x, y + ts.y * 0.1f), ImVec2(x + icon, y + ts.y * 0.1f + icon));
     Dl()->AddText(ImVec2(x + icon + st.U(12) + st.U(2), y + st.U(3)), col::Rgb(0, 0, 0, 80),
-                  kGameName);
-    Dl()->AddText(ImVec2(x + icon + st.U(12), y), IM_COL32_WHITE, kGameName);
+                  kGame_name);
+    Dl()->AddText(ImVec2(x + icon + st.U(12), y), IM_COL32_WHITE, kGame_name);
     ImGui::PopFont();
 }
 
@@ -113,6 +110,7 @@ void Small_text(Ui_state& st, ImVec2 pos, ImU32 color, const std::string& s) {
 
 void Draw_menu(Menu_scene& m, View_ctx& c) {
     Ui_state& st = c.st;
+    st.panel_name = m.menu.name;
     if (Begin_screen("##menu", st, col::navy)) {
         Backdrop(st);
         float title_y = st.U(44);
@@ -139,6 +137,7 @@ void Draw_menu(Menu_scene& m, View_ctx& c) {
                                                         : Btn::Menu;
                 if (!b.interactable) ImGui::BeginDisabled();
                 if (Push_button("##menu_btn", b.caption, ImVec2(w, h), kind)) c.Click(b);
+                Note(c, b);
                 if (!b.interactable) ImGui::EndDisabled();
                 ImGui::PopID();
             }
@@ -210,6 +209,7 @@ void Draw_status(Game_scene& g, View_ctx& c) {
             if (auto* op = app->Current().commands.Find("Game_scene.Menu_button")) op->run({});
         });
     }
+    Note(c, g.tab_names.bar.to_menu);
     std::string age =
         (t.pers_age.empty() ? std::string() : t.pers_age + ": ") + std::to_string(g.V.age);
     ImVec2 as = ImGui::CalcTextSize(age.c_str());
@@ -260,6 +260,7 @@ void Draw_sidebar(Game_scene& g, View_ctx& c) {
                 Ui_state* sp = &st;
                 c.Click([app, sp, i] { Select_tab(*app, *sp, i); });
             }
+            Note(c, tabs.lines[size_t(i)]->label, "[" + std::to_string(i) + "]");
             if (ImGui::IsItemHovered()) {
                 // The digits reach the first ten tabs; Tab and Shift+Tab walk them all.
                 std::string key = i < 9 ? std::to_string(i + 1) : i == 9 ? "0" : "Tab";
@@ -276,6 +277,7 @@ void Draw_sidebar(Game_scene& g, View_ctx& c) {
         App* app = &c.app;
         c.Click([app] { Next_move(*app); });
     }
+    Note(c, g.tab_names.bar.next_move);
     if (ImGui::IsItemHovered())
         ImGui::SetTooltip("%s  [Space]", g.tab_names.bar.next_move.text.c_str());
 }
@@ -377,6 +379,7 @@ void Draw_content(Game_scene& g, View_ctx& c) {
 }
 
 void Draw_game(Game_scene& g, View_ctx& c) {
+    c.st.panel_name = g.tab_names.bar.name;
     if (Begin_screen("##game", c.st, col::screen)) {
         Draw_status(g, c);
         Draw_sidebar(g, c);
@@ -610,8 +613,8 @@ std::string Window_id(const Panel& p) {
 }
 
 float Last_height(const Panel& p, float guess) {
-    ImGuiWindow* w = ImGui::FindWindowByName(Window_id(p).c_str());
-    return w && w->Size.y > 0 ? w->Size.y : guess;
+    float h = Window_size(Window_id(p)).y;
+    return h > 0 ? h : guess;
 }
 
 // A window over the screen: a white card with a coloured top edge and a soft
@@ -633,10 +636,8 @@ void Draw_window(Panel& p, ImVec2 pos, ImVec2 pivot, View_ctx& c, bool focus) {
                              ImGuiWindowFlags_NoBackground;
     // A window that fits its content needs no scroll bar; only one as tall
     // as the screen scrolls.
-    ImGuiWindow* last = ImGui::FindWindowByName(id.c_str());
-    if (!last || last->Size.y < max_h - 1.0f) flags |= ImGuiWindowFlags_NoScrollbar;
+    if (Window_size(id).y < max_h - 1.0f) flags |= ImGuiWindowFlags_NoScrollbar;
     bool open = ImGui::Begin(id.c_str(), nullptr, flags);
-    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
     ImGui::PopStyleVar(2);
     if (open) {
         ImVec2 wp = ImGui::GetWindowPos(), ws = ImGui::GetWindowSize();
@@ -677,6 +678,7 @@ void Notice_view(Panel& p, View_ctx& c) {
         Show_msg* np = &n;
         c.Click([np] { np->Destroy_tbl(); });
     }
+    Note(c, n.close_btn);
 }
 
 void No_diam_view(Panel& p, View_ctx& c) {
@@ -718,7 +720,7 @@ void Lang_view(Panel& p, View_ctx& c) {
         ImGui::PopFont();
     } else {
         // Before any language is chosen, the question in a few of them.
-        ImGui::TextDisabled("Language · Язык · Sprache · Idioma · Langue · Dil");
+        ImGui::TextDisabled("%s", kLanguage_question);
     }
     ImGui::Spacing();
     const int cols = 3;
@@ -733,6 +735,7 @@ void Lang_view(Panel& p, View_ctx& c) {
         if (Push_button("##lang", b.caption, ImVec2(bw, c.U(40)),
                         int(i) == current ? Btn::Primary : Btn::Neutral))
             c.Click(b);
+        Note(c, b);
         ImGui::PopID();
     }
 }
@@ -782,11 +785,13 @@ void Options_view(Panel& p, View_ctx& c) {
         if (i) ImGui::SameLine();
         ImGui::PushID(i);
         if (Push_button("##opt", row[i]->caption, ImVec2(bw, 0), Btn::Primary)) c.Click(*row[i]);
+        Note(c, *row[i]);
         ImGui::PopID();
     }
     ImGui::Dummy(ImVec2(0, c.U(2)));
     if (Push_button("##close", o.close_btn.caption, ImVec2(0, 0), Btn::Neutral))
         c.Click(o.close_btn);
+    Note(c, o.close_btn);
 }
 
 // The end of a life and the rate request: stars above the texts.
@@ -903,12 +908,13 @@ std::vector<Open_window> Open_windows(App& app, Ui_state& st) {
     return out;
 }
 
-bool Animating(App& app) {
-    return app.sched.Busy() || app.Loading();
+bool Animating(App& app, const Ui_state&) {
+    return app.sched.Animating() || app.Loading();
 }
 
 void Draw_app(App& app, Ui_state& st) {
     Sync_scene(app, st);
+    st.items.clear();
     View_ctx c{app, st};
     auto wins = Open_windows(app, st);
     bool modal =
@@ -920,7 +926,13 @@ void Draw_app(App& app, Ui_state& st) {
         Draw_game(*g, c);
     else if (auto* t = dynamic_cast<Tutorial_scene*>(&sc))
         Draw_tutorial(*t, c);
-    if (modal) Modal_sheet(st);
+    // The stacking is ours: the sheet, then the dialogs in the order they
+    // opened, the notices over them.
+    std::vector<std::string> stack;
+    if (modal) {
+        Modal_sheet(st);
+        stack.push_back(kSheet_id);
+    }
     // Dialogs in the middle, a window opened from another a little lower;
     // notices above them all, in a column down the middle of the screen.
     float notices_h = 0, gap = st.U(2);
@@ -938,9 +950,12 @@ void Draw_app(App& app, Ui_state& st) {
             Draw_window(*w.panel, ImVec2(st.view.x * 0.5f + off, st.view.y * 0.5f + off),
                         ImVec2(0.5f, 0.5f), c, focus);
         }
+        stack.push_back(Window_id(*w.panel));
     }
+    Stack_windows(stack);
     auto actions = std::move(st.actions);
     st.actions.clear();
+    if (!actions.empty()) ++st.acted;
     for (auto& f : actions) f();
 }
 

@@ -37,7 +37,7 @@ struct Open_window {
 std::vector<Open_window> Open_windows(App& app, Ui_state& st);
 
 // Something on screen moves by itself: the window keeps drawing frames.
-bool Animating(App& app);
+bool Animating(App& app, const Ui_state& st);
 
 void Register_builtin_views();
 

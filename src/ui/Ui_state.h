@@ -38,6 +38,20 @@ struct Ui_state {
     // Clicks and value changes wait until the frame is drawn: they may close
     // or rebuild the very panel being drawn.
     std::vector<std::function<void()>> actions;
+    int acted = 0;  // counts the frames whose clicks ran: the picture will change
+
+    // Where each widget was drawn in the last frame, when asked for (the
+    // tests, and the probe file a window test reads): the widget, its name
+    // as "panel.widget" (a drop-down's items as "panel.widget[i]") and its
+    // rectangle in window pixels.
+    struct Item {
+        const void* widget;
+        std::string name;
+        ImVec2 min, max;
+    };
+    bool record_items = false;
+    std::vector<Item> items;
+    std::string panel_name;  // the panel being drawn
 
     float U(float ref) const { return ref * scale; }
 };
