@@ -132,9 +132,10 @@ bool Push_button(const char* id, const std::string& text, ImVec2 size, Btn kind)
     float r = st.FrameRounding;
     float sink = held && !disabled ? depth : 0.0f;
     ImVec2 a = p, b(p.x + size.x, p.y + size.y);
-    if (depth > 0) d->AddRectFilled(ImVec2(a.x, a.y + depth), b, edge, r);
     ImVec2 fa(a.x, a.y + sink), fb(b.x, b.y - depth + sink);
-    d->AddRectFilled(fa, fb, face, r);
+    // The edge shows only below the face.
+    if (depth > 0) Fill_round(d, ImVec2(a.x, std::max(a.y + depth, fb.y - r)), b, edge, r);
+    Fill_round(d, fa, fb, face, r);
     if (!flat && !disabled && !held)  // a light top edge reads as a raised face
         d->AddLine(ImVec2(fa.x + r, fa.y + 1), ImVec2(fb.x - r, fa.y + 1),
                    Mix(face, IM_COL32_WHITE, 0.35f), std::max(1.0f, scale));
@@ -416,7 +417,7 @@ void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, f
     ImGui::Dummy(size);
     ImDrawList* d = ImGui::GetWindowDrawList();
     ImVec2 a = p, b(p.x + size.x, p.y + size.y);
-    d->AddRectFilled(a, b, col::Rgb(248, 250, 253), 8 * scale);
+    Fill_round(d, a, b, col::Rgb(248, 250, 253), 8 * scale);
     d->AddRect(a, b, col::Rgb(224, 230, 238), 8 * scale);
     if (points.empty()) {
         ImGui::PopID();
@@ -458,10 +459,9 @@ void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, f
         float y = pb.y - (pb.y - pa.y) * (points[i] - lo) / (hi - lo);
         return ImVec2(x, y);
     };
-    for (size_t i = 0; i + 1 < n; ++i) {
-        ImVec2 u = at(i), v = at(i + 1);
-        d->AddQuadFilled(u, v, ImVec2(v.x, pb.y), ImVec2(u.x, pb.y), fill);
-    }
+    std::vector<ImVec2> line_pts(n);
+    for (size_t i = 0; i < n; ++i) line_pts[i] = at(i);
+    Fill_under(d, line_pts.data(), int(n), pb.y, fill);
     for (size_t i = 0; i + 1 < n; ++i) d->AddLine(at(i), at(i + 1), line, 2.0f * scale);
     ImVec2 e = at(n - 1);
     d->AddCircleFilled(e, 3.5f * scale, line, 12);
@@ -476,6 +476,146 @@ void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, f
         ImGui::SetTooltip("%s", Price_text(points[i]).c_str());
     }
     ImGui::PopID();
+}
+
+namespace {
+
+ImU32 With_alpha(ImU32 c, int a) {
+    return (c & ~IM_COL32_A_MASK) | (ImU32(std::clamp(a, 0, 255)) << IM_COL32_A_SHIFT);
+}
+
+// A quarter of a rounded corner around centre c, from angle a0 to a1, with
+// an antialiased rim and no fringe on its straight sides (they meet the
+// rectangles beside it).
+void Corner(ImDrawList* d, ImVec2 c, float r, float a0, float a1, ImU32 col) {
+    const int n = std::clamp(int(r * 0.6f), 3, 12);
+    ImVec2 uv = ImGui::GetFontTexUvWhitePixel();
+    ImU32 clear = With_alpha(col, 0);
+    d->PrimReserve(n * 3 + n * 6, 1 + (n + 1) * 2);
+    ImDrawIdx base = ImDrawIdx(d->_VtxCurrentIdx);
+    d->PrimWriteVtx(c, uv, col);
+    for (int i = 0; i <= n; ++i) {
+        float t = a0 + (a1 - a0) * float(i) / float(n);
+        ImVec2 dir(std::cos(t), std::sin(t));
+        d->PrimWriteVtx(ImVec2(c.x + dir.x * (r - 0.5f), c.y + dir.y * (r - 0.5f)), uv, col);
+        d->PrimWriteVtx(ImVec2(c.x + dir.x * (r + 0.5f), c.y + dir.y * (r + 0.5f)), uv, clear);
+    }
+    for (int i = 0; i < n; ++i) {
+        ImDrawIdx in0 = ImDrawIdx(base + 1 + i * 2), out0 = ImDrawIdx(in0 + 1);
+        ImDrawIdx in1 = ImDrawIdx(in0 + 2), out1 = ImDrawIdx(in0 + 3);
+        d->PrimWriteIdx(base);
+        d->PrimWriteIdx(in0);
+        d->PrimWriteIdx(in1);
+        d->PrimWriteIdx(in0);
+        d->PrimWriteIdx(out0);
+        d->PrimWriteIdx(out1);
+        d->PrimWriteIdx(in0);
+        d->PrimWriteIdx(out1);
+        d->PrimWriteIdx(in1);
+    }
+}
+
+// A quad with one colour on its inner edge (p0, p1) fading to another on
+// its outer edge (q1, q0).
+void Fade_quad(ImDrawList* d, ImVec2 p0, ImVec2 p1, ImVec2 q1, ImVec2 q0, ImU32 in, ImU32 out) {
+    ImVec2 uv = ImGui::GetFontTexUvWhitePixel();
+    d->PrimReserve(6, 4);
+    ImDrawIdx i = ImDrawIdx(d->_VtxCurrentIdx);
+    d->PrimWriteVtx(p0, uv, in);
+    d->PrimWriteVtx(p1, uv, in);
+    d->PrimWriteVtx(q1, uv, out);
+    d->PrimWriteVtx(q0, uv, out);
+    d->PrimWriteIdx(i);
+    d->PrimWriteIdx(ImDrawIdx(i + 1));
+    d->PrimWriteIdx(ImDrawIdx(i + 2));
+    d->PrimWriteIdx(i);
+    d->PrimWriteIdx(ImDrawIdx(i + 2));
+    d->PrimWriteIdx(ImDrawIdx(i + 3));
+}
+
+ImVec2 Snap(ImVec2 p) {
+    return ImVec2(std::round(p.x), std::round(p.y));
+}
+
+}  // namespace
+
+void Fill_round(ImDrawList* d, ImVec2 a, ImVec2 b, ImU32 col, float r, ImDrawFlags corners) {
+    a = Snap(a);
+    b = Snap(b);
+    r = std::round(std::min({r, (b.x - a.x) * 0.5f, (b.y - a.y) * 0.5f}));
+    if (r < 1.0f || (corners & ImDrawFlags_RoundCornersMask_) == ImDrawFlags_RoundCornersNone) {
+        d->AddRectFilled(a, b, col);
+        return;
+    }
+    bool tl = corners & ImDrawFlags_RoundCornersTopLeft, tr = corners & ImDrawFlags_RoundCornersTopRight;
+    bool bl = corners & ImDrawFlags_RoundCornersBottomLeft,
+         br = corners & ImDrawFlags_RoundCornersBottomRight;
+    // The middle band runs the full height; the side bands stop at the
+    // rounded corners.
+    d->AddRectFilled(ImVec2(a.x + r, a.y), ImVec2(b.x - r, b.y), col);
+    d->AddRectFilled(ImVec2(a.x, a.y + (tl ? r : 0)), ImVec2(a.x + r, b.y - (bl ? r : 0)), col);
+    d->AddRectFilled(ImVec2(b.x - r, a.y + (tr ? r : 0)), ImVec2(b.x, b.y - (br ? r : 0)), col);
+    const float pi = IM_PI;
+    if (tl) Corner(d, ImVec2(a.x + r, a.y + r), r, pi, pi * 1.5f, col);
+    if (tr) Corner(d, ImVec2(b.x - r, a.y + r), r, pi * 1.5f, pi * 2.0f, col);
+    if (br) Corner(d, ImVec2(b.x - r, b.y - r), r, 0.0f, pi * 0.5f, col);
+    if (bl) Corner(d, ImVec2(a.x + r, b.y - r), r, pi * 0.5f, pi, col);
+}
+
+void Card_shadow(ImDrawList* d, ImVec2 a, ImVec2 b, float r, float side, float top, float bottom,
+                 ImU32 col) {
+    a = Snap(a);
+    b = Snap(b);
+    r = std::min({r, (b.x - a.x) * 0.5f, (b.y - a.y) * 0.5f});
+    ImU32 clear = With_alpha(col, 0);
+    // The straight runs of the ring.
+    Fade_quad(d, ImVec2(a.x + r, a.y), ImVec2(b.x - r, a.y), ImVec2(b.x - r, a.y - top),
+              ImVec2(a.x + r, a.y - top), col, clear);
+    Fade_quad(d, ImVec2(b.x - r, b.y), ImVec2(a.x + r, b.y), ImVec2(a.x + r, b.y + bottom),
+              ImVec2(b.x - r, b.y + bottom), col, clear);
+    Fade_quad(d, ImVec2(a.x, b.y - r), ImVec2(a.x, a.y + r), ImVec2(a.x - side, a.y + r),
+              ImVec2(a.x - side, b.y - r), col, clear);
+    Fade_quad(d, ImVec2(b.x, a.y + r), ImVec2(b.x, b.y - r), ImVec2(b.x + side, b.y - r),
+              ImVec2(b.x + side, a.y + r), col, clear);
+    // The corners: from the card's arc out to a wider one.
+    struct { ImVec2 c; float a0; float dy; } corners[] = {
+        {ImVec2(a.x + r, a.y + r), IM_PI, top},
+        {ImVec2(b.x - r, a.y + r), IM_PI * 1.5f, top},
+        {ImVec2(b.x - r, b.y - r), 0.0f, bottom},
+        {ImVec2(a.x + r, b.y - r), IM_PI * 0.5f, bottom},
+    };
+    const int n = 6;
+    for (const auto& k : corners)
+        for (int i = 0; i < n; ++i) {
+            float t0 = k.a0 + IM_PI * 0.5f * float(i) / n, t1 = k.a0 + IM_PI * 0.5f * float(i + 1) / n;
+            auto at = [&](float t, float ex, float ey) {
+                return ImVec2(k.c.x + std::cos(t) * (r + ex), k.c.y + std::sin(t) * (r + ey));
+            };
+            Fade_quad(d, at(t0, 0, 0), at(t1, 0, 0), at(t1, side, k.dy), at(t0, side, k.dy), col,
+                      clear);
+        }
+}
+
+void Fill_under(ImDrawList* d, const ImVec2* pts, int n, float base, ImU32 col) {
+    for (int i = 0; i + 1 < n; ++i) {
+        ImVec2 u = pts[i], v = pts[i + 1];
+        // A rectangle up to the lower of the two points, a triangle above it.
+        float low = std::max(u.y, v.y);
+        if (low < base) d->AddRectFilled(ImVec2(u.x, low), ImVec2(v.x, base), col);
+        ImVec2 corner = u.y > v.y ? ImVec2(v.x, u.y) : ImVec2(u.x, v.y);
+        if (std::fabs(u.y - v.y) > 0.01f) d->AddTriangleFilled(u, v, corner, col);
+    }
+}
+
+void Fill_vertical_gradient(ImDrawList* d, ImVec2 a, ImVec2 b, ImU32 top, ImU32 bottom) {
+    // Bands a few pixels tall: no step shows, and each is one plain fill.
+    int bands = std::clamp(int((b.y - a.y) / 6.0f), 1, 256);
+    float h = (b.y - a.y) / float(bands);
+    for (int i = 0; i < bands; ++i) {
+        float y0 = std::round(a.y + h * float(i)), y1 = std::round(a.y + h * float(i + 1));
+        d->AddRectFilled(ImVec2(a.x, y0), ImVec2(b.x, y1),
+                         Mix(top, bottom, (float(i) + 0.5f) / float(bands)));
+    }
 }
 
 bool Popup_open() {
@@ -511,7 +651,7 @@ bool Toggle_switch(const char* id, bool on, ImVec2 size) {
     float r = size.y * 0.5f;
     ImU32 track = on ? (hovered ? col::Rgb(66, 130, 230) : col::accent)
                      : (hovered ? col::Rgb(190, 198, 210) : col::Rgb(205, 211, 221));
-    d->AddRectFilled(p, ImVec2(p.x + size.x, p.y + size.y), track, r);
+    Fill_round(d, p, ImVec2(p.x + size.x, p.y + size.y), track, r);
     float kx = on ? p.x + size.x - r : p.x + r;
     d->AddCircleFilled(ImVec2(kx, p.y + r), r - size.y * 0.14f, IM_COL32_WHITE, 20);
     ImGui::RenderNavHighlight(bb, iid);

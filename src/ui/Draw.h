@@ -38,6 +38,23 @@ bool Draw_picture(ImDrawList* d, ImVec2 a, ImVec2 b, const std::string& kind, in
 // The size a picture of that kind takes, in reference units.
 ImVec2 Picture_size(const std::string& kind);
 
+// Large shapes drawn so that a software renderer fills them quickly: SDL's
+// fills an axis-aligned rectangle of one colour many times faster than any
+// other triangle, so a big shape is cut into such rectangles and a few small
+// pieces.
+//
+// A filled rectangle with rounded corners (the corners in `corners`).
+void Fill_round(ImDrawList* d, ImVec2 a, ImVec2 b, ImU32 col, float r,
+                ImDrawFlags corners = ImDrawFlags_RoundCornersAll);
+// A soft shadow around a rounded card, fading outward over `side`, `top`
+// and `bottom` pixels; nothing is drawn under the card itself.
+void Card_shadow(ImDrawList* d, ImVec2 a, ImVec2 b, float r, float side, float top, float bottom,
+                 ImU32 col);
+// The area between a line through `pts` and the level `base` below it.
+void Fill_under(ImDrawList* d, const ImVec2* pts, int n, float base, ImU32 col);
+// A rectangle filled top to bottom from one colour to another, in bands.
+void Fill_vertical_gradient(ImDrawList* d, ImVec2 a, ImVec2 b, ImU32 top, ImU32 bottom);
+
 // A line chart with a grid, the lowest, middle and highest price on its
 // left axis and the latest price at its end.
 void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, float scale);

@@ -41,7 +41,8 @@ bool Begin_screen(const char* id, Ui_state& st, ImU32 bg) {
     bool open = ImGui::Begin(
         id, nullptr,
         ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-            ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoScrollWithMouse);
+            ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoScrollWithMouse |
+            (bg == col::screen ? ImGuiWindowFlags_NoBackground : 0));
     ImGui::PopStyleColor();
     ImGui::PopStyleVar(3);
     return open;
@@ -69,7 +70,7 @@ void Modal_sheet(Ui_state& st) {
 void Backdrop(Ui_state& st) {
     ImDrawList* d = Dl();
     ImVec2 v = st.view;
-    d->AddRectFilledMultiColor(ImVec2(0, 0), v, col::navy, col::navy, col::teal, col::teal);
+    Fill_vertical_gradient(d, ImVec2(0, 0), v, col::navy, col::teal);
     float s = st.scale;
     std::vector<ImVec2> pts;
     for (int i = 0; i <= 40; ++i) {
@@ -78,9 +79,7 @@ void Backdrop(Ui_state& st) {
                   std::sin(t * 41.0f) * 7.0f * s;
         pts.push_back(ImVec2(v.x * t, y));
     }
-    for (size_t i = 0; i + 1 < pts.size(); ++i)
-        d->AddQuadFilled(pts[i], pts[i + 1], ImVec2(pts[i + 1].x, v.y), ImVec2(pts[i].x, v.y),
-                         col::Rgb(255, 255, 255, 14));
+    Fill_under(d, pts.data(), int(pts.size()), v.y, col::Rgb(255, 255, 255, 14));
     d->AddPolyline(pts.data(), int(pts.size()), col::Rgb(120, 230, 170, 90), 0, 3.0f * s);
     for (int i = 1; i < 6; ++i) {
         float y = v.y * float(i) / 6.0f;
@@ -162,7 +161,7 @@ void Stat_chip(View_ctx& c, ImVec2& pos, const char* id, void (*icon)(ImDrawList
     float ih = st.U(18), pad = st.U(9), h = st.U(30);
     ImVec2 a(pos.x, pos.y + (st.U(kStatusH) - h) * 0.5f);
     ImVec2 b(a.x + pad + ih + st.U(7) + ts.x + pad, a.y + h);
-    Dl()->AddRectFilled(a, b, bad ? col::Rgb(150, 40, 48) : col::navy_light, h * 0.5f);
+    Fill_round(Dl(), a, b, bad ? col::Rgb(150, 40, 48) : col::navy_light, h * 0.5f);
     icon(Dl(), ImVec2(a.x + pad, a.y + (h - ih) * 0.5f),
          ImVec2(a.x + pad + ih, a.y + (h + ih) * 0.5f));
     Dl()->AddText(ImVec2(a.x + pad + ih + st.U(7), a.y + (h - ts.y) * 0.5f), col::on_dark,
@@ -356,9 +355,8 @@ void Draw_content(Game_scene& g, View_ctx& c) {
     Ui_state& st = c.st;
     ImVec2 a(st.U(kSideW + kMargin), st.U(kStatusH + kMargin));
     ImVec2 b(st.view.x - st.U(kMargin), st.view.y - st.U(kMargin));
-    Dl()->AddRectFilled(ImVec2(a.x, a.y + st.U(2)), ImVec2(b.x, b.y + st.U(2)),
-                        col::Rgb(0, 0, 0, 18), st.U(12));
-    Dl()->AddRectFilled(a, b, col::card, st.U(12));
+    Card_shadow(Dl(), a, b, st.U(12), st.U(1), 0, st.U(3), col::Rgb(0, 0, 0, 22));
+    Fill_round(Dl(), a, b, col::card, st.U(12));
     Dl()->AddRect(a, b, col::border, st.U(12));
     ImGui::SetCursorScreenPos(a);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(st.U(18), st.U(14)));
@@ -497,7 +495,7 @@ void Draw_tutorial(Tutorial_scene& t, View_ctx& c) {
         float w = std::min(st.U(660), st.view.x - st.U(40));
         ImVec2 a((st.view.x - w) * 0.5f, st.U(24));
         ImVec2 b(a.x + w, st.view.y - st.U(24));
-        Dl()->AddRectFilled(a, b, col::card, st.U(14));
+        Fill_round(Dl(), a, b, col::card, st.U(14));
         float btn_h = st.U(40), pad = st.U(22);
         ImGui::SetCursorScreenPos(ImVec2(a.x, a.y));
         ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(pad, st.U(18)));
@@ -645,16 +643,11 @@ void Draw_window(Panel& p, ImVec2 pos, ImVec2 pivot, View_ctx& c, bool focus) {
         float r = ImGui::GetStyle().WindowRounding;
         ImDrawList* d = Dl();
         d->PushClipRect(wp, ImVec2(wp.x + ws.x, wp.y + ws.y), false);
-        for (int i = 3; i >= 1; --i) {
-            float g = m * float(i) / 3.0f;
-            d->AddRectFilled(ImVec2(a.x - g * 0.6f, a.y - g * 0.3f),
-                             ImVec2(b.x + g * 0.6f, b.y + g), col::Rgb(10, 20, 40, 22), r + g);
-        }
-        d->AddRectFilled(a, b, col::card, r);
+        Card_shadow(d, a, b, r, m * 0.6f, m * 0.3f, m, col::Rgb(10, 20, 40, 60));
+        Fill_round(d, a, b, col::card, r);
         d->AddRect(a, b, col::border, r);
         d->PushClipRect(a, ImVec2(b.x, a.y + st.U(6)), true);
-        d->AddRectFilled(a, ImVec2(b.x, a.y + r * 2), Window_accent(p), r,
-                         ImDrawFlags_RoundCornersTop);
+        Fill_round(d, a, ImVec2(b.x, a.y + r * 2), Window_accent(p), r, ImDrawFlags_RoundCornersTop);
         d->PopClipRect();
         d->PopClipRect();
         ImGui::Dummy(ImVec2(0, st.U(2)));

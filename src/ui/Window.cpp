@@ -37,6 +37,7 @@
 #include "ui/Input.h"
 #include "ui/Screens.h"
 #include "ui/Sdl_audio.h"
+#include "ui/Sdl_draw.h"
 #include "ui/Theme.h"
 
 namespace {
@@ -228,7 +229,9 @@ struct Imgui_frames {
     void Render() {
         SDL_SetRenderDrawColor(renderer, 233, 238, 244, 255);
         SDL_RenderClear(renderer);
-        ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        ui::Draw_imgui(renderer, ImGui::GetDrawData(), (info.flags & SDL_RENDERER_SOFTWARE) != 0);
     }
 };
 
