@@ -376,7 +376,36 @@ void Draw_content(Game_scene& g, View_ctx& c) {
     ImGui::PopStyleVar();
 }
 
+// A continued game's cover while the save is read: the backdrop, the
+// game's name and the bar, and nothing of the record it replaces.
+void Draw_loading(Game_scene& g, View_ctx& c) {
+    Ui_state& st = c.st;
+    if (Begin_screen("##loading", st, col::navy)) {
+        Backdrop(st);
+        Title(st, st.U(44));
+        Load_screen& l = g.loader.load_screen;
+        float w = std::min(st.U(420), st.view.x - st.U(40)), h = st.U(96);
+        ImVec2 a((st.view.x - w) * 0.5f, (st.view.y - h) * 0.5f), b(a.x + w, a.y + h);
+        Card_shadow(Dl(), a, b, st.U(12), st.U(6), st.U(3), st.U(10), col::Rgb(10, 20, 40, 60));
+        Fill_round(Dl(), a, b, col::card, st.U(12));
+        ImGui::SetCursorScreenPos(ImVec2(a.x + st.U(20), a.y + st.U(18)));
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+        if (ImGui::BeginChild("##load_card", ImVec2(w - st.U(40), h - st.U(30)), false,
+                              ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoBackground)) {
+            c.st.panel_name = l.name;
+            Draw_widgets(l, c);
+        }
+        ImGui::EndChild();
+        ImGui::PopStyleVar();
+    }
+    ImGui::End();
+}
+
 void Draw_game(Game_scene& g, View_ctx& c) {
+    if (g.loader.load_screen.shown) {
+        Draw_loading(g, c);
+        return;
+    }
     c.st.panel_name = g.tab_names.bar.name;
     if (Begin_screen("##game", c.st, col::screen)) {
         Draw_status(g, c);
@@ -569,6 +598,7 @@ std::set<const Panel*> Screen_panels(App& app) {
     if (auto* g = dynamic_cast<Game_scene*>(&sc)) {
         s.insert(&g->tab_names.bar);
         s.insert(&g->scene_data_display.bar);
+        s.insert(&g->loader.load_screen);
         for (Panel* p : g->tab_panels)
             if (p) s.insert(p);
     } else if (auto* m = dynamic_cast<Menu_scene*>(&sc)) {
@@ -960,6 +990,8 @@ void Handle_key(App& app, Ui_state& st, Key k, int tab) {
     Scene& sc = app.Current();
     auto* game = dynamic_cast<Game_scene*>(&sc);
     auto* tut = dynamic_cast<Tutorial_scene*>(&sc);
+    // Nothing is there to press while a saved game is read.
+    if (game && game->loader.load_screen.shown) return;
     if (k == Key::Close_top) {
         if (wins.empty()) {
             if (tut) tut->tutorial_manage.menu_btn.Click();

@@ -445,6 +445,31 @@ TEST_F(Ui_fixture, BurstsOfKeysAreNotLost) {
     EXPECT_STREQ(buf, "Ane");
 }
 
+// A continued game shows its cover alone until the save is read, never a
+// fresh record's money and week behind it; keys do nothing meanwhile.
+TEST_F(Ui_fixture, ContinueShowsTheCoverAloneUntilTheSaveIsRead) {
+    Start_game();
+    G().V.money = 123456;
+    Call("Game_scene.Menu_button");  // saves
+    for (int i = 0; i < 10 && app->Scene_index() != App::kMenu; ++i) Frame(1);
+    Call("Game_launcher.Continue_game");
+    for (int i = 0; i < 60 && app->Scene_index() != App::kGame; ++i) Frame(1);
+    ASSERT_EQ(app->Scene_index(), App::kGame);
+    ASSERT_TRUE(G().loader.load_screen.shown);
+    Frame(2);
+    EXPECT_NE(Item("Load_screen.red_bar"), nullptr);
+    EXPECT_EQ(Item("Tab_names.next_move"), nullptr) << "the game screen shows behind the cover";
+    ui::Handle_key(*app, st, ui::Key::Close_top);
+    ui::Handle_key(*app, st, ui::Key::Next_move);
+    EXPECT_TRUE(G().loader.load_screen.shown);
+    EXPECT_EQ(G().scene_manager.turns_played, 0);
+    for (int i = 0; i < 90 && G().loader.load_screen.shown; ++i) Frame(1);
+    ASSERT_FALSE(G().loader.load_screen.shown);
+    Frame(2);
+    EXPECT_NE(Item("Tab_names.next_move"), nullptr);
+    EXPECT_EQ(G().V.money, 123456);
+}
+
 TEST_F(Ui_fixture, ClickingNextMovePlaysATurnWithTheClick) {
     Start_game();
     Frame();
