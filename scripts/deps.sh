@@ -3,7 +3,7 @@
 # some are missing. Quiet when everything is there. Sourced by play and test.
 WF_PACKAGES=(build-essential cmake pkg-config git
   libsdl2-dev libsdl2-mixer-dev libimgui-dev libpugixml-dev libstb-dev libcli11-dev
-  fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev clang)
+  fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev clang xvfb xdotool)
 
 wf_install_deps() {
   local missing=()
