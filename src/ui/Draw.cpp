@@ -16,12 +16,6 @@ ImVec2 Lerp(ImVec2 a, ImVec2 b, float tx, float ty) {
     return ImVec2(a.x + (b.x - a.x) * tx, a.y + (b.y - a.y) * ty);
 }
 
-ImU32 Mix(ImU32 c, ImU32 with, float t) {
-    ImVec4 a = ImGui::ColorConvertU32ToFloat4(c), b = ImGui::ColorConvertU32ToFloat4(with);
-    return ImGui::ColorConvertFloat4ToU32(ImVec4(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
-                                                 a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t));
-}
-
 // Fits a w:h picture centred in the box.
 void Fit(ImVec2& a, ImVec2& b, float w, float h) {
     float bw = b.x - a.x, bh = b.y - a.y;
@@ -39,6 +33,12 @@ const ImU32 kCarColors[] = {
     col::Rgb(200, 40, 40),   col::Rgb(250, 170, 20)};
 
 }  // namespace
+
+ImU32 Mix(ImU32 c, ImU32 with, float t) {
+    ImVec4 a = ImGui::ColorConvertU32ToFloat4(c), b = ImGui::ColorConvertU32ToFloat4(with);
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
+                                                 a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t));
+}
 
 std::string Ellipsize(const std::string& text, float width) {
     if (ImGui::CalcTextSize(text.c_str()).x <= width) return text;
@@ -359,6 +359,23 @@ void Draw_coin(ImDrawList* d, ImVec2 a, ImVec2 b) {
                  std::max(1.0f, w * 0.05f));
 }
 
+void Draw_calendar(ImDrawList* d, ImVec2 a, ImVec2 b) {
+    Fit(a, b, 1, 1);
+    float w = b.x - a.x;
+    ImVec2 top(a.x + w * 0.06f, a.y + w * 0.14f), bot(b.x - w * 0.06f, b.y - w * 0.04f);
+    Fill_round(d, top, bot, col::Rgb(240, 244, 250), w * 0.12f);
+    Fill_round(d, top, ImVec2(bot.x, top.y + w * 0.28f), col::danger, w * 0.12f,
+               ImDrawFlags_RoundCornersTop);
+    for (float x : {0.3f, 0.7f})
+        d->AddRectFilled(ImVec2(a.x + w * (x - 0.05f), a.y), ImVec2(a.x + w * (x + 0.05f), a.y + w * 0.26f),
+                         col::Rgb(90, 100, 120), w * 0.04f);
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < 3; ++k) {
+            float x = a.x + w * (0.22f + 0.22f * float(k)), y = a.y + w * (0.56f + 0.2f * float(r));
+            d->AddRectFilled(ImVec2(x, y), ImVec2(x + w * 0.12f, y + w * 0.1f), col::Rgb(120, 130, 150));
+        }
+}
+
 void Draw_globe(ImDrawList* d, ImVec2 a, ImVec2 b, ImU32 color) {
     Fit(a, b, 1, 1);
     float w = b.x - a.x, t = std::max(1.0f, w * 0.05f);
@@ -411,10 +428,12 @@ std::string Price_text(float v) {
     return num::Fixed2(v);
 }
 
-void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, float scale) {
+void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, float scale,
+                const std::string& weeks) {
     ImGui::PushID(id);
     ImVec2 p = ImGui::GetCursorScreenPos();
     ImGui::Dummy(size);
+    bool hovered = ImGui::IsItemHovered();
     ImDrawList* d = ImGui::GetWindowDrawList();
     ImVec2 a = p, b(p.x + size.x, p.y + size.y);
     Fill_round(d, a, b, col::Rgb(248, 250, 253), 8 * scale);
@@ -436,8 +455,9 @@ void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, f
     std::string last = Price_text(points.back());
     float last_w = ImGui::CalcTextSize(last.c_str()).x;
     float pad = 8 * scale, th = ImGui::GetTextLineHeight();
+    // The price axis on the left, the weeks back from now along the bottom.
     ImVec2 pa(a.x + axis_w + pad * 2, a.y + pad + th * 0.5f);
-    ImVec2 pb(b.x - last_w - pad * 2.5f, b.y - pad - th * 0.5f);
+    ImVec2 pb(b.x - last_w - pad * 2.5f, b.y - pad - th * 1.4f);
     if (pb.x - pa.x < 20 * scale || pb.y - pa.y < 10 * scale) {
         ImGui::PopID();
         return;
@@ -450,14 +470,32 @@ void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, f
     }
     d->AddLine(pa, ImVec2(pa.x, pb.y), col::Rgb(190, 198, 210), 1.0f);
     d->AddLine(ImVec2(pa.x, pb.y), pb, col::Rgb(190, 198, 210), 1.0f);
+    size_t n = points.size();
+    auto x_of = [&](size_t i) {
+        return n == 1 ? (pa.x + pb.x) * 0.5f : pa.x + (pb.x - pa.x) * float(i) / float(n - 1);
+    };
+    // About five marks: the present week is 0, earlier ones count back.
+    size_t step = std::max<size_t>(1, (n + 3) / 5);
+    std::string unit_txt = weeks;
+    float unit_w = unit_txt.empty() ? 0 : ImGui::CalcTextSize(unit_txt.c_str()).x;
+    float label_y = pb.y + pad * 0.5f;
+    for (size_t back = 0; back < n; back += step) {
+        size_t i = n - 1 - back;
+        float x = x_of(i);
+        d->AddLine(ImVec2(x, pb.y), ImVec2(x, pb.y + pad * 0.4f), col::Rgb(190, 198, 210), 1.0f);
+        std::string t = back == 0 ? std::string("0") : "-" + num::Group0(int64_t(back));
+        float tw = ImGui::CalcTextSize(t.c_str()).x;
+        float tx = std::clamp(x - tw * 0.5f, a.x + pad, b.x - pad - tw);
+        d->AddText(ImVec2(tx, label_y), col::muted, t.c_str());
+    }
+    if (unit_w > 0 && b.x - pad - unit_w > pb.x)
+        d->AddText(ImVec2(b.x - pad - unit_w, label_y), col::muted, unit_txt.c_str());
     bool rising = points.back() >= points.front();
     ImU32 line = rising ? col::good : col::bad;
     ImU32 fill = rising ? col::Rgb(5, 125, 7, 36) : col::Rgb(187, 12, 17, 32);
-    size_t n = points.size();
     auto at = [&](size_t i) {
-        float x = n == 1 ? (pa.x + pb.x) * 0.5f : pa.x + (pb.x - pa.x) * float(i) / float(n - 1);
         float y = pb.y - (pb.y - pa.y) * (points[i] - lo) / (hi - lo);
-        return ImVec2(x, y);
+        return ImVec2(x_of(i), y);
     };
     std::vector<ImVec2> line_pts(n);
     for (size_t i = 0; i < n; ++i) line_pts[i] = at(i);
@@ -466,14 +504,30 @@ void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, f
     ImVec2 e = at(n - 1);
     d->AddCircleFilled(e, 3.5f * scale, line, 12);
     d->AddText(ImVec2(e.x + pad, e.y - th * 0.5f), line, last.c_str());
-    // Hovering shows the price of the nearest week.
-    if (ImGui::IsItemHovered() && n > 1) {
+    // Hovering shows the price of the nearest week, in a box that stays
+    // inside the chart.
+    if (hovered && n > 1) {
         float mx = ImGui::GetIO().MousePos.x;
         float t = std::clamp((mx - pa.x) / (pb.x - pa.x), 0.0f, 1.0f);
         size_t i = size_t(std::lround(t * float(n - 1)));
         ImVec2 q = at(i);
+        d->AddLine(ImVec2(q.x, pa.y), ImVec2(q.x, pb.y), col::Rgb(47, 111, 214, 70), 1.0f);
         d->AddCircle(q, 5 * scale, col::accent, 12, 2 * scale);
-        ImGui::SetTooltip("%s", Price_text(points[i]).c_str());
+        std::string price = Price_text(points[i]);
+        size_t back = n - 1 - i;
+        std::string when = back == 0 ? std::string("0") : "-" + num::Group0(int64_t(back));
+        if (!unit_txt.empty()) when += " " + unit_txt;
+        ImVec2 ps = ImGui::CalcTextSize(price.c_str()), ws = ImGui::CalcTextSize(when.c_str());
+        float bw = std::max(ps.x, ws.x) + pad * 2, bh = th * 2 + pad * 1.5f;
+        float bx = q.x + pad * 1.5f;
+        if (bx + bw > b.x - pad) bx = q.x - pad * 1.5f - bw;
+        bx = std::clamp(bx, a.x + pad, b.x - pad - bw);
+        float by = std::clamp(q.y - bh - pad, a.y + pad, b.y - pad - bh);
+        ImVec2 ba(bx, by), bb(bx + bw, by + bh);
+        Fill_round(d, ba, bb, col::card, 6 * scale);
+        d->AddRect(ba, bb, col::border, 6 * scale);
+        d->AddText(ImVec2(bx + pad, by + pad * 0.5f), col::text, price.c_str());
+        d->AddText(ImVec2(bx + pad, by + pad * 0.5f + th), col::muted, when.c_str());
     }
     ImGui::PopID();
 }
@@ -637,6 +691,10 @@ void Stack_windows(const std::vector<std::string>& bottom_to_top) {
     for (ImGuiWindow* w : g.Windows)
         if ((w->Flags & ImGuiWindowFlags_Tooltip) && w->Active) tips.push_back(w);
     for (ImGuiWindow* w : tips) ImGui::BringWindowToDisplayFront(w);
+}
+
+void Hide_current_window() {
+    ImGui::GetCurrentWindow()->Hidden = true;
 }
 
 bool Toggle_switch(const char* id, bool on, ImVec2 size) {

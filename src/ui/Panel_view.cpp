@@ -10,6 +10,7 @@
 
 #include "platform/Number_format.h"
 #include "scenes/App.h"
+#include "scenes/Game_scene.h"
 
 namespace ui {
 
@@ -63,26 +64,24 @@ void Text_words(const std::string& text) {
     ImGui::TextUnformatted(out.c_str());
 }
 
+// Captions written over two lines ("+" above "Found a company") read as
+// one on a button.
+std::string One_line(const std::string& s) {
+    std::string out = s;
+    std::replace(out.begin(), out.end(), '\n', ' ');
+    return out;
+}
+
 void Draw_label(Label& l, View_ctx& c) {
     if (l.text.empty()) {
         ImGui::Dummy(ImVec2(0, 0));
         return;
     }
-    if (l.heading) {
-        ImGui::PushFont(c.st.fonts.bold);
-        ImGui::PushStyleColor(ImGuiCol_Text, l.color < 0   ? col::bad
-                                             : l.color > 0 ? col::good
-                                                           : col::navy);
-        Text_words(l.text);
-        ImGui::PopStyleColor();
-        ImGui::PopFont();
-    } else if (l.color != 0) {
-        ImGui::PushStyleColor(ImGuiCol_Text, l.color < 0 ? col::bad : col::good);
-        Text_words(l.text);
-        ImGui::PopStyleColor();
-    } else {
-        Text_words(l.text);
-    }
+    if (l.heading) ImGui::PushFont(c.st.fonts.bold);
+    ImGui::PushStyleColor(ImGuiCol_Text, Text_color(l.color, l.text, l.heading ? col::navy : col::text));
+    Text_words(l.text);
+    ImGui::PopStyleColor();
+    if (l.heading) ImGui::PopFont();
     Tooltip(l);
 }
 
@@ -106,6 +105,47 @@ void View_ctx::Click(Button& b) {
 void View_ctx::Click(std::function<void()> f) {
     app.audio.Play(Sound::Button);
     Defer(std::move(f));
+}
+
+int Amount_sign(const std::string& t) {
+    for (size_t i = 0; i < t.size(); ++i) {
+        // A sign opens an amount only at the start of a word: after a
+        // digit it joins a range ("0-4").
+        bool word_start = i == 0 || t[i - 1] == ' ' || t[i - 1] == ':' || t[i - 1] == '(';
+        if (!word_start) continue;
+        size_t n = 0;
+        int sign = 0;
+        if (t[i] == '-') {
+            n = 1;
+            sign = -1;
+        } else if (t.compare(i, 3, "\xE2\x88\x92") == 0) {  // the minus sign
+            n = 3;
+            sign = -1;
+        } else if (t[i] == '+') {
+            n = 1;
+            sign = 1;
+        }
+        if (sign != 0 && i + n < t.size() && t[i + n] >= '0' && t[i + n] <= '9') {
+            // A zero change is no gain nor loss.
+            bool zero = true;
+            for (size_t j = i + n; j < t.size() && zero; ++j) {
+                char ch = t[j];
+                if (ch >= '1' && ch <= '9') zero = false;
+                else if (!(ch == '0' || ch == '.' || ch == ',' || ch == ' ')) break;
+            }
+            return zero ? 0 : sign;
+        }
+    }
+    return 0;
+}
+
+ImU32 Text_color(int color, const std::string& text, ImU32 plain) {
+    int sign = color != 0 ? color : Amount_sign(text);
+    return sign < 0 ? col::bad : sign > 0 ? col::good : plain;
+}
+
+bool Is_help(const Label& l) {
+    return l.name.find("help") != std::string::npos && l.text.size() > 160;
 }
 
 void Note(View_ctx& c, const Widget& w, const std::string& suffix) {
@@ -150,7 +190,8 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
     if (auto* l = dynamic_cast<Label*>(&w)) {
         Draw_label(*l, c);
     } else if (auto* b = dynamic_cast<Button*>(&w)) {
-        if (Push_button("##btn", b->caption, ImVec2(width, 0), Button_kind(*b))) c.Click(*b);
+        if (Push_button("##btn", One_line(b->caption), ImVec2(width, 0), Button_kind(*b)))
+            c.Click(*b);
         Tooltip(*b);
     } else if (auto* s = dynamic_cast<Slider*>(&w)) {
         float v = s->value;
@@ -232,8 +273,9 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
         Tooltip(*im);
     } else if (auto* ch = dynamic_cast<Chart*>(&w)) {
         float cw = width > 0 ? width : ImGui::GetContentRegionAvail().x;
+        auto* g = dynamic_cast<Game_scene*>(&c.app.Current());
         Line_chart("##chart", ch->data.points, ImVec2(std::max(cw, c.U(120)), c.U(170)),
-                   c.st.scale);
+                   c.st.scale, g ? g->text.weeks : std::string());
         Tooltip(*ch);
     }
     if (disabled) ImGui::EndDisabled();
@@ -268,7 +310,7 @@ Cell_size Natural_size(const Widget& w, View_ctx& c) {
         return {want, std::min(want, std::max(word, c.U(40)))};
     }
     if (auto* b = dynamic_cast<const Button*>(&w)) {
-        float bw = Button_width(b->caption);
+        float bw = Button_width(One_line(b->caption));
         return {bw, bw};
     }
     if (auto* im = dynamic_cast<const Image*>(&w)) {
@@ -397,9 +439,7 @@ void Draw_list(List_base& l, View_ctx& c, const std::vector<Label*>& heads) {
                     // A figure stays on one line, flush right.
                     auto& lb = static_cast<Label&>(w);
                     right(k, ImGui::CalcTextSize(lb.text.c_str()).x);
-                    ImGui::PushStyleColor(ImGuiCol_Text, lb.color < 0   ? col::bad
-                                                         : lb.color > 0 ? col::good
-                                                                        : col::text);
+                    ImGui::PushStyleColor(ImGuiCol_Text, Text_color(lb.color, lb.text, col::text));
                     ImGui::TextUnformatted(lb.text.c_str());
                     ImGui::PopStyleColor();
                     Tooltip(lb);
@@ -418,6 +458,33 @@ void Draw_list(List_base& l, View_ctx& c) {
     Draw_list(l, c, {});
 }
 
+namespace {
+
+void Draw_folded_help(Label& h, View_ctx& c, bool first) {
+    if (!first) ImGui::Dummy(ImVec2(0, c.U(4)));
+    ImGui::PushID(&h);
+    bool open = c.st.help_open.count(&h) != 0;
+    if (Push_button("##help", "?", ImVec2(c.U(34), 0), open ? Btn::Primary : Btn::Neutral)) {
+        Ui_state* sp = &c.st;
+        const Label* hp = &h;
+        c.Click([sp, hp, open] {
+            if (open)
+                sp->help_open.erase(hp);
+            else
+                sp->help_open.insert(hp);
+        });
+    }
+    Note(c, h);
+    if (open) {
+        ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
+        ImGui::TextWrapped("%s", h.text.c_str());
+        ImGui::PopStyleColor();
+    }
+    ImGui::PopID();
+}
+
+}  // namespace
+
 void Draw_widgets(Widget_group& g, View_ctx& c) {
     const auto& ws = g.Widgets();
     const auto& ls = g.Lists();
@@ -426,7 +493,6 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
     std::vector<std::vector<Label*>> heads(ls.size());
     std::vector<bool> in_head(ws.size(), false);
     for (size_t k = 0; k < ls.size(); ++k) {
-        if (ls[k]->Size() == 0) continue;
         size_t end = std::min(ls[k]->position, ws.size());
         std::vector<size_t> run;
         for (size_t j = end; j-- > 0;) {
@@ -437,6 +503,12 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
             if (!lb->same_line) break;
         }
         if (run.size() < 2 || ws[run.back()]->same_line) continue;
+        // A list with no lines shows no column names over nothing: its
+        // panel's count ("Bonds held: 0/5") already says it is empty.
+        if (ls[k]->Size() == 0) {
+            for (size_t r : run) in_head[r] = true;
+            continue;
+        }
         size_t cols = 0;
         for (size_t i = 0; i < ls[k]->Size(); ++i) {
             size_t v = 0;
@@ -454,6 +526,20 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
     bool amount_label = false;
     for (const Widget* w : ws)
         if (auto* lb = dynamic_cast<const Label*>(w); lb && !lb->heading) amount_label = true;
+    // Long explanations come after what the panel is for, folded behind a
+    // "?", when there is anything else to show.
+    std::vector<Label*> helps;
+    size_t others = 0;
+    for (Widget* w : ws) {
+        if (!w->visible) continue;
+        auto* lb = dynamic_cast<Label*>(w);
+        if (lb && Is_help(*lb))
+            helps.push_back(lb);
+        else if (!(lb && lb->text.empty()))
+            ++others;
+    }
+    for (const List_base* l : ls) others += l->Size();
+    if (others < 3) helps.clear();
     size_t li = 0;
     bool first = true;
     const Widget* prev = nullptr;
@@ -468,6 +554,7 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
         if (i == ws.size()) break;
         Widget& w = *ws[i];
         if (!w.visible || in_head[i]) continue;
+        if (std::find(helps.begin(), helps.end(), ws[i]) != helps.end()) continue;
         // Is the next visible widget on this line? Then a value widget leaves it room.
         bool next_same = false;
         for (size_t j = i + 1; j < ws.size(); ++j)
@@ -482,7 +569,7 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
         float line_end = ImGui::GetWindowPos().x + ImGui::GetContentRegionMax().x;
         float room =
             first ? 0 : line_end - ImGui::GetItemRectMax().x - ImGui::GetStyle().ItemSpacing.x;
-        float known = button ? Button_width(button->caption)
+        float known = button ? Button_width(One_line(button->caption))
                       : image && Picture_size(image->kind).x >= 30
                           ? c.U(Picture_size(image->kind).x)
                           : 0;
@@ -518,6 +605,7 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
         first = false;
         prev = &w;
     }
+    for (Label* h : helps) Draw_folded_help(*h, c, first);
 }
 
 void Draw_panel(Panel& p, View_ctx& c) {

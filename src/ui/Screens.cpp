@@ -131,9 +131,11 @@ void Draw_menu(Menu_scene& m, View_ctx& c) {
                 ImGui::SetCursorScreenPos(
                     ImVec2((st.view.x - w) * 0.5f, top + float(i) * (h + gap)));
                 ImGui::PushID(&b);
-                Btn kind = &b == &m.menu.new_game_btn   ? Btn::Success
-                           : &b == &m.menu.continue_btn ? Btn::Primary
-                                                        : Btn::Menu;
+                // Continue leads only when there is a game to continue.
+                bool saved = c.app.prefs.Has_key("Saved");
+                Btn kind = &b == &m.menu.new_game_btn                ? Btn::Success
+                           : &b == &m.menu.continue_btn && saved ? Btn::Primary
+                                                                 : Btn::Menu;
                 if (!b.interactable) ImGui::BeginDisabled();
                 if (Push_button("##menu_btn", b.caption, ImVec2(w, h), kind)) c.Click(b);
                 Note(c, b);
@@ -153,15 +155,64 @@ void Draw_menu(Menu_scene& m, View_ctx& c) {
 
 // ---- game screen -----------------------------------------------------------
 
+// The digits of a figure, with its sign: "-1,250" reads -1250, "70%" 70.
+std::string Digits(const std::string& s) {
+    std::string out;
+    for (char ch : s)
+        if ((ch >= '0' && ch <= '9') || (ch == '-' && out.empty())) out += ch;
+    return out.empty() || out == "-" ? std::string("0") : out;
+}
+
+// A tooltip with a name in bold and, below it, what the thing is for.
+void Rich_tooltip(View_ctx& c, const std::string& name, const std::string& about) {
+    ImGui::BeginTooltip();
+    ImGui::PushTextWrapPos(c.U(340));
+    if (!name.empty()) {
+        ImGui::PushFont(c.st.fonts.bold);
+        ImGui::TextUnformatted(name.c_str());
+        ImGui::PopFont();
+    }
+    if (!about.empty()) ImGui::TextWrapped("%s", about.c_str());
+    ImGui::PopTextWrapPos();
+    ImGui::EndTooltip();
+}
+
+// How long a figure of the status bar glows after it changed.
+constexpr double kFlash_seconds = 1.2;
+
+// A chip's figure glows green when it rose and red when it fell, for a
+// moment after a week or a purchase, so the player sees what moved.
+ImU32 Chip_face(Ui_state& st, const char* id, const std::string& value, bool bad) {
+    ImU32 base = bad ? col::Rgb(150, 40, 48) : col::navy_light;
+    double now = ImGui::GetTime();
+    auto& f = st.flashes[id];
+    if (f.value != value) {
+        int64_t before = 0, after = 0;
+        bool known = !f.value.empty() && num::Parse_long(Digits(f.value), before) &&
+                     num::Parse_long(Digits(value), after);
+        if (known && before != after) {
+            f.rose = after > before;
+            f.since = now;
+        }
+        f.value = value;
+    }
+    double t = (now - f.since) / kFlash_seconds;
+    if (t < 0 || t >= 1) return base;
+    st.flash_until = std::max(st.flash_until, f.since + kFlash_seconds);
+    return Mix(f.rose ? col::success : col::danger, base, float(t * t));
+}
+
+// A chip of the status bar: an icon and a figure, and what it is in a tooltip.
 void Stat_chip(View_ctx& c, ImVec2& pos, const char* id, void (*icon)(ImDrawList*, ImVec2, ImVec2),
-               const std::string& value, const std::string& tip, bool bad) {
+               const std::string& value, const std::string& name, const std::string& about,
+               bool bad) {
     Ui_state& st = c.st;
     ImGui::PushFont(st.fonts.bold);
     ImVec2 ts = ImGui::CalcTextSize(value.c_str());
     float ih = st.U(18), pad = st.U(9), h = st.U(30);
     ImVec2 a(pos.x, pos.y + (st.U(kStatusH) - h) * 0.5f);
     ImVec2 b(a.x + pad + ih + st.U(7) + ts.x + pad, a.y + h);
-    Fill_round(Dl(), a, b, bad ? col::Rgb(150, 40, 48) : col::navy_light, h * 0.5f);
+    Fill_round(Dl(), a, b, Chip_face(st, id, value, bad), h * 0.5f);
     icon(Dl(), ImVec2(a.x + pad, a.y + (h - ih) * 0.5f),
          ImVec2(a.x + pad + ih, a.y + (h + ih) * 0.5f));
     Dl()->AddText(ImVec2(a.x + pad + ih + st.U(7), a.y + (h - ts.y) * 0.5f), col::on_dark,
@@ -169,7 +220,7 @@ void Stat_chip(View_ctx& c, ImVec2& pos, const char* id, void (*icon)(ImDrawList
     ImGui::PopFont();
     ImGui::SetCursorScreenPos(a);
     ImGui::InvisibleButton(id, ImVec2(b.x - a.x, h));
-    if (!tip.empty() && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", tip.c_str());
+    if ((!name.empty() || !about.empty()) && ImGui::IsItemHovered()) Rich_tooltip(c, name, about);
     pos.x = b.x + st.U(8);
 }
 
@@ -180,6 +231,41 @@ void Star_icon(ImDrawList* d, ImVec2 a, ImVec2 b) {
     Draw_star(d, a, b, true);
 }
 
+// The calendar: the month and the year, and which of its four weeks this is.
+void Date_chip(Game_scene& g, View_ctx& c, ImVec2& pos, float right) {
+    Ui_state& st = c.st;
+    const auto& t = g.text;
+    std::string month = g.V.month >= 0 && size_t(g.V.month) < t.months.size()
+                            ? t.months[size_t(g.V.month)]
+                            : std::string();
+    std::string when = (month.empty() ? "" : month + " ") + std::to_string(g.V.year);
+    ImGui::PushFont(st.fonts.small);
+    ImVec2 ts = ImGui::CalcTextSize(when.c_str());
+    ImGui::PopFont();
+    float h = st.U(30), pad = st.U(9), ih = st.U(18), pip = st.U(4), gap = st.U(3);
+    float pips_w = 4 * pip + 3 * gap;
+    ImVec2 a(pos.x, (st.U(kStatusH) - h) * 0.5f);
+    ImVec2 b(a.x + pad + ih + st.U(7) + std::max(ts.x, pips_w) + pad, a.y + h);
+    if (b.x > right) return;  // a narrow window keeps the essentials
+    Fill_round(Dl(), a, b, col::navy_light, h * 0.5f);
+    Draw_calendar(Dl(), ImVec2(a.x + pad, a.y + (h - ih) * 0.5f),
+                  ImVec2(a.x + pad + ih, a.y + (h + ih) * 0.5f));
+    float tx = a.x + pad + ih + st.U(7);
+    ImGui::PushFont(st.fonts.small);
+    float sh = ImGui::GetTextLineHeight();
+    Dl()->AddText(ImVec2(tx, a.y + st.U(3)), col::on_dark, when.c_str());
+    ImGui::PopFont();
+    for (int i = 0; i < 4; ++i) {
+        ImVec2 p(tx + float(i) * (pip + gap), a.y + st.U(3) + sh + st.U(3));
+        Fill_round(Dl(), p, ImVec2(p.x + pip, p.y + pip),
+                   i <= g.V.week ? col::gold : col::Rgb(255, 255, 255, 50), pip * 0.5f);
+    }
+    ImGui::SetCursorScreenPos(a);
+    ImGui::InvisibleButton("##date", ImVec2(b.x - a.x, h));
+    if (ImGui::IsItemHovered()) Rich_tooltip(c, g.news_show.panel.date.text, {});
+    pos.x = b.x + st.U(8);
+}
+
 void Draw_status(Game_scene& g, View_ctx& c) {
     Ui_state& st = c.st;
     ImDrawList* d = Dl();
@@ -188,19 +274,26 @@ void Draw_status(Game_scene& g, View_ctx& c) {
                col::Rgb(255, 255, 255, 30));
     const auto& bar = g.scene_data_display.bar;
     const auto& t = g.text;
+    auto help = [&](size_t i) { return i < t.help_msgs.size() ? t.help_msgs[i] : std::string(); };
     ImVec2 pos(st.U(12), 0);
-    Stat_chip(c, pos, "##health", Draw_heart, bar.health.text, t.health, false);
-    Stat_chip(c, pos, "##happy", Draw_smile, bar.happiness.text, t.happy, false);
-    Stat_chip(c, pos, "##ap", Draw_bolt, bar.act_points.text, t.AP, false);
-    Stat_chip(c, pos, "##money", Draw_coin, bar.money.text, t.money, g.V.money < 0);
-    Stat_chip(c, pos, "##diamonds", Diamond_icon, bar.diamonds.text, t.diamonds, false);
-    Stat_chip(c, pos, "##ip", Star_icon, bar.in_points.text, t.ip, false);
+    Stat_chip(c, pos, "##health", Draw_heart, bar.health.text, t.health, help(2), false);
+    Stat_chip(c, pos, "##happy", Draw_smile, bar.happiness.text, t.happy, help(2), false);
+    Stat_chip(c, pos, "##ap", Draw_bolt, bar.act_points.text, t.AP, help(1), false);
+    Stat_chip(c, pos, "##money", Draw_coin, bar.money.text, t.money, help(3), g.V.money < 0);
+    Stat_chip(c, pos, "##diamonds", Diamond_icon, bar.diamonds.text, t.diamonds, {}, false);
+    Stat_chip(c, pos, "##ip", Star_icon, bar.in_points.text, t.ip_show.empty() ? t.ip : t.ip_show,
+              {}, false);
 
-    // The way back to the menu, at the far right; the age beside it.
+    // The way back to the menu, at the far right; the date and the age before it.
     const std::string& menu_txt = g.tab_names.bar.to_menu.text;
     float bh = st.U(30);
     float bw = std::max(st.U(90), ImGui::CalcTextSize(menu_txt.c_str()).x + st.U(30));
     ImVec2 bp(st.view.x - bw - st.U(10), (st.U(kStatusH) - bh) * 0.5f);
+    std::string age =
+        (t.pers_age.empty() ? std::string() : t.pers_age + ": ") + std::to_string(g.V.age);
+    ImVec2 as = ImGui::CalcTextSize(age.c_str());
+    bool age_fits = bp.x - as.x - st.U(16) > pos.x;
+    Date_chip(g, c, pos, bp.x - (age_fits ? as.x + st.U(16) : st.U(8)));
     ImGui::SetCursorScreenPos(bp);
     if (Push_button("##to_menu", menu_txt, ImVec2(bw, bh), Btn::Neutral)) {
         App* app = &c.app;
@@ -209,9 +302,6 @@ void Draw_status(Game_scene& g, View_ctx& c) {
         });
     }
     Note(c, g.tab_names.bar.to_menu);
-    std::string age =
-        (t.pers_age.empty() ? std::string() : t.pers_age + ": ") + std::to_string(g.V.age);
-    ImVec2 as = ImGui::CalcTextSize(age.c_str());
     if (bp.x - as.x - st.U(16) > pos.x)
         d->AddText(ImVec2(bp.x - as.x - st.U(14), (st.U(kStatusH) - as.y) * 0.5f),
                    col::on_dark_muted, age.c_str());
@@ -294,9 +384,9 @@ void Lines_table(const char* id, const std::vector<std::string>& lines,
             ImGui::TableNextRow();
             ImGui::TableSetColumnIndex(0);
             int color = colors && i < colors->size() ? (*colors)[i] : 0;
-            if (color != 0) ImGui::PushStyleColor(ImGuiCol_Text, color < 0 ? col::bad : col::good);
+            ImGui::PushStyleColor(ImGuiCol_Text, Text_color(color, lines[i], col::text));
             ImGui::TextWrapped("%s", lines[i].empty() ? " " : lines[i].c_str());
-            if (color != 0) ImGui::PopStyleColor();
+            ImGui::PopStyleColor();
         }
         ImGui::EndTable();
     }
@@ -366,6 +456,13 @@ void Draw_content(Game_scene& g, View_ctx& c) {
         if (tab == Tab_names::News) {
             Draw_news_tab(g, c);
         } else if (Panel* p = g.tab_panels[size_t(tab)]) {
+            // A tab is a whole page: a button of its own that only closes
+            // it would lead nowhere (the tab bar is the way out).
+            const std::string& close = g.text.close;
+            Only_shown page(*p, [&](Widget* w) {
+                auto* b = dynamic_cast<Button*>(w);
+                return !(b && !close.empty() && b->caption == close);
+            });
             Draw_panel(*p, c);
         } else if (size_t(tab) < g.tab_names.bar.tabs.Size()) {
             // A tab whose panel is not built yet shows its name alone.
@@ -401,6 +498,25 @@ void Draw_loading(Game_scene& g, View_ctx& c) {
     ImGui::End();
 }
 
+// The short notice of something done, over the top of the page.
+void Draw_toast(View_ctx& c) {
+    Ui_state& st = c.st;
+    if (st.toast.empty() || ImGui::GetTime() >= st.toast_until) return;
+    ImVec2 ts = ImGui::CalcTextSize(st.toast.c_str());
+    float h = ts.y + st.U(14), w = ts.x + st.U(48);
+    float cx = (st.U(kSideW + kMargin) + st.view.x - st.U(kMargin)) * 0.5f;
+    ImVec2 a(cx - w * 0.5f, st.U(kStatusH + kMargin) + st.U(8)), b(a.x + w, a.y + h);
+    Card_shadow(Dl(), a, b, h * 0.5f, st.U(3), st.U(1), st.U(5), col::Rgb(10, 20, 40, 50));
+    Fill_round(Dl(), a, b, col::success_dark, h * 0.5f);
+    float r = st.U(5);
+    ImVec2 m(a.x + st.U(16), (a.y + b.y) * 0.5f);
+    Dl()->AddLine(ImVec2(m.x - r, m.y), ImVec2(m.x - r * 0.3f, m.y + r * 0.7f), IM_COL32_WHITE,
+                  st.U(2));
+    Dl()->AddLine(ImVec2(m.x - r * 0.3f, m.y + r * 0.7f), ImVec2(m.x + r, m.y - r * 0.8f),
+                  IM_COL32_WHITE, st.U(2));
+    Dl()->AddText(ImVec2(a.x + st.U(32), a.y + st.U(7)), IM_COL32_WHITE, st.toast.c_str());
+}
+
 void Draw_game(Game_scene& g, View_ctx& c) {
     if (g.loader.load_screen.shown) {
         Draw_loading(g, c);
@@ -411,6 +527,7 @@ void Draw_game(Game_scene& g, View_ctx& c) {
         Draw_status(g, c);
         Draw_sidebar(g, c);
         Draw_content(g, c);
+        Draw_toast(c);
     }
     ImGui::End();
 }
@@ -647,25 +764,36 @@ float Last_height(const Panel& p, float guess) {
 
 // A window over the screen: a white card with a coloured top edge and a soft
 // shadow. The ImGui window is larger than the card by the shadow's margin.
-void Draw_window(Panel& p, ImVec2 pos, ImVec2 pivot, View_ctx& c, bool focus) {
+// A window over the screen: a white card with a coloured top edge and a soft
+// shadow, centred on x = cx and within top..bottom. The ImGui window is
+// larger than the card by the shadow's margin. Content taller than the room
+// scrolls inside the card, under its top edge and above its bottom.
+void Draw_window(Panel& p, float cx, float top, float bottom, float y_pivot, View_ctx& c,
+                 bool focus) {
     Ui_state& st = c.st;
-    const float m = st.U(10);
+    const float m = st.U(10), pad_x = st.U(20), pad_y = st.U(18), band = st.U(2);
     float width = Window_width(p, st) + 2 * m;
-    ImGui::SetNextWindowPos(pos, ImGuiCond_Always, pivot);
-    float max_h = st.view.y - st.U(8);
-    ImGui::SetNextWindowSizeConstraints(ImVec2(width, 0), ImVec2(width, max_h));
+    float room = std::max(st.U(60), bottom - top);
+    float body_max = room - 2 * (pad_y + m) - band;
+    auto known = st.content_h.find(&p);
+    float body = known == st.content_h.end() ? body_max : std::min(known->second, body_max);
+    float height = body + band + 2 * (pad_y + m);
+    float y = top + (room - height) * y_pivot;
+    ImGui::SetNextWindowPos(ImVec2(cx, y), ImGuiCond_Always, ImVec2(0.5f, 0.0f));
+    ImGui::SetNextWindowSize(ImVec2(width, height), ImGuiCond_Always);
+    // Until its content has been measured the window is laid out out of
+    // sight, for one frame.
+    bool measuring = known == st.content_h.end();
     if (focus) ImGui::SetNextWindowFocus();
     std::string id = Window_id(p);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(st.U(20) + m, st.U(18) + m));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(pad_x + m, pad_y + m));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
     ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
                              ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
-                             ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |
-                             ImGuiWindowFlags_NoBackground;
-    // A window that fits its content needs no scroll bar; only one as tall
-    // as the screen scrolls.
-    if (Window_size(id).y < max_h - 1.0f) flags |= ImGuiWindowFlags_NoScrollbar;
+                             ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar |
+                             ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoBackground;
     bool open = ImGui::Begin(id.c_str(), nullptr, flags);
+    if (measuring) Hide_current_window();
     ImGui::PopStyleVar(2);
     if (open) {
         ImVec2 wp = ImGui::GetWindowPos(), ws = ImGui::GetWindowSize();
@@ -680,10 +808,23 @@ void Draw_window(Panel& p, ImVec2 pos, ImVec2 pivot, View_ctx& c, bool focus) {
         Fill_round(d, a, ImVec2(b.x, a.y + r * 2), Window_accent(p), r, ImDrawFlags_RoundCornersTop);
         d->PopClipRect();
         d->PopClipRect();
-        ImGui::Dummy(ImVec2(0, st.U(2)));
-        ImGui::PushTextWrapPos(0.0f);
-        Draw_panel(p, c);
-        ImGui::PopTextWrapPos();
+        ImGui::Dummy(ImVec2(0, band));
+        ImGui::SetCursorPosY(ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y);
+        ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize, st.U(8));
+        bool scrolls = known != st.content_h.end() && known->second > body_max + 0.5f;
+        if (ImGui::BeginChild("##body", ImVec2(0, body), false,
+                              scrolls ? 0 : ImGuiWindowFlags_NoScrollbar)) {
+            ImGui::PushTextWrapPos(0.0f);
+            bool recording = st.record_items;
+            st.record_items = recording && !measuring;  // nothing there to click yet
+            Draw_panel(p, c);
+            st.record_items = recording;
+            ImGui::PopTextWrapPos();
+            // What the content needs, for the next frame's size.
+            st.content_h[&p] = std::max(1.0f, ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y);
+        }
+        ImGui::EndChild();
+        ImGui::PopStyleVar();
     }
     ImGui::End();
 }
@@ -761,6 +902,22 @@ void Lang_view(Panel& p, View_ctx& c) {
         Note(c, b);
         ImGui::PopID();
     }
+}
+
+// Starting over deletes the saved game: the button says so in the
+// warning colour, and names what it starts rather than "continue".
+void New_game_warning_view(Panel& p, View_ctx& c) {
+    auto& w = static_cast<Game_launcher::Warn_panel&>(p);
+    auto* m = dynamic_cast<Menu_scene*>(&c.app.Current());
+    ImGui::TextWrapped("%s", w.message.text.c_str());
+    ImGui::Dummy(ImVec2(0, c.U(6)));
+    if (Push_button("##close", w.close_btn.caption, ImVec2(0, 0), Btn::Neutral)) c.Click(w.close_btn);
+    Note(c, w.close_btn);
+    ImGui::SameLine();
+    const std::string& start = m && !m->start_lang.new_game.empty() ? m->start_lang.new_game
+                                                                   : w.continue_btn.caption;
+    if (Push_button("##delete", start, ImVec2(0, 0), Btn::Danger)) c.Click(w.continue_btn);
+    Note(c, w.continue_btn);
 }
 
 // Volume sliders take effect when let go: the settings file is written
@@ -842,6 +999,10 @@ void Sync_scene(App& app, Ui_state& st) {
     st.scene_index = app.Scene_index();
     st.order.clear();
     st.appeared.clear();
+    st.flashes.clear();
+    st.toast.clear();
+    st.help_open.clear();
+    st.content_h.clear();
     st.news_log = st.start_log;
     st.tab = -1;
     if (app.Scene_index() == App::kGame) Select_tab(app, st, st.start_tab);
@@ -865,6 +1026,7 @@ void Register_builtin_views() {
     Register_view("no_diam_tbl", No_diam_view);
     Register_view("lang_tbl", Lang_view);
     Register_view("Options_tbl", Options_view);
+    Register_view("new_game_war", New_game_warning_view);
     Register_view("win_msg", Stars_view);
     Register_view("rate_tbl", Stars_view);
     Register_trade_views();
@@ -931,8 +1093,15 @@ std::vector<Open_window> Open_windows(App& app, Ui_state& st) {
     return out;
 }
 
-bool Animating(App& app, const Ui_state&) {
-    return app.sched.Animating() || app.Loading();
+double Seconds_to_change(const Ui_state& st) {
+    if (!ImGui::GetCurrentContext() || st.toast.empty()) return Scheduler::never;
+    double left = st.toast_until - ImGui::GetTime();
+    return left > 0 ? left : Scheduler::never;
+}
+
+bool Animating(App& app, const Ui_state& st) {
+    return app.sched.Animating() || app.Loading() ||
+           (ImGui::GetCurrentContext() && ImGui::GetTime() < st.flash_until);
 }
 
 void Draw_app(App& app, Ui_state& st) {
@@ -956,22 +1125,30 @@ void Draw_app(App& app, Ui_state& st) {
         Modal_sheet(st);
         stack.push_back(kSheet_id);
     }
-    // Dialogs in the middle, a window opened from another a little lower;
-    // notices above them all, in a column down the middle of the screen.
+    // Dialogs in the middle of the room below the status bar, a window
+    // opened from another a little lower. Notices answer what was just
+    // pressed: over a usable screen they stand in a column in the middle;
+    // over a dialog the game waits on they stack above it, never on its
+    // text or its buttons.
+    float top = st.U(6), bottom = st.view.y - st.U(6);
+    if (dynamic_cast<Game_scene*>(&sc)) top += st.U(kStatusH);
     float notices_h = 0, gap = st.U(2);
     for (const Open_window& w : wins)
         if (w.notice) notices_h += Last_height(*w.panel, st.U(130)) + gap;
-    float ny = std::max(st.U(4), (st.view.y - notices_h) * 0.5f);
+    float ny = modal ? top : std::max(top, top + (bottom - top - notices_h) * 0.5f);
+    float dialogs_top = modal ? std::min(top + notices_h, bottom - st.U(160)) : top;
     for (const Open_window& w : wins) {
         bool focus =
             std::find(st.appeared.begin(), st.appeared.end(), w.panel) != st.appeared.end();
         if (w.notice) {
-            Draw_window(*w.panel, ImVec2(st.view.x * 0.5f, ny), ImVec2(0.5f, 0.0f), c, focus);
-            ny += Last_height(*w.panel, st.U(130)) + gap;
+            float h = Last_height(*w.panel, st.U(130));
+            Draw_window(*w.panel, st.view.x * 0.5f, ny, ny + std::min(h, bottom - ny), 0.0f, c,
+                        focus);
+            ny += h + gap;
         } else {
             float off = st.U(18) * float(w.depth);
-            Draw_window(*w.panel, ImVec2(st.view.x * 0.5f + off, st.view.y * 0.5f + off),
-                        ImVec2(0.5f, 0.5f), c, focus);
+            Draw_window(*w.panel, st.view.x * 0.5f + off, dialogs_top + off, bottom, 0.5f, c,
+                        focus);
         }
         stack.push_back(Window_id(*w.panel));
     }

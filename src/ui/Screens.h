@@ -4,6 +4,7 @@
 // whole front end can be drawn headless with an ImGui context and no backend.
 #include <vector>
 
+#include "platform/Scheduler.h"
 #include "ui/Ui_state.h"
 
 class App;
@@ -38,6 +39,9 @@ std::vector<Open_window> Open_windows(App& app, Ui_state& st);
 
 // Something on screen moves by itself: the window keeps drawing frames.
 bool Animating(App& app, const Ui_state& st);
+// Seconds from the last frame until the picture changes by itself (a
+// notice that goes away), or Scheduler::never.
+double Seconds_to_change(const Ui_state& st);
 
 void Register_builtin_views();
 

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -28,7 +29,6 @@
 #include <unistd.h>
 
 #include "persistence/Params.h"
-#include "platform/Files.h"
 #include "platform/Number_format.h"
 #include "platform/Shell.h"
 #include "scenes/App.h"
@@ -287,6 +287,11 @@ public:
         while (!quit_) {
             Wait();
             bool due = Advance_time();
+            // The picture changes by itself (a notice goes away).
+            if (Now() >= ui_due_) {
+                due = true;
+                ui_due_ = Scheduler::never;
+            }
             int fed = Feed();
             if (fed > 0 || due || f_.app.Pump()) settle_ = std::max(settle_, kSettle);
             bool moving = Moving();
@@ -303,6 +308,7 @@ public:
                 ++changing_;
             }
             drawn_ = hash;
+            ui_due_ = Now() + ui::Seconds_to_change(f_.st);
             // In a burst of queued keys only the last frame is shown.
             if (input_.Empty() && (hash != shown_ || must_present_)) Present(hash);
             if (frames_ > 0 && ++drawn_frames_ >= frames_) quit_ = true;
@@ -317,6 +323,10 @@ private:
 
     bool Moving() const { return ui::Animating(f_.app, f_.st) || frames_ > 0; }
 
+    double Now() const {
+        return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+    }
+
     double Since_last() const {
         return double(SDL_GetPerformanceCounter() - last_) / double(SDL_GetPerformanceFrequency());
     }
@@ -327,7 +337,7 @@ private:
         bool pending = !input_.Empty() || settle_ > 0 || must_present_ || frames_ > 0;
         SDL_Event ev;
         if (!pending) {
-            double until = f_.app.sched.Until_next() - Since_last();
+            double until = std::min(f_.app.sched.Until_next() - Since_last(), ui_due_ - Now());
             if (Moving()) until = std::min(until, vsync_ ? 0.0 : kFrame - Since_last_present());
             bool got;
             if (until == Scheduler::never)
@@ -398,7 +408,16 @@ private:
             out += it.name + " " + std::to_string(int(it.min.x)) + " " +
                    std::to_string(int(it.min.y)) + " " + std::to_string(int(it.max.x)) + " " +
                    std::to_string(int(it.max.y)) + "\n";
-        files::Write_atomic(probe_, out);
+        // Replaced whole, so a reader never sees half a file; not flushed
+        // to disk, which a test's file needs no more than it costs.
+        std::filesystem::path tmp = probe_;
+        tmp += ".tmp";
+        {
+            std::ofstream f(tmp, std::ios::trunc);
+            f << out;
+        }
+        std::error_code ec;
+        std::filesystem::rename(tmp, probe_, ec);
     }
 
     Imgui_frames& f_;
@@ -414,6 +433,7 @@ private:
     bool quit_ = false;
     std::filesystem::path probe_;
     int presented_ = 0;
+    double ui_due_ = Scheduler::never;  // when the picture changes by itself
 };
 
 }  // namespace

@@ -144,7 +144,7 @@ protected:
         io.MouseDown[0] = true;
         Frame(1);
         io.MouseDown[0] = false;
-        Frame(2);
+        Frame(3);  // as the window does: until what the click opened has settled
     }
     // Hands queued window events to ImGui as the window does, a frame at a
     // time, with the game's shortcuts listening.
@@ -156,7 +156,7 @@ protected:
             q.Apply(ImGui::GetIO());
             Frame(1);
         }
-        Frame(2);
+        Frame(3);
     }
     std::vector<std::string> Open_names() {
         std::vector<std::string> out;
