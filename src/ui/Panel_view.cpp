@@ -379,8 +379,9 @@ void Draw_list(List_base& l, View_ctx& c, const std::vector<Label*>& heads) {
     }
     // Every column gets its widest cell while the line has room; when it has
     // not, the widest texts wrap first and the short ones stay whole.
+    // Each cell is padded on both sides, and the table on its outer edges.
     float pad = ImGui::GetStyle().CellPadding.x * 2;
-    float avail = ImGui::GetContentRegionAvail().x - pad * float(cols) - 1;
+    float avail = ImGui::GetContentRegionAvail().x - pad * float(cols + 1) - 1;
     float want = 0;
     for (const auto& s : size) want += s.want;
     std::vector<float> width(cols);
@@ -431,6 +432,13 @@ void Draw_list(List_base& l, View_ctx& c, const std::vector<Label*>& heads) {
             bool framed = std::any_of(rows[i].begin(), rows[i].end(), [](const Widget* w) {
                 return !dynamic_cast<const Label*>(w) && !dynamic_cast<const Image*>(w);
             });
+            // ImGui lowers a whole row to the buttons' text line without
+            // counting that in the row's height: a row with a text that
+            // wraps keeps its texts at the top, so no line falls outside it.
+            for (size_t k = 0; framed && k < rows[i].size() && k < cols; ++k)
+                if (auto* lw = dynamic_cast<const Label*>(rows[i][k]);
+                    lw && ImGui::CalcTextSize(lw->text.c_str()).x > width[k])
+                    framed = false;
             for (size_t k = 0; k < rows[i].size() && k < cols; ++k) {
                 Widget& w = *rows[i][k];
                 ImGui::TableSetColumnIndex(int(k));
