@@ -577,10 +577,13 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
         float line_end = ImGui::GetWindowPos().x + ImGui::GetContentRegionMax().x;
         float room =
             first ? 0 : line_end - ImGui::GetItemRectMax().x - ImGui::GetStyle().ItemSpacing.x;
+        auto* label = dynamic_cast<Label*>(&w);
+        // A text may wrap, but never inside a word.
         float known = button ? Button_width(One_line(button->caption))
                       : image && Picture_size(image->kind).x >= 30
                           ? c.U(Picture_size(image->kind).x)
-                          : 0;
+                      : label && !label->text.empty() ? Natural_size(*label, c).least
+                                                      : 0;
         // Buttons in a row share a line while they fit: a dialog's answers
         // sit side by side without every panel asking for it.
         bool flows =

@@ -231,7 +231,8 @@ void Star_icon(ImDrawList* d, ImVec2 a, ImVec2 b) {
     Draw_star(d, a, b, true);
 }
 
-// The calendar: the month and the year, and which of its four weeks this is.
+// The calendar: the month and the year over the week of the month (four
+// pips) and the character's age.
 void Date_chip(Game_scene& g, View_ctx& c, ImVec2& pos, float right) {
     Ui_state& st = c.st;
     const auto& t = g.text;
@@ -239,31 +240,47 @@ void Date_chip(Game_scene& g, View_ctx& c, ImVec2& pos, float right) {
                             ? t.months[size_t(g.V.month)]
                             : std::string();
     std::string when = (month.empty() ? "" : month + " ") + std::to_string(g.V.year);
-    ImGui::PushFont(st.fonts.small);
-    ImVec2 ts = ImGui::CalcTextSize(when.c_str());
-    ImGui::PopFont();
-    float h = st.U(30), pad = st.U(9), ih = st.U(18), pip = st.U(4), gap = st.U(3);
+    std::string age =
+        (t.pers_age.empty() ? std::string() : t.pers_age + ": ") + std::to_string(g.V.age);
+    float h = st.U(34), pad = st.U(10), ih = st.U(18), pip = st.U(4), gap = st.U(3);
     float pips_w = 4 * pip + 3 * gap;
-    ImVec2 a(pos.x, (st.U(kStatusH) - h) * 0.5f);
-    ImVec2 b(a.x + pad + ih + st.U(7) + std::max(ts.x, pips_w) + pad, a.y + h);
-    if (b.x > right) return;  // a narrow window keeps the essentials
-    Fill_round(Dl(), a, b, col::navy_light, h * 0.5f);
-    Draw_calendar(Dl(), ImVec2(a.x + pad, a.y + (h - ih) * 0.5f),
-                  ImVec2(a.x + pad + ih, a.y + (h + ih) * 0.5f));
-    float tx = a.x + pad + ih + st.U(7);
     ImGui::PushFont(st.fonts.small);
+    ImVec2 ts = ImGui::CalcTextSize(when.c_str()), as = ImGui::CalcTextSize(age.c_str());
     float sh = ImGui::GetTextLineHeight();
-    Dl()->AddText(ImVec2(tx, a.y + st.U(3)), col::on_dark, when.c_str());
-    ImGui::PopFont();
-    for (int i = 0; i < 4; ++i) {
-        ImVec2 p(tx + float(i) * (pip + gap), a.y + st.U(3) + sh + st.U(3));
-        Fill_round(Dl(), p, ImVec2(p.x + pip, p.y + pip),
-                   i <= g.V.week ? col::gold : col::Rgb(255, 255, 255, 50), pip * 0.5f);
+    float inner = std::max(ts.x, pips_w + st.U(8) + as.x);
+    ImVec2 a(pos.x, (st.U(kStatusH) - h) * 0.5f);
+    ImVec2 b(a.x + pad + ih + st.U(8) + inner + pad, a.y + h);
+    if (b.x > right) {  // a narrow window: the month and the age only
+        inner = std::max(ts.x, as.x);
+        b.x = a.x + pad + inner + pad;
     }
-    ImGui::SetCursorScreenPos(a);
-    ImGui::InvisibleButton("##date", ImVec2(b.x - a.x, h));
-    if (ImGui::IsItemHovered()) Rich_tooltip(c, g.news_show.panel.date.text, {});
-    pos.x = b.x + st.U(8);
+    if (b.x <= right) {
+        bool icon = b.x - a.x > pad + inner + pad + 1;
+        Fill_round(Dl(), a, b, col::navy_light, h * 0.5f);
+        float tx = a.x + pad;
+        if (icon) {
+            Draw_calendar(Dl(), ImVec2(tx, a.y + (h - ih) * 0.5f),
+                          ImVec2(tx + ih, a.y + (h + ih) * 0.5f));
+            tx += ih + st.U(8);
+        }
+        float y0 = a.y + (h - 2 * sh) * 0.5f;
+        Dl()->AddText(ImVec2(tx, y0), col::on_dark, when.c_str());
+        float x = tx;
+        if (icon) {
+            for (int i = 0; i < 4; ++i) {
+                ImVec2 p(x + float(i) * (pip + gap), y0 + sh + (sh - pip) * 0.5f);
+                Fill_round(Dl(), p, ImVec2(p.x + pip, p.y + pip),
+                           i <= g.V.week ? col::gold : col::Rgb(255, 255, 255, 50), pip * 0.5f);
+            }
+            x += pips_w + st.U(8);
+        }
+        Dl()->AddText(ImVec2(x, y0 + sh), col::on_dark_muted, age.c_str());
+        ImGui::SetCursorScreenPos(a);
+        ImGui::InvisibleButton("##date", ImVec2(b.x - a.x, h));
+        if (ImGui::IsItemHovered()) Rich_tooltip(c, g.news_show.panel.date.text, age);
+        pos.x = b.x + st.U(8);
+    }
+    ImGui::PopFont();
 }
 
 void Draw_status(Game_scene& g, View_ctx& c) {
@@ -284,16 +301,12 @@ void Draw_status(Game_scene& g, View_ctx& c) {
     Stat_chip(c, pos, "##ip", Star_icon, bar.in_points.text, t.ip_show.empty() ? t.ip : t.ip_show,
               {}, false);
 
-    // The way back to the menu, at the far right; the date and the age before it.
+    // The way back to the menu at the far right, the calendar before it.
     const std::string& menu_txt = g.tab_names.bar.to_menu.text;
     float bh = st.U(30);
     float bw = std::max(st.U(90), ImGui::CalcTextSize(menu_txt.c_str()).x + st.U(30));
     ImVec2 bp(st.view.x - bw - st.U(10), (st.U(kStatusH) - bh) * 0.5f);
-    std::string age =
-        (t.pers_age.empty() ? std::string() : t.pers_age + ": ") + std::to_string(g.V.age);
-    ImVec2 as = ImGui::CalcTextSize(age.c_str());
-    bool age_fits = bp.x - as.x - st.U(16) > pos.x;
-    Date_chip(g, c, pos, bp.x - (age_fits ? as.x + st.U(16) : st.U(8)));
+    Date_chip(g, c, pos, bp.x - st.U(8));
     ImGui::SetCursorScreenPos(bp);
     if (Push_button("##to_menu", menu_txt, ImVec2(bw, bh), Btn::Neutral)) {
         App* app = &c.app;
@@ -302,9 +315,6 @@ void Draw_status(Game_scene& g, View_ctx& c) {
         });
     }
     Note(c, g.tab_names.bar.to_menu);
-    if (bp.x - as.x - st.U(16) > pos.x)
-        d->AddText(ImVec2(bp.x - as.x - st.U(14), (st.U(kStatusH) - as.y) * 0.5f),
-                   col::on_dark_muted, age.c_str());
 }
 
 void Next_move(App& app) {
@@ -1142,8 +1152,7 @@ void Draw_app(App& app, Ui_state& st) {
             std::find(st.appeared.begin(), st.appeared.end(), w.panel) != st.appeared.end();
         if (w.notice) {
             float h = Last_height(*w.panel, st.U(130));
-            Draw_window(*w.panel, st.view.x * 0.5f, ny, ny + std::min(h, bottom - ny), 0.0f, c,
-                        focus);
+            Draw_window(*w.panel, st.view.x * 0.5f, ny, bottom, 0.0f, c, focus);
             ny += h + gap;
         } else {
             float off = st.U(18) * float(w.depth);
