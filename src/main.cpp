@@ -7,18 +7,12 @@
 #include "console/Console.h"
 #include "core/Game_config.h"
 #include "platform/Files.h"
+#include "platform/Game_data.h"
 #include "scenes/App.h"
 
 #ifdef WF_HAVE_UI
 #include "ui/Window.h"
 #endif
-
-namespace {
-std::filesystem::path Default_resources() {
-    if (const char* env = std::getenv("WF_RESOURCES"); env && *env) return env;
-    return WF_SOURCE_ASSETS;
-}
-}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Weekly Fortune: a life and business simulation, one week per turn."};
@@ -40,8 +34,10 @@ int main(int argc, char** argv) {
 
     App_options opt;
     opt.data_dir = data_dir.empty() ? files::Default_data_dir() : std::filesystem::path(data_dir);
-    opt.resources = resources.empty() ? Default_resources() : std::filesystem::path(resources);
-    opt.config = config.empty() ? Game_config::Default_path() : std::filesystem::path(config);
+    auto game_files = game_data::Locate(resources, config, std::cerr);
+    if (!game_files) return 1;
+    opt.resources = game_files->resources;
+    opt.config = game_files->config;
     if (!seed_opt->count())
         seed = uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
     opt.seed = seed;

@@ -1,6 +1,6 @@
 // Writes the identity language resource, in which every text is its own key,
 // so that tests and console runs read how a text was composed
-// ("spending_header:1,234") instead of a translation.
+// ("spending_header: 1,234", "buy_q_txt(10; 3,200)") instead of a translation.
 //
 //   make_identity_lang tests/data/identity/Lang/EN.xml
 #include <cstdio>

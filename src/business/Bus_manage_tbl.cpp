@@ -68,7 +68,7 @@ void Put_money_tbl::Minus_1000() {
 }
 
 void Put_money_tbl::Change_text() {
-    sum_lbl.text = text.you_put + ":" + num::Group(my_inp_sum);
+    sum_lbl.text = text.Labelled(text.you_put, num::Group(my_inp_sum));
 }
 
 void Put_money_tbl::Confrm() {
@@ -133,10 +133,10 @@ void Pay_div_tbl::Change_text() {
     taxes_sum = num::To_long(tax_rates[size_t(Clamp_idx(V.country, 3))] *
                              static_cast<float>(pay_sum) * (1.0f - acc));
     your_share = num::To_long(owned * static_cast<float>(pay_sum - taxes_sum));
-    pay_lbl.text = text.pay + ": " + num::Group0(pay_sum);
+    pay_lbl.text = text.Labelled(text.pay, num::Group(pay_sum));
     receive_lbl.text =
-        text.you_receive + "(" + num::Percent(owned) + "):" + num::Group0(your_share);
-    taxes_lbl.text = text.taxes + ": " + num::Group0(taxes_sum);
+        text.Labelled(text.you_receive + " (" + num::Percent(owned) + ")", num::Group(your_share));
+    taxes_lbl.text = text.Labelled(text.taxes, num::Group(taxes_sum));
 }
 
 void Pay_div_tbl::Confirm() {
@@ -199,8 +199,8 @@ void Upgr_ob_tbl::Minus_1000() {
 
 void Upgr_ob_tbl::Change_text() {
     up_ob_sum = pay_sum / 50;
-    pay_lbl.text = text.pay + ": " + num::Group0(pay_sum);
-    grow_lbl.text = text.ob_grow + ": " + num::Group0(up_ob_sum);
+    pay_lbl.text = text.Labelled(text.pay, num::Group(pay_sum));
+    grow_lbl.text = text.Labelled(text.ob_grow, num::Group(up_ob_sum));
 }
 
 void Upgr_ob_tbl::Confirm() {
@@ -231,7 +231,7 @@ Take_loan_bus::Take_loan_bus(Game_scene& s, Panel* parent)
     confirm_btn.on_click = [this] { Confirm(); };
     on_show = [this] {
         header.text = text.take_loan_btn;
-        sum_lbl.text = text.take + ":0";
+        sum_lbl.text = text.Labelled(text.take, "0");
         close_btn.caption = text.close;
         confirm_btn.caption = text.confirm;
     };
@@ -260,7 +260,7 @@ void Take_loan_bus::Minus_1000() {
 }
 
 void Take_loan_bus::Change_text() {
-    sum_lbl.text = text.take + ":" + num::Group0(sum);
+    sum_lbl.text = text.Labelled(text.take, num::Group(sum));
 }
 
 void Take_loan_bus::Confirm() {
@@ -284,7 +284,7 @@ Repay_loan_bus::Repay_loan_bus(Game_scene& s, Panel* parent)
     confirm_btn.on_click = [this] { Confirm(); };
     on_show = [this] {
         header.text = text.return_loan_btn;
-        sum_lbl.text = text.repay + ":0";
+        sum_lbl.text = text.Labelled(text.repay, "0");
         close_btn.caption = text.close;
         confirm_btn.caption = text.confirm;
     };
@@ -313,7 +313,7 @@ void Repay_loan_bus::Minus_1000() {
 }
 
 void Repay_loan_bus::Change_text() {
-    sum_lbl.text = text.repay + ":" + (repay_sum > 0 ? num::Group(repay_sum) : "0");
+    sum_lbl.text = text.Labelled(text.repay, num::Group(std::max<int64_t>(repay_sum, 0)));
 }
 
 void Repay_loan_bus::Confirm() {
@@ -345,8 +345,8 @@ Forecast_bus_tbl::Forecast_bus_tbl(Game_scene& s, Panel* parent)
     close_btn.on_click = [this] { Hide(); };
     on_show = [this] {
         sw = V.bus_sw;
-        text_lbl.text = text.forecast_txt + std::to_string(ap_price) + " " + text.AP + " " +
-                        std::to_string(ip_price) + " " + text.ip;
+        text_lbl.text = text.forecast_txt + num::Group(ap_price) + " " + text.AP + ", " +
+                        num::Group(ip_price) + " " + text.ip;
         close_btn.caption = text.close;
         pos_btn.caption = text.pos_forecast;
         neg_btn.caption = text.neg_forecast;
@@ -510,36 +510,41 @@ void Bus_manage_tbl::Change_text() {
     const int size = Clamp_idx(c->bus_size, 7);
     const int type = Clamp_idx(c->type, 5);
     const int strat = Clamp_idx(c->strategy, 4);
-    p.header.text =
-        text.company + ": " + c->bus_name + ". " + text.size + ": " + text.bus_sizes[size_t(size)];
-    p.management.text = text.CEO_name + ": " + (c->you_ceo ? V.player_name : text.hired);
-    p.strat_caption.text = text.comp_strat + ":";
+    p.header.text = text.Labelled(text.company, c->bus_name) + ". " +
+                    text.Labelled(text.size, text.bus_sizes[size_t(size)]);
+    p.management.text = text.Labelled(text.CEO_name, c->you_ceo ? V.player_name : text.hired);
+    p.strat_caption.text = text.Colon(text.comp_strat);
     p.strat_select.options.assign(text.c_strat.begin(), text.c_strat.end());
     // Set without the change event: redrawing is not a choice of the player.
     p.strat_select.value = strat;
     p.strat_select.caption = text.c_strat[size_t(strat)];
-    p.salary_lbl.text =
-        text.manag_salary + ": " + (c->pay_salary ? num::Group(c->salary) : std::string("0"));
+    p.salary_lbl.text = text.Labelled(text.manag_salary, num::Group(c->pay_salary ? c->salary : 0));
     p.manage_personaly_tog.on = c->you_ceo;
     p.manage_pers_lbl.text = text.manage_pers;
     p.pay_salary_tog.on = c->pay_salary;
     p.pay_salary_lbl.text = text.pay_salary;
-    p.industry.text = text.ind_branch + ": " + text.bus_ind_names[size_t(type)];
+    p.industry.text = text.Labelled(text.ind_branch, text.bus_ind_names[size_t(type)]);
     int cycle = std::clamp(S.bus_manager.Cycle(c->type), -1, 1);
-    p.industry_state.text = text.industry_state + ": " + text.subind_names[size_t(cycle + 1)];
-    p.size.text = text.size + ": " + text.bus_sizes[size_t(size)];
+    p.industry_state.text =
+        text.Labelled(text.industry_state, text.subind_names[size_t(cycle + 1)]);
+    p.size.text = text.Labelled(text.size, text.bus_sizes[size_t(size)]);
     p.upgrade_btn.caption = text.upgrade_btn;
     float progress = static_cast<float>(c->oborot) /
                      static_cast<float>(S.bus_manager.upgrade_levels[size_t(size)]);
-    p.next_level.text = text.next_level_txt + ": " + num::Percent(std::clamp(progress, 0.0f, 1.0f));
+    p.next_level.text =
+        text.Labelled(text.next_level_txt, num::Percent(std::clamp(progress, 0.0f, 1.0f)));
     int k = std::clamp(S.bus_manager.Compet(c->type), 0, 2);
-    p.competitors.text = text.compet_act + ":" + text.compet_names[size_t(k)];
-    p.oborot.text = text.oborot + ": " + num::Group(c->oborot) + " (" + num::Percent(c->ob_delta) +
-                    text.per_week + ")";
-    p.effort.text = text.my_effort + ": " + num::Percent(c->comp_effort) + " (" +
-                    num::Percent(c->effort_delta) + text.per_week + ")";
-    p.rentabeln.text = text.rentabeln + ": " + num::Percent(c->rentabeln);
-    p.costs.text = text.addit_wages + ": " + num::Group0(c->addit_wages);
+    // The level names carry a space to follow the caption directly.
+    std::string_view level = text.compet_names[size_t(k)];
+    while (!level.empty() && level.front() == ' ') level.remove_prefix(1);
+    p.competitors.text = text.Labelled(text.compet_act, level);
+    p.oborot.text = text.Labelled(text.oborot, num::Group(c->oborot) + " (" +
+                                                   num::Percent(c->ob_delta) + text.per_week + ")");
+    p.effort.text =
+        text.Labelled(text.my_effort, num::Percent(c->comp_effort) + " (" +
+                                          num::Percent(c->effort_delta) + text.per_week + ")");
+    p.rentabeln.text = text.Labelled(text.rentabeln, num::Percent(c->rentabeln));
+    p.costs.text = text.Labelled(text.addit_wages, num::Group(c->addit_wages));
     p.incr_oborot_btn.caption = text.incr_oborot;
     p.trade_stocks_btn.caption = text.trade_stocks;
     p.comp_list_btn.caption = text.comp_list;
@@ -547,11 +552,12 @@ void Bus_manage_tbl::Change_text() {
     p.dividends_btn.caption = text.dividends;
     p.repay_btn.caption = text.repay;
     p.take_loan_btn.caption = text.take_loan_btn;
-    p.account.text = text.account + ": " + num::Group0(c->balance) + " (" +
-                     num::Group0(c->balance_delta) + text.per_week + ")";
+    p.account.text =
+        text.Labelled(text.account, num::Group(c->balance) + " (" + num::Signed(c->balance_delta) +
+                                        text.per_week + ")");
     p.account.color = c->balance < 0 ? -1 : 0;
-    p.loan.text = text.you_owe + ": " + num::Group0(c->loan_sum);
-    p.interest.text = text.loan_payment + ": " + num::Group0(c->loan_percent);
+    p.loan.text = text.Labelled(text.you_owe, num::Group(c->loan_sum));
+    p.interest.text = text.Labelled(text.loan_payment, num::Group(c->loan_percent));
 }
 
 void Bus_manage_tbl::Set_strategy(int set) {

@@ -234,7 +234,7 @@ void Bus_manager::Next_move() {
             V.money += c.salary;
             total += c.salary;
         }
-    if (total > 0) msg.Log_msg(text.bus_salary + ": " + num::Group(total));
+    if (total > 0) msg.Log_msg(text.Labelled(text.bus_salary, num::Group(total)));
     for (size_t i = 0; i < list.size(); ++i) Calculate(int(i));
     S.bus_manage_tbl.Refresh_after_turn();
     if (S.bus_set_tbl.panel.shown) S.bus_set_tbl.Change_text();

@@ -66,16 +66,16 @@ void Open_bus_tbl::Change_text() {
     header.text = text.open_bus_header;
     ind_lbl.text = text.ind_branch;
     size_lbl.text = text.bus_size;
-    price_lbl.text = text.price + ": " + num::Group(start_prices[size_t(bus_size)]);
+    price_lbl.text = text.Labelled(text.price, num::Group(start_prices[size_t(bus_size)]));
     descr.text = text.inv_disclaimer;
     close_btn.caption = text.close;
     investors_btn.caption = text.investors;
     pay_btn.caption = text.pay;
     inv_tbl.head.text = text.investor_terms_head;
     inv_tbl.terms.text = text.investor_c_terms_txt + " " +
-                         num::Percent(share[size_t(Clamp_idx(V.country, 3))]) + ". " + text.price +
-                         ": " + std::to_string(inv_ap_price) + " " + text.AP + " " +
-                         std::to_string(inv_inp_price) + " " + text.ip;
+                         num::Percent(share[size_t(Clamp_idx(V.country, 3))]) + ". " +
+                         text.Labelled(text.price, num::Group(inv_ap_price) + " " + text.AP + ", " +
+                                                       num::Group(inv_inp_price) + " " + text.ip);
     inv_tbl.close_btn.caption = text.close;
     inv_tbl.confirm_btn.caption = text.confirm;
     auto& name = S.bus_manage_tbl.name_tbl;
@@ -189,16 +189,17 @@ void Bus_set_tbl::Change_text() {
     panel.rows.Clear();
     int limit = bus_limits[size_t(Clamp_idx(V.sk_business, 6))];
     panel.header.text =
-        text.bus_sel_t_h + std::to_string(V.bus_data.size()) + "/" + std::to_string(limit);
+        text.bus_sel_t_h + num::Group(int64_t(V.bus_data.size())) + "/" + num::Group(limit);
     for (size_t i = 0; i < V.bus_data.size(); ++i) {
         const Bus_data& b = V.bus_data[i];
         Bus_cont_btn& r = panel.rows.Add();
         r.bus_num = int(i);
         r.name.heading = true;
-        r.name.text = text.company + ": " + b.bus_name;
-        r.industry.text = text.ind_branch + ": " + text.bus_ind_names[size_t(Clamp_idx(b.type, 5))];
-        r.size.text = text.size + ": " + text.bus_sizes[size_t(Clamp_idx(b.bus_size, 7))];
-        r.account.text = text.account + ": " + num::Group(b.balance);
+        r.name.text = text.Labelled(text.company, b.bus_name);
+        r.industry.text =
+            text.Labelled(text.ind_branch, text.bus_ind_names[size_t(Clamp_idx(b.type, 5))]);
+        r.size.text = text.Labelled(text.size, text.bus_sizes[size_t(Clamp_idx(b.bus_size, 7))]);
+        r.account.text = text.Labelled(text.account, num::Group(b.balance));
         r.account.color = b.balance < 0 ? -1 : 0;
         r.open_btn.caption = text.management;
         r.open_btn.on_click = [this, i] { S.bus_manager.Open_bus_man_tbl(int(i)); };

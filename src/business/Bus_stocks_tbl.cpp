@@ -51,8 +51,7 @@ void Buy_stocks_bus::Set_buy_num(float set) {
 void Buy_stocks_bus::Change_text() {
     Bus_data* c = Company_at(V, sw);
     stocks_price = c ? num::To_long(c->stock_price * static_cast<float>(stocks_num)) : 0;
-    sum_lbl.text = text.buy + " " + num::Group0(stocks_num) + " " + text.for_txt + " " +
-                   num::Group0(stocks_price) + "?";
+    sum_lbl.text = text.Format(text.buy_q_txt, {num::Group(stocks_num), num::Group(stocks_price)});
 }
 
 void Buy_stocks_bus::PLus_10() {
@@ -129,10 +128,10 @@ void Sell_stocks_tbl::Recompute() {
 
 void Sell_stocks_tbl::Change_text() {
     Recompute();
-    sell_lbl.text = text.sell + " " + num::Group0(stocks_num) + " " + text.for_txt + " " +
-                    num::Group0(stocks_price) + "?";
-    taxes_lbl.text = text.taxes + ": " + num::Group0(taxes_num);
-    receive_lbl.text = text.you_receive + ": " + num::Group0(you_get_num);
+    sell_lbl.text =
+        text.Format(text.sell_q_txt, {num::Group(stocks_num), num::Group(stocks_price)});
+    taxes_lbl.text = text.Labelled(text.taxes, num::Group(taxes_num));
+    receive_lbl.text = text.Labelled(text.you_receive, num::Group(you_get_num));
 }
 
 void Sell_stocks_tbl::Set_sell_num(float set) {
@@ -187,9 +186,9 @@ void Sell_stocks_tbl::Sell_all() {
     V.bus_sw = 0;
     S.bus_set_tbl.panel.Show();
     S.bus_stocks_tbl.panel.Hide();
-    msg.Standart_msg(text.you_sold_bus + name + " " + text.for_txt + " " +
-                     num::Group0(stocks_price) + ". " + text.taxes + ": " + num::Group0(taxes_num) +
-                     text.you_receive + ": " + num::Group0(you_get_num));
+    msg.Standart_msg(text.Format(text.sold_bus_txt, {name, num::Group(stocks_price)}) + "\n" +
+                     text.Labelled(text.taxes, num::Group(taxes_num)) + "\n" +
+                     text.Labelled(text.you_receive, num::Group(you_get_num)));
 }
 
 void Sell_stocks_tbl::Register(Commands& c) {
@@ -245,7 +244,7 @@ Bus_stocks_tbl::Bus_stocks_tbl(Game_scene& s) : Controller(s), panel(&s.bus_set_
         panel.management_btn.caption = text.management;
         panel.comp_list_btn.caption = text.comp_list;
         Bus_data* c = Company_at(V, sw);
-        panel.company.text = text.company + ": " + (c ? c->bus_name : std::string());
+        panel.company.text = text.Labelled(text.company, c ? c->bus_name : std::string());
         panel.help.text = text.bus_help_3;
         Change_text();
     };
@@ -256,11 +255,11 @@ void Bus_stocks_tbl::Change_text() {
     Bus_data* c = Company_at(V, sw);
     if (!c) return;
     auto& p = panel;
-    p.stock_price.text = text.stock_price + ": " + num::Fixed2(c->stock_price);
-    p.obj_price.text = text.obj_price + ": " + num::Fixed2(c->obj_price);
-    p.stocks_av.text = text.stocks_av + ": " + num::Group0(c->stocks_av);
-    p.your_stocks.text = text.your_stocks + ": " + num::Group(c->your_stocks) + "(" +
-                         num::Percent(c->your_share) + ")";
+    p.stock_price.text = text.Labelled(text.stock_price, num::Fixed2(c->stock_price));
+    p.obj_price.text = text.Labelled(text.obj_price, num::Fixed2(c->obj_price));
+    p.stocks_av.text = text.Labelled(text.stocks_av, num::Group(c->stocks_av));
+    p.your_stocks.text = text.Labelled(
+        text.your_stocks, num::Group(c->your_stocks) + " (" + num::Percent(c->your_share) + ")");
     if (c->cnt >= V.bus_stock_lim) {
         p.graph.visible = true;
         p.graph_plashka.visible = false;
@@ -269,7 +268,7 @@ void Bus_stocks_tbl::Change_text() {
         p.graph.visible = false;
         p.graph_plashka.visible = true;
         p.graph_plashka.text =
-            text.graph_av_in + " " + std::to_string(V.bus_stock_lim - c->cnt) + " " + text.turns;
+            text.graph_av_in + " " + text.Count(text.n_weeks, V.bus_stock_lim - c->cnt);
     }
 }
 

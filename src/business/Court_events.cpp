@@ -29,8 +29,10 @@ void Court_events::Bus_fine() {
     if (b.balance <= 0) return;
     const int64_t fine = std::max(num::To_long(bus_fine_perc * float(b.balance)), min_bus_fine);
     b.balance -= fine;
-    msg.Standart_msg(text.bad_gov_rel + " " + text.your_bus + " " + b.bus_name + " " +
-                     text.is_fined + ":" + num::Group(fine));
+    msg.Standart_msg(text.bad_gov_rel + " " +
+                     text.Labelled(text.Join(text.your_bus, b.bus_name) + " " + text.is_fined,
+                                   num::Group(fine)) +
+                     ".");
 }
 
 void Court_events::Check_forecast() {
@@ -54,11 +56,11 @@ void Court_events::Fine_base_meth(float chance, float min_fine, float max_fine,
     if (chance <= 0 || v > chance) return;
     const float base = std::floor(float(V.money) * fine_perc);
     int64_t fine = num::To_long(std::floor(std::clamp(base, min_fine, max_fine)));
-    std::string m = text_var + " " + num::Group(fine) + ". ";
+    std::string m = text_var + " " + num::Group(fine) + ".";
     if (V.lawyer > 0) {
         const float bonus = V.lawyer < int(V.law_bonus.size()) ? V.law_bonus[size_t(V.lawyer)] : 0;
         fine = num::To_long((1 - bonus) * float(fine));
-        m += text.lawyer_bonus + " " + num::Group(fine);
+        m += " " + text.lawyer_bonus + " " + num::Group(fine) + ".";
     }
     V.money -= fine;
     msg.Standart_msg(m);

@@ -8,7 +8,7 @@ void Staff_move::Next_move() {
     V.money -= V.total_staff_salary;
     no_fire.fill(false);
     // Written every week, with an empty amount when nobody is employed.
-    msg.Log_msg(text.staff_salary + ": " + num::Group(V.total_staff_salary));
+    msg.Log_msg(text.Labelled(text.staff_salary, num::Group(V.total_staff_salary)));
 }
 
 void Staff_move::Register(Commands& c) {

@@ -100,15 +100,15 @@ std::string Staff_txt::Bonus_text(int kind, int level) const {
     int l = Clamp_idx(level, 6);
     switch (kind) {
         case Acc:
-            return text.taxes + ": -" + num::Percent(V.acc_bonus[l]);
+            return text.Labelled(text.taxes, num::Percent(-V.acc_bonus[l]));
         case Law:
-            return text.court_chns + ": -" + num::Percent(V.law_bonus[l]);
+            return text.Labelled(text.court_chns, num::Percent(-V.law_bonus[l]));
         case Man:
-            return text.graphs + ": " + std::to_string(V.man_bonus[l]);
+            return text.Labelled(text.graphs, num::Group(V.man_bonus[l]));
         case Pr:
-            return text.PR_bonus + ": " + num::Percent(V.PR_bonus[l]);
+            return text.Labelled(text.PR_bonus, num::Percent(V.PR_bonus[l]));
         default:
-            return text.events + ": +" + num::Percent(V.sec_bonus[l]);
+            return text.Labelled(text.events, "+" + num::Percent(V.sec_bonus[l]));
     }
 }
 
@@ -130,7 +130,7 @@ void Staff_txt::Init_text() {
         for (int lvl = 1; lvl <= 5; ++lvl) {
             Hire_row& r = h.rows[size_t(lvl - 1)];
             r.level.text = text.pers_exp_levels[size_t(lvl - 1)];
-            r.salary.text = text.salary + ": " + std::to_string(Salaries(k)[size_t(lvl)]);
+            r.salary.text = text.Labelled(text.salary, num::Group(Salaries(k)[size_t(lvl)]));
             r.bonus.text = Bonus_text(k, lvl);
             r.hire_btn.caption = text.hire;
         }
@@ -151,8 +151,8 @@ void Staff_txt::Change_text() {
             l.descr.text = *descr[k];
         } else {
             int i = Clamp_idx(lvl, 6);
-            l.current.text = text.pers_exp_levels[size_t(std::min(i, 5) - 1)] + " " + text.salary +
-                             ": " + std::to_string(Discounted(k, i));
+            l.current.text = text.pers_exp_levels[size_t(std::min(i, 5) - 1)] + ". " +
+                             text.Labelled(text.salary, num::Group(Discounted(k, i)));
             l.descr.text = Bonus_text(k, i);
         }
     }

@@ -63,22 +63,19 @@ void Actions::Init() {
         sub_tables[k]->close_btn.caption = text.close;
         sub_tables[k]->confirm_btn.caption = text.confirm;
     }
-    using num::Float;
-    panel.sport_tbl.terms.text = text.increase_happy + ": " + Float(sport_hap_bonus) + "% " +
-                                 text.increase_health + ": " + Float(sport_h_bonus) + "% " +
-                                 text.time_price + ": " + std::to_string(sport_ap_price) + " " +
-                                 text.AP;
-    panel.videogames_tbl.terms.text = text.increase_happy + ": " + Float(videog_h_bonus) + "% " +
-                                      text.time_price + ": " + std::to_string(videog_ap_price) +
-                                      " " + text.AP;
-    panel.less_sleep_tbl.terms.text = text.decr_health + " " + Float(sleep_h_price) + "% " +
-                                      text.adds + " " + std::to_string(sleep_bonus_ap) + " " +
-                                      text.AP;
-    panel.less_ent_tbl.terms.text = text.decr_happy + " " + Float(no_fun_h_price) + "% " +
-                                    text.adds + " " + std::to_string(no_fun_bonus_ap) + " " +
-                                    text.AP;
-    panel.potion_tbl.terms.text =
-        text.magic_pill + " " + std::to_string(potion_price) + " " + text.diamonds;
+    // Health and happiness move by points out of 100, not by percentages.
+    using num::Number;
+    auto ap = [this](int64_t n) { return num::Group(n) + " " + text.AP; };
+    panel.sport_tbl.terms.text = text.Labelled(text.increase_happy, Number(sport_hap_bonus)) +
+                                 ". " + text.Labelled(text.increase_health, Number(sport_h_bonus)) +
+                                 ". " + text.Labelled(text.time_price, ap(sport_ap_price));
+    panel.videogames_tbl.terms.text = text.Labelled(text.increase_happy, Number(videog_h_bonus)) +
+                                      ". " + text.Labelled(text.time_price, ap(videog_ap_price));
+    panel.less_sleep_tbl.terms.text =
+        text.decr_health + " " + Number(sleep_h_price) + " " + text.adds + " " + ap(sleep_bonus_ap);
+    panel.less_ent_tbl.terms.text = text.decr_happy + " " + Number(no_fun_h_price) + " " +
+                                    text.adds + " " + ap(no_fun_bonus_ap);
+    panel.potion_tbl.terms.text = text.magic_pill + " " + text.Count(text.n_diamonds, potion_price);
     init_text = true;
 }
 
@@ -96,18 +93,19 @@ void Actions::Calculate() {
 
 void Actions::Change_text() {
     Calculate();
-    using num::Float;
     using num::Group;
-    panel.party_tbl.terms.text = text.time_price + " " + std::to_string(party_ap_price) + " " +
-                                 text.AP + ". " + text.price + ": " + Group(party_price_res) + " " +
-                                 text.increase_happy + " " + Float(party_h_bonus) + "%";
-    panel.doctor_tbl.terms.text = text.time_price + " " + std::to_string(doctor_ap_price) + " " +
-                                  text.AP + ". " + text.price + ": " + Group(doc_price_res) + " " +
-                                  text.increase_health + " " + Float(doctor_h_bonus) + "%";
-    panel.vacation_tbl.terms.text = text.time_price + " " + std::to_string(vac_ap_price) + " " +
-                                    text.AP + ". " + text.price + " " + Group(vac_price_res) +
-                                    ". " + text.increase_happy + " " + Float(vac_h_bonus) + "% " +
-                                    text.increase_health + " " + Float(vac_h_bonus) + "% ";
+    using num::Number;
+    auto terms = [this](int64_t ap, int64_t price) {
+        return text.Labelled(text.time_price, Group(ap) + " " + text.AP) + ". " +
+               text.Labelled(text.price, Group(price)) + ". ";
+    };
+    panel.party_tbl.terms.text = terms(party_ap_price, party_price_res) +
+                                 text.Labelled(text.increase_happy, Number(party_h_bonus));
+    panel.doctor_tbl.terms.text = terms(doctor_ap_price, doc_price_res) +
+                                  text.Labelled(text.increase_health, Number(doctor_h_bonus));
+    panel.vacation_tbl.terms.text = terms(vac_ap_price, vac_price_res) +
+                                    text.Labelled(text.increase_happy, Number(vac_h_bonus)) + ". " +
+                                    text.Labelled(text.increase_health, Number(vac_h_bonus));
     for (size_t k = 0; k < size_t(kActions); ++k) act_btns[k]->tooltip = sub_tables[k]->terms.text;
 
     // Where the character stands, and why it moves each week: the same words
@@ -115,16 +113,16 @@ void Actions::Change_text() {
     const Charecter_man& ch = S.charecter_man;
     Charecter_man::Way_of_life w = ch.Expected();
     Charecter_man::Ap_parts ap = ch.Ap_now();
-    auto pct = [](float bonus) { return num::Percent(bonus / 100.0f); };
-    std::string penalty = text.happy_penalty + ": " + std::to_string(-ap.penalty) + " " + text.AP;
-    panel.health.text = text.health + ": " + Float(V.health);
-    panel.health.tooltip = text.food_bonus + ": " + pct(w.food_bonus);
-    panel.happy.text = text.happy + ": " + Float(V.happines);
-    panel.happy.tooltip = text.car_bonus + ": " + pct(w.car_bonus) + "\n" + text.house_bonus +
-                          ": " + pct(w.house_bonus) + "\n" + penalty;
-    panel.ap.text = text.AP + ": " + std::to_string(V.act_points);
+    auto points = [](float bonus) { return num::Signed(num::To_long(bonus)); };
+    std::string penalty = text.Labelled(text.happy_penalty, Group(-ap.penalty) + " " + text.AP);
+    panel.health.text = text.Labelled(text.health, Number(V.health));
+    panel.health.tooltip = text.Labelled(text.food_bonus, points(w.food_bonus));
+    panel.happy.text = text.Labelled(text.happy, Number(V.happines));
+    panel.happy.tooltip = text.Labelled(text.car_bonus, points(w.car_bonus)) + "\n" +
+                          text.Labelled(text.house_bonus, points(w.house_bonus)) + "\n" + penalty;
+    panel.ap.text = text.Labelled(text.AP, Group(V.act_points));
     panel.ap.tooltip =
-        text.time_man_bonus + " " + std::to_string(ap.skill_bonus) + " " + text.AP + "\n" + penalty;
+        text.time_man_bonus + " " + Group(ap.skill_bonus) + " " + text.AP + "\n" + penalty;
 }
 
 void Actions::Activate(int num) {

@@ -65,14 +65,14 @@ int Job_scr::Pay_set() const {
 void Job_scr::Start() {
     auto& p = panel;
     p.header.text = text.work_header;
-    p.search_btn.caption = text.job_search + " " + std::to_string(job_search_ap) + " " + text.AP;
-    p.hard_btn.caption = text.work_hard + " " + std::to_string(work_hard_ap) + " " + text.AP;
-    p.contract_btn.caption = text.get_contr + " " + std::to_string(contr_ip_price) + " " + text.ip;
+    p.search_btn.caption = text.job_search + " " + num::Group(job_search_ap) + " " + text.AP;
+    p.hard_btn.caption = text.work_hard + " " + num::Group(work_hard_ap) + " " + text.AP;
+    p.contract_btn.caption = text.get_contr + " " + num::Group(contr_ip_price) + " " + text.ip;
     p.freel_header.text = text.freel_header;
     p.freel_payment.text = text.freel_payment;
-    p.freel_btn.caption = text.seek_freel + std::to_string(freel_ap_price) + text.AP;
+    p.freel_btn.caption = text.seek_freel + num::Group(freel_ap_price) + " " + text.AP;
     p.freel_pay.options.clear();
-    for (int64_t pay : freel_pay) p.freel_pay.options.push_back(std::to_string(pay));
+    for (int64_t pay : freel_pay) p.freel_pay.options.push_back(num::Group(pay));
     p.freel_pay.value = V.freel_pay_set;
     p.quit_btn.caption = text.quit_btn;
     p.help.text = text.job_help;
@@ -90,14 +90,14 @@ void Job_scr::Change_text() {
     auto& p = panel;
     // Set the value directly: going through Set_value would call back here.
     p.freel_pay.value = V.freel_pay_set;
-    p.freel_pay.caption = std::to_string(freel_pay[size_t(Pay_set())]);
+    p.freel_pay.caption = num::Group(freel_pay[size_t(Pay_set())]);
     p.freel_chance.text = text.freel_chns + num::Percent(free_jod_cnhs);
     p.prom_btn.caption = text.ask_prom + " " + num::Percent(V.promotion_chns);
     p.search_btn.visible = V.job_pos <= 0;
     p.quit_btn.visible = V.job_pos > 0;
     p.position.text = text.job_pos + text.job_names[size_t(Pos())];
-    p.salary.text = text.salary + ": " + std::to_string(salary[size_t(Pos())]);
-    p.time.text = text.job_time + (V.job_pos > 0 ? std::to_string(job_ap_price) : "0");
+    p.salary.text = text.Labelled(text.salary, num::Group(salary[size_t(Pos())]));
+    p.time.text = text.job_time + num::Group(V.job_pos > 0 ? job_ap_price : 0);
 }
 
 void Job_scr::Next_move() {
@@ -201,7 +201,7 @@ void Job_scr::Freelance() {
     V.money += pay;
     S.skills.Freelance();
     Change_text();
-    msg.Standart_msg(text.freel_succes + " " + std::to_string(pay));
+    msg.Standart_msg(text.freel_succes + " " + num::Group(pay));
 }
 
 void Job_scr::Quit_job() {

@@ -41,20 +41,24 @@ void Networking::Start() {
     for (int n = 0; n < kEvents; ++n) {
         auto& r = *p.rows[size_t(n)];
         r.name.caption = text.ev_names[size_t(n)];
-        r.yield.text = text.adds_ip + ": " + std::to_string(in_points_mins[size_t(n)]) + "-" +
-                       std::to_string(in_points_maxs[size_t(n)]);
-        r.price.text = text.price + ": " + std::to_string(ev_prices[size_t(n)]);
-        r.ap.text = text.AP + ": " + std::to_string(AP_prices[size_t(n)]);
+        r.yield.text = text.Labelled(text.adds_ip, num::Group(in_points_mins[size_t(n)]) + "-" +
+                                                       num::Group(in_points_maxs[size_t(n)]));
+        r.price.text = text.Labelled(text.price, num::Group(ev_prices[size_t(n)]));
+        r.ap.text = text.Labelled(text.AP, num::Group(AP_prices[size_t(n)]));
     }
     p.work.condition.text = text.have_work;
     // A conference is open to anyone.
     p.conf.condition.visible = false;
-    p.golf.condition.text = text.renown + ": " + std::to_string(golf_renown_lim);
-    p.party.condition.text = text.renown + ": " + std::to_string(party_renown_lim) + ". " +
-                             text.house_level + ": " + std::to_string(party_house_lim);
-    p.charity.condition.text = text.renown + ": " + std::to_string(charity_renown_lim) + ". " +
-                               text.house_level + ": " + std::to_string(charity_house_lim);
-    p.friends.condition.text = text.diamonds + ": " + std::to_string(friends_price);
+    // Conditions are thresholds: renown of at least 20, not renown 20.
+    auto at_least = [this](const std::string& what, int64_t n) {
+        return text.At_least(what, num::Group(n));
+    };
+    p.golf.condition.text = at_least(text.renown, golf_renown_lim);
+    p.party.condition.text = at_least(text.renown, party_renown_lim) + ". " +
+                             at_least(text.house_level, party_house_lim);
+    p.charity.condition.text = at_least(text.renown, charity_renown_lim) + ". " +
+                               at_least(text.house_level, charity_house_lim);
+    p.friends.condition.text = text.Count(text.n_diamonds, friends_price);
     p.help.text = text.netw_help;
     p.close_btn.caption = text.close;
 }
@@ -83,7 +87,7 @@ void Networking::Generate_ip(int n) {
     float y = lo + std::clamp(v + skill_bonus[size_t(ch)], 0.0f, 1.001f) * (hi - lo);
     int points = num::To_int(y);
     V.in_points += points;
-    msg.Standart_msg(text.ip_earned + ": " + std::to_string(points));
+    msg.Standart_msg(text.Labelled(text.ip_earned, num::Group(points)));
 }
 
 void Networking::Work_ip_gain() {

@@ -34,21 +34,29 @@ int SMI_show::Charism() const {
 void SMI_show::Init_text() {
     if (init_text) return;
     auto& p = panel;
-    auto n = [](int64_t v) { return std::to_string(v); };
     p.header.text = text.PR_header;
     p.publicity.text = text.publicity;
     p.book_header.text = text.write_book;
-    p.write_btn.caption = text.write + "(" + n(write_ap_price) + text.AP + ")";
-    p.social_btn.caption = text.own_social + " " + text.renown + ">" + n(renown_for_social) + " " +
-                           text.AP + ": " + n(own_social_ap_price) + " " + text.renown_bonus +
-                           "0-10";
-    p.journal_btn.caption = text.journal_interview + " " + text.AP + ": " + n(ads_ap_price) + " " +
-                            text.price + ": " + n(journal_price) + " " + text.renown_bonus + "0-5";
-    p.blogger_btn.caption = text.blogger_interview + " " + text.AP + ": " + n(ads_ap_price) + " " +
-                            text.price + ": " + n(blogger_price) + " " + text.renown_bonus + "3-10";
-    p.TV_btn.caption = text.TV_interview + " " + text.AP + ": " + n(ads_ap_price) + " " +
-                       text.price + ": " + n(TV_price) + " " + text.renown + ">" +
-                       n(renown_for_TV) + " " + text.renown_bonus + "5-20";
+    // A caption names the action, then lists its terms on a second line;
+    // the dot keeps them apart where a figure has its own commas.
+    const std::string sep = " \u00B7 ";
+    const std::string terms = "\n";
+    auto ap = [this](int64_t v) { return num::Group(v) + " " + text.AP; };
+    auto price = [this](int64_t v) { return text.Labelled(text.price, num::Group(v)); };
+    auto renown_at_least = [this](int64_t v) { return text.At_least(text.renown, num::Group(v)); };
+    // renown_bonus ends in ": " to sit before a figure.
+    auto gain = [this](int lo, int hi) {
+        return text.renown_bonus + num::Group(lo) + "-" + num::Group(hi);
+    };
+    p.write_btn.caption = text.write + "(" + ap(write_ap_price) + ")";
+    p.social_btn.caption = text.own_social + terms + renown_at_least(renown_for_social) + sep +
+                           ap(own_social_ap_price) + sep + gain(0, 10);
+    p.journal_btn.caption = text.journal_interview + terms + ap(ads_ap_price) + sep +
+                            price(journal_price) + sep + gain(0, 5);
+    p.blogger_btn.caption = text.blogger_interview + terms + ap(ads_ap_price) + sep +
+                            price(blogger_price) + sep + gain(3, 10);
+    p.TV_btn.caption = text.TV_interview + terms + ap(ads_ap_price) + sep + price(TV_price) + sep +
+                       renown_at_least(renown_for_TV) + sep + gain(5, 20);
     p.help.text = text.SMI_help;
     p.close_btn.caption = text.close;
     init_text = true;
@@ -56,8 +64,8 @@ void SMI_show::Init_text() {
 
 void SMI_show::Change_text() {
     float share = float(V.book_progress) / float(book_lim);
-    panel.renown.text = text.renown + ": " + std::to_string(V.renown);
-    panel.book.text = text.book_progress + ": " + num::Percent(share);
+    panel.renown.text = text.Labelled(text.renown, num::Group(V.renown));
+    panel.book.text = text.Labelled(text.book_progress, num::Percent(share));
     panel.book_bar.fill = std::clamp(share, 0.0f, 1.0f);
 }
 
@@ -147,8 +155,8 @@ void SMI_show::Write_book() {
         int64_t royalty = Royalty(V.renown);
         V.money += royalty;
         V.renown = std::min(100, V.renown + gain);
-        msg.Standart_msg(text.book_published + " " + std::to_string(royalty) + " " +
-                         text.renown_bonus + std::to_string(gain));
+        msg.Standart_msg(text.book_published + " " + num::Group(royalty) + ". " +
+                         text.renown_bonus + num::Group(gain));
     }
     Change_text();
 }

@@ -80,13 +80,14 @@ void Skills::Init_text() {
     p.book_header.text = text.read_book;
     p.course_header.text = text.courses;
     p.potion_header.text = text.potion;
-    p.book_descr.text = text.increase_skill + " " + text.time_price + ": " +
-                        std::to_string(book_ap) + " " + text.AP;
-    p.course_descr.text = text.increase_skill + " " + text.time_price + ": " +
-                          std::to_string(courses_ap) + " " + text.AP + ". " + text.price + ": " +
-                          std::to_string(courses_price);
-    p.potion_descr.text = text.increase_skill + " " + text.price + ": " +
-                          std::to_string(potion_price) + " " + text.diamonds;
+    auto time = [this](int64_t ap) {
+        return text.Labelled(text.time_price, num::Group(ap) + " " + text.AP);
+    };
+    p.book_descr.text = text.increase_skill + " " + time(book_ap);
+    p.course_descr.text = text.increase_skill + " " + time(courses_ap) + ". " +
+                          text.Labelled(text.price, num::Group(courses_price));
+    p.potion_descr.text = text.increase_skill + " " +
+                          text.Labelled(text.price, text.Count(text.n_diamonds, potion_price));
     p.read_btn.caption = text.read;
     p.attend_btn.caption = text.attend;
     p.drink_btn.caption = text.drink;
@@ -101,8 +102,8 @@ void Skills::Change_text() {
     int lvl = skill_levels[size_t(skill_set)];
     int prog = V.skill_progress[size_t(skill_set)];
     float share = float(prog) / float(skill_lim[Lim_index(lvl)]);
-    panel.chosen.text = text.curr_skill + ": " + skill_names[size_t(skill_set)];
-    panel.progress.text = text.skill_progress + ": " + num::Percent(share);
+    panel.chosen.text = text.Labelled(text.curr_skill, skill_names[size_t(skill_set)]);
+    panel.progress.text = text.Labelled(text.skill_progress, num::Percent(share));
     panel.progress_bar.fill = std::clamp(share, 0.0f, 1.0f);
 }
 

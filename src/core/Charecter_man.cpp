@@ -36,7 +36,8 @@ void Charecter_man::Next_move() {
     V.health = std::clamp(V.health + food_bonus, 0.0f, 100.0f);
     V.happines = std::clamp(V.happines + car_bonus, 0.0f, 100.0f);
     V.happines = std::clamp(V.happines + house_bonus, 0.0f, 100.0f);
-    msg.Log_msg(text.bus_time + " " + text.AP + ": " + std::to_string(bus_ceo_time));
+    // bus_time ends in its verb ("... takes"): the points follow it.
+    msg.Log_msg(text.bus_time + " " + num::Group(bus_ceo_time) + " " + text.AP);
 }
 
 int Charecter_man::Report_f_time() {
@@ -56,7 +57,7 @@ void Charecter_man::Age_check() {
 }
 
 void Charecter_man::Show_age() {
-    msg.Log_msg(text.pers_age + ": " + std::to_string(V.age));
+    msg.Log_msg(text.Labelled(text.pers_age, num::Int(V.age)));
 }
 
 Charecter_man::Ap_parts Charecter_man::Ap_now() const {
@@ -82,8 +83,8 @@ void Charecter_man::Calculate_AP() {
     Ap_parts p = Ap_now();
     AP_delta = p.delta;
     bus_ceo_time = p.bus_ceo_time;
-    msg.Log_msg(text.time_man_bonus + " " + std::to_string(p.skill_bonus) + " " + text.AP);
-    msg.Log_msg(text.happy_penalty + ": " + std::to_string(-p.penalty) + " " + text.AP);
+    msg.Log_msg(text.time_man_bonus + " " + num::Group(p.skill_bonus) + " " + text.AP);
+    msg.Log_msg(text.Labelled(text.happy_penalty, num::Group(-p.penalty) + " " + text.AP));
 }
 
 Charecter_man::Way_of_life Charecter_man::Expected() const {
@@ -113,9 +114,10 @@ void Charecter_man::Calculate_hh() {
     food_bonus = w.food_bonus;
     car_bonus = w.car_bonus;
     house_bonus = w.house_bonus;
-    msg.Log_msg(text.food_bonus + ": " + num::Percent(food_bonus / 100.0f));
-    msg.Log_msg(text.car_bonus + ": " + num::Percent(car_bonus / 100.0f));
-    msg.Log_msg(text.house_bonus + ": " + num::Percent(house_bonus / 100.0f));
+    // Health and happiness are points out of 100, not percentages.
+    msg.Log_msg(text.Labelled(text.food_bonus, num::Signed(num::To_long(food_bonus))));
+    msg.Log_msg(text.Labelled(text.car_bonus, num::Signed(num::To_long(car_bonus))));
+    msg.Log_msg(text.Labelled(text.house_bonus, num::Signed(num::To_long(house_bonus))));
 }
 
 float Charecter_man::Illness_chance() const {

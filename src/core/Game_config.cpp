@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/Files.h"
+#include "platform/Game_data.h"
 #include "platform/Number_format.h"
 #include "platform/Xml.h"
 
@@ -24,7 +25,9 @@ std::string Path_of(const pugi::xml_node& n) {
 
 std::filesystem::path Game_config::Default_path() {
     if (const char* env = std::getenv("WF_CONFIG"); env && *env) return env;
-    return std::filesystem::path(WF_SOURCE_ASSETS) / "config" / "game.xml";
+    auto found = game_data::Find(game_data::kConfig);
+    // Found nowhere: the bare name, so that reading it fails naming the file.
+    return found ? found.dir / game_data::kConfig : game_data::kConfig;
 }
 
 void Game_config::Fail(const pugi::xml_node& n, const std::string& what) const {

@@ -20,7 +20,8 @@ public:
     // Reads and checks the file; throws Config_error naming the file, the
     // entry and what is wrong.
     explicit Game_config(const std::filesystem::path& file);
-    // The shipped configuration: $WF_CONFIG, else next to the binary's assets.
+    // The shipped configuration: $WF_CONFIG, else config/game.xml of the game's
+    // data folder (platform/Game_data.h).
     static std::filesystem::path Default_path();
 
     // Writes the starting record of a new game into V.

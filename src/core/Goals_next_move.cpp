@@ -59,17 +59,17 @@ void Goals_next_move::Change_text() {
     auto& p = goals_tbl;
     p.header.text = text.goals_header;
     p.header.heading = true;
-    p.age.text = text.pers_age + ": " + std::to_string(V.age);
+    p.age.text = text.Labelled(text.pers_age, num::Int(V.age));
     const std::string& c = V.country == 2 ? text.country_t1 : V.country == 1 ? text.country_t2
                                                                              : text.country_t3;
-    p.country.text = text.country + ": " + c;
+    p.country.text = text.Labelled(text.country, c);
     p.score_heading.text = text.sc_p_t_h;
     p.score_heading.heading = true;
-    p.luxury.text = text.luxury_points + ": " + num::Group0(V.score_luxury);
-    p.warming.text = text.global_w_sc + ": " + (V.warm_stopped ? num::Group0(warm_score) : "0");
-    p.peace.text = text.global_p_sc + ": " + (V.peace_achieved ? num::Group0(peace_score) : "0");
-    p.per_turn.text = text.score_p_turn + ": " + num::Group0(V.score_p_turn);
-    p.total.text = text.total_score + ": " + num::Group0(V.total_score);
+    p.luxury.text = text.Labelled(text.luxury_points, num::Group(V.score_luxury));
+    p.warming.text = text.Labelled(text.global_w_sc, num::Group(V.warm_stopped ? warm_score : 0));
+    p.peace.text = text.Labelled(text.global_p_sc, num::Group(V.peace_achieved ? peace_score : 0));
+    p.per_turn.text = text.Labelled(text.score_p_turn, num::Group(V.score_p_turn));
+    p.total.text = text.Labelled(text.total_score, num::Group(V.total_score));
     p.help.text = text.goals_help;
     p.close_btn.caption = text.close;
 }

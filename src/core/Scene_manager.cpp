@@ -26,8 +26,10 @@ Scene_manager::Scene_manager(Game_scene& s) : Controller(s) {
     win_msg.on_show = [this] {
         win_msg.rate_btn.caption = text.rate_game;
         win_msg.end_btn.caption = text.to_menu;
-        win_msg.message.text = text.win_msg + num::Group(V.total_score) + " " + text.win_msg2 +
-                               std::to_string(diamond_reward) + " " + text.diamonds;
+        // One sentence with both figures, so each language can punctuate it.
+        win_msg.message.text = text.Format(
+            text.win_txt,
+            {num::Group(V.total_score), text.Count(text.n_diamonds, diamond_reward)});
     };
     win_msg.rate_btn.on_click = [this] { Rate_game(); };
     win_msg.end_btn.on_click = [this] { To_menu(); };

@@ -6,13 +6,6 @@
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
 
-namespace {
-// "#,#" for amounts that are above zero, else the literal "0".
-std::string Pos0(int64_t v) {
-    return v > 0 ? num::Group(v) : "0";
-}
-}  // namespace
-
 Bank_calc::Bank_calc(Game_scene& s) : Controller(s) {
     const Game_config& c = s.config;
     auto bank = finance_config::Block(c, "bank");
@@ -69,7 +62,7 @@ void Bank_calc::Take_loan(int64_t sum) {
     // The dialog never asks for more than the limit; a script might.
     if (sum <= 0) return;
     if (sum > max_loans[Step()]) {
-        msg.Standart_msg(text.max_loan_sum_txt + ": " + num::Group(max_loans[Step()]));
+        msg.Standart_msg(text.Labelled(text.max_loan_sum_txt, num::Group(max_loans[Step()])));
         return;
     }
     V.money += sum;
@@ -156,8 +149,8 @@ void Bank_calc::Next_move() {
     V.money -= V.loan_percent_num;
     if (rated && V.b_rating_cnt > rating_up_levels[size_t(V.credit_score)]) Rating_Upgrade();
     if (bank_show.shown) bank_show.Show_text();
-    msg.Log_msg(text.loan_payment + ": " + Pos0(V.loan_percent_num));
-    msg.Log_msg(text.lend_payment + ": " + Pos0(V.lend_percent_num));
+    msg.Log_msg(text.Labelled(text.loan_payment, num::Group(V.loan_percent_num)));
+    msg.Log_msg(text.Labelled(text.lend_payment, num::Group(V.lend_percent_num)));
 }
 
 void Bank_calc::Open_loan_tbl() {

@@ -5,9 +5,9 @@
 #include "scenes/Game_scene.h"
 
 namespace {
-// A rate as the panel shows it: 0.12 -> "12".
+// A yearly rate as the panel shows it: 0.12 -> "12%".
 std::string Plain_percent(float rate) {
-    return num::Float(rate * 100.0f);
+    return num::Percent_points(double(rate * 100.0f));
 }
 }  // namespace
 
@@ -62,19 +62,20 @@ void Bank_show::Show_text() {
     return_loan_btn.caption = t.return_loan_btn;
     sell_diamonds_btn.caption = t.sell_diamonds_btn;
     buy_rating_btn.caption = t.buy_rating_btn;
-    you_owe.text = t.you_owe + ": " + num::Group(V.loan_sum);
-    deposit_txt.text = t.deposit_txt + ": " + num::Group(V.deposit_sum);
-    deposit_return_txt.text = t.deposit_return_txt + " " +
-                              (V.deposit_count > 0 ? std::to_string(V.deposit_count) : "0") + " " +
-                              t.weeks;
-    max_loan_sum_txt.text = t.max_loan_sum_txt + ": " + num::Group(bank.max_loans[step]);
+    you_owe.text = t.Labelled(t.you_owe, num::Group(V.loan_sum));
+    deposit_txt.text = t.Labelled(t.deposit_txt, num::Group(V.deposit_sum));
+    // Without a deposit there is nothing to come back.
+    deposit_return_txt.visible = V.deposit_sum > 0;
+    deposit_return_txt.text =
+        t.deposit_return_txt + " " + t.Count(t.n_weeks, std::max(V.deposit_count, 0));
+    max_loan_sum_txt.text = t.Labelled(t.max_loan_sum_txt, num::Group(bank.max_loans[step]));
     loan_percent_txt.text =
-        t.loan_percent_txt + ": " + Plain_percent(bank.loan_percents[country]) + "%";
+        t.Labelled(t.loan_percent_txt, Plain_percent(bank.loan_percents[country]));
     lend_percent_txt.text =
-        t.lend_percent_txt + ": " + Plain_percent(bank.lend_percents[country]) + "%";
+        t.Labelled(t.lend_percent_txt, Plain_percent(bank.lend_percents[country]));
     increase_deposit_txt.text =
-        t.increase_deposit_txt + ": " + num::Group(bank.increase_deposit_sums[step]);
-    rating_price_txt.text = t.price + ": " + std::to_string(bank.rating_price) + " " + t.diamonds;
+        t.Labelled(t.increase_deposit_txt, num::Group(bank.increase_deposit_sums[step]));
+    rating_price_txt.text = t.Labelled(t.price, t.Count(t.n_diamonds, bank.rating_price));
     auto stars = Stars();
     for (size_t i = 0; i < stars.size(); ++i)
         stars[i]->visible = int64_t(i) <= int64_t(V.credit_score);

@@ -12,13 +12,14 @@ void Car_pref::Activate_text(int setter) {
     buy_btn.caption = t.buy;
     picture.kind = "car";
     picture.index = c.car_images[size_t(setter)];
-    price.text = t.for_txt + " " + num::Group(c.car_buy_price[size_t(setter)]);
+    price.text = t.Format(t.for_sum_txt, {num::Group(c.car_buy_price[size_t(setter)])});
     weekly.text = num::Group(c.car_weekly_spent[size_t(setter)]) + t.per_week;
     price.same_line = weekly.same_line = buy_btn.same_line = true;
     // What owning it gives besides the ride: time every week and score.
-    picture.tooltip = t.transp_bonus + ": " + std::to_string(c.transp_ap_bonus) + " " + t.AP +
-                      "\n" + t.luxury_points + ": " +
-                      num::Group0(Goals_next_move::car_score[size_t(setter)]) + t.per_week;
+    picture.tooltip =
+        t.Labelled(t.transp_bonus, num::Group(c.transp_ap_bonus) + " " + t.AP) + "\n" +
+        t.Labelled(t.luxury_points,
+                   num::Group(Goals_next_move::car_score[size_t(setter)]) + t.per_week);
     buy_btn.tooltip = picture.tooltip;
     buy_btn.on_click = [this] { calc->Buy_car(num); };
 }

@@ -63,7 +63,7 @@ void Estate_calc::Next_move() {
     Calculate();
     V.money += V.total_rent_taxed;
     if (V.total_rent_taxed > 0)
-        msg.Log_msg(text.rent_no_tax + ": " + num::Group(V.total_rent_taxed));
+        msg.Log_msg(text.Labelled(text.rent_no_tax, num::Group(V.total_rent_taxed)));
     estate_show.Change_text();
 }
 
@@ -84,7 +84,7 @@ void Estate_calc::Set_buy_option(int i) {
     auto& d = estate_show.buy_tbl;
     d.options.value = i;
     d.options.caption = buy_name;
-    d.est_price_buy_tbl.text = text.buy + " " + text.for_txt + " " + num::Group(buy_price);
+    d.est_price_buy_tbl.text = text.Format(text.buy_for_txt, {num::Group(buy_price)});
 }
 
 void Estate_calc::Buy() {
@@ -126,8 +126,8 @@ void Estate_calc::Activate_sell_tbl(int temp) {
     auto& d = estate_show.sell_tbl;
     d.sell_btn.caption = text.sell;
     d.close_btn.caption = text.close;
-    d.question.text = text.sell_question + " " + text.estate_names[size_t(kind)] + " " +
-                      text.for_txt + " " + num::Group(V.estate_prices[size_t(kind)]) + "?";
+    d.question.text = text.Format(text.sell_est_q_txt, {text.estate_names[size_t(kind)],
+                                                        num::Group(V.estate_prices[size_t(kind)])});
     d.Show();
 }
 

@@ -24,8 +24,7 @@ Estate_show::Estate_show(Estate_calc& e) : Panel("Estate_show"), est(e) {
         buy_tbl.buy_tbl_header.text = t.buy_estate;
         buy_tbl.options.options.assign(t.estate_names.begin(), t.estate_names.end());
         buy_tbl.options.Set_value(0);
-        buy_tbl.est_time_price.text =
-            t.actiontakes + " " + std::to_string(est.AP_price) + " " + t.AP;
+        buy_tbl.est_time_price.text = t.actiontakes + " " + num::Group(est.AP_price) + " " + t.AP;
         buy_tbl.close_tbl_btn.caption = t.close;
         buy_tbl.buy_tbl_btn.caption = t.buy;
     };
@@ -51,9 +50,9 @@ void Estate_show::Change_text() {
     rent_name.text = t.rent_name;
     curr_price_name.text = t.curr_price_name;
     buy_btn_txt.caption = t.buy;
-    taxes_show_txt.text = t.taxes + ": " + num::Percent(est.Tax_rate());
-    estate_bought_txt.text =
-        t.estate_bought_txt + ":" + std::to_string(n) + "/" + std::to_string(est.estate_limit);
+    taxes_show_txt.text = t.Labelled(t.taxes, num::Percent(est.Tax_rate()));
+    estate_bought_txt.text = t.Labelled(
+        t.estate_bought_txt, num::Group(int64_t(n)) + "/" + num::Group(est.estate_limit));
     total_rent_num = 0;
     for (size_t i = 0; i < n; ++i) {
         size_t kind = size_t(V.estate_sizes[i]);
@@ -64,6 +63,6 @@ void Estate_show::Change_text() {
         total_rent_num += V.estate_rates[i];
     }
     est_num = int(n);
-    total_rent.text = t.total_rent + ": " + num::Group(total_rent_num);
-    rent_no_tax.text = t.rent_no_tax + ": " + num::Group(V.total_rent_taxed);
+    total_rent.text = t.Labelled(t.total_rent, num::Group(total_rent_num));
+    rent_no_tax.text = t.Labelled(t.rent_no_tax, num::Group(V.total_rent_taxed));
 }

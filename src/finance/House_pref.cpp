@@ -12,13 +12,14 @@ void House_pref::Activate_text(int setter) {
     buy_btn.caption = t.buy;
     picture.kind = "house";
     picture.index = c.house_images[size_t(setter)];
-    price.text = t.for_txt + " " + num::Group(c.house_buy_price[size_t(setter)]);
+    price.text = t.Format(t.for_sum_txt, {num::Group(c.house_buy_price[size_t(setter)])});
     weekly.text = num::Group(c.house_weekly_spent[size_t(setter)]) + t.per_week;
     price.same_line = weekly.same_line = buy_btn.same_line = true;
     // The score it adds, and what maids would cost in it.
-    picture.tooltip = t.luxury_points + ": " +
-                      num::Group0(Goals_next_move::home_score[size_t(setter)]) + t.per_week + "\n" +
-                      t.maids + ": " + num::Group0(c.maids_cost[size_t(setter)]) + t.per_week;
+    picture.tooltip =
+        t.Labelled(t.luxury_points,
+                   num::Group(Goals_next_move::home_score[size_t(setter)]) + t.per_week) +
+        "\n" + t.Labelled(t.maids, num::Group(c.maids_cost[size_t(setter)]) + t.per_week);
     buy_btn.tooltip = picture.tooltip;
     buy_btn.on_click = [this] { calc->Buy_house(num); };
 }

@@ -24,7 +24,7 @@ Lend_tbl::Lend_tbl(Bank_calc& b, Panel* parent) : Panel("Lend_tbl", parent), ban
         slider.min = 0;
         slider.max = float(max_sum);
         slider.Set_value(0);
-        max_txt.text = "max: " + Pos0(max_sum);
+        max_txt.text = t.Labelled(t.max_txt, Pos0(max_sum));
         header.text = t.give_loan_btn;
         lend_btn.caption = t.give_loan_btn;
         close_btn.caption = t.close;

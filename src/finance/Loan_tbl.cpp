@@ -26,8 +26,8 @@ Loan_tbl::Loan_tbl(Bank_calc& b, Panel* parent) : Panel("Loan_tbl", parent), ban
         header.text = t.take_loan_btn;
         close_btn.caption = t.close;
         take_btn.caption = t.take;
-        take_max_btn.caption = t.take + " max";
-        max_txt.text = "max: " + num::Group(max_sum);
+        take_max_btn.caption = t.take_max;
+        max_txt.text = t.Labelled(t.max_txt, num::Group(max_sum));
         slider.min = 0;
         slider.max = float(max_sum);
         slider.Set_value(0);

@@ -32,7 +32,7 @@ Oblig_buy_tbl::Oblig_buy_tbl(Oblig_calc& o, Panel* parent)
             term_txt.text = t.term_header;
             country.options = {t.country_t1, t.country_t2, t.country_t3};
             term_drop.options.clear();
-            for (int32_t w : terms) term_drop.options.push_back(std::to_string(w) + " " + t.turns);
+            for (int32_t w : terms) term_drop.options.push_back(t.Count(t.n_weeks, w));
             close_btn.caption = t.close;
             invest_btn.caption = t.invest;
         }
@@ -40,7 +40,7 @@ Oblig_buy_tbl::Oblig_buy_tbl(Oblig_calc& o, Panel* parent)
         term_set = 0;
         country.Set_value(0);
         term_drop.Set_value(0);
-        sum_txt.text = t.sum + ": 0";
+        sum_txt.text = t.Labelled(t.sum, "0");
         slider.min = 0;
         slider.max = float(std::max<int64_t>(0, obl.V.money) / obl.obl_price);
         slider.Set_value(0);
@@ -76,11 +76,11 @@ void Oblig_buy_tbl::Calculate() {
     risk = obl.Risk(country_set);
     income = num::To_long(year_rate * (float(term) / 52.0f) * float(sum));
     tax_sum = obl.Tax(income);
-    risk_level_txt.text = t.risk_header + ": " + num::Percent(risk);
-    year_rate_txt.text = t.year_rate + ": " + num::Percent(year_rate);
-    income_sum_txt.text = t.income + ": " + num::Group(income);
-    sum_txt.text = t.sum + ": " + Pos0(sum);
-    tax_sum_txt.text = t.taxes + ": " + Pos0(tax_sum);
+    risk_level_txt.text = t.Labelled(t.risk_header, num::Percent(risk));
+    year_rate_txt.text = t.Labelled(t.year_rate, num::Percent(year_rate));
+    income_sum_txt.text = t.Labelled(t.income, num::Group(income));
+    sum_txt.text = t.Labelled(t.sum, Pos0(sum));
+    tax_sum_txt.text = t.Labelled(t.taxes, Pos0(tax_sum));
 }
 
 void Oblig_buy_tbl::Buy() {

@@ -70,7 +70,11 @@ void Oblig_calc::Check_payment(float risk, size_t i) {
     float r = rnd.value();
     if (r <= risk) {
         int32_t tier = std::clamp(V.obl_countries[i], 0, 2);
-        msg.Standart_msg(country_names[size_t(tier)] + " " + text.obl_default);
+        // One whole sentence per kind of country, so that each language can
+        // give it the article and agreement it needs.
+        const std::string* defaulted[] = {&text.obl_default_t1, &text.obl_default_t2,
+                                          &text.obl_default_t3};
+        msg.Standart_msg(*defaulted[size_t(tier)]);
         return;
     }
     int64_t payout = V.obl_sums[i] + V.obl_incomes[i];
@@ -78,8 +82,8 @@ void Oblig_calc::Check_payment(float risk, size_t i) {
     // Only the interest is taxed, at the rate of the player's own country.
     int64_t tax = Tax(V.obl_incomes[i]);
     V.money -= tax;
-    msg.Log_msg(text.obl_pay_1 + ": " + num::Group(payout) + ". " + text.taxes + ": " +
-                (tax > 0 ? num::Group(tax) : "0"));
+    msg.Log_msg(text.Labelled(text.obl_pay_1, num::Group(payout)) + ". " +
+                text.Labelled(text.taxes, num::Group(std::max<int64_t>(tax, 0))));
 }
 
 void Oblig_calc::Next_move() {

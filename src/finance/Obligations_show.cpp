@@ -34,13 +34,13 @@ Obligations_show::Obligations_show(Oblig_calc& o)
 void Obligations_show::Show_bought_obl() {
     const Variables& V = obl.V;
     size_t n = obl.Held();
-    oblig_limit.text = obl.text.oblig_limit + ": " + (n > 0 ? std::to_string(n) : "0") + "/" +
-                       std::to_string(obl.obl_limit);
+    oblig_limit.text = obl.text.Labelled(obl.text.oblig_limit,
+                                         num::Group(int64_t(n)) + "/" + num::Group(obl.obl_limit));
     spawn_pos.Clear();
     for (size_t i = 0; i < n; ++i) {
         int32_t tier = std::clamp(V.obl_countries[i], 0, 2);
         spawn_pos.Add().Set_text(country_names[size_t(tier)], num::Group(V.obl_sums[i]),
-                                 std::to_string(V.obl_terms_cnt[i]),
-                                 num::Percent(V.obl_interests[i]), num::Percent(V.obl_risks[i]));
+                                 num::Group(V.obl_terms_cnt[i]), num::Percent(V.obl_interests[i]),
+                                 num::Percent(V.obl_risks[i]));
     }
 }

@@ -28,10 +28,10 @@ Repay_tbl::Repay_tbl(Bank_calc& b, Panel* parent) : Panel("Repay_tbl", parent), 
         slider.Set_value(0);
         sum_txt.text = "0";
         header.text = t.return_loan_btn;
-        max_txt.text = "max: " + Pos0(max_sum);
+        max_txt.text = t.Labelled(t.max_txt, Pos0(max_sum));
         close_btn.caption = t.close;
         repay_btn.caption = t.repay;
-        repay_max_btn.caption = t.repay + " max";
+        repay_max_btn.caption = t.repay_max;
     };
 }
 

@@ -17,8 +17,7 @@ Sell_diamonds::Sell_diamonds(Bank_calc& b, Panel* parent)
         const Text_manager& t = bank.text;
         slider.min = 0;
         slider.max = float(std::max(0, bank.V.diamonds));
-        slider.Set_value(0);
-        count_txt.text = "0";
+        slider.Set_value(0);  // its change handler writes the count line
         close_btn.caption = t.close;
         sell_btn.caption = t.sell;
         header.text = t.sell_diamonds_btn;
@@ -27,8 +26,9 @@ Sell_diamonds::Sell_diamonds(Bank_calc& b, Panel* parent)
 
 void Sell_diamonds::Set_sell_quant(float v) {
     count = std::max(0, num::To_int(v));
-    count_txt.text = std::to_string(count) + " " + bank.text.for_txt + " " +
-                     std::to_string(int64_t(count) * diamonds_price);
+    const Text_manager& t = bank.text;
+    count_txt.text = t.Count(t.n_diamonds, count) + " " +
+                     t.Format(t.for_sum_txt, {num::Group(int64_t(count) * diamonds_price)});
 }
 
 void Sell_diamonds::Sell_it() {

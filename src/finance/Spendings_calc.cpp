@@ -76,7 +76,7 @@ void Spendings_calc::Next_move() {
     Calculate();
     // No check against the money held: bankruptcy is the turn engine's call.
     V.money -= V.total_life_spend;
-    msg.Log_msg(text.spending_header + ":" + num::Group(V.total_life_spend));
+    msg.Log_msg(text.Labelled(text.spending_header, num::Group(V.total_life_spend)));
     // The insurance price may have moved with a birthday.
     S.spendings_show.Change_text();
 }

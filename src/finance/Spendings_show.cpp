@@ -113,9 +113,9 @@ void Spendings_show::Change_text() {
     p.car_picture.index = image(c.car_images, V.car);
     p.house_picture.kind = "house";
     p.house_picture.index = image(c.house_images, V.house);
-    p.transp_bonus.text =
-        text.transp_bonus + ": " + std::to_string(c.transp_ap_bonus) + " " + text.AP;
-    p.maids_bonus.text = text.maids_bonus + ": " + std::to_string(c.maids_ap_bonus) + " " + text.AP;
+    auto ap = [this](int64_t n) { return num::Group(n) + " " + text.AP; };
+    p.transp_bonus.text = text.Labelled(text.transp_bonus, ap(c.transp_ap_bonus));
+    p.maids_bonus.text = text.Labelled(text.maids_bonus, ap(c.maids_ap_bonus));
 
     // Set the widgets' values directly: their change handlers are the
     // player's choices, not a redraw.
@@ -134,25 +134,25 @@ void Spendings_show::Change_text() {
     p.housing_cost.text = weekly(c.house_weekly_spent, V.house);
     p.transport_cost.text = weekly(c.car_weekly_spent, V.car);
     p.food_cost.text = weekly(c.food_cost, V.food);
-    p.total_sum.text = V.total_life_spend > 0 ? num::Group(V.total_life_spend) : "0";
+    p.total_sum.text = num::Group(std::max<int64_t>(V.total_life_spend, 0));
 
     // Why health and happiness move each week, and what the car and the
     // maids give: the same words as the week's log.
     Charecter_man::Way_of_life w = S.charecter_man.Expected();
-    auto pct = [](float bonus) { return num::Percent(bonus / 100.0f); };
+    // Health and happiness move by points out of 100, not by percentages.
+    auto points = [](float bonus) { return num::Signed(num::To_long(bonus)); };
     auto score = [](const auto& t, int i) {
-        return num::Group0(t[size_t(std::clamp(i, 0, int(t.size()) - 1))]);
+        return num::Group(t[size_t(std::clamp(i, 0, int(t.size()) - 1))]);
     };
-    p.food_cost.tooltip = text.food_bonus + ": " + pct(w.food_bonus);
-    p.housing_cost.tooltip = text.house_bonus + ": " + pct(w.house_bonus) + "\n" +
-                             text.luxury_points + ": " +
-                             score(Goals_next_move::home_score, V.house);
-    p.transport_cost.tooltip = text.car_bonus + ": " + pct(w.car_bonus) + "\n" + text.transp_bonus +
-                               ": " + std::to_string(V.car > 0 ? c.transp_ap_bonus : 0) + " " +
-                               text.AP + "\n" + text.luxury_points + ": " +
-                               score(Goals_next_move::car_score, V.car);
-    p.maids_cost.tooltip =
-        text.maids_bonus + ": " + std::to_string(V.maids ? c.maids_ap_bonus : 0) + " " + text.AP;
+    p.food_cost.tooltip = text.Labelled(text.food_bonus, points(w.food_bonus));
+    p.housing_cost.tooltip =
+        text.Labelled(text.house_bonus, points(w.house_bonus)) + "\n" +
+        text.Labelled(text.luxury_points, score(Goals_next_move::home_score, V.house));
+    p.transport_cost.tooltip =
+        text.Labelled(text.car_bonus, points(w.car_bonus)) + "\n" +
+        text.Labelled(text.transp_bonus, ap(V.car > 0 ? c.transp_ap_bonus : 0)) + "\n" +
+        text.Labelled(text.luxury_points, score(Goals_next_move::car_score, V.car));
+    p.maids_cost.tooltip = text.Labelled(text.maids_bonus, ap(V.maids ? c.maids_ap_bonus : 0));
     p.house_picture.tooltip = p.housing_cost.tooltip;
     p.car_picture.tooltip = p.transport_cost.tooltip;
 }

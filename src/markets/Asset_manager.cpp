@@ -73,14 +73,15 @@ void Asset_manager::Sort_assets() {
 }
 
 void Asset_manager::Change_text() {
-    panel.total_earned_txt.text = text.total_earned + ": " + num::Group0(V.total_earned_trade);
+    panel.total_earned_txt.text =
+        text.Labelled(text.total_earned, num::Group(V.total_earned_trade));
     if (init_text) return;
     init_text = true;
     panel.industry_select.options.assign(text.trade_slider.begin(), text.trade_slider.end());
     panel.industry_select.caption = text.trade_slider[0];
     panel.assets_header.text = text.assets_header;
-    panel.insider_btn.caption = text.insider_bonus + " " + std::to_string(insider_price) + " " +
-                                text.ip + " " + std::to_string(insider_ap_price) + " " + text.AP;
+    panel.insider_btn.caption = text.insider_bonus + " " + num::Group(insider_price) + " " +
+                                text.ip + ", " + num::Group(insider_ap_price) + " " + text.AP;
     panel.asset_name_txt.text = text.asset_name_txt;
     panel.bought_price_txt.text = text.bought_price;
     panel.quantity_txt.text = text.quantity;

@@ -29,10 +29,10 @@ void Asset_pref::Set_data(int asset_setter, int industry_setter) {
 
     trade_btn.caption = text.trade;
     asset_name.text = assets::Name(text, indusrty, k);
-    asset_price.text = num::Group(double(price));
-    bought_price.text = num::Group(double(assets::Get(c.avg, k)));
-    asset_quant.text = hold > 0 ? num::Group(hold) : "0";
-    earned.text = num::Group0(assets::Get(c.earned, k));
+    asset_price.text = num::Price(double(price));
+    bought_price.text = num::Price(double(assets::Get(c.avg, k)));
+    asset_quant.text = num::Group(std::max<int64_t>(hold, 0));
+    earned.text = num::Group(assets::Get(c.earned, k));
     // An unchanged price counts as rising.
     const bool falling = price < assets::Get(c.last_prices, k, price);
     low_arrow.visible = falling;

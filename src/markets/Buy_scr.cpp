@@ -77,8 +77,8 @@ void Buy_scr::Set_buy_quant(float setter) {
     // the quantity is kept within the limit itself.
     buy_quant = std::min(num::To_long(setter), std::max<int64_t>(asset_lim, 0));
     price_quant = num::To_long(price * float(buy_quant));
-    panel.buy_show_txt.text = text.buy + ": " + num::Group(buy_quant) + " " + text.for_txt + " " +
-                              num::Group(price_quant) + "?";
+    panel.buy_show_txt.text =
+        text.Format(text.buy_q_txt, {num::Group(buy_quant), num::Group(price_quant)});
 }
 
 void Buy_scr::Add_nums(float set) {

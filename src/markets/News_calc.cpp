@@ -103,7 +103,8 @@ void News_calc::Check_forecast_news() {
 
 void News_calc::Make_ind_news(const std::string& ind_name, const std::string& state_name,
                               int state_num, int ind) {
-    V.news_cont[size_t(ind)] = text.industry_state + " " + ind_name + ": " + state_name;
+    // "Sector IT" in the language's own order ("BT sektörü").
+    V.news_cont[size_t(ind)] = text.Labelled(text.Format(text.sector_txt, {ind_name}), state_name);
     V.news_colors[size_t(ind)] = state_num;
 }
 
@@ -118,7 +119,7 @@ void News_calc::Change_e_data() {
     // nearest end.
     int e = std::clamp(V.e_index, e_kef.front(), e_kef.back());
     size_t pos = size_t(std::find(e_kef.begin(), e_kef.end(), e) - e_kef.begin());
-    V.news_cont[0] = text.economy_state + ": " + text.economy_names[pos];
+    V.news_cont[0] = text.Labelled(text.economy_state, text.economy_names[pos]);
     V.news_colors[0] = V.e_index > 0 ? 1 : V.e_index < 0 ? -1 : 0;
 
     auto state = [this](int ind) -> const std::string& {

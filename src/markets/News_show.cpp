@@ -56,9 +56,8 @@ void News_show::Init_text_set() {
     panel.log_btn.caption = text.log_btn;
     panel.analyse_economy_btn.caption = text.analyse_economy;
     panel.help_btn.caption.assign(1, '?');  // a help mark needs no translation
-    panel.analyse_offer_tbl.analyse_ec_txt.text = text.analyse_economy_txt +
-                                                  std::to_string(S.news_calc.analyse_price) + " " +
-                                                  text.diamonds;
+    panel.analyse_offer_tbl.analyse_ec_txt.text =
+        text.analyse_economy_txt + text.Count(text.n_diamonds, S.news_calc.analyse_price);
     panel.res_tbl.close_btn.caption = text.close;
     panel.analyse_offer_tbl.close_tbl_btn.caption = text.close;
     panel.analyse_offer_tbl.analyse_btn.caption = text.analyse;
@@ -69,11 +68,7 @@ void News_show::Init_text_set() {
 
 void News_show::Change_text() {
     panel.news_spawn_pos.Clear();
-    std::string month = V.month >= 0 && size_t(V.month) < text.months.size()
-                            ? text.months[size_t(V.month)]
-                            : std::string();
-    panel.date.text = std::to_string(V.week + 1) + text.per_week + "/" + month + "/" +
-                      std::to_string(V.year);
+    panel.date.text = text.Date(V.week + 1, V.month, V.year);
     if (panel.log_page) return;  // the log page lists the log, not the news
     for (size_t k = 0; k < V.news_cont.size(); ++k) {
         // Reading the industries takes some analytics; the economy line and

@@ -355,8 +355,8 @@ void PriceChanger::Pay_dividends() {
         V.money += income;
         int64_t tax = num::To_long((1 - saving) * (tax_rate * float(income)));
         V.money -= tax;
-        msg.Log_msg(text.stock_names[j] + text.div_payed + " " + num::Group0(income) + " " +
-                    text.div_taxes + std::to_string(tax));
+        msg.Log_msg(text.stock_names[j] + text.div_payed + " " + num::Group(income) + " " +
+                    text.div_taxes + num::Group(tax));
     }
 }
 

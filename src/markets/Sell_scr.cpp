@@ -89,8 +89,8 @@ void Sell_scr::Receive_data(int asset_set, int industry_set) {
 void Sell_scr::Set_sell_quant(float set) {
     sell_quant = std::min(num::To_long(set), std::max<int64_t>(asset_lim, 0));
     price_quant = num::To_long(price * float(sell_quant));
-    panel.sell_show_txt.text = text.sell + ": " + num::Group(sell_quant) + " " + text.for_txt +
-                               " " + num::Group(price_quant) + "?";
+    panel.sell_show_txt.text =
+        text.Format(text.sell_q_txt, {num::Group(sell_quant), num::Group(price_quant)});
 }
 
 void Sell_scr::Add_nums(float setter) {
@@ -140,10 +140,10 @@ int64_t Sell_scr::Calculate_tax(float avg_price, int64_t quant) {
     int64_t gain = price_quant - cost;
     int64_t tax = Tax_for(avg_price, quant);
     tax_table.asset_txt.text = assets::Name(text, ind_num, asset_num);
-    tax_table.sell_sum.text = text.sell_sum + ": " + num::Group(price_quant);
-    tax_table.bought_for_txt.text = text.bought_for + ": " + num::Group(cost);
-    tax_table.gain_txt.text = text.sell_gain + ": " + num::Group0(gain);
-    tax_table.tax_sum_txt.text = text.taxes + ": " + num::Group0(tax);
+    tax_table.sell_sum.text = text.Labelled(text.sell_sum, num::Group(price_quant));
+    tax_table.bought_for_txt.text = text.Labelled(text.bought_for, num::Group(cost));
+    tax_table.gain_txt.text = text.Labelled(text.sell_gain, num::Group(gain));
+    tax_table.tax_sum_txt.text = text.Labelled(text.taxes, num::Group(tax));
     tax_table.Show();
     return tax;
 }

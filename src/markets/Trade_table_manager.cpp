@@ -62,7 +62,8 @@ void Trade_table_manager::Set_vars(int asset, int industry) {
 }
 
 void Trade_table_manager::Change_text() {
-    panel.graphs_personal.text = text.free_graphs + text.AP + ": " + std::to_string(V.pers_analys);
+    panel.graphs_personal.text =
+        text.Labelled(text.free_graphs + text.AP, num::Group(V.pers_analys));
     if (indusrty < assets::kCryptoCode || indusrty > assets::kStockCode) return;
 
     const bool cr = indusrty == assets::kCryptoCode, co = indusrty == assets::kCommodCode,
@@ -83,33 +84,33 @@ void Trade_table_manager::Change_text() {
     assets::Class_lists c = assets::Lists(V, indusrty);
     const std::string name = assets::Name(text, indusrty, k);
     const std::string price =
-        text.curr_price_txt + ": " + num::Group(double(assets::Get(c.prices, k)));
-    const std::string have = text.you_have + ": " + Pos0(assets::Get(c.hold, k));
+        text.Labelled(text.curr_price_txt, num::Price(double(assets::Get(c.prices, k))));
+    const std::string have = text.Labelled(text.you_have, Pos0(assets::Get(c.hold, k)));
     if (st) {
-        p.stock_name.text = text.asset_name_txt + ": " + name;
-        p.stock_ind_branch_txt.text =
-            text.ind_branch + ": " +
-            assets::Get(&text.stock_ind_names, assets::Get(&V.stocks_inds_num, k), std::string());
+        p.stock_name.text = text.Labelled(text.asset_name_txt, name);
+        p.stock_ind_branch_txt.text = text.Labelled(
+            text.ind_branch,
+            assets::Get(&text.stock_ind_names, assets::Get(&V.stocks_inds_num, k), std::string()));
         p.stock_cur_price_txt.text = price;
         float d = assets::Get(&V.didvidends_nums, k);
-        p.stock_divid_txt.text = text.dividends + ": " + (d > 0 ? num::Group(double(d)) : "0");
-        p.stock_div_pay_in_txt.text = text.pay_in + ": " + std::to_string(V.div_pay_cnt);
+        p.stock_divid_txt.text = text.Labelled(text.dividends, d > 0 ? num::Price(double(d)) : "0");
+        p.stock_div_pay_in_txt.text = text.Labelled(text.pay_in, num::Group(V.div_pay_cnt));
         p.stock_you_have_txt.text = have;
-        p.stock_offer_txt.text = text.offer + ": " + Pos0(assets::Get(c.offers, k));
-        p.stock_demand_txt.text = text.demand + ": " + Pos0(assets::Get(c.demands, k));
+        p.stock_offer_txt.text = text.Labelled(text.offer, Pos0(assets::Get(c.offers, k)));
+        p.stock_demand_txt.text = text.Labelled(text.demand, Pos0(assets::Get(c.demands, k)));
     } else if (co) {
-        p.commod_name.text = text.asset + ": " + name;
+        p.commod_name.text = text.Labelled(text.asset, name);
         p.commod_curr_price_txt.text = price;
-        p.commod_ind_txt.text =
-            text.ind_branch + ": " +
-            assets::Get(&text.commod_ind_names, assets::Get(&V.commod_inds_num, k), std::string());
+        p.commod_ind_txt.text = text.Labelled(
+            text.ind_branch,
+            assets::Get(&text.commod_ind_names, assets::Get(&V.commod_inds_num, k), std::string()));
         p.commod_you_have_txt.text = have;
     } else {
-        p.crypto_name.text = text.asset_name_txt + ": " + name;
+        p.crypto_name.text = text.Labelled(text.asset_name_txt, name);
         p.crypto_curr_price_txt.text = price;
         p.crypto_you_have_txt.text = have;
-        p.crypto_offer_txt.text = text.offer + ": " + Pos0(assets::Get(c.offers, k));
-        p.crypto_demand_txt.text = text.demand + ": " + Pos0(assets::Get(c.demands, k));
+        p.crypto_offer_txt.text = text.Labelled(text.offer, Pos0(assets::Get(c.offers, k)));
+        p.crypto_demand_txt.text = text.Labelled(text.demand, Pos0(assets::Get(c.demands, k)));
     }
     Set_graph();
 }
@@ -171,23 +172,22 @@ void Trade_table_manager::Analyse() {
 void Trade_table_manager::Analysis_result(int dir, int strength, float counter, int ind) {
     const int lvl = V.sk_analyt;
     const bool known = lvl >= 1 && lvl <= 5;
-    const std::string hidden = ": ???";
+    const std::string hidden = "???";
     auto& a = panel.analys_tbl;
     a.asset_txt.text = assets::Name(text, indusrty, asset_num);
     a.sub_ind_txt.text =
-        text.industry_state +
-        (known ? ": " + assets::Get(text.subind_names, ind + 1, std::string()) : hidden);
-    a.trend_dir_txt.text =
-        text.trend_direction +
-        (known && lvl >= 2 ? ": " + (dir == 1 ? text.growth : text.decline) : hidden);
-    a.trend_str_txt.text =
-        text.trend_strength +
-        (known && lvl >= 3 ? ": " + assets::Get(text.trend_str_names, strength - 1, std::string())
-                           : hidden);
+        text.Labelled(text.industry_state,
+                      known ? assets::Get(text.subind_names, ind + 1, std::string()) : hidden);
+    a.trend_dir_txt.text = text.Labelled(
+        text.trend_direction, known && lvl >= 2 ? (dir == 1 ? text.growth : text.decline) : hidden);
+    a.trend_str_txt.text = text.Labelled(
+        text.trend_strength, known && lvl >= 3
+                                 ? assets::Get(text.trend_str_names, strength - 1, std::string())
+                                 : hidden);
     a.trend_chng_txt.text =
-        text.trend_change_chns + (lvl == 4   ? ": " + (counter >= 0.5f ? text.high : text.low)
-                                  : lvl == 5 ? ": " + num::Percent(double(counter))
-                                             : hidden);
+        text.Labelled(text.trend_change_chns, lvl == 4   ? (counter >= 0.5f ? text.high : text.low)
+                                              : lvl == 5 ? num::Percent(double(counter))
+                                                         : hidden);
     a.Show();
 }
 

@@ -4,12 +4,13 @@
 #include "scenes/Game_scene.h"
 
 void Scene_data_display::Frame() {
-    bar.health.text = num::Float(V.health) + "%";
-    bar.happiness.text = num::Float(V.happines) + "%";
-    bar.act_points.text = std::to_string(V.act_points);
-    bar.money.text = num::Group0(V.money);
-    bar.diamonds.text = std::to_string(V.diamonds);
-    bar.in_points.text = std::to_string(V.in_points);
+    // Health and happiness run from 0 to 100: the bar shows how full they are.
+    bar.health.text = num::Percent_points(V.health);
+    bar.happiness.text = num::Percent_points(V.happines);
+    bar.act_points.text = num::Group(V.act_points);
+    bar.money.text = num::Group(V.money);
+    bar.diamonds.text = num::Group(V.diamonds);
+    bar.in_points.text = num::Group(V.in_points);
 }
 
 void Scene_data_display::Register(Commands& c) {

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "platform/Files.h"
+#include "platform/Number_format.h"
 #include "platform/Xml.h"
 #include "scenes/App.h"
 #include "scenes/Menu_scene.h"
@@ -66,6 +67,8 @@ void Start_lang::Load_text() {
         fell_back = true;
         Load_file(0);
     }
+    // The menu's numbers follow the language its texts are in.
+    num::Use_language(codes[size_t(fell_back ? 0 : lang)]);
 }
 
 bool Start_lang::Load_file(int lang) {

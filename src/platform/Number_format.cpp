@@ -6,10 +6,37 @@
 #include <limits>
 
 // Everything here works on digit strings built by std::to_chars, which never
-// looks at the locale, so a German or French desktop still gets "1,234.50".
+// looks at the locale: the marks come from the game's own table, so a German
+// desktop playing in English still reads "1,234.50".
 
 namespace num {
 namespace {
+
+constexpr std::string_view nbsp = "\u00A0";
+
+// The marks by language code, as each language's own typography writes them.
+struct Language_marks {
+    std::string_view code;
+    Marks marks;
+};
+// clang-format off
+constexpr Language_marks kLanguages[] = {
+    {"EN",  {",",  ".", "",  "%"}},
+    {"rus", {nbsp, ",", "",  "\u00A0%"}},
+    {"DE",  {".",  ",", "",  "\u00A0%"}},
+    {"ES",  {".",  ",", "",  "\u00A0%"}},
+    {"FR",  {nbsp, ",", "",  "\u00A0%"}},
+    {"ID",  {".",  ",", "",  "%"}},
+    {"IT",  {".",  ",", "",  "%"}},
+    {"PL",  {nbsp, ",", "",  "%"}},
+    {"PT",  {".",  ",", "",  "%"}},
+    {"TR",  {".",  ",", "%", ""}},
+    {"UA",  {nbsp, ",", "",  "%"}},
+    {"UZ",  {nbsp, ",", "",  "%"}},
+};
+// clang-format on
+
+const Marks* current = &kLanguages[0].marks;
 
 bool Is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -30,18 +57,17 @@ bool Equals_nocase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// "1234567" -> "1,234,567".
-std::string Grouped(std::string_view digits) {
-    std::string out;
-    out.reserve(digits.size() + digits.size() / 3);
+// "1234567" -> "1,234,567" in the chosen language's group mark.
+void Append_grouped(std::string& out, std::string_view digits) {
+    const std::string_view mark = current->group;
+    out.reserve(out.size() + digits.size() + digits.size() / 3 * mark.size());
     size_t lead = digits.size() % 3;
     if (lead == 0) lead = 3;
     out.append(digits.substr(0, lead));
     for (size_t i = lead; i < digits.size(); i += 3) {
-        out.push_back(',');
+        out.append(mark);
         out.append(digits.substr(i, 3));
     }
-    return out;
 }
 
 const char* Non_finite(double v) {
@@ -102,43 +128,113 @@ std::string Fixed(double v, int shift, int decimals, bool groups) {
     bool zero = ip == "0" && fp.find_first_not_of('0') == std::string::npos;
     std::string out;
     if (v < 0 && !zero) out.push_back('-');
-    out += groups ? Grouped(ip) : ip;
+    if (groups)
+        Append_grouped(out, ip);
+    else
+        out += ip;
     if (decimals > 0) {
-        out.push_back('.');
+        out.append(current->decimal);
         out += fp;
     }
     return out;
 }
 
+// Drops the zeros at the end of the decimals, and the mark with them.
+std::string Trim_decimals(std::string s) {
+    const std::string_view mark = current->decimal;
+    size_t at = s.rfind(mark);
+    if (at == std::string::npos) return s;
+    size_t end = s.size();
+    while (end > at + mark.size() && s[end - 1] == '0') --end;
+    if (end == at + mark.size()) end = at;
+    s.resize(end);
+    return s;
+}
+
+// The language's percent sign around a number text, the minus in front.
+std::string With_percent(std::string n) {
+    std::string out;
+    out.reserve(n.size() + 4);
+    std::string_view body = n;
+    if (!body.empty() && body[0] == '-') {
+        out.push_back('-');
+        body.remove_prefix(1);
+    }
+    out.append(current->percent_before);
+    out.append(body);
+    out.append(current->percent_after);
+    return out;
+}
+
 }  // namespace
 
+const Marks& Language_of(std::string_view code) {
+    for (const auto& l : kLanguages)
+        if (l.code == code) return l.marks;
+    return kLanguages[0].marks;
+}
+
+void Use_language(std::string_view code) {
+    current = &Language_of(code);
+}
+
+const Marks& Language() {
+    return *current;
+}
+
 std::string Group(int64_t v) {
-    if (v == 0) return "";
     // Through uint64_t so that INT64_MIN has a magnitude.
     uint64_t mag = v < 0 ? uint64_t(0) - uint64_t(v) : uint64_t(v);
     char buf[24];
     auto r = std::to_chars(buf, buf + sizeof buf, mag);
     std::string out = v < 0 ? "-" : "";
-    out += Grouped(std::string_view(buf, size_t(r.ptr - buf)));
+    Append_grouped(out, std::string_view(buf, size_t(r.ptr - buf)));
     return out;
 }
 
 std::string Group(double v) {
     if (!std::isfinite(v)) return Non_finite(v);
-    std::string s = Fixed(v, 0, 0, true);
-    return (s == "0") ? "" : s;
+    return Fixed(v, 0, 0, true);
 }
 
-std::string Group0(int64_t v) { return v == 0 ? "0" : Group(v); }
+std::string Group0(int64_t v) {
+    return Group(v);
+}
+
+std::string Signed(int64_t v) {
+    return v > 0 ? "+" + Group(v) : Group(v);
+}
 
 std::string Percent(double v) {
     if (!std::isfinite(v)) return Non_finite(v);
     // Shift the decimal point instead of multiplying, so no rounding error
     // creeps in before the two decimals are chosen.
-    return Fixed(v, 2, 2, true) + "%";
+    return With_percent(Fixed(v, 2, 2, true));
+}
+
+std::string Percent_points(double v) {
+    if (!std::isfinite(v)) return Non_finite(v);
+    return With_percent(Number(v));
 }
 
 std::string Fixed2(double v) { return Fixed(v, 0, 2, true); }
+
+std::string Number(double v) {
+    if (!std::isfinite(v)) return Non_finite(v);
+    return Trim_decimals(Fixed(v, 0, 2, true));
+}
+
+std::string Price(double v) {
+    if (!std::isfinite(v)) return Non_finite(v);
+    if (v == 0) return "0";  // nothing held, no dividend: a plain zero
+    if (std::fabs(v) < 10.0) {
+        std::string two = Fixed(v, 0, 2, true);
+        // 9.999 rounds up to ten, which reads as a whole number like the rest.
+        size_t int_digits = two.find(current->decimal) - (two[0] == '-' ? 1 : 0);
+        if (int_digits == 1) return two;
+    }
+    return Fixed(v, 0, 0, true);
+}
 
 std::string Float(float f) {
     double v = f;

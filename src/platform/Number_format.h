@@ -1,23 +1,53 @@
 #pragma once
-// Number texts in en-US conventions, whatever the machine's locale: the group
-// form "#,#", percent "P", two decimals "N", and the save's text forms. Every
-// player-facing or saved number goes through here.
+// Number texts, whatever the machine's locale: the display forms the player
+// reads (groups "#,#", percent "P", two decimals "N") in the marks of the
+// chosen language, and the save's text forms, which never change with it.
+// Every player-facing or saved number goes through here.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace num {
 
-// "#,#": thousands grouped with ',', rounded half away from zero to a whole
-// number; zero (after rounding) gives the empty string.
+// How a language writes numbers: its group and decimal marks and where its
+// percent sign goes. English until a language is chosen.
+struct Marks {
+    std::string_view group;           // ",", "." or a no-break space
+    std::string_view decimal;         // "." or ","
+    std::string_view percent_before;  // "%" in Turkish
+    std::string_view percent_after;   // "%", or a no-break space and "%"
+};
+// Picks the marks of a language by its code in the game's language list
+// ("EN", "rus", "DE", ...); any other code gives English. The display forms
+// below follow it; the save's forms and the parsers never do.
+void Use_language(std::string_view code);
+const Marks& Language();
+const Marks& Language_of(std::string_view code);
+
+// "#,#": thousands grouped, rounded half away from zero to a whole number;
+// zero reads "0".
 std::string Group(int64_t v);
+inline std::string Group(int32_t v) {
+    return Group(int64_t(v));
+}
 std::string Group(double v);
-// "#,#" but "0" for zero: for labels that must show something.
-std::string Group0(int64_t v);
-// "P": value * 100 with two decimals and a '%': 0.125 -> "12.50%".
+std::string Group0(int64_t v);  // the same as Group, kept for its callers
+// A change: "+5", "0", "-5", grouped.
+std::string Signed(int64_t v);
+// "P": value * 100 with two decimals and the language's percent sign:
+// 0.125 -> "12.50%", "12,50 %", "%12,50".
 std::string Percent(double v);
+// A number that already counts in percent, with at most two decimals and
+// trailing zeros dropped: 16 -> "16%", 87.5 -> "87,5 %".
+std::string Percent_points(double v);
 // "N": two decimals with groups: 1234.5 -> "1,234.50".
 std::string Fixed2(double v);
+// At most two decimals, trailing zeros dropped, with groups: 0.2 -> "0.2",
+// 1234.5 -> "1,234.5", 100 -> "100".
+std::string Number(double v);
+// A price or a dividend: two decimals below 10, so that a coin at 0.20
+// still shows a price, else a whole number with groups; zero reads "0".
+std::string Price(double v);
 // The save's float form: at most 7 significant digits, trailing zeros dropped,
 // exponent form (1E+07, 1E-05) when the exponent is >= 7 or < -5.
 std::string Float(float v);

@@ -7,7 +7,7 @@
 
 namespace {
 std::string I(int64_t v) {
-    return std::to_string(v);
+    return num::Group(v);
 }
 }  // namespace
 
@@ -127,24 +127,26 @@ void Politics_table::Init_text() {
     p.support_tbl.close_btn.caption = text.close;
     p.support_tbl.confirm_btn.caption = text.confirm;
     p.support_tbl.header.text = text.support_party;
-    p.support_tbl.descr.text = text.support_party_descr + ". " + text.price + ": " +
-                               num::Group(sup_party_price) + " " + text.AP + ": " +
-                               I(sup_party_ap_price) + text.ip + ": " + I(sup_party_ip_price);
+    // A description, then its costs and conditions, one short sentence each.
+    auto price = [this](int64_t v) { return text.Labelled(text.price, num::Group(v)); };
+    auto ap = [this](int64_t v) { return text.Labelled(text.AP, I(v)); };
+    auto ip = [this](int64_t v) { return text.Labelled(text.ip, I(v)); };
+    auto gov_rel = [this](float v) { return text.At_least(text.gov_rel, num::Number(v)); };
+    p.support_tbl.descr.text = text.support_party_descr + ". " + price(sup_party_price) + ". " +
+                               ap(sup_party_ap_price) + ". " + ip(sup_party_ip_price);
     p.join_tbl.close_btn.caption = text.close;
     p.join_tbl.confirm_btn.caption = text.join;
-    p.join_tbl.descr.text = text.join_party_req + " " + text.relations + ": " +
-                            num::Float(join_p_rel) + " " + text.price + ": " +
-                            num::Group(join_p_price) + " " + text.AP + ": " +
-                            I(join_p_ap_price) + " " + text.ip + ": " + I(join_p_ip_price);
+    p.join_tbl.descr.text =
+        text.Labelled(text.join_party_req, text.At_least(text.relations, num::Number(join_p_rel))) +
+        ". " + price(join_p_price) + ". " + ap(join_p_ap_price) + ". " + ip(join_p_ip_price);
     p.don_tbl.descr.text = text.donation_descr;
     p.don_tbl.close_btn.caption = text.close;
     p.don_tbl.confirm_btn.caption = text.confirm;
     p.compr_tbl.close_btn.caption = text.close;
     p.compr_tbl.confirm_btn.caption = text.confirm;
     p.compr_tbl.header.text = text.search_compromat;
-    p.compr_tbl.descr.text = text.compr_descr + " " + text.price + ": " + num::Group(compr_price) +
-                             " " + text.ip + ": " + I(compr_ip_price) + " " + text.AP + ": " +
-                             I(compr_ap_price);
+    p.compr_tbl.descr.text = text.compr_descr + " " + price(compr_price) + ". " +
+                             ip(compr_ip_price) + ". " + ap(compr_ap_price);
     p.leave_tbl.header.text = text.leave_party;
     p.leave_tbl.descr.text = text.leave_p_descr;
     p.leave_tbl.close_btn.caption = text.close;
@@ -161,32 +163,28 @@ void Politics_table::Init_text() {
     g.peace_name.text = text.world_peace;
     g.warm_btn.caption = g.peace_btn.caption = text.confirm;
     g.close_btn.caption = text.close;
-    g.warm_terms.text = text.gov_rel + num::Float(warm_rel_req) + ". " + text.price + " " +
-                        num::Group(warm_price) + " " + text.ip + ": " + num::Group(int64_t(warm_ip_price));
-    g.peace_terms.text = text.gov_rel + num::Float(peace_rel_req) + ". " + text.price + " " +
-                         num::Group(peace_price) + " " + text.ip + ": " +
-                         num::Group(int64_t(peace_ip_price));
+    g.warm_terms.text =
+        gov_rel(warm_rel_req) + ". " + price(warm_price) + ". " + ip(int64_t(warm_ip_price));
+    g.peace_terms.text =
+        gov_rel(peace_rel_req) + ". " + price(peace_price) + ". " + ip(int64_t(peace_ip_price));
     p.ind_dropdown.options = {text.crypto_ind_name};
     for (const auto& n : text.commod_ind_names) p.ind_dropdown.options.push_back(n);
     for (const auto& n : text.stock_ind_names) p.ind_dropdown.options.push_back(n);
     p.ind_tbl.confirm_btn.caption = text.confirm;
     p.ind_tbl.close_btn.caption = text.close;
-    p.ind_tbl.descr.text = text.industry_descr + ". " + text.price + ": " +
-                           num::Group(industry_price) + " " + text.ip + ": " +
-                           I(industry_ip_price) + " " + text.gov_rel + ": " +
-                           num::Float(ind_rel_lim);
+    p.ind_tbl.descr.text = text.industry_descr + ". " + price(industry_price) + ". " +
+                           ip(industry_ip_price) + ". " + gov_rel(ind_rel_lim);
     p.bus_pref_btn.caption = text.bus_pref;
     p.pref_tbl.header.text = text.bus_pref;
-    p.pref_tbl.descr.text = text.bus_pref_descr + " " + text.price + ": " +
-                            num::Group(bus_pref_price) + " " + text.ip + ": " +
-                            I(bus_pref_ip_price) + " " + text.AP + ": " + I(bus_pref_ap_price) +
-                            " " + text.gov_rel + ": " + num::Float(bus_rel_lim);
+    p.pref_tbl.descr.text = text.bus_pref_descr + " " + price(bus_pref_price) + ". " +
+                            ip(bus_pref_ip_price) + ". " + ap(bus_pref_ap_price) + ". " +
+                            gov_rel(bus_rel_lim);
     p.pref_tbl.close_btn.caption = text.close;
     p.pref_tbl.confirm_btn.caption = text.confirm;
 }
 
 std::string Politics_table::Rel_text(float r) const {
-    return text.relations + ": " + (r == 0 ? std::string("0") : num::Group(double(r)));
+    return text.Labelled(text.relations, num::Group(double(r)));
 }
 
 void Politics_table::Set_gov_relations() {
@@ -204,16 +202,16 @@ float& Politics_table::Relations(bool party1) {
 void Politics_table::Change_text() {
     Set_gov_relations();
     auto& p = panel;
-    p.ruling_party.text = text.ruling_party + ": " + (V.party1rules ? party1_name : party2_name);
+    p.ruling_party.text =
+        text.Labelled(text.ruling_party, V.party1rules ? party1_name : party2_name);
     p.gov_relations.text = Rel_text(V.goverment_relations);
-    p.rating.text = text.gov_rating + ": " + num::Percent(double(V.gov_rating));
-    p.next_elect.text = text.next_elect + ": " + I(V.elect_cnt) + " " + text.turns;
+    p.rating.text = text.Labelled(text.gov_rating, num::Percent(double(V.gov_rating)));
+    p.next_elect.text = text.Labelled(text.next_elect, text.Count(text.n_weeks, V.elect_cnt));
     p.party1_rel.text = Rel_text(V.party_1_relations);
     p.party2_rel.text = Rel_text(V.party_2_relations);
-    p.your_party.text = text.your_party + ": " +
-                        (V.party_member == 1   ? party1_name
-                         : V.party_member == 2 ? party2_name
-                                               : text.neutral);
+    p.your_party.text = text.Labelled(text.your_party, V.party_member == 1   ? party1_name
+                                                       : V.party_member == 2 ? party2_name
+                                                                             : text.neutral);
     // Not Set_value: resetting the choice must not open the industry dialog.
     p.ind_dropdown.caption = text.crypto_ind_name;
     p.ind_dropdown.value = 0;
@@ -291,9 +289,7 @@ void Politics_table::Join_party() {
 // Donations.
 
 std::string Politics_table::Don_line() const {
-    // "#,#" prints nothing for zero, and the dialog opens at zero.
-    return text.relations + " +" + I(rel_bonus_num) + " " + text.for_txt + " " +
-           (rel_bonus_sum == 0 ? std::string("0") : num::Group(rel_bonus_sum)) + "?";
+    return text.Format(text.rel_for_q_txt, {I(rel_bonus_num), num::Group(rel_bonus_sum)});
 }
 
 void Politics_table::Open_don_table(bool party1) {
@@ -313,7 +309,7 @@ void Politics_table::Open_don_table(bool party1) {
     d.slider.min = 0;
     d.slider.max = room;
     d.Show();
-    d.max_txt.text = num::Float(room);
+    d.max_txt.text = num::Number(room);
 }
 
 void Politics_table::Set_don_sum(float sum) {

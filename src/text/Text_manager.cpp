@@ -1,12 +1,15 @@
 #include "text/Text_manager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <pugixml.hpp>
 #include <unordered_map>
 #include <utility>
 
 #include "persistence/Params.h"
+#include "platform/Number_format.h"
 #include "platform/Xml.h"
 
 namespace {
@@ -61,6 +64,7 @@ Table Build_table() {
     add("test_text", Scalar<&Text_manager::text>());
 #define WF_TEXT_SLOT(name) add(#name, Scalar<&Text_manager::name>());
     WF_TEXT_SCALARS(WF_TEXT_SLOT)
+    WF_TEXT_PATTERNS(WF_TEXT_SLOT)
 #undef WF_TEXT_SLOT
 
     const auto estate = &Element<&Text_manager::estate_names>;
@@ -181,6 +185,11 @@ void Text_manager::LoadText() {
         result = Read_resource(file_of(code), doc);
     }
     filename = "Lang/" + code;
+    lang = 0;
+    for (std::size_t i = 0; i < lang_codes.size(); ++i)
+        if (lang_codes[i] == code) lang = static_cast<int>(i);
+    // Numbers read the way the texts around them are written.
+    num::Use_language(code);
     if (result != Read_result::ok) {
         Log("Text resource " + file_of(code).string() +
             (result == Read_result::missing ? " is missing" : " is not readable"));
@@ -194,6 +203,151 @@ void Text_manager::LoadText() {
         const char* value = node.attribute("name").value();  // "" when absent
         for (const Slot& s : found->second) s.get(*this, s.index) = value;
     });
+}
+
+namespace {
+
+enum Rule { one_other, zero_one_other, east_slavic, polish, no_forms };
+
+// The plural rule of each language, in the order of lang_codes: for whole
+// numbers, the established rules of these languages.
+constexpr Rule kRules[] = {
+    one_other,       // EN
+    east_slavic,     // rus: 1, 21 | 2-4, 22-24 | 5-20, 25-30, 11-14
+    one_other,       // DE
+    one_other,       // ES
+    zero_one_other,  // FR: 0 and 1 take the singular
+    no_forms,        // ID
+    one_other,       // IT
+    polish,          // PL: 1 | 2-4, 22-24 | 5-21, 25-31, 12-14
+    zero_one_other,  // PT (Brazilian): 0 and 1 take the singular
+    no_forms,        // TR: a noun after a number stays singular
+    east_slavic,     // UA
+    no_forms,        // UZ: a noun after a number stays singular
+};
+
+Rule Rule_of(int lang) {
+    return lang >= 0 && lang < static_cast<int>(std::size(kRules)) ? kRules[lang] : one_other;
+}
+
+// The no-break space French sets before a colon.
+constexpr std::string_view nbsp = "\u00A0";
+constexpr int french = 4;
+
+}  // namespace
+
+int Text_manager::Plural_forms(int l) {
+    switch (Rule_of(l)) {
+        case no_forms:
+            return 1;
+        case east_slavic:
+        case polish:
+            return 3;
+        default:
+            return 2;
+    }
+}
+
+int Text_manager::Plural(int64_t n) const {
+    // Through uint64_t so that the most negative count has a magnitude.
+    const uint64_t a = n < 0 ? uint64_t(0) - uint64_t(n) : uint64_t(n);
+    const uint64_t d = a % 10, h = a % 100;
+    const bool few = d >= 2 && d <= 4 && (h < 12 || h > 14);
+    switch (Rule_of(lang)) {
+        case no_forms:
+            return 0;
+        case zero_one_other:
+            return a <= 1 ? 0 : 1;
+        case east_slavic:
+            return d == 1 && h != 11 ? 0 : few ? 1 : 2;
+        case polish:
+            return a == 1 ? 0 : few ? 1 : 2;
+        default:
+            return a == 1 ? 0 : 1;
+    }
+}
+
+std::string Text_manager::Colon(std::string_view label) const {
+    std::string out(label);
+    if (lang == french) out += nbsp;
+    out += ':';
+    return out;
+}
+
+std::string Text_manager::Labelled(std::string_view label, std::string_view value) const {
+    std::string out = Colon(label);
+    out += ' ';
+    out += value;
+    return out;
+}
+
+std::string Text_manager::Join(std::string_view a, std::string_view b) {
+    while (!a.empty() && a.back() == ' ') a.remove_suffix(1);
+    while (!b.empty() && b.front() == ' ') b.remove_prefix(1);
+    std::string out(a);
+    out += ' ';
+    out += b;
+    return out;
+}
+
+std::string Text_manager::At_least(std::string_view label, std::string_view value) const {
+    std::string out(label);
+    out += " \u2265 ";
+    out += value;
+    return out;
+}
+
+std::string Text_manager::Format(std::string_view pattern,
+                                 std::initializer_list<std::string_view> args) const {
+    std::string out;
+    out.reserve(pattern.size() + 16 * args.size());
+    bool named = false;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' && pattern[i + 1] >= '0' &&
+            pattern[i + 1] <= '9') {
+            const std::size_t k = static_cast<std::size_t>(pattern[i + 1] - '0');
+            if (k < args.size()) out += *(args.begin() + k);
+            named = true;
+            i += 2;
+            continue;
+        }
+        out.push_back(c);
+    }
+    if (!named && args.size() > 0) {
+        out.push_back('(');
+        bool first = true;
+        for (std::string_view a : args) {
+            if (!first) out += "; ";
+            out += a;
+            first = false;
+        }
+        out.push_back(')');
+    }
+    return out;
+}
+
+std::string Text_manager::Count(std::string_view forms, int64_t n) const {
+    // The forms stand in the order of the rule; a text with fewer forms
+    // than the rule has uses its last one for the rest.
+    std::size_t want = static_cast<std::size_t>(Plural(n));
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < want; ++i) {
+        std::size_t bar = forms.find('|', begin);
+        if (bar == std::string_view::npos) break;
+        begin = bar + 1;
+    }
+    std::size_t end = forms.find('|', begin);
+    std::string_view form =
+        forms.substr(begin, end == std::string_view::npos ? forms.npos : end - begin);
+    const std::string figure = num::Group(n);
+    return Format(form, {figure});
+}
+
+std::string Text_manager::Date(int week, int month, int year) const {
+    const std::string& name = months[static_cast<std::size_t>(std::clamp(month, 0, 11))];
+    // Calendar figures are never grouped: the year 2025 is no amount.
+    return Format(date_txt, {num::Int(week), name, num::Int(year)});
 }
 
 const std::string* Text_manager::Find(std::string_view key) const {

@@ -91,6 +91,15 @@
     X(career_tab_1_txt) X(business_tab_1_txt) X(leisure_tab_1_txt) X(estate_tab_1_txt) \
     X(oblig_tab_1_txt) X(comm_tab_1_txt) X(SMI_tab_1_txt) X(goals_tab_1_txt) X(polit_tab_1_txt) \
     X(staff_tab_1_txt) X(bank_tab_1_txt) X(n_move_1_tab_txt) X(no_divid)
+
+// Texts that take their figures inside them: patterns with {0}, {1}, ... and
+// counted texts ("{0} week|{0} weeks", the forms of the language's plural
+// rule), so that each language puts words and numbers in its own order.
+#define WF_TEXT_PATTERNS(X) \
+    X(n_weeks) X(n_diamonds) X(date_txt) X(buy_q_txt) X(sell_q_txt) X(for_sum_txt) \
+    X(buy_for_txt) X(sell_est_q_txt) X(sold_bus_txt) X(rel_for_q_txt) X(obl_default_t1) \
+    X(obl_default_t2) X(obl_default_t3) X(take_max) X(repay_max) X(max_txt) X(sector_txt) \
+    X(win_txt)
 // clang-format on
 
 class Text_manager {
@@ -112,6 +121,7 @@ public:
     std::string text;  // key "test_text"
 #define WF_TEXT_DECLARE(name) std::string name;
     WF_TEXT_SCALARS(WF_TEXT_DECLARE)
+    WF_TEXT_PATTERNS(WF_TEXT_DECLARE)
 #undef WF_TEXT_DECLARE
     std::string growth;  // filled by "growth" together with two array entries
 
@@ -145,10 +155,40 @@ public:
     std::vector<std::string> crypto_names;
     std::vector<std::string> stock_names;
 
+    // Index in lang_codes of the language loaded; its number marks are the
+    // ones num:: uses from then on.
+    int lang = 0;
+
     // Empties every entry a key fills, then fills the catalogue from the
     // resource of Params::lang (English for an unknown index, and when the
     // chosen language's resource is missing or broken).
     void LoadText();
+
+    // ---- Putting texts and figures together in the loaded language ----
+    // "label: value"; French sets a no-break space before the colon.
+    std::string Labelled(std::string_view label, std::string_view value) const;
+    // "label:", the caption of the control beside it.
+    std::string Colon(std::string_view label) const;
+    // Two texts one space apart, whatever spaces they end or start with.
+    static std::string Join(std::string_view a, std::string_view b);
+    // "label ≥ value", for a condition.
+    std::string At_least(std::string_view label, std::string_view value) const;
+    // A pattern with {0} ... {9} filled in. A pattern that names none of
+    // its arguments (the identity resource of the tests, a translation that
+    // lost them) gets them in parentheses after it, so no figure is lost.
+    std::string Format(std::string_view pattern,
+                       std::initializer_list<std::string_view> args) const;
+    // The form of a counted text that goes with n, with n as {0}.
+    std::string Count(std::string_view forms, int64_t n) const;
+    // "Week 4, January 2025" in the language's order and words; week from 1,
+    // month from 0.
+    std::string Date(int week, int month, int year) const;
+    // Which form of a counted text goes with n: 0 one, then few and many or
+    // other, by the plural rule of the loaded language.
+    int Plural(int64_t n) const;
+    // How many forms a counted text has in a language (1 where nouns do not
+    // change after a number).
+    static int Plural_forms(int lang);
 
     // The entry a key fills (the first, for keys that fill several);
     // nullptr for a name that is no key of the catalogue.

@@ -155,11 +155,18 @@ void Draw_menu(Menu_scene& m, View_ctx& c) {
 
 // ---- game screen -----------------------------------------------------------
 
-// The digits of a figure, with its sign: "-1,250" reads -1250, "70%" 70.
+// The digits of a figure, with its sign, whatever marks the language groups
+// it with: "-1,250" and "−1 250" read -1250, "70%" 70.
 std::string Digits(const std::string& s) {
     std::string out;
-    for (char ch : s)
-        if ((ch >= '0' && ch <= '9') || (ch == '-' && out.empty())) out += ch;
+    for (size_t i = 0; i < s.size(); ++i) {
+        char ch = s[i];
+        bool minus = ch == '-' || s.compare(i, 3, "\xE2\x88\x92") == 0;  // or the minus sign
+        if (ch >= '0' && ch <= '9')
+            out += ch;
+        else if (minus && out.empty())
+            out = "-";
+    }
     return out.empty() || out == "-" ? std::string("0") : out;
 }
 
@@ -231,53 +238,51 @@ void Star_icon(ImDrawList* d, ImVec2 a, ImVec2 b) {
     Draw_star(d, a, b, true);
 }
 
-// The calendar: the month and the year over the week of the month (four
-// pips) and the character's age.
+// The calendar: the date as the player reads it ("Week 4, January 2025")
+// over the character's age; in a narrow window the month and the year.
 void Date_chip(Game_scene& g, View_ctx& c, ImVec2& pos, float right) {
     Ui_state& st = c.st;
     const auto& t = g.text;
+    std::string date = t.Date(g.V.week + 1, g.V.month, g.V.year);
     std::string month = g.V.month >= 0 && size_t(g.V.month) < t.months.size()
                             ? t.months[size_t(g.V.month)]
                             : std::string();
-    std::string when = (month.empty() ? "" : month + " ") + std::to_string(g.V.year);
+    std::string short_date = (month.empty() ? "" : month + " ") + num::Int(g.V.year);
     std::string age =
-        (t.pers_age.empty() ? std::string() : t.pers_age + ": ") + std::to_string(g.V.age);
-    float h = st.U(34), pad = st.U(10), ih = st.U(18), pip = st.U(4), gap = st.U(3);
-    float pips_w = 4 * pip + 3 * gap;
+        t.pers_age.empty() ? num::Int(g.V.age) : t.Labelled(t.pers_age, num::Int(g.V.age));
+    float h = st.U(34), pad = st.U(10), ih = st.U(18);
     ImGui::PushFont(st.fonts.small);
-    ImVec2 ts = ImGui::CalcTextSize(when.c_str()), as = ImGui::CalcTextSize(age.c_str());
-    float sh = ImGui::GetTextLineHeight();
-    float inner = std::max(ts.x, pips_w + st.U(8) + as.x);
+    float sh = ImGui::GetTextLineHeight(), aw = ImGui::CalcTextSize(age.c_str()).x;
     ImVec2 a(pos.x, (st.U(kStatusH) - h) * 0.5f);
-    ImVec2 b(a.x + pad + ih + st.U(8) + inner + pad, a.y + h);
-    if (b.x > right) {  // a narrow window: the month and the age only
-        inner = std::max(ts.x, as.x);
-        b.x = a.x + pad + inner + pad;
+    // The widest form that fits: with the icon and the whole date, without
+    // the icon, then with the month and the year only.
+    struct Form { const std::string* when; bool icon; };
+    const Form forms[] = {{&date, true}, {&date, false}, {&short_date, true}, {&short_date, false}};
+    const Form* chosen = nullptr;
+    float width = 0;
+    for (const Form& f : forms) {
+        width = pad * 2 + std::max(ImGui::CalcTextSize(f.when->c_str()).x, aw) +
+                (f.icon ? ih + st.U(8) : 0);
+        if (a.x + width <= right) {
+            chosen = &f;
+            break;
+        }
     }
-    if (b.x <= right) {
-        bool icon = b.x - a.x > pad + inner + pad + 1;
+    if (chosen) {
+        ImVec2 b(a.x + width, a.y + h);
         Fill_round(Dl(), a, b, col::navy_light, h * 0.5f);
         float tx = a.x + pad;
-        if (icon) {
+        if (chosen->icon) {
             Draw_calendar(Dl(), ImVec2(tx, a.y + (h - ih) * 0.5f),
                           ImVec2(tx + ih, a.y + (h + ih) * 0.5f));
             tx += ih + st.U(8);
         }
         float y0 = a.y + (h - 2 * sh) * 0.5f;
-        Dl()->AddText(ImVec2(tx, y0), col::on_dark, when.c_str());
-        float x = tx;
-        if (icon) {
-            for (int i = 0; i < 4; ++i) {
-                ImVec2 p(x + float(i) * (pip + gap), y0 + sh + (sh - pip) * 0.5f);
-                Fill_round(Dl(), p, ImVec2(p.x + pip, p.y + pip),
-                           i <= g.V.week ? col::gold : col::Rgb(255, 255, 255, 50), pip * 0.5f);
-            }
-            x += pips_w + st.U(8);
-        }
-        Dl()->AddText(ImVec2(x, y0 + sh), col::on_dark_muted, age.c_str());
+        Dl()->AddText(ImVec2(tx, y0), col::on_dark, chosen->when->c_str());
+        Dl()->AddText(ImVec2(tx, y0 + sh), col::on_dark_muted, age.c_str());
         ImGui::SetCursorScreenPos(a);
         ImGui::InvisibleButton("##date", ImVec2(b.x - a.x, h));
-        if (ImGui::IsItemHovered()) Rich_tooltip(c, g.news_show.panel.date.text, age);
+        if (ImGui::IsItemHovered()) Rich_tooltip(c, date, age);
         pos.x = b.x + st.U(8);
     }
     ImGui::PopFont();

@@ -55,7 +55,8 @@ const ImWchar kBase_ranges[] = {
     0x2122, 0x2122,  // trade mark
     0x2190, 0x2193,  // arrows
     0x2212, 0x2212,  // minus sign
-    0x25B2, 0x25BC,  // triangles
+    0x2264, 0x2265,  // less-than or equal, greater-than or equal (conditions)
+    0x25A0, 0x25FF,  // geometric shapes
     0x2605, 0x2606,  // stars
     0,
 };

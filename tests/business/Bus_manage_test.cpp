@@ -78,7 +78,7 @@ TEST_F(Managing, MinusStepAtExactly1000) {
         "Repay_loan_bus.Plus_1000\n"
         "call Repay_loan_bus.Plus_1000");
     EXPECT_EQ(T().repay_tbl.repay_sum, 3000);
-    EXPECT_EQ(T().repay_tbl.sum_lbl.text, "repay:3,000");
+    EXPECT_EQ(T().repay_tbl.sum_lbl.text, "repay: 3,000");
 }
 
 TEST_F(Managing, DividendTaxAndShare) {
@@ -98,7 +98,7 @@ TEST_F(Managing, DividendTaxAndShare) {
     // 0.4 x 10000 x 0.5 = 2000 of tax; 30 % of the remaining 8000.
     EXPECT_EQ(d.taxes_sum, 2000);
     EXPECT_EQ(d.your_share, 2400);
-    EXPECT_EQ(d.receive_lbl.text, "you_receive(30.00%):2,400");
+    EXPECT_EQ(d.receive_lbl.text, "you_receive (30.00%): 2,400");
     EXPECT_EQ(d.taxes_lbl.text, "taxes: 2,000");
     Run("call Pay_div_tbl.Confirm");
     EXPECT_EQ(B().balance, 10000);
@@ -299,7 +299,7 @@ TEST_F(Managing, PanelTexts) {
     auto& p = T().panel;
     EXPECT_EQ(p.header.text, "company: Default business. size: bus_size2");
     EXPECT_EQ(p.industry_state.text, "industry_state: stagnation");
-    EXPECT_EQ(p.competitors.text, "compet_act:compet_names2");
+    EXPECT_EQ(p.competitors.text, "compet_act: compet_names2");
     EXPECT_EQ(p.strat_select.options[3], "c_strat3");
     EXPECT_EQ(p.salary_lbl.text, "manag_salary: 3,000");
     EXPECT_EQ(p.next_level.text, "next_level_txt: 16.00%");

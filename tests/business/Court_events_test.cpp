@@ -41,7 +41,8 @@ TEST_F(Court, BusinessFineChanceFollowsRelationsAndCountry) {
         app->rnd.Queue(0.5f);  // which company
         C().Next_move();
         EXPECT_EQ(V().bus_data[0].balance, c.fined ? 85000 : 100000);
-        EXPECT_EQ(Notices(), c.fined ? "notice: bad_gov_rel your_bus Acme is_fined:15,000\n" : "");
+        EXPECT_EQ(Notices(),
+                  c.fined ? "notice: bad_gov_rel your_bus Acme is_fined: 15,000.\n" : "");
     }
 }
 
@@ -83,19 +84,19 @@ TEST_F(Court, PersonalFinesTakeATenthWithinBounds) {
     };
     const Case cases[] = {
         {"compromising material", &Court_events::Compromate_responce, 100000000, 10000000,
-         "compr_fine 10,000,000. "},
+         "compr_fine 10,000,000."},
         {"capped", &Court_events::Compromate_responce, 5000000000, 250000000,
-         "compr_fine 250,000,000. "},
+         "compr_fine 250,000,000."},
         {"raised to the minimum", &Court_events::Compromate_responce, 100000, 50000,
-         "compr_fine 50,000. "},
+         "compr_fine 50,000."},
         {"in debt: the minimum", &Court_events::Compromate_responce, -30000, 50000,
-         "compr_fine 50,000. "},
+         "compr_fine 50,000."},
         {"insider trading, capped", &Court_events::Check_forecast, 1000000000, 50000000,
-         "ins_trade_fine 50,000,000. "},
+         "ins_trade_fine 50,000,000."},
         {"business preference, minimum", &Court_events::Competition_responce, 1000000, 250000,
-         "bus_pref_fine 250,000. "},
+         "bus_pref_fine 250,000."},
         {"business preference", &Court_events::Competition_responce, 30000000, 3000000,
-         "bus_pref_fine 3,000,000. "},
+         "bus_pref_fine 3,000,000."},
     };
     V().country = 2;
     for (const Case& c : cases) {
@@ -137,7 +138,7 @@ TEST_F(Court, TheLawyerReducesPersonalFines) {
     Run("rand 0");
     C().Check_forecast();
     EXPECT_EQ(V().money, 2000000 - 140000);
-    EXPECT_EQ(Notices(), "notice: ins_trade_fine 200,000. lawyer_bonus 140,000\n");
+    EXPECT_EQ(Notices(), "notice: ins_trade_fine 200,000. lawyer_bonus 140,000.\n");
 
     // The business fine comes out of the company, and no lawyer helps there.
     V().goverment_relations = -100;

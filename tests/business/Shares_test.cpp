@@ -42,7 +42,7 @@ TEST_F(Shares, GraphFromWeek52TradingFrom53) {
     }
     B().cnt = 10;
     Run("call Bus_stocks_tbl.Change_text");
-    EXPECT_EQ(T().panel.graph_plashka.text, "graph_av_in 42 turns");
+    EXPECT_EQ(T().panel.graph_plashka.text, "graph_av_in n_weeks(42)");
     B().cnt = 52;
     Run("call Bus_stocks_tbl.Change_text");
     EXPECT_EQ(T().panel.graph.data.category, "prices");
@@ -57,7 +57,7 @@ TEST_F(Shares, PanelTexts) {
     EXPECT_EQ(p.stock_price.text, "stock_price: 2.00");
     EXPECT_EQ(p.obj_price.text, "obj_price: 1,234.50");
     EXPECT_EQ(p.stocks_av.text, "stocks_av: 17,000");
-    EXPECT_EQ(p.your_stocks.text, "your_stocks: 3,000(15.00%)");
+    EXPECT_EQ(p.your_stocks.text, "your_stocks: 3,000 (15.00%)");
 }
 
 TEST_F(Shares, BuyingEveryRemainingShareOwnsTheWholeCompany) {
@@ -67,7 +67,7 @@ TEST_F(Shares, BuyingEveryRemainingShareOwnsTheWholeCompany) {
     EXPECT_FLOAT_EQ(b.slider.max, 17000.0f);
     Run("call Buy_stocks_bus.Set_buy_num 17000\ncall Buy_stocks_bus.PLus_10");
     EXPECT_EQ(b.stocks_num, 17000);
-    EXPECT_EQ(b.sum_lbl.text, "buy 17,000 for_txt 34,000?");
+    EXPECT_EQ(b.sum_lbl.text, "buy_q_txt(17,000; 34,000)");
     Run("call Buy_stocks_bus.Confirm");
     EXPECT_EQ(B().stocks_av, 0);
     EXPECT_EQ(B().your_stocks, 20000);
@@ -121,7 +121,7 @@ TEST_F(Shares, PartialSaleAndTheTax) {
     EXPECT_EQ(B().your_stocks, 2000);
     EXPECT_EQ(B().stocks_av, 18000);
     EXPECT_FLOAT_EQ(B().your_share, 0.1f);
-    EXPECT_EQ(T().panel.your_stocks.text, "your_stocks: 2,000(10.00%)");
+    EXPECT_EQ(T().panel.your_stocks.text, "your_stocks: 2,000 (10.00%)");
     EXPECT_FALSE(s.shown);
 }
 
@@ -144,7 +144,7 @@ TEST_F(Shares, SellingEveryOwnShareSellsTheCompanyAndItsAccount) {
     EXPECT_TRUE(G().bus_set_tbl.panel.shown);
     EXPECT_EQ(Notices(),
               std::vector<std::string>{
-                  "you_sold_busDefault business for_txt 6,000. taxes: 1,200you_receive: 4,800"});
+                  "sold_bus_txt(Default business; 6,000)\ntaxes: 1,200\nyou_receive: 4,800"});
     // Nothing left to sell twice.
     Run("call Sell_all.Confirm_sell");
     EXPECT_EQ(V().money, 1000000 + 4800);

@@ -48,7 +48,7 @@ TEST_F(Staff, WeeklyStepPaysAndLogsEvenWhenNobodyIsEmployed) {
     G().staff_move.Next_move();
     EXPECT_EQ(V().money, 1000);
     ASSERT_EQ(G().msg.log.size(), 1u);
-    EXPECT_EQ(G().msg.log[0], "staff_salary: ");
+    EXPECT_EQ(G().msg.log[0], "staff_salary: 0");
 
     V().security = 2;
     V().lawyer = 1;
@@ -101,19 +101,19 @@ TEST_F(Staff, PanelTexts) {
     EXPECT_EQ(p.kinds.lines[0]->current.text, "none");
     EXPECT_EQ(p.kinds.lines[0]->descr.text, "account_descr");
     // 0.5 x 2700
-    EXPECT_EQ(p.kinds.lines[3]->current.text, "pers_exp_levels_2 salary: 1350");
+    EXPECT_EQ(p.kinds.lines[3]->current.text, "pers_exp_levels_2. salary: 1,350");
     EXPECT_EQ(p.kinds.lines[3]->descr.text, "PR_bonus: " + num::Percent(V().PR_bonus[3]));
     // Hire rows show the full salary, no discount, no groups.
     const auto& row = *p.sec_tbl.rows.lines[4];
     EXPECT_EQ(row.level.text, "pers_exp_levels_4");
-    EXPECT_EQ(row.salary.text, "salary: 45000");
+    EXPECT_EQ(row.salary.text, "salary: 45,000");
     EXPECT_EQ(row.bonus.text, "events: +" + num::Percent(V().sec_bonus[5]));
     EXPECT_EQ(p.acc_tbl.rows.lines[0]->bonus.text, "taxes: -" + num::Percent(V().acc_bonus[1]));
     EXPECT_EQ(p.man_tbl.rows.lines[1]->bonus.text, "graphs: " + std::to_string(V().man_bonus[2]));
     // The panel's row button hires at its own level.
     p.sec_tbl.rows.lines[1]->hire_btn.Click();
     EXPECT_EQ(V().security, 2);
-    EXPECT_EQ(p.kinds.lines[4]->current.text, "pers_exp_levels_1 salary: 2500");
+    EXPECT_EQ(p.kinds.lines[4]->current.text, "pers_exp_levels_1. salary: 2,500");
 }
 
 TEST_F(Staff, ATurnPaysTheStaffAndLogsIt) {

@@ -1,4 +1,5 @@
 #include "career/Career_fixture.h"
+#include "platform/Number_format.h"
 
 class Job : public Career {};
 
@@ -20,7 +21,7 @@ TEST_F(Job, FreelanceChanceFallsWithPayAndRisesWithSkill) {
         Run("call Job_scr.Set_freelance_pay " + std::to_string(c.level));
         EXPECT_EQ(V().freel_pay_set, c.level);
         EXPECT_EQ(job.panel.freel_chance.text, c.label);
-        EXPECT_EQ(job.panel.freel_pay.caption, std::to_string(job.freel_pay[size_t(c.level)]));
+        EXPECT_EQ(job.panel.freel_pay.caption, num::Group(job.freel_pay[size_t(c.level)]));
         // A draw at or under the chance wins the order, one over it loses it.
         for (bool win : {true, false}) {
             float draw = win ? c.chance - 0.005f : c.chance + 0.005f;
@@ -31,7 +32,7 @@ TEST_F(Job, FreelanceChanceFallsWithPayAndRisesWithSkill) {
             EXPECT_EQ(V().act_points, ap - 4);
             EXPECT_EQ(V().money, money + (win ? job.freel_pay[size_t(c.level)] : 0));
             EXPECT_EQ(Notices(), win ? "notice: freel_succes " +
-                                           std::to_string(job.freel_pay[size_t(c.level)]) + "\n"
+                                           num::Group(job.freel_pay[size_t(c.level)]) + "\n"
                                      : "notice: freel_fail\n");
         }
     }

@@ -119,12 +119,12 @@ TEST_F(Networking_events, PanelListsEveryEventWithItsTerms) {
     EXPECT_EQ(p.work.condition.text, "have_work");
     EXPECT_FALSE(p.conf.condition.visible);
     EXPECT_EQ(p.golf.yield.text, "adds_ip: 2-10");
-    EXPECT_EQ(p.golf.condition.text, "renown: 20");
-    EXPECT_EQ(p.party.condition.text, "renown: 30. house_level: 5");
-    EXPECT_EQ(p.charity.price.text, "price: 25000");
+    EXPECT_EQ(p.golf.condition.text, "renown ≥ 20");
+    EXPECT_EQ(p.party.condition.text, "renown ≥ 30. house_level ≥ 5");
+    EXPECT_EQ(p.charity.price.text, "price: 25,000");
     EXPECT_EQ(p.charity.ap.text, "AP: 6");
-    EXPECT_EQ(p.charity.condition.text, "renown: 50. house_level: 7");
-    EXPECT_EQ(p.friends.condition.text, "diamonds: 5");
+    EXPECT_EQ(p.charity.condition.text, "renown ≥ 50. house_level ≥ 7");
+    EXPECT_EQ(p.friends.condition.text, "n_diamonds(5)");
     EXPECT_EQ(p.friends.yield.text, "adds_ip: 50-50");
     // Each row's button attends its event.
     V().act_points = 8;

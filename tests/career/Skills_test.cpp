@@ -134,7 +134,7 @@ TEST_F(Skill_training, PanelShowsNamesStarsAndWays) {
     EXPECT_FALSE(p.rows[0].star0.visible);
     EXPECT_EQ(p.book_descr.text, "increase_skill time_price: 4 AP");
     EXPECT_EQ(p.course_descr.text, "increase_skill time_price: 4 AP. price: 250");
-    EXPECT_EQ(p.potion_descr.text, "increase_skill price: 1 diamonds");
+    EXPECT_EQ(p.potion_descr.text, "increase_skill price: n_diamonds(1)");
     // Choosing by the row's own button.
     p.rows[5].name.Click();
     EXPECT_EQ(p.chosen.text, "curr_skill: professional");

@@ -31,8 +31,8 @@ protected:
 TEST_F(Character, StartLinesOpenTheFirstWeekWithoutChangingTheCharacter) {
     New_game();
     EXPECT_EQ(G().msg.log, (std::vector<std::string>{"pers_age: 18", "time_man_bonus 0 AP",
-                                                     "happy_penalty: -2 AP", "food_bonus: 0.00%",
-                                                     "car_bonus: 0.00%", "house_bonus: 0.00%"}));
+                                                     "happy_penalty: -2 AP", "food_bonus: 0",
+                                                     "car_bonus: 0", "house_bonus: 0"}));
     Game_config cfg(Game_config::Default_path());
     EXPECT_EQ(V().act_points, cfg.start.act_points);
     EXPECT_EQ(V().health, cfg.start.health);
@@ -88,7 +88,7 @@ TEST_F(Character, ActionPointsOfTheWeek) {
         V().act_points = 99;
         Run("rand 1\ncall Charecter_man.Next_move");
         EXPECT_EQ(V().act_points, c.expected) << "left-over points are lost";
-        EXPECT_EQ(G().msg.log.back(), "bus_time AP: " + std::to_string(8 * c.ceo_companies));
+        EXPECT_EQ(G().msg.log.back(), "bus_time " + std::to_string(8 * c.ceo_companies) + " AP");
     }
     Plain(V());
     V().happines = 5;
@@ -238,9 +238,9 @@ TEST_F(Character, TheWayOfLifeMovesHealthAndHappinessEveryWeek) {
     }
     EXPECT_EQ(V().health, 0);
     auto& log = G().msg.log;
-    EXPECT_NE(std::find(log.begin(), log.end(), "food_bonus: -5.00%"), log.end());
-    EXPECT_NE(std::find(log.begin(), log.end(), "car_bonus: -3.00%"), log.end());
-    EXPECT_NE(std::find(log.begin(), log.end(), "house_bonus: -7.00%"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "food_bonus: -5"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "car_bonus: -3"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "house_bonus: -7"), log.end());
     // Above the standard: +3 and +7, capped at 100.
     V().car = 7;
     V().house = 6;
@@ -262,11 +262,10 @@ TEST_F(Character, TheTurnStepRunsInItsOrder) {
     auto& log = G().msg.log;
     ASSERT_GE(log.size(), 8u);
     // Ageing comes first: the age line already shows the birthday.
-    EXPECT_EQ(
-        std::vector<std::string>(log.begin(), log.begin() + 8),
-        (std::vector<std::string>{"pers_age: 31", "time_man_bonus 0 AP", "happy_penalty: 0 AP",
-                                  "food_bonus: -5.00%", "car_bonus: -3.00%", "house_bonus: -7.00%",
-                                  "bus_time AP: 0", log[7]}));
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 8),
+              (std::vector<std::string>{"pers_age: 31", "time_man_bonus 0 AP",
+                                        "happy_penalty: 0 AP", "food_bonus: -5", "car_bonus: -3",
+                                        "house_bonus: -7", "bus_time 0 AP", log[7]}));
     EXPECT_EQ(log[7].rfind("spending_header:", 0), 0u);
     // The penalty uses the happiness before this week's change.
     EXPECT_EQ(V().act_points, 16);

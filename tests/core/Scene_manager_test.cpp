@@ -113,9 +113,9 @@ TEST_F(Turn_engine, WinGrantsTheRewardKeepsDiamondsAndRemovesTheSave) {
     EXPECT_EQ(app->prefs.Get_int("diamonds"), 7 + reward);
     EXPECT_FALSE(app->prefs.Has_key("Saved"));
     EXPECT_FALSE(files::Exists(dir / "Save.xml"));
-    // The end-of-game panel: the score follows win_msg directly.
+    // The end-of-game panel: the score, a zero one too, and the reward.
     EXPECT_EQ(G().scene_manager.win_msg.message.text,
-              "win_msg win_msg2" + std::to_string(reward) + " diamonds");
+              "win_txt(0; n_diamonds(" + std::to_string(reward) + "))");
     // A new game after the finished one keeps the diamonds.
     Run("call Scene_manager.To_menu");
     New_game();

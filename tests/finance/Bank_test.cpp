@@ -244,7 +244,7 @@ TEST_F(Bank, SlidersDeliverTruncatedSumsAndZeroDoesNothing) {
     auto& d = B().bank_show.loan_tbl;
     B().Open_loan_tbl();
     ASSERT_TRUE(d.shown);
-    EXPECT_EQ(d.max_txt.text, "max: 5,000");
+    EXPECT_EQ(d.max_txt.text, "max_txt: 5,000");
     EXPECT_EQ(d.slider.max, 5000);
     EXPECT_EQ(d.sum_txt.text, "0");
     d.slider.Set_value(0.9f);
@@ -262,7 +262,7 @@ TEST_F(Bank, SlidersDeliverTruncatedSumsAndZeroDoesNothing) {
     V().money = 1000;
     B().Repay_loan_tbl();
     auto& r = B().bank_show.repay_tbl;
-    EXPECT_EQ(r.max_txt.text, "max: 1,000");
+    EXPECT_EQ(r.max_txt.text, "max_txt: 1,000");
     r.Repay_max();
     EXPECT_EQ(V().loan_sum, 234);
     EXPECT_EQ(V().money, 0);
@@ -298,9 +298,9 @@ TEST_F(Bank, SellingDiamondsPaysAndSpendsThem) {
     B().Sell_diamonds_tbl();
     auto& d = B().bank_show.sell_diamonds;
     ASSERT_TRUE(d.shown);
-    EXPECT_EQ(d.count_txt.text, "0");
+    EXPECT_EQ(d.count_txt.text, "n_diamonds(0) for_sum_txt(0)");
     d.slider.Set_value(4.7f);
-    EXPECT_EQ(d.count_txt.text, "4 for_txt 2000");
+    EXPECT_EQ(d.count_txt.text, "n_diamonds(4) for_sum_txt(2,000)");
     EXPECT_FALSE(app->prefs.Has_key("Saved"));
     d.Sell_it();
     EXPECT_NE(app->prefs.Get_string("Saved", "").find("<money value=\"102000\"/>"),
@@ -329,19 +329,26 @@ TEST_F(Bank, ThePanelShowsTheAccountAndTheRatingStars) {
     Run("show Bank_show");
     auto& p = B().bank_show;
     EXPECT_EQ(p.you_owe.text, "you_owe: 12,345");
-    EXPECT_EQ(p.deposit_txt.text, "deposit_txt: ");
-    EXPECT_EQ(p.deposit_return_txt.text, "deposit_return_txt 0 weeks");
+    EXPECT_EQ(p.deposit_txt.text, "deposit_txt: 0");
+    // Without a deposit there is nothing to come back.
+    EXPECT_FALSE(p.deposit_return_txt.visible);
     EXPECT_EQ(p.max_loan_sum_txt.text, "max_loan_sum_txt: 100,000");
     EXPECT_EQ(p.loan_percent_txt.text, "loan_percent_txt: 16%");
     EXPECT_EQ(p.lend_percent_txt.text, "lend_percent_txt: 7%");
     EXPECT_EQ(p.increase_deposit_txt.text, "increase_deposit_txt: 750,000");
-    EXPECT_EQ(p.rating_price_txt.text, "price: 25 diamonds");
+    EXPECT_EQ(p.rating_price_txt.text, "price: n_diamonds(25)");
     EXPECT_EQ(p.bank_help.text, "bank_help");
     std::string stars;
     for (Image* s : p.Stars()) stars += s->visible ? '*' : '.';
     EXPECT_EQ(stars, "***..");
     Run("hide Bank_show");
     for (Image* s : p.Stars()) EXPECT_FALSE(s->visible);
+    // A running deposit counts down its weeks.
+    V().deposit_sum = 5000;
+    V().deposit_count = 3;
+    Run("show Bank_show");
+    EXPECT_TRUE(p.deposit_return_txt.visible);
+    EXPECT_EQ(p.deposit_return_txt.text, "deposit_return_txt n_weeks(3)");
 }
 
 TEST_F(Bank, TheWeeklyStepClosesTheDialogs) {

@@ -127,7 +127,7 @@ TEST_F(Estate, SellingReturnsTheCurrentPriceOnce) {
     int64_t money = V().money;
     Run("call Estate_pref.Sell 0");
     ASSERT_TRUE(P().sell_tbl.shown);
-    EXPECT_EQ(P().sell_tbl.question.text, "sell_question est_1_room for_txt 200,000?");
+    EXPECT_EQ(P().sell_tbl.question.text, "sell_est_q_txt(est_1_room; 200,000)");
     int64_t other_rent = V().estate_rates[1];
     E().Sell_obj();
     EXPECT_EQ(V().money, money + 200000);
@@ -149,7 +149,7 @@ TEST_F(Estate, ThePanelListsThePropertiesWithTheirRents) {
     Buy(4);
     Run("show Estate_show");
     EXPECT_EQ(P().taxes_show_txt.text, "taxes: 10.00%");
-    EXPECT_EQ(P().estate_bought_txt.text, "estate_bought_txt:2/10");
+    EXPECT_EQ(P().estate_bought_txt.text, "estate_bought_txt: 2/10");
     ASSERT_EQ(P().estate_spawn_point.Size(), 2u);
     auto& l = P().estate_spawn_point[1];
     EXPECT_EQ(l.est_name.text, "est_mansion");

@@ -48,7 +48,7 @@ TEST_F(Oblig, TheQuoteIsSimpleInterestForTheTermAndTheTaxOfThePlayersCountry) {
     EXPECT_EQ(T().tax_sum_txt.text, "taxes: 62");
     EXPECT_EQ(T().year_rate_txt.text, "year_rate: 9.00%");
     EXPECT_EQ(T().risk_level_txt.text, "risk_header: 2.00%");
-    EXPECT_EQ(T().term_drop.caption, "36 turns");
+    EXPECT_EQ(T().term_drop.caption, "n_weeks(36)");
     // An accountant halves it.
     V().accountant = 5;
     T().slider.Set_value(10);
@@ -91,7 +91,7 @@ TEST_F(Oblig, ABondPaysAtMaturityOrIsLostToADefault) {
         } else {
             EXPECT_EQ(V().money, 10000);
             EXPECT_TRUE(G().msg.log.empty());
-            EXPECT_EQ(Notices(), Strings{"country_t3 obl_default"});
+            EXPECT_EQ(Notices(), Strings{"obl_default_t3"});
         }
     }
 }
@@ -103,7 +103,7 @@ TEST_F(Oblig, ARiskOfZeroDefaultsOnlyOnADrawOfZero) {
         Weeks(11);
         app->rnd.Queue(draw);
         Weeks(1);
-        EXPECT_EQ(Notices(), draw == 0 ? Strings{"country_t1 obl_default"} : Strings{});
+        EXPECT_EQ(Notices(), draw == 0 ? Strings{"obl_default_t1"} : Strings{});
     }
 }
 

@@ -148,7 +148,7 @@ TEST_F(Spendings, TheWeekPaysWhatIsOwnedWhenTheTurnRuns) {
     int64_t want = SC().house_weekly_spent[2] + SC().car_weekly_spent[0] + SC().food_cost[1];
     EXPECT_EQ(V().total_life_spend, want);
     EXPECT_EQ(V().money, after_buy - want);
-    EXPECT_EQ(G().msg.log.back(), "spending_header:" + num::Group(want));
+    EXPECT_EQ(G().msg.log.back(), "spending_header: " + num::Group(want));
     // No check against the cash: the payment drives it below zero.
     V().money = 10;
     Run("call Spendings_calc.Next_move");
@@ -208,7 +208,7 @@ TEST_F(Spendings, PanelShowsTheCatalogueAndExplainsItsNumbers) {
     // Each purchase entry k shows car k.
     auto& cars = p.buy_car_tbl.cars;
     ASSERT_EQ(cars.Size(), 10u);
-    EXPECT_EQ(cars[4].price.text, "for_txt " + num::Group(SC().car_buy_price[5]));
+    EXPECT_EQ(cars[4].price.text, "for_sum_txt(" + num::Group(SC().car_buy_price[5]) + ")");
     EXPECT_EQ(cars[4].weekly.text, num::Group(SC().car_weekly_spent[5]) + "per_week");
     EXPECT_EQ(cars[4].picture.index, 5);
     EXPECT_EQ(cars[4].buy_btn.caption, "buy");
@@ -220,9 +220,9 @@ TEST_F(Spendings, PanelShowsTheCatalogueAndExplainsItsNumbers) {
 
     // Why health and happiness move: at 18 cheap food is the standard, so
     // healthy food adds 5 a week; any car is above it.
-    EXPECT_EQ(p.food_cost.tooltip, "food_bonus: 5.00%");
+    EXPECT_EQ(p.food_cost.tooltip, "food_bonus: +5");
     EXPECT_EQ(p.transport_cost.tooltip,
-              "car_bonus: 3.00%\ntransp_bonus: " + std::to_string(SC().transp_ap_bonus) +
+              "car_bonus: +3\ntransp_bonus: " + std::to_string(SC().transp_ap_bonus) +
                   " AP\nluxury_points: 15");
 
     // A total of zero or less shows "0".

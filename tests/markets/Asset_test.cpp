@@ -61,7 +61,7 @@ TEST_F(Assets, LineTextsArrowsAndTotal) {
     Run("call Asset_manager.Calculate_earns\nshow Asset_manager");
     std::string p = Run("print panel Asset_manager");
     EXPECT_NE(p.find("total_earned_txt: total_earned: 7,100\n"), std::string::npos) << p;
-    EXPECT_NE(p.find("insider_btn: insider_bonus 20 ip 4 AP\n"), std::string::npos) << p;
+    EXPECT_NE(p.find("insider_btn: insider_bonus 20 ip, 4 AP\n"), std::string::npos) << p;
     // Crypto: higher than last week, a loss.
     EXPECT_NE(p.find("lines[0].up_arrow: <arrow_up 0>\n"
                      "lines[0].low_arrow: <arrow_down 0> (hidden)\n"
@@ -334,5 +334,5 @@ TEST_F(Assets, InsiderTip) {
     Run("rand 0.9 0.2 0.07\ncall Asset_manager.Insider_btn");
     EXPECT_EQ(V().money, 1000000 - 100000);
     EXPECT_EQ(Notices(), "notice: ins_exchange_bonus1" + G().text.stock_names[5] +
-                             "ins_exchange_bonus2\nnotice: ins_trade_fine 100,000. \n");
+                             "ins_exchange_bonus2\nnotice: ins_trade_fine 100,000.\n");
 }

@@ -100,14 +100,14 @@ TEST_F(News, EconomyAndIndustryLines) {
     G().news_calc.Change_e_data();
     EXPECT_EQ(v.news_cont[0], "economy_state: growth");
     EXPECT_EQ(v.news_colors[0], 1);
-    EXPECT_EQ(v.news_cont[1], "industry_state crypto_ind_name: stagnation");
+    EXPECT_EQ(v.news_cont[1], "sector_txt(crypto_ind_name): stagnation");
     EXPECT_EQ(v.news_colors[1], -1);
-    EXPECT_EQ(v.news_cont[2], "industry_state com_ind0: stable");
+    EXPECT_EQ(v.news_cont[2], "sector_txt(com_ind0): stable");
     EXPECT_EQ(v.news_colors[2], 0);
-    EXPECT_EQ(v.news_cont[3], "industry_state com_ind1: growth");
+    EXPECT_EQ(v.news_cont[3], "sector_txt(com_ind1): growth");
     EXPECT_EQ(v.news_colors[3], 1);
-    EXPECT_EQ(v.news_cont[5], "industry_state stock0: growth");
-    EXPECT_EQ(v.news_cont[9], "industry_state stock4: stagnation");
+    EXPECT_EQ(v.news_cont[5], "sector_txt(stock0): growth");
+    EXPECT_EQ(v.news_cont[9], "sector_txt(stock4): stagnation");
 
     struct E { int e; const char* name; int colour; };
     for (E c : {E{-2, "crisis", -1}, E{-1, "stagnation", -1}, E{0, "stable", 0}, E{2, "exp_growth", 1},
@@ -149,7 +149,7 @@ TEST_F(News, IndustryLinesNeedTheAnalyticsSkill) {
     G().news_show.Change_text();
     lines = Panel_lines();
     ASSERT_EQ(lines.size(), 11u);
-    EXPECT_EQ(lines[1].rfind("industry_state crypto_ind_name: ", 0), 0u);
+    EXPECT_EQ(lines[1].rfind("sector_txt(crypto_ind_name): ", 0), 0u);
     EXPECT_EQ(G().news_show.panel.news_spawn_pos[10].news_text_pref.color, 1);
 }
 
@@ -162,7 +162,7 @@ TEST_F(News, PanelTextsDateAndPages) {
     Run("show News_show");
     std::string out = Run("print panel News_show");
     EXPECT_NE(out.find("header: news_header\n"), std::string::npos);
-    EXPECT_NE(out.find("date: 3per_week/month_10/2031\n"), std::string::npos);
+    EXPECT_NE(out.find("date: date_txt(3; month_10; 2031)\n"), std::string::npos);
     EXPECT_NE(out.find("news_btn: news_btn\n"), std::string::npos);
     EXPECT_NE(out.find("log_btn: log_btn\n"), std::string::npos);
     EXPECT_NE(out.find("analyse_economy_btn: analyse_economy\n"), std::string::npos);
@@ -195,7 +195,7 @@ TEST_F(News, EconomyAnalysisForADiamond) {
     Run("call News_calc.Open_analyse_tbl");
     EXPECT_TRUE(G().news_show.panel.analyse_offer_tbl.shown);
     EXPECT_EQ(G().news_show.panel.analyse_offer_tbl.analyse_ec_txt.text,
-              "analyse_economy_txt1 diamonds");
+              "analyse_economy_txtn_diamonds(1)");
     Run("call News_calc.Analyse_economy");
     EXPECT_EQ(Run("print notices"), "no_diamonds\n");
     EXPECT_FALSE(v.economy_analysed);

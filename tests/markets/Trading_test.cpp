@@ -36,7 +36,7 @@ TEST_F(Trading, BuyingPartOfTheOfferLeavesTheFlagAndBuyingTheRestSetsIt) {
     Run("call Trade_table_manager.Buy_tbl\ncall Buy_scr.Set_buy_quant 100.0");
     ASSERT_TRUE(B().panel.shown);
     EXPECT_EQ(B().panel.slider.max, 150);  // the offer, below the 200 the money buys
-    EXPECT_EQ(B().panel.buy_show_txt.text, "buy: 100 for_txt 50,000?");
+    EXPECT_EQ(B().panel.buy_show_txt.text, "buy_q_txt(100; 50,000)");
     Run("call Buy_scr.Confirm_buy");
     EXPECT_EQ(V().money, 50000);
     EXPECT_EQ(V().stocks_hold[4], 100);
@@ -141,9 +141,9 @@ TEST_F(Trading, SaleTaxAndReceipt) {
          "sell_gain: -4,000", "taxes: 0"},
         {1, 0, 500, 40, 100000 + 20000, "sell_sum: 20,000", "bought_for: 20,000", "sell_gain: 0",
          "taxes: 0"},
-        // Units got for nothing: "#,#" shows no number for a zero cost.
-        {1, 0, 0, 40, 100000 + 20000 - 5000, "sell_sum: 20,000",
-         "bought_for: ", "sell_gain: 20,000", "taxes: 5,000"},
+        // Units got for nothing: a zero cost still reads "0".
+        {1, 0, 0, 40, 100000 + 20000 - 5000, "sell_sum: 20,000", "bought_for: 0",
+         "sell_gain: 20,000", "taxes: 5,000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.country << " " << c.accountant << " " << c.avg);
@@ -201,14 +201,14 @@ TEST_F(Trading, StepButtonsStayWithinTheSlider) {
     Run("call Buy_scr.Add_nums 100\ncall Buy_scr.Add_nums 1");
     EXPECT_EQ(B().buy_quant, 101);
     EXPECT_EQ(B().panel.slider.value, 101);
-    EXPECT_EQ(B().panel.buy_show_txt.text, "buy: 101 for_txt 50,500?");
+    EXPECT_EQ(B().panel.buy_show_txt.text, "buy_q_txt(101; 50,500)");
     Run("call Buy_scr.Add_nums 100");  // beyond the maximum: refused, nothing moves
     EXPECT_EQ(Notices(), "notice: no_money\n");
     EXPECT_EQ(B().buy_quant, 101);
     Run("call Buy_scr.Add_nums -100\ncall Buy_scr.Add_nums -100");  // below zero stops at zero
     EXPECT_EQ(B().buy_quant, 0);
     EXPECT_EQ(B().panel.slider.value, 0);
-    EXPECT_EQ(B().panel.buy_show_txt.text, "buy:  for_txt ?");
+    EXPECT_EQ(B().panel.buy_show_txt.text, "buy_q_txt(0; 0)");
     Run("call Buy_scr.Confirm_buy");  // a quantity of 0 buys nothing
     EXPECT_EQ(V().money, 100000);
     EXPECT_TRUE(B().panel.shown);

@@ -16,7 +16,7 @@ constexpr double nan_d = std::numeric_limits<double>::quiet_NaN();
 TEST(Number_format, GroupIntegers) {
     struct Case { int64_t v; const char* want; };
     const Case cases[] = {
-        {0, ""}, {1, "1"}, {-1, "-1"}, {999, "999"}, {1000, "1,000"}, {-1000, "-1,000"},
+        {0, "0"}, {1, "1"}, {-1, "-1"}, {999, "999"}, {1000, "1,000"}, {-1000, "-1,000"},
         {123456, "123,456"}, {-1234567, "-1,234,567"},
         {std::numeric_limits<int64_t>::max(), "9,223,372,036,854,775,807"},
         {std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775,808"},
@@ -26,10 +26,11 @@ TEST(Number_format, GroupIntegers) {
     EXPECT_EQ(num::Group0(-1500), "-1,500");
 }
 
-TEST(Number_format, GroupDoublesRoundHalfAwayAndDropZero) {
+TEST(Number_format, GroupDoublesRoundHalfAwayAndShowZero) {
     struct Case { double v; const char* want; };
     const Case cases[] = {
-        {0.0, ""}, {-0.0, ""}, {0.4, ""}, {-0.4, ""}, {0.5, "1"}, {-0.5, "-1"},
+        // A zero amount reads "0", never an empty label, and has no sign.
+        {0.0, "0"}, {-0.0, "0"}, {0.4, "0"}, {-0.4, "0"}, {0.5, "1"}, {-0.5, "-1"},
         {1.5, "2"}, {2.5, "3"}, {-2.5, "-3"}, {999.5, "1,000"}, {1234.49, "1,234"},
         {1e15, "1,000,000,000,000,000"}, {1e20, "100,000,000,000,000,000,000"},
         {inf, "Infinity"}, {-inf, "-Infinity"}, {nan_d, "NaN"},
@@ -196,6 +197,74 @@ TEST(Number_format, ToLongAndToIntTruncateAndSaturate) {
     for (const auto& c : cases) {
         EXPECT_EQ(num::To_long(c.v), c.want_long) << c.v;
         EXPECT_EQ(num::To_int(c.v), c.want_int) << c.v;
+    }
+}
+
+TEST(Number_format, PricesSignsAndShortNumbers) {
+    struct Case { double v; const char* price; const char* number; };
+    const Case cases[] = {
+        // A coin at its floor still shows a price; from 10 on, whole units.
+        {0.0, "0", "0"},          {0.2, "0.20", "0.2"},       {0.004, "0.00", "0"},
+        {9.994, "9.99", "9.99"},  {9.996, "10", "10"},        {10.4, "10", "10.4"},
+        {-3.5, "-3.50", "-3.5"},  {1234.5, "1,235", "1,234.5"}, {87.25, "87", "87.25"},
+        {nan_d, "NaN", "NaN"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(num::Price(c.v), c.price) << c.v;
+        EXPECT_EQ(num::Number(c.v), c.number) << c.v;
+    }
+    EXPECT_EQ(num::Signed(5), "+5");
+    EXPECT_EQ(num::Signed(0), "0");
+    EXPECT_EQ(num::Signed(-1500), "-1,500");
+    EXPECT_EQ(num::Percent_points(16), "16%");
+    EXPECT_EQ(num::Percent_points(87.5), "87.5%");
+}
+
+// Puts the display back to English whatever a test leaves behind.
+struct Display_language {
+    explicit Display_language(const char* code) { num::Use_language(code); }
+    ~Display_language() { num::Use_language("EN"); }
+};
+
+TEST(Number_format, DisplayFormsFollowTheLanguage) {
+    const std::string nb = "\u00A0";
+    struct Case {
+        const char* code;
+        std::string group, fixed2, percent, negative_percent, price;
+    };
+    const Case cases[] = {
+        {"EN", "-1,319", "1,319.50", "12.50%", "-5.00%", "0.20"},
+        {"DE", "-1.319", "1.319,50", "12,50" + nb + "%", "-5,00" + nb + "%", "0,20"},
+        {"ES", "-1.319", "1.319,50", "12,50" + nb + "%", "-5,00" + nb + "%", "0,20"},
+        {"IT", "-1.319", "1.319,50", "12,50%", "-5,00%", "0,20"},
+        {"PT", "-1.319", "1.319,50", "12,50%", "-5,00%", "0,20"},
+        {"ID", "-1.319", "1.319,50", "12,50%", "-5,00%", "0,20"},
+        {"TR", "-1.319", "1.319,50", "%12,50", "-%5,00", "0,20"},
+        {"rus", "-1" + nb + "319", "1" + nb + "319,50", "12,50" + nb + "%", "-5,00" + nb + "%", "0,20"},
+        {"UA", "-1" + nb + "319", "1" + nb + "319,50", "12,50%", "-5,00%", "0,20"},
+        {"PL", "-1" + nb + "319", "1" + nb + "319,50", "12,50%", "-5,00%", "0,20"},
+        {"FR", "-1" + nb + "319", "1" + nb + "319,50", "12,50" + nb + "%", "-5,00" + nb + "%", "0,20"},
+        {"UZ", "-1" + nb + "319", "1" + nb + "319,50", "12,50%", "-5,00%", "0,20"},
+        // Not a language of the game: English.
+        {"xx", "-1,319", "1,319.50", "12.50%", "-5.00%", "0.20"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        Display_language lang(c.code);
+        EXPECT_EQ(num::Group(int64_t(-1319)), c.group);
+        EXPECT_EQ(num::Group(-1319.4), c.group);
+        EXPECT_EQ(num::Fixed2(1319.5), c.fixed2);
+        EXPECT_EQ(num::Percent(0.125), c.percent);
+        EXPECT_EQ(num::Percent(-0.05), c.negative_percent);
+        EXPECT_EQ(num::Price(0.2), c.price);
+        EXPECT_EQ(num::Group(0), "0");
+        // The stored forms never follow the language.
+        EXPECT_EQ(num::Float(1319.5f), "1319.5");
+        EXPECT_EQ(num::Int(-1319), "-1319");
+        float f = 0;
+        EXPECT_TRUE(num::Parse_float("2.5", f));
+        EXPECT_EQ(f, 2.5f);
+        EXPECT_FALSE(num::Parse_float("2,5", f));
     }
 }
 

@@ -190,7 +190,7 @@ TEST_F(Politics, DonationRoomFollowsTheLimitOfTwentyAndTheMoneyHeld) {
 TEST_F(Politics, DonationsBuyWholePointsAndNeverLiftRelationsAboveTwenty) {
     V().party_2_relations = 10;
     Run("call Politics_table.Open_don_table false\ncall Politics_table.Set_don_sum 4.9");
-    EXPECT_NE(Run("print panel don_tbl").find("sum_txt: relations +4 for_txt 12,000,000?"),
+    EXPECT_NE(Run("print panel don_tbl").find("sum_txt: rel_for_q_txt(4; 12,000,000)"),
               std::string::npos);
     // A slider moved beyond its end stops at it.
     Run("call Politics_table.Set_don_sum 500\ncall Politics_table.Donate_to_party");
@@ -330,12 +330,12 @@ TEST_F(Politics, ACourtFineMayFollowDirtAndPreferencesOnTheMoneyLeft) {
     V().party_1_relations = 30;
     V().money = 130000000;
     Run("rand 0\ncall Politics_table.Search_dirt");
-    EXPECT_EQ(Notices(), "notice: compr_fine 10,000,000. \n");
+    EXPECT_EQ(Notices(), "notice: compr_fine 10,000,000.\n");
     EXPECT_EQ(V().money, 90000000);
     Add_company("Alpha", 0.5f);
     V().money = 12000000;
     Run("rand 0\ncall Politics_table.Prefs_bus");
-    EXPECT_EQ(Notices(), "notice: bus_pref_fine 1,000,000. \n");
+    EXPECT_EQ(Notices(), "notice: bus_pref_fine 1,000,000.\n");
     EXPECT_EQ(V().money, 9000000);
     EXPECT_TRUE(T().pref_list.panel.Shown());
 }
@@ -545,16 +545,18 @@ TEST_F(Politics, PanelTextsAreComposedFromTheCatalogue) {
     Run("call Politics_table.Change_text");
     std::string p = Run("print panel Politics_table");
     for (const char* line :
-         {"header: politics\n", "gov_relations: relations: 1,234\n",
-          "rating: gov_rating: 60.00%\n", "next_elect: next_elect: 12 turns\n",
-          "ind_dropdown: [crypto_ind_name, com_ind0, com_ind1, com_ind2, stock0, stock1, stock2, stock3, stock4] = 0", "party2_rel: relations: 0 (hidden)"})
+         {"header: politics\n", "gov_relations: relations: 1,234\n", "rating: gov_rating: 60.00%\n",
+          "next_elect: next_elect: n_weeks(12)\n",
+          "ind_dropdown: [crypto_ind_name, com_ind0, com_ind1, com_ind2, stock0, stock1, stock2, "
+          "stock3, stock4] = 0",
+          "party2_rel: relations: 0 (hidden)"})
         EXPECT_NE(p.find(line), std::string::npos) << line;
     T().panel.support_tbl.Show();
     EXPECT_NE(Run("print panel support_tbl")
-                  .find("descr: support_party_descr. price: 15,000,000 AP: 20ip: 50"),
+                  .find("descr: support_party_descr. price: 15,000,000. AP: 20. ip: 50"),
               std::string::npos);
     T().panel.global_tbl.Show();
     EXPECT_NE(Run("print panel global_proj_tbl")
-                  .find("warm_terms: gov_rel10. price 20,000,000,000 ip: 2,000"),
+                  .find("warm_terms: gov_rel ≥ 10. price: 20,000,000,000. ip: 2,000"),
               std::string::npos);
 }

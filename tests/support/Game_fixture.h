@@ -1,7 +1,7 @@
 #pragma once
 // A whole application in a fresh data directory, driven through the console,
 // with the identity text resource (every text equals its key) so that tests
-// read how a text was composed: "spending_header:1,234".
+// read how a text was composed: "spending_header: 1,234".
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -13,6 +13,7 @@
 #include "console/Console.h"
 #include "core/Game_config.h"
 #include "persistence/Params.h"
+#include "platform/Number_format.h"
 #include "scenes/App.h"
 #include "scenes/Game_scene.h"
 
@@ -41,9 +42,10 @@ protected:
         app.reset();
         if (dir.empty()) dir = Fresh_dir("game");
         Params::Reset_class_values();
+        num::Use_language("EN");
         App_options opt;
         opt.data_dir = dir;
-        opt.resources = std::filesystem::path(WF_TEST_DATA) / "identity";
+        opt.resources = resources;
         opt.config = Game_config::Default_path();
         opt.seed = seed;
         app = std::make_unique<App>(opt, shell, audio);
@@ -68,6 +70,8 @@ protected:
     Variables& V() { return G().V; }
 
     std::filesystem::path dir;
+    // The identity resource, unless a test reads the shipped languages.
+    std::filesystem::path resources = std::filesystem::path(WF_TEST_DATA) / "identity";
     Recording_shell shell;
     Audio audio;
     std::unique_ptr<App> app;

@@ -8,9 +8,11 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "persistence/Params.h"
+#include "platform/Number_format.h"
 #include "platform/Xml.h"
 #include "text/Text_manager.h"
 
@@ -68,6 +70,216 @@ TEST(Language_resources, EveryShippedResourceHasEveryKeyWithText) {
             << entry.path().filename() << " has no text for: " << Join(empty);
     }
     EXPECT_GE(files, 1);
+}
+
+namespace {
+
+// Every element of a resource in document order: name and "name" attribute.
+std::vector<std::pair<std::string, std::string>> Read_elements(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    pugi::xml_document doc;
+    EXPECT_TRUE(xml::Parse(doc, content)) << file << " is not well-formed";
+    std::vector<std::pair<std::string, std::string>> elements;
+    xml::Walk(doc, [&](const pugi::xml_node& n) {
+        if (n.type() == pugi::node_element && n != doc.document_element())
+            elements.emplace_back(n.name(), n.attribute("name").value());
+    });
+    return elements;
+}
+
+size_t Leading_spaces(const std::string& s) {
+    return s.find_first_not_of(' ') == std::string::npos ? s.size() : s.find_first_not_of(' ');
+}
+size_t Trailing_spaces(const std::string& s) {
+    size_t last = s.find_last_not_of(' ');
+    return last == std::string::npos ? s.size() : s.size() - 1 - last;
+}
+
+bool Is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The numbers of a text read with a language's marks, as plain digits with
+// '.' before the decimals: "3.000.000" in German and "3,000,000" in
+// English both read "3000000". A number written in another language's marks
+// falls apart into pieces and so no longer matches English.
+std::vector<std::string> Numbers(std::string s, const num::Marks& m) {
+    // Placeholders are no figures of the text.
+    for (size_t p = s.find('{'); p != std::string::npos; p = s.find('{', p))
+        s.erase(p, s.find('}', p) == std::string::npos ? 1 : s.find('}', p) - p + 1);
+    std::vector<std::string> out;
+    for (size_t i = 0; i < s.size();) {
+        if (!Is_digit(s[i])) {
+            ++i;
+            continue;
+        }
+        std::string n;
+        while (i < s.size() && Is_digit(s[i])) n += s[i++];
+        auto three_after = [&](size_t at) {
+            return at + 3 <= s.size() && Is_digit(s[at]) && Is_digit(s[at + 1]) &&
+                   Is_digit(s[at + 2]) && (at + 3 == s.size() || !Is_digit(s[at + 3]));
+        };
+        while (s.compare(i, m.group.size(), m.group) == 0 && three_after(i + m.group.size())) {
+            n += s.substr(i + m.group.size(), 3);
+            i += m.group.size() + 3;
+        }
+        if (s.compare(i, m.decimal.size(), m.decimal) == 0 && i + 1 < s.size() &&
+            Is_digit(s[i + m.decimal.size()])) {
+            i += m.decimal.size();
+            n += '.';
+            while (i < s.size() && Is_digit(s[i])) n += s[i++];
+        }
+        out.push_back(n);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Every percent sign where the language sets it: "15%", "15 %" with a
+// no-break space, or "%15".
+bool Percent_signs_placed(const std::string& s, const num::Marks& m) {
+    for (size_t p = s.find('%'); p != std::string::npos; p = s.find('%', p + 1)) {
+        if (!m.percent_before.empty()) {
+            if (p + 1 >= s.size() || !Is_digit(s[p + 1])) return false;
+            continue;
+        }
+        const std::string_view gap(m.percent_after.data(), m.percent_after.size() - 1);
+        if (p < gap.size() + 1 || s.compare(p - gap.size(), gap.size(), gap) != 0 ||
+            !Is_digit(s[p - gap.size() - 1]))
+            return false;
+    }
+    return true;
+}
+
+// The placeholders of a pattern, "{0}" and the like, in order of number.
+std::vector<std::string> Placeholders(const std::string& s) {
+    std::vector<std::string> out;
+    for (size_t p = s.find('{'); p != std::string::npos; p = s.find('{', p + 1))
+        if (p + 2 < s.size() && Is_digit(s[p + 1]) && s[p + 2] == '}')
+            out.push_back(s.substr(p, 3));
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+// The spaces a text starts and ends with: the code glues texts to numbers and
+// to other texts, so a translation has to keep them as English has them.
+std::pair<std::string, std::string> Edge_spaces(const std::string& s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {s, ""};
+    return {s.substr(0, first), s.substr(s.find_last_not_of(' ') + 1)};
+}
+
+// The figures a text carries, in order of size: "3,000,000", "3.000.000" and
+// "3 000 000" (also with a no-break space) are one figure, so each language
+// may group its digits its own way but no rule number may get lost or change.
+std::vector<std::string> Figures(std::string s) {
+    // A placeholder ("{0}") stands for a figure the game puts in, not one of
+    // the text's own.
+    for (size_t p = s.find('{'); p != std::string::npos; p = s.find('{', p))
+        s.erase(p, s.find('}', p) == std::string::npos ? 1 : s.find('}', p) - p + 1);
+    auto digit = [&](size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; };
+    auto group_mark = [&](size_t i) -> size_t {  // length of a group mark at i, or 0
+        if (s.compare(i, 2, "\xC2\xA0") == 0) return 2;
+        if (s.compare(i, 3, "\xE2\x80\xAF") == 0) return 3;
+        return (s[i] == ',' || s[i] == '.' || s[i] == ' ') ? 1 : 0;
+    };
+    std::vector<std::string> figures;
+    size_t i = 0;
+    while (i < s.size()) {
+        if (!digit(i)) {
+            ++i;
+            continue;
+        }
+        std::string figure;
+        while (true) {
+            while (digit(i)) figure += s[i++];
+            const size_t mark = i < s.size() ? group_mark(i) : 0;
+            const size_t next = i + mark;
+            if (mark == 0 || !digit(next) || !digit(next + 1) || !digit(next + 2) ||
+                digit(next + 3))
+                break;
+            i = next;
+        }
+        figures.push_back(figure);
+    }
+    std::sort(figures.begin(), figures.end());
+    return figures;
+}
+
+}  // namespace
+
+// Each translation against the English master: the keys the game knows,
+// each once, with the spaces the joins rely on, the same figures written in
+// the language's own marks, the same placeholders, and as many plural forms
+// as the language's rule has.
+TEST(Language_resources, EveryShippedResourceAgreesWithEnglish) {
+    const fs::path dir = fs::path(WF_SOURCE_ASSETS) / "Lang";
+    const std::vector<std::string> keys = All_keys();
+    const std::set<std::string> known(keys.begin(), keys.end());
+    const auto english = Read_texts(dir / "EN.xml");
+    for (size_t lang = 0; lang < Text_manager::lang_codes.size(); ++lang) {
+        const std::string& code = Text_manager::lang_codes[lang];
+        SCOPED_TRACE(code);
+        const auto elements = Read_elements(dir / (code + ".xml"));
+        const num::Marks& marks = num::Language_of(code);
+        std::map<std::string, int> seen;
+        std::vector<std::string> unknown, twice, spaces, figures, percent, placeholders, forms;
+        for (const auto& [key, value] : elements) {
+            if (!known.count(key)) unknown.push_back(key);
+            if (++seen[key] == 2) twice.push_back(key);
+            const auto en = english.find(key);
+            if (en == english.end()) continue;
+            const std::string& master = en->second;
+            if (Leading_spaces(value) != Leading_spaces(master) ||
+                Trailing_spaces(value) != Trailing_spaces(master))
+                spaces.push_back(key);
+            if (Numbers(value, marks) != Numbers(master, num::Language_of("EN")))
+                figures.push_back(key);
+            if (!Percent_signs_placed(value, marks)) percent.push_back(key);
+            if (Placeholders(value) != Placeholders(master)) placeholders.push_back(key);
+            if (master.find('|') != std::string::npos) {
+                const long n = std::count(value.begin(), value.end(), '|') + 1;
+                if (n != 1 && n != Text_manager::Plural_forms(int(lang))) forms.push_back(key);
+            }
+        }
+        EXPECT_TRUE(unknown.empty()) << "keys the game does not know: " << Join(unknown);
+        EXPECT_TRUE(twice.empty()) << "keys written twice (the last one wins): " << Join(twice);
+        EXPECT_TRUE(spaces.empty())
+            << "leading or trailing spaces unlike English: " << Join(spaces);
+        EXPECT_TRUE(figures.empty())
+            << "figures unlike English or in other marks: " << Join(figures);
+        EXPECT_TRUE(percent.empty())
+            << "percent signs not where the language sets them: " << Join(percent);
+        EXPECT_TRUE(placeholders.empty()) << "placeholders unlike English: " << Join(placeholders);
+        EXPECT_TRUE(forms.empty())
+            << "plural forms not as the language's rule has them: " << Join(forms);
+    }
+}
+
+TEST(Language_resources, TranslationsKeepTheEdgeSpacesAndTheFiguresOfEnglish) {
+    EXPECT_EQ(Figures("3,000,000 a point, up to 20, 0.3 a week, 50%"),
+              (std::vector<std::string>{"0", "20", "3", "3000000", "50"}));
+    EXPECT_EQ(Figures("3\xC2\xA0"
+                      "000\xC2\xA0"
+                      "000 pro Punkt, bis 20, 0,3 pro Woche, %50"),
+              Figures("3,000,000 a point, up to 20, 0.3 a week, 50%"));
+
+    const fs::path dir = fs::path(WF_SOURCE_ASSETS) / "Lang";
+    const auto english = Read_texts(dir / "EN.xml");
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().extension() != ".xml" || entry.path().filename() == "EN.xml") continue;
+        const auto texts = Read_texts(entry.path());
+        for (const auto& [key, en] : english) {
+            const auto it = texts.find(key);
+            if (it == texts.end()) continue;  // reported by the test above
+            EXPECT_EQ(Edge_spaces(it->second), Edge_spaces(en))
+                << entry.path().filename() << " " << key << ": \"" << it->second << "\"";
+            EXPECT_EQ(Figures(it->second), Figures(en))
+                << entry.path().filename() << " " << key << ": \"" << it->second << "\"";
+        }
+    }
 }
 
 TEST(Language_resources, IdentityResourceNamesEveryKeyByItself) {
