@@ -5,7 +5,10 @@
 
 New_game_tbl::New_game_tbl(Menu_scene& s) : Panel("New_game_tbl"), S(s) {
     header.heading = true;
-    country_caption.heading = biogr_caption.heading = name_caption.heading = true;
+    country_caption.heading = biogr_caption.heading = true;
+    // The name text is the field's own hint: a caption above would repeat it.
+    name_caption.visible = false;
+    name.heading = true;
     continue_btn.same_line = true;
     name.max_length = 40;
     on_show = [this] { Fill(); };

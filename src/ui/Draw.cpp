@@ -376,6 +376,15 @@ void Draw_calendar(ImDrawList* d, ImVec2 a, ImVec2 b) {
         }
 }
 
+void Draw_person(ImDrawList* d, ImVec2 a, ImVec2 b) {
+    Fit(a, b, 1, 1);
+    float w = b.x - a.x;
+    ImU32 c = col::accent;
+    d->AddCircleFilled(Lerp(a, b, 0.5f, 0.32f), w * 0.2f, c, 20);
+    d->PathArcTo(Lerp(a, b, 0.5f, 0.98f), w * 0.38f, IM_PI, 2 * IM_PI, 16);
+    d->PathFillConvex(c);
+}
+
 void Draw_globe(ImDrawList* d, ImVec2 a, ImVec2 b, ImU32 color) {
     Fit(a, b, 1, 1);
     float w = b.x - a.x, t = std::max(1.0f, w * 0.05f);

@@ -37,6 +37,7 @@ void Draw_bolt(ImDrawList* d, ImVec2 a, ImVec2 b);
 void Draw_coin(ImDrawList* d, ImVec2 a, ImVec2 b);
 void Draw_globe(ImDrawList* d, ImVec2 a, ImVec2 b, ImU32 color);
 void Draw_calendar(ImDrawList* d, ImVec2 a, ImVec2 b);
+void Draw_person(ImDrawList* d, ImVec2 a, ImVec2 b);
 // A picture by the widget model's kind name; false for an unknown kind.
 bool Draw_picture(ImDrawList* d, ImVec2 a, ImVec2 b, const std::string& kind, int index);
 // The size a picture of that kind takes, in reference units.

@@ -919,6 +919,30 @@ void Lang_view(Panel& p, View_ctx& c) {
     }
 }
 
+// The new-game dialog: the name field has a picture of the character for
+// its label (the menu's texts have no word for "name", and the field's
+// default is itself a name).
+void New_game_view(Panel& p, View_ctx& c) {
+    auto& n = static_cast<New_game_tbl&>(p);
+    {
+        Only_shown top(n, [&](Widget* w) {
+            return w != &n.name && w != &n.close_btn && w != &n.continue_btn;
+        });
+        Draw_widgets(n, c);
+    }
+    ImGui::Dummy(ImVec2(0, c.U(6)));
+    float ih = ImGui::GetFrameHeight();
+    ImVec2 a = ImGui::GetCursorScreenPos();
+    Draw_person(Dl(), a, ImVec2(a.x + ih, a.y + ih));
+    ImGui::Dummy(ImVec2(ih, ih));
+    ImGui::SameLine();
+    Draw_widget(n.name, c);
+    ImGui::Dummy(ImVec2(0, c.U(4)));
+    Draw_widget(n.close_btn, c);
+    ImGui::SameLine();
+    Draw_widget(n.continue_btn, c);
+}
+
 // Starting over deletes the saved game: the button says so in the
 // warning colour, and names what it starts rather than "continue".
 void New_game_warning_view(Panel& p, View_ctx& c) {
@@ -1042,6 +1066,7 @@ void Register_builtin_views() {
     Register_view("lang_tbl", Lang_view);
     Register_view("Options_tbl", Options_view);
     Register_view("new_game_war", New_game_warning_view);
+    Register_view("New_game_tbl", New_game_view);
     Register_view("win_msg", Stars_view);
     Register_view("rate_tbl", Stars_view);
     Register_trade_views();

@@ -42,9 +42,10 @@ float Longest_word(const std::string& t) {
 // A figure's sign, read from its digits: "1,250" is a gain, "-80" a loss.
 int Figure_sign(const std::string& t) {
     bool digit = false, minus = false;
-    for (char ch : t) {
-        if (ch >= '1' && ch <= '9') digit = true;
-        if (ch == '-' && !digit) minus = true;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] >= '1' && t[i] <= '9') digit = true;
+        bool sign = t[i] == '-' || t.compare(i, 3, "\xE2\x88\x92") == 0;  // or the minus sign
+        if (sign && !digit) minus = true;
     }
     return !digit ? 0 : minus ? -1 : 1;
 }
