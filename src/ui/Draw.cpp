@@ -471,18 +471,29 @@ void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, f
         ImGui::PopID();
         return;
     }
+    size_t n = points.size();
+    bool rising = points.back() >= points.front();
+    ImU32 line = rising ? col::good : col::bad;
+    auto x_of = [&](size_t i) {
+        return n == 1 ? (pa.x + pb.x) * 0.5f : pa.x + (pb.x - pa.x) * float(i) / float(n - 1);
+    };
+    auto at = [&](size_t i) {
+        float y = pb.y - (pb.y - pa.y) * (points[i] - lo) / (hi - lo);
+        return ImVec2(x_of(i), y);
+    };
+    // The area under the line in an opaque tint of it: its pieces may meet
+    // or overlap without a seam; the grid goes over it.
+    std::vector<ImVec2> line_pts(n);
+    for (size_t i = 0; i < n; ++i) line_pts[i] = at(i);
+    Fill_under(d, line_pts.data(), int(n), pb.y, Mix(col::Rgb(248, 250, 253), line, 0.13f));
     for (int i = 0; i < 3; ++i) {
         float y = pa.y + (pb.y - pa.y) * float(i) * 0.5f;
-        d->AddLine(ImVec2(pa.x, y), ImVec2(pb.x, y), col::Rgb(226, 231, 238), 1.0f);
+        d->AddLine(ImVec2(pa.x, y), ImVec2(pb.x, y), col::Rgb(200, 208, 220, 120), 1.0f);
         float lw = ImGui::CalcTextSize(labels[i].c_str()).x;
         d->AddText(ImVec2(pa.x - pad - lw, y - th * 0.5f), col::muted, labels[i].c_str());
     }
     d->AddLine(pa, ImVec2(pa.x, pb.y), col::Rgb(190, 198, 210), 1.0f);
     d->AddLine(ImVec2(pa.x, pb.y), pb, col::Rgb(190, 198, 210), 1.0f);
-    size_t n = points.size();
-    auto x_of = [&](size_t i) {
-        return n == 1 ? (pa.x + pb.x) * 0.5f : pa.x + (pb.x - pa.x) * float(i) / float(n - 1);
-    };
     // About five marks: the present week is 0, earlier ones count back.
     size_t step = std::max<size_t>(1, (n + 3) / 5);
     std::string unit_txt = weeks;
@@ -499,16 +510,6 @@ void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, f
     }
     if (unit_w > 0 && b.x - pad - unit_w > pb.x)
         d->AddText(ImVec2(b.x - pad - unit_w, label_y), col::muted, unit_txt.c_str());
-    bool rising = points.back() >= points.front();
-    ImU32 line = rising ? col::good : col::bad;
-    ImU32 fill = rising ? col::Rgb(5, 125, 7, 36) : col::Rgb(187, 12, 17, 32);
-    auto at = [&](size_t i) {
-        float y = pb.y - (pb.y - pa.y) * (points[i] - lo) / (hi - lo);
-        return ImVec2(x_of(i), y);
-    };
-    std::vector<ImVec2> line_pts(n);
-    for (size_t i = 0; i < n; ++i) line_pts[i] = at(i);
-    Fill_under(d, line_pts.data(), int(n), pb.y, fill);
     for (size_t i = 0; i + 1 < n; ++i) d->AddLine(at(i), at(i + 1), line, 2.0f * scale);
     ImVec2 e = at(n - 1);
     d->AddCircleFilled(e, 3.5f * scale, line, 12);
@@ -660,14 +661,22 @@ void Card_shadow(ImDrawList* d, ImVec2 a, ImVec2 b, float r, float side, float t
 }
 
 void Fill_under(ImDrawList* d, const ImVec2* pts, int n, float base, ImU32 col) {
+    base = std::round(base);
+    // No soft edges: the pieces meet edge to edge, and the line drawn along
+    // the top covers the slanted one.
+    ImDrawListFlags was = d->Flags;
+    d->Flags &= ~ImDrawListFlags_AntiAliasedFill;
     for (int i = 0; i + 1 < n; ++i) {
-        ImVec2 u = pts[i], v = pts[i + 1];
+        // On whole pixels, so that the pieces meet without a seam.
+        ImVec2 u(std::round(pts[i].x), pts[i].y), v(std::round(pts[i + 1].x), pts[i + 1].y);
+        if (v.x <= u.x) continue;
         // A rectangle up to the lower of the two points, a triangle above it.
         float low = std::max(u.y, v.y);
         if (low < base) d->AddRectFilled(ImVec2(u.x, low), ImVec2(v.x, base), col);
         ImVec2 corner = u.y > v.y ? ImVec2(v.x, u.y) : ImVec2(u.x, v.y);
         if (std::fabs(u.y - v.y) > 0.01f) d->AddTriangleFilled(u, v, corner, col);
     }
+    d->Flags = was;
 }
 
 void Fill_vertical_gradient(ImDrawList* d, ImVec2 a, ImVec2 b, ImU32 top, ImU32 bottom) {

@@ -520,16 +520,18 @@ void Draw_toast(View_ctx& c) {
     ImVec2 ts = ImGui::CalcTextSize(st.toast.c_str());
     float h = ts.y + st.U(14), w = ts.x + st.U(48);
     float cx = (st.U(kSideW + kMargin) + st.view.x - st.U(kMargin)) * 0.5f;
-    ImVec2 a(cx - w * 0.5f, st.U(kStatusH + kMargin) + st.U(8)), b(a.x + w, a.y + h);
-    Card_shadow(Dl(), a, b, h * 0.5f, st.U(3), st.U(1), st.U(5), col::Rgb(10, 20, 40, 50));
-    Fill_round(Dl(), a, b, col::success_dark, h * 0.5f);
+    // Near the foot of the page, over everything in it.
+    ImVec2 a(cx - w * 0.5f, st.view.y - st.U(kMargin) - st.U(14) - h), b(a.x + w, a.y + h);
+    ImDrawList* d = ImGui::GetForegroundDrawList();
+    Card_shadow(d, a, b, h * 0.5f, st.U(3), st.U(1), st.U(5), col::Rgb(10, 20, 40, 50));
+    Fill_round(d, a, b, col::success_dark, h * 0.5f);
     float r = st.U(5);
     ImVec2 m(a.x + st.U(16), (a.y + b.y) * 0.5f);
-    Dl()->AddLine(ImVec2(m.x - r, m.y), ImVec2(m.x - r * 0.3f, m.y + r * 0.7f), IM_COL32_WHITE,
-                  st.U(2));
-    Dl()->AddLine(ImVec2(m.x - r * 0.3f, m.y + r * 0.7f), ImVec2(m.x + r, m.y - r * 0.8f),
-                  IM_COL32_WHITE, st.U(2));
-    Dl()->AddText(ImVec2(a.x + st.U(32), a.y + st.U(7)), IM_COL32_WHITE, st.toast.c_str());
+    d->AddLine(ImVec2(m.x - r, m.y), ImVec2(m.x - r * 0.3f, m.y + r * 0.7f), IM_COL32_WHITE,
+               st.U(2));
+    d->AddLine(ImVec2(m.x - r * 0.3f, m.y + r * 0.7f), ImVec2(m.x + r, m.y - r * 0.8f),
+               IM_COL32_WHITE, st.U(2));
+    d->AddText(ImVec2(a.x + st.U(32), a.y + st.U(7)), IM_COL32_WHITE, st.toast.c_str());
 }
 
 void Draw_game(Game_scene& g, View_ctx& c) {
