@@ -44,13 +44,19 @@ void Input_queue::Push(const SDL_Event& e) {
     queue_.push_back(e);
 }
 
-int Input_queue::Feed(ImGuiIO& io, const std::function<void(const SDL_Event&)>& seen) {
+int Input_queue::Feed(ImGuiIO& io, const std::function<bool(const SDL_Event&)>& seen) {
     int applied = 0;
     while (!queue_.empty()) {
         SDL_Event e = queue_.front();
         queue_.pop_front();
         ++applied;
         bool step = false;  // a change ImGui must see in a frame of its own
+        bool taken = seen && seen(e);
+        if (taken && e.type == SDL_KEYDOWN) {
+            // The game's shortcut: ImGui must not also move its cursor or
+            // press a control with it.
+            break;
+        }
         switch (e.type) {
             case SDL_MOUSEMOTION:
                 mouse_ = ImVec2(float(e.motion.x), float(e.motion.y));
@@ -92,7 +98,6 @@ int Input_queue::Feed(ImGuiIO& io, const std::function<void(const SDL_Event&)>& 
                 if (io.BackendPlatformUserData) ImGui_ImplSDL2_ProcessEvent(&e);
                 break;
         }
-        if (seen) seen(e);
         if (step) break;
     }
     return applied;
@@ -120,32 +125,30 @@ void Map_sdl_keys(ImGuiIO& io) {
     for (const auto& [k, sc] : keys) io.KeyMap[k] = sc;
 }
 
-void Shortcut_key(App& app, Ui_state& st, const SDL_KeyboardEvent& k) {
+bool Shortcut_key(App& app, Ui_state& st, const SDL_KeyboardEvent& k) {
     const ImGuiIO& io = ImGui::GetIO();
-    if (io.WantTextInput || Popup_open()) return;
+    if (io.WantTextInput || Popup_open()) return false;
     SDL_Keycode c = k.keysym.sym;
     // The arrows have moved ImGui's cursor onto a control: Space and Enter
     // press that control, as they do in any dialog.
     bool nav = io.NavVisible;
-    if (c == SDLK_ESCAPE) {
-        Handle_key(app, st, Key::Close_top);
-    } else if (k.repeat) {
-        return;  // holding a key plays one turn, not many
-    } else if (c == SDLK_SPACE || c == SDLK_RETURN || c == SDLK_KP_ENTER) {
-        if (!nav) Handle_key(app, st, Key::Next_move);
-    } else if (k.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) {
-        return;
-    } else if (c >= SDLK_1 && c <= SDLK_9) {
-        Handle_key(app, st, Key::Tab, int(c - SDLK_1));
-    } else if (c == SDLK_0) {
-        Handle_key(app, st, Key::Tab, 9);
-    } else if (c == SDLK_TAB) {
-        Handle_key(app, st, (k.keysym.mod & KMOD_SHIFT) ? Key::Tab_prev : Key::Tab_next);
-    } else if (c == SDLK_PAGEDOWN) {
-        Handle_key(app, st, Key::Tab_next);
-    } else if (c == SDLK_PAGEUP) {
-        Handle_key(app, st, Key::Tab_prev);
-    }
+    if (c == SDLK_ESCAPE) return Handle_key(app, st, Key::Close_top);
+    bool next = c == SDLK_SPACE || c == SDLK_RETURN || c == SDLK_KP_ENTER;
+    bool plain = !(k.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI));
+    bool tab_key = plain && (c == SDLK_TAB || c == SDLK_PAGEDOWN || c == SDLK_PAGEUP ||
+                             (c >= SDLK_0 && c <= SDLK_9));
+    // Holding a key plays one turn and walks one tab, not many; the key
+    // stays the game's while it is held.
+    if (k.repeat) return (next && !nav) || tab_key;
+    if (next) return !nav && Handle_key(app, st, Key::Next_move);
+    if (!plain) return false;
+    if (c >= SDLK_1 && c <= SDLK_9) return Handle_key(app, st, Key::Tab, int(c - SDLK_1));
+    if (c == SDLK_0) return Handle_key(app, st, Key::Tab, 9);
+    if (c == SDLK_TAB)
+        return Handle_key(app, st, (k.keysym.mod & KMOD_SHIFT) ? Key::Tab_prev : Key::Tab_next);
+    if (c == SDLK_PAGEDOWN) return Handle_key(app, st, Key::Tab_next);
+    if (c == SDLK_PAGEUP) return Handle_key(app, st, Key::Tab_prev);
+    return false;
 }
 
 }  // namespace ui

@@ -28,11 +28,12 @@ public:
 
     // Hands ImGui one frame's worth of events: mouse moves and wheel turns up
     // to the first press, release, key or typed text, and that one. The next
-    // frame must be drawn before the rest. `seen` gets every event as it is
-    // applied, while ImGui still shows the frame before it (the game's
-    // shortcuts and the window's own events are handled there). Returns the
-    // number of events applied.
-    int Feed(ImGuiIO& io, const std::function<void(const SDL_Event&)>& seen);
+    // frame must be drawn before the rest. `seen` gets every event before it
+    // is applied, while ImGui still shows the frame before it (the game's
+    // shortcuts and the window's own events are handled there); a key press
+    // it returns true for was the game's and ImGui does not get it. Returns
+    // the number of events applied.
+    int Feed(ImGuiIO& io, const std::function<bool(const SDL_Event&)>& seen);
 
     // The backend's new frame reads the mouse as it is at this moment;
     // this puts back the mouse of the events fed so far, so that a click
@@ -56,7 +57,7 @@ void Map_sdl_keys(ImGuiIO& io);
 // The game's keyboard shortcuts for a key pressed in the window: next move,
 // the tabs, closing the top window. Keys that ImGui is using (typing into a
 // field, an open drop-down list, moving between controls with the arrows)
-// are left to it.
-void Shortcut_key(App& app, Ui_state& st, const SDL_KeyboardEvent& k);
+// are left to it. True when the key was the game's.
+bool Shortcut_key(App& app, Ui_state& st, const SDL_KeyboardEvent& k);
 
 }  // namespace ui

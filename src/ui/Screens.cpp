@@ -1200,7 +1200,7 @@ void Draw_app(App& app, Ui_state& st) {
     for (auto& f : actions) f();
 }
 
-void Handle_key(App& app, Ui_state& st, Key k, int tab) {
+bool Handle_key(App& app, Ui_state& st, Key k, int tab) {
     Sync_scene(app, st);
     auto wins = Open_windows(app, st);
     bool modal =
@@ -1209,11 +1209,11 @@ void Handle_key(App& app, Ui_state& st, Key k, int tab) {
     auto* game = dynamic_cast<Game_scene*>(&sc);
     auto* tut = dynamic_cast<Tutorial_scene*>(&sc);
     // Nothing is there to press while a saved game is read.
-    if (game && game->loader.load_screen.shown) return;
+    if (game && game->loader.load_screen.shown) return true;
     if (k == Key::Close_top) {
         if (wins.empty()) {
             if (tut) tut->tutorial_manage.menu_btn.Click();
-            return;
+            return tut != nullptr;
         }
         Panel& top = *wins.back().panel;
         // Some windows are answers the game waits for: they have no way out
@@ -1222,7 +1222,7 @@ void Handle_key(App& app, Ui_state& st, Key k, int tab) {
                          ? &static_cast<Menu_scene&>(sc).game_launcher.loading
                          : nullptr) ||
             top.name == "win_msg" || Is_first_language_choice(app, top))
-            return;
+            return true;
         app.audio.Play(Sound::Button);
         if (auto* n = dynamic_cast<Show_msg*>(&top))
             n->Destroy_tbl();
@@ -1230,14 +1230,18 @@ void Handle_key(App& app, Ui_state& st, Key k, int tab) {
             b->Click();
         else
             top.Hide();
-        return;
+        return true;
     }
-    if (modal) return;
+    // In a dialog the keys are the dialog's (Tab moves between its fields).
+    if (modal) return false;
     if (tut) {
-        if (k == Key::Next_move || k == Key::Tab_next) tut->tutorial_manage.next_btn.Click();
-        return;
+        if (k == Key::Next_move || k == Key::Tab_next) {
+            tut->tutorial_manage.next_btn.Click();
+            return true;
+        }
+        return false;
     }
-    if (!game) return;
+    if (!game) return false;
     switch (k) {
         case Key::Next_move:
             app.audio.Play(Sound::Button);
@@ -1253,8 +1257,9 @@ void Handle_key(App& app, Ui_state& st, Key k, int tab) {
             Select_tab(app, st, (st.tab + Tab_names::kTabs - 1) % Tab_names::kTabs);
             break;
         default:
-            break;
+            return false;
     }
+    return true;
 }
 
 }  // namespace ui

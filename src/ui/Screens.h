@@ -22,8 +22,9 @@ void Draw_app(App& app, Ui_state& st);
 
 enum class Key { Next_move, Close_top, Tab, Tab_next, Tab_prev };
 // A keyboard shortcut: next move, a tab by number, the next or previous
-// tab, closing the top window.
-void Handle_key(App& app, Ui_state& st, Key k, int tab = 0);
+// tab, closing the top window. True when the game used the key (then it is
+// not ImGui's as well).
+bool Handle_key(App& app, Ui_state& st, Key k, int tab = 0);
 
 // The game screen's tab, as its button does it: the old tab's panel is
 // hidden, the new one shown.

@@ -381,7 +381,7 @@ private:
     int Feed() {
         ImGuiIO& io = ImGui::GetIO();
         return input_.Feed(io, [this](const SDL_Event& e) {
-            if (e.type == SDL_KEYDOWN) ui::Shortcut_key(f_.app, f_.st, e.key);
+            return e.type == SDL_KEYDOWN && ui::Shortcut_key(f_.app, f_.st, e.key);
         });
     }
 

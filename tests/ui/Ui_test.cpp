@@ -151,7 +151,7 @@ protected:
     void Feed(ui::Input_queue& q) {
         for (int i = 0; i < 1000 && !q.Empty(); ++i) {
             q.Feed(ImGui::GetIO(), [this](const SDL_Event& e) {
-                if (e.type == SDL_KEYDOWN) ui::Shortcut_key(*app, st, e.key);
+                return e.type == SDL_KEYDOWN && ui::Shortcut_key(*app, st, e.key);
             });
             q.Apply(ImGui::GetIO());
             Frame(1);
@@ -468,6 +468,33 @@ TEST_F(Ui_fixture, ContinueShowsTheCoverAloneUntilTheSaveIsRead) {
     Frame(2);
     EXPECT_NE(Item("Tab_names.next_move"), nullptr);
     EXPECT_EQ(G().V.money, 123456);
+}
+
+// Tab and Page Up/Down walk the game's tabs and only them: were ImGui to
+// take them as well, its cursor would land on a control and Space would
+// press that control instead of playing the week.
+TEST_F(Ui_fixture, TheGamesKeysAreNotImGuisToo) {
+    Start_game();
+    Frame();
+    Click("Tab_names.label[1]");  // the player's click puts ImGui's focus on the page
+    ui::Input_queue q;
+    for (int i = 0; i < 3; ++i) Press(q, SDL_SCANCODE_TAB, SDLK_TAB);
+    Press(q, SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN);
+    Press(q, SDL_SCANCODE_PAGEUP, SDLK_PAGEUP);
+    Press(q, SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN);
+    Feed(q);
+    EXPECT_EQ(st.tab, 5);
+    EXPECT_FALSE(ImGui::GetIO().NavVisible);
+    int turns = G().scene_manager.turns_played;
+    Press(q, SDL_SCANCODE_SPACE, SDLK_SPACE);
+    Feed(q);
+    EXPECT_EQ(G().scene_manager.turns_played, turns + 1);
+    // Held down, Space plays one week.
+    q.Push(Key(SDL_SCANCODE_SPACE, SDLK_SPACE, true));
+    for (int i = 0; i < 5; ++i) q.Push(Key(SDL_SCANCODE_SPACE, SDLK_SPACE, true, 0, true));
+    q.Push(Key(SDL_SCANCODE_SPACE, SDLK_SPACE, false));
+    Feed(q);
+    EXPECT_EQ(G().scene_manager.turns_played, turns + 2);
 }
 
 TEST_F(Ui_fixture, ClickingNextMovePlaysATurnWithTheClick) {
