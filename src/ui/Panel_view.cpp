@@ -339,124 +339,161 @@ bool Is_figure(const Widget& w) {
 
 }  // namespace
 
-void Draw_list(List_base& l, View_ctx& c, const std::vector<Label*>& heads) {
+namespace {
+
+// A list laid out as a table: which of its lines' widgets fill which
+// column, where the column names start, how wide each column is, and which
+// columns hold figures (flush right, on one line).
+struct List_layout {
+    std::vector<std::vector<Widget*>> rows;
+    size_t cols = 1;
+    size_t head_at = 0;
+    std::vector<float> width;
+    std::vector<bool> figure, any;
+};
+
+// Every column gets its widest cell while the line has room, and the room
+// left spreads over them so that the table spans the card; when there is
+// not enough, the widest texts wrap first (never inside a word) and the
+// short ones stay whole.
+std::vector<float> Column_widths(const std::vector<Cell_size>& size, float avail) {
+    std::vector<float> width(size.size());
+    float want = 0;
+    for (const auto& s : size) want += s.want;
+    if (want <= avail) {
+        float extra = (avail - want) / float(size.size());
+        for (size_t k = 0; k < size.size(); ++k) width[k] = size[k].want + extra;
+        return width;
+    }
+    float lo = 0, hi = 0;
+    for (const auto& s : size) hi = std::max(hi, s.want);
+    for (int it = 0; it < 30; ++it) {
+        float cap = (lo + hi) * 0.5f, sum = 0;
+        for (const auto& s : size) sum += std::max(s.least, std::min(s.want, cap));
+        (sum > avail ? hi : lo) = cap;
+    }
+    for (size_t k = 0; k < size.size(); ++k)
+        width[k] = std::max(size[k].least, std::min(size[k].want, lo));
+    return width;
+}
+
+List_layout Lay_out_list(List_base& l, View_ctx& c, const std::vector<Label*>& heads) {
+    List_layout t;
     size_t n = l.Size();
-    if (n == 0) return;
     // The lines' visible widgets fill the columns in order.
-    std::vector<std::vector<Widget*>> rows(n);
-    size_t cols = heads.size();
+    t.rows.resize(n);
+    t.cols = heads.size();
     for (size_t i = 0; i < n; ++i) {
         auto& line = const_cast<Widget_group&>(l.Line(i));
         for (Widget* w : line.Widgets())
-            if (w->visible) rows[i].push_back(w);
-        cols = std::max(cols, rows[i].size());
+            if (w->visible) t.rows[i].push_back(w);
+        t.cols = std::max(t.cols, t.rows[i].size());
     }
-    cols = std::clamp<size_t>(cols, 1, 64);
+    t.cols = std::clamp<size_t>(t.cols, 1, 64);
     // Column names start over the first column that is not a picture: an
     // arrow or a car before a name needs no title.
-    size_t head_at = 0;
-    if (!heads.empty() && !rows[0].empty())
-        while (head_at + heads.size() < cols && head_at < rows[0].size() &&
-               dynamic_cast<Image*>(rows[0][head_at]))
-            ++head_at;
-    std::vector<Cell_size> size(cols);
-    std::vector<bool> figure(cols, true), any(cols, false);
-    auto fit = [&](size_t k, const Widget& w) {
-        Cell_size s = Natural_size(w, c);
+    if (!heads.empty() && !t.rows[0].empty())
+        while (t.head_at + heads.size() < t.cols && t.head_at < t.rows[0].size() &&
+               dynamic_cast<Image*>(t.rows[0][t.head_at]))
+            ++t.head_at;
+    std::vector<Cell_size> size(t.cols);
+    t.figure.assign(t.cols, true);
+    t.any.assign(t.cols, false);
+    auto fit = [&](size_t k, Cell_size s) {
         size[k].want = std::max(size[k].want, s.want);
         size[k].least = std::max(size[k].least, s.least);
     };
-    for (const auto& r : rows)
-        for (size_t k = 0; k < r.size() && k < cols; ++k) {
-            fit(k, *r[k]);
+    for (const auto& r : t.rows)
+        for (size_t k = 0; k < r.size() && k < t.cols; ++k) {
+            fit(k, Natural_size(*r[k], c));
             if (auto* lb = dynamic_cast<Label*>(r[k]); lb && lb->text.empty()) continue;
-            any[k] = true;
-            figure[k] = figure[k] && Is_figure(*r[k]);
+            t.any[k] = true;
+            t.figure[k] = t.figure[k] && Is_figure(*r[k]);
         }
-    for (size_t h = 0; h < heads.size() && head_at + h < cols; ++h) {
-        float hw = ImGui::CalcTextSize(heads[h]->text.c_str()).x;
-        size[head_at + h].want = std::max(size[head_at + h].want, hw);
-    }
-    // Every column gets its widest cell while the line has room; when it has
-    // not, the widest texts wrap first and the short ones stay whole.
+    // A column is at least as wide as its name's longest word.
+    for (size_t h = 0; h < heads.size() && t.head_at + h < t.cols; ++h)
+        fit(t.head_at + h, Natural_size(*heads[h], c));
     // Each cell is padded on both sides, and the table on its outer edges.
     float pad = ImGui::GetStyle().CellPadding.x * 2;
-    float avail = ImGui::GetContentRegionAvail().x - pad * float(cols + 1) - 1;
-    float want = 0;
-    for (const auto& s : size) want += s.want;
-    std::vector<float> width(cols);
-    if (want <= avail) {
-        // The room left spreads over the columns, so the table spans the card.
-        float extra = (avail - want) / float(cols);
-        for (size_t k = 0; k < cols; ++k) width[k] = size[k].want + extra;
-    } else {
-        float lo = 0, hi = 0;
-        for (const auto& s : size) hi = std::max(hi, s.want);
-        for (int it = 0; it < 30; ++it) {
-            float cap = (lo + hi) * 0.5f, sum = 0;
-            for (const auto& s : size) sum += std::max(s.least, std::min(s.want, cap));
-            (sum > avail ? hi : lo) = cap;
+    t.width = Column_widths(size, ImGui::GetContentRegionAvail().x - pad * float(t.cols + 1) - 1);
+    return t;
+}
+
+// A figure stands flush right in its column.
+void Flush_right(const List_layout& t, size_t k, float w) {
+    if (t.figure[k] && t.any[k])
+        ImGui::SetCursorPosX(ImGui::GetCursorPosX() +
+                             std::max(0.0f, ImGui::GetContentRegionAvail().x - w));
+}
+
+// The column names; a name wider than its column wraps between its words.
+void Draw_list_head(const List_layout& t, const std::vector<Label*>& heads) {
+    ImGui::TableNextRow(ImGuiTableRowFlags_Headers);
+    ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
+    for (size_t h = 0; h < heads.size() && t.head_at + h < t.cols; ++h) {
+        size_t k = t.head_at + h;
+        ImGui::TableSetColumnIndex(int(k));
+        const std::string& text = heads[h]->text;
+        float w = ImGui::CalcTextSize(text.c_str()).x;
+        if (w <= t.width[k]) {
+            Flush_right(t, k, w);
+            ImGui::TextUnformatted(text.c_str());
+        } else {
+            Text_words(text);
         }
-        for (size_t k = 0; k < cols; ++k)
-            width[k] = std::max(size[k].least, std::min(size[k].want, lo));
+        Tooltip(*heads[h]);
     }
+    ImGui::PopStyleColor();
+}
+
+void Draw_list_row(const List_layout& t, size_t i, View_ctx& c) {
+    const auto& row = t.rows[i];
+    ImGui::TableNextRow();
+    ImGui::PushID(int(i));
+    // Texts sit on the buttons' line when the row has any; a row of texts
+    // alone stays compact. ImGui lowers a whole row to the buttons' text line
+    // without counting that in the row's height: a row with a text that
+    // wraps keeps its texts at the top, so no line falls outside it.
+    bool framed = std::any_of(row.begin(), row.end(), [](const Widget* w) {
+        return !dynamic_cast<const Label*>(w) && !dynamic_cast<const Image*>(w);
+    });
+    for (size_t k = 0; framed && k < row.size() && k < t.cols; ++k)
+        if (auto* lw = dynamic_cast<const Label*>(row[k]);
+            lw && ImGui::CalcTextSize(lw->text.c_str()).x > t.width[k])
+            framed = false;
+    for (size_t k = 0; k < row.size() && k < t.cols; ++k) {
+        Widget& w = *row[k];
+        ImGui::TableSetColumnIndex(int(k));
+        if (framed) ImGui::AlignTextToFramePadding();
+        if (t.figure[k] && t.any[k]) {
+            // A figure stays on one line, flush right.
+            auto& lb = static_cast<Label&>(w);
+            Flush_right(t, k, ImGui::CalcTextSize(lb.text.c_str()).x);
+            ImGui::PushStyleColor(ImGuiCol_Text, Text_color(lb.color, lb.text, col::text));
+            ImGui::TextUnformatted(lb.text.c_str());
+            ImGui::PopStyleColor();
+            Tooltip(lb);
+        } else {
+            Draw_widget(w, c);
+        }
+    }
+    ImGui::PopID();
+}
+
+}  // namespace
+
+void Draw_list(List_base& l, View_ctx& c, const std::vector<Label*>& heads) {
+    if (l.Size() == 0) return;
+    List_layout t = Lay_out_list(l, c, heads);
     ImGui::PushID(&l);
     ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH |
                             ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_PadOuterX;
-    if (ImGui::BeginTable("##list", int(cols), flags)) {
-        for (size_t k = 0; k < cols; ++k)
+    if (ImGui::BeginTable("##list", int(t.cols), flags)) {
+        for (size_t k = 0; k < t.cols; ++k)
             ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed,
-                                    std::max(1.0f, width[k]));
-        auto right = [&](size_t k, float w) {
-            if (figure[k] && any[k])
-                ImGui::SetCursorPosX(ImGui::GetCursorPosX() +
-                                     std::max(0.0f, ImGui::GetContentRegionAvail().x - w));
-        };
-        if (!heads.empty()) {
-            ImGui::TableNextRow(ImGuiTableRowFlags_Headers);
-            ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
-            for (size_t h = 0; h < heads.size() && head_at + h < cols; ++h) {
-                ImGui::TableSetColumnIndex(int(head_at + h));
-                const std::string& t = heads[h]->text;
-                right(head_at + h, ImGui::CalcTextSize(t.c_str()).x);
-                ImGui::TextUnformatted(t.c_str());
-                Tooltip(*heads[h]);
-            }
-            ImGui::PopStyleColor();
-        }
-        for (size_t i = 0; i < n; ++i) {
-            ImGui::TableNextRow();
-            ImGui::PushID(int(i));
-            // Texts sit on the buttons' line when the row has any; a row of
-            // texts alone stays compact.
-            bool framed = std::any_of(rows[i].begin(), rows[i].end(), [](const Widget* w) {
-                return !dynamic_cast<const Label*>(w) && !dynamic_cast<const Image*>(w);
-            });
-            // ImGui lowers a whole row to the buttons' text line without
-            // counting that in the row's height: a row with a text that
-            // wraps keeps its texts at the top, so no line falls outside it.
-            for (size_t k = 0; framed && k < rows[i].size() && k < cols; ++k)
-                if (auto* lw = dynamic_cast<const Label*>(rows[i][k]);
-                    lw && ImGui::CalcTextSize(lw->text.c_str()).x > width[k])
-                    framed = false;
-            for (size_t k = 0; k < rows[i].size() && k < cols; ++k) {
-                Widget& w = *rows[i][k];
-                ImGui::TableSetColumnIndex(int(k));
-                if (framed) ImGui::AlignTextToFramePadding();
-                if (figure[k] && any[k]) {
-                    // A figure stays on one line, flush right.
-                    auto& lb = static_cast<Label&>(w);
-                    right(k, ImGui::CalcTextSize(lb.text.c_str()).x);
-                    ImGui::PushStyleColor(ImGuiCol_Text, Text_color(lb.color, lb.text, col::text));
-                    ImGui::TextUnformatted(lb.text.c_str());
-                    ImGui::PopStyleColor();
-                    Tooltip(lb);
-                } else {
-                    Draw_widget(w, c);
-                }
-            }
-            ImGui::PopID();
-        }
+                                    std::max(1.0f, t.width[k]));
+        if (!heads.empty()) Draw_list_head(t, heads);
+        for (size_t i = 0; i < t.rows.size(); ++i) Draw_list_row(t, i, c);
         ImGui::EndTable();
     }
     ImGui::PopID();
