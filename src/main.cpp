@@ -1,6 +1,7 @@
 // Weekly Fortune: the window by default, the headless console with --headless.
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 
@@ -14,6 +15,18 @@
 #include "ui/Window.h"
 #endif
 
+namespace {
+// The local date, for the hall of fame's "played on".
+std::string Today() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    if (!localtime_r(&t, &tm)) return {};
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
+    return buf;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     CLI::App cli{"Weekly Fortune: a life and business simulation, one week per turn."};
     cli.set_version_flag("--version", std::string("weekly-fortune ") + WF_VERSION);
@@ -25,6 +38,13 @@ int main(int argc, char** argv) {
     cli.add_option("--resources", resources, "Folder holding Lang/EN.xml and the other texts");
     cli.add_option("--config", config, "The game screen's configuration file");
     auto* seed_opt = cli.add_option("--seed", seed, "Seed of the random source");
+    std::string today;
+    cli.add_option("--today", today, "Today's date for the hall of fame, YYYY-MM-DD (default: the clock)")
+        ->check([](const std::string& d) {
+            bool ok = d.size() == 10 && d[4] == '-' && d[7] == '-';
+            for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) ok = ok && d[i] >= '0' && d[i] <= '9';
+            return ok ? std::string() : std::string("the date is written YYYY-MM-DD");
+        });
     cli.add_option("SCRIPT", script, "Console commands to run (default: standard input)");
 #ifdef WF_HAVE_UI
     Window_options wopt;
@@ -41,6 +61,7 @@ int main(int argc, char** argv) {
     if (!seed_opt->count())
         seed = uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
     opt.seed = seed;
+    opt.today = today.empty() ? Today() : today;
 
     try {
 #ifdef WF_HAVE_UI

@@ -76,6 +76,7 @@ void Put_money_tbl::Confrm() {
     Bus_data* c = Company_at(V, switcher);
     if (!c) return;
     V.money -= my_inp_sum;
+    S.ledger.Spend(Ledger::Purchases, my_inp_sum);
     c->balance += my_inp_sum;
     // Closed once done: a second press would pay again past the bound.
     Hide();
@@ -145,6 +146,7 @@ void Pay_div_tbl::Confirm() {
     if (!c) return;
     c->balance -= pay_sum;
     V.money += your_share;
+    S.ledger.Earn(Ledger::Company_div, your_share);
     Hide();
     S.bus_manager.Calculate(switcher);
     S.bus_manage_tbl.Change_text();

@@ -232,6 +232,7 @@ void Bus_manager::Next_move() {
     for (auto& c : list)
         if (c.you_ceo && c.pay_salary) {
             V.money += c.salary;
+            S.ledger.Earn(Ledger::Salary, c.salary);
             total += c.salary;
         }
     if (total > 0) msg.Log_msg(text.Labelled(text.bus_salary, num::Group(total)));

@@ -97,6 +97,7 @@ void Open_bus_tbl::Pay_for_bus() {
         return;
     }
     V.money -= price;
+    S.ledger.Spend(Ledger::Purchases, price);
     Open_business(1.0f);
 }
 
@@ -121,6 +122,7 @@ void Open_bus_tbl::Investors_bus() {
 
 void Open_bus_tbl::Open_business(float sh) {
     Bus_data b;
+    S.ledger.Found();
     const size_t z = size_t(bus_size);
     b.bus_name = "Default business";
     b.balance = start_balance[z];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Charge.h"
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
 #include "text/Tables_closer.h"
@@ -31,6 +32,9 @@ Buy_stocks_bus::Buy_stocks_bus(Game_scene& s, Panel* parent)
         float afford = static_cast<float>(V.money) / c->stock_price;
         slider.min = 0;
         slider.max = std::max(1.0f, std::min(static_cast<float>(c->stocks_av), afford));
+        // The float quotient can round above what the cash pays for.
+        most_ = charge::Affordable(std::min(c->stocks_av, num::To_long(afford)), V.money,
+                                   [c](int64_t n) { return Cost(*c, n); });
         slider.Set_value(0);
         if (static_cast<float>(V.money) < c->stock_price) {
             Hide();
@@ -43,19 +47,24 @@ Buy_stocks_bus::Buy_stocks_bus(Game_scene& s, Panel* parent)
 
 void Buy_stocks_bus::Set_buy_num(float set) {
     Bus_data* c = Company_at(V, sw);
-    // Never more than the other owners hold, whatever a float slider rounds to.
-    stocks_num = std::clamp<int64_t>(num::To_long(set), 0, c ? c->stocks_av : 0);
+    // Never more than the other owners hold or the cash pays for, whatever a
+    // float slider rounds to.
+    stocks_num = std::clamp<int64_t>(num::To_long(set), 0, c ? std::min(c->stocks_av, most_) : 0);
     Change_text();
+}
+
+int64_t Buy_stocks_bus::Cost(const Bus_data& c, int64_t n) {
+    return charge::At_least_one(n, num::To_long(c.stock_price * static_cast<float>(n)));
 }
 
 void Buy_stocks_bus::Change_text() {
     Bus_data* c = Company_at(V, sw);
-    stocks_price = c ? num::To_long(c->stock_price * static_cast<float>(stocks_num)) : 0;
+    stocks_price = c ? Cost(*c, stocks_num) : 0;
     sum_lbl.text = text.Format(text.buy_q_txt, {num::Group(stocks_num), num::Group(stocks_price)});
 }
 
 void Buy_stocks_bus::PLus_10() {
-    if (static_cast<float>(stocks_num + 10) > slider.max) return;
+    if (static_cast<float>(stocks_num + 10) > slider.max || stocks_num + 10 > most_) return;
     stocks_num += 10;
     slider.value = static_cast<float>(stocks_num);
     Change_text();
@@ -73,6 +82,7 @@ void Buy_stocks_bus::Confirm() {
     Bus_data* c = Company_at(V, sw);
     if (!c) return;
     V.money -= stocks_price;
+    S.ledger.Spend(Ledger::Purchases, stocks_price);
     c->your_stocks += stocks_num;
     c->stocks_av -= stocks_num;
     c->your_share = c->stocks_av > 0 ? static_cast<float>(c->your_stocks) /
@@ -165,6 +175,7 @@ void Sell_stocks_tbl::Confirm() {
     }
     c->your_stocks -= stocks_num;
     V.money += you_get_num;
+    S.ledger.Earn(Ledger::Sales, you_get_num);
     c->stocks_av += stocks_num;
     if (c->stocks_av > 0) {
         c->your_share =
@@ -180,6 +191,7 @@ void Sell_stocks_tbl::Sell_all() {
     stocks_num = c->your_stocks;
     Recompute();
     V.money += you_get_num;
+    S.ledger.Earn(Ledger::Sales, you_get_num);
     std::string name = c->bus_name;
     // The account and the loan go with the company.
     V.bus_data.erase(V.bus_data.begin() + sw);

@@ -27,6 +27,12 @@ public:
     Button plus_btn{this, "plus_btn"};
     Button close_btn{this, "close_btn"};
     Button buy_btn{this, "buy_btn"};
+
+private:
+    // The price of n shares: never nothing for something.
+    static int64_t Cost(const Bus_data& c, int64_t n);
+    // The most shares the cash pays for, fixed when the panel opens.
+    int64_t most_ = 0;
 };
 
 class Sell_stocks_tbl : public Controller, public Panel {

@@ -63,6 +63,7 @@ void Court_events::Fine_base_meth(float chance, float min_fine, float max_fine,
         m += " " + text.lawyer_bonus + " " + num::Group(fine) + ".";
     }
     V.money -= fine;
+    S.ledger.Spend(Ledger::Fines, fine);
     msg.Standart_msg(m);
 }
 

@@ -6,6 +6,7 @@
 void Staff_move::Next_move() {
     S.staff_txt.Calculate();
     V.money -= V.total_staff_salary;
+    S.ledger.Spend(Ledger::Staff, V.total_staff_salary);
     no_fire.fill(false);
     // Written every week, with an empty amount when nobody is employed.
     msg.Log_msg(text.Labelled(text.staff_salary, num::Group(V.total_staff_salary)));

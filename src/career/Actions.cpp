@@ -186,6 +186,7 @@ void Actions::Party() {
         return;
     }
     V.money -= party_price_res;
+    S.ledger.Spend(Ledger::Other_out, party_price_res);
     V.act_points -= party_ap_price;
     V.happines = Up(V.happines, party_h_bonus);
     Done(Party_n);
@@ -227,6 +228,7 @@ void Actions::Doctor() {
     }
     V.health = Up(V.health, doctor_h_bonus);
     V.money -= doc_price_res;
+    S.ledger.Spend(Ledger::Other_out, doc_price_res);
     V.act_points -= doctor_ap_price;
     Done(Doctor_n);
 }
@@ -244,6 +246,7 @@ void Actions::Vacation() {
     }
     V.act_points -= vac_ap_price;
     V.money -= vac_price_res;
+    S.ledger.Spend(Ledger::Other_out, vac_price_res);
     V.health = Up(V.health, vac_h_bonus);
     V.happines = Up(V.happines, vac_h_bonus);
     Done(Vac);

@@ -104,6 +104,7 @@ void Job_scr::Next_move() {
     if (V.job_pos > 0) {
         int64_t pay = salary[size_t(Pos())];
         V.money += pay;
+        S.ledger.Earn(Ledger::Salary, pay);
         V.promotion_chns += 0.01f;
         if (V.act_points < 0) V.act_points = 0;
         msg.Log_msg(text.pers_salary + num::Group(pay));
@@ -154,6 +155,7 @@ void Job_scr::Ask_prom() {
         float b = rnd.value();
         int64_t bonus = num::To_long(float((b + 0.15f) * float(CEO_bonus)));
         V.money += bonus;
+        S.ledger.Earn(Ledger::Salary, bonus);
         msg.Standart_msg(text.max_job + num::Group(bonus));
     }
     Change_text();
@@ -199,6 +201,7 @@ void Job_scr::Freelance() {
     }
     int64_t pay = freel_pay[size_t(Pay_set())];
     V.money += pay;
+    S.ledger.Earn(Ledger::Freelance, pay);
     S.skills.Freelance();
     Change_text();
     msg.Standart_msg(text.freel_succes + " " + num::Group(pay));

@@ -73,6 +73,7 @@ bool Networking::Check_money_time(int n) {
         return false;
     }
     V.money -= ev_prices[size_t(n)];
+    S.ledger.Spend(Ledger::Other_out, ev_prices[size_t(n)]);
     V.act_points -= AP_prices[size_t(n)];
     Generate_ip(n);
     return true;

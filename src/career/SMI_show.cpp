@@ -86,6 +86,7 @@ void SMI_show::Journal() {
     } else {
         V.act_points -= ads_ap_price;
         V.money -= journal_price;
+        S.ledger.Spend(Ledger::Other_out, journal_price);
         Gain(journal_gain);
     }
 }
@@ -100,6 +101,7 @@ void SMI_show::Blogger() {
     } else {
         V.act_points -= ads_ap_price;
         V.money -= blogger_price;
+        S.ledger.Spend(Ledger::Other_out, blogger_price);
         Gain(blogger_gain);
     }
 }
@@ -115,6 +117,7 @@ void SMI_show::TV() {
         msg.Standart_msg(text.no_AP);
     } else {
         V.money -= TV_price;
+        S.ledger.Spend(Ledger::Other_out, TV_price);
         V.act_points -= ads_ap_price;
         Gain(TV_gain);
     }
@@ -154,6 +157,7 @@ void SMI_show::Write_book() {
         int gain = book_ren_gain[size_t(Charism())];
         int64_t royalty = Royalty(V.renown);
         V.money += royalty;
+        S.ledger.Earn(Ledger::Other_in, royalty);
         V.renown = std::min(100, V.renown + gain);
         msg.Standart_msg(text.book_published + " " + num::Group(royalty) + ". " +
                          text.renown_bonus + num::Group(gain));

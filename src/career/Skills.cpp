@@ -163,6 +163,7 @@ void Skills::Courses() {
         msg.Standart_msg(text.no_money);
     } else {
         V.money -= courses_price;
+        S.ledger.Spend(Ledger::Other_out, courses_price);
         V.act_points -= courses_ap;
         Add_progress(n, courses_bonus);
     }

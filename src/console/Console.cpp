@@ -1,10 +1,13 @@
 #include "console/Console.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <sstream>
 
+#include "core/History_row.h"
 #include "core/Variables_fields.h"
+#include "persistence/Hall_of_fame.h"
 #include "platform/Ui_model.h"
 #include "scenes/App.h"
 #include "scenes/Game_scene.h"
@@ -263,6 +266,21 @@ void Console::Print(const std::vector<std::string>& w) {
         for (auto& l : lines) out_ << l << "\n";
         return;
     }
+    if (what == "history") {
+        if (w.size() > 3) throw Command_error("print history takes at most a number of weeks");
+        const auto& rows = game().life_history.rows;
+        size_t n = rows.size();
+        if (w.size() == 3) {
+            int64_t k;
+            if (!num::Parse_long(w[2], k) || k < 0)
+                throw Command_error("print history takes a number of weeks, not " + w[2]);
+            n = std::min(n, size_t(std::min<int64_t>(k, int64_t(rows.size()))));
+        }
+        out_ << "n " << History_row::Names() << "\n";
+        for (size_t i = rows.size() - n; i < rows.size(); ++i)
+            out_ << (i + 1) << " " << rows[i].Values() << "\n";
+        return;
+    }
     if (w.size() != 2) throw Command_error("print " + what + " takes no argument");
     if (what == "state") {
         auto doc = game().saver.Document();
@@ -291,6 +309,20 @@ void Console::Print(const std::vector<std::string>& w) {
         for (size_t i = 0; i < V.news_cont.size(); ++i)
             out_ << "news[" << (i < V.news_colors.size() ? V.news_colors[i] : 0)
                  << "]: " << V.news_cont[i] << "\n";
+    } else if (what == "fame") {
+        // The file itself, from the menu or the game: the hall outlives games.
+        Hall_of_fame h = Hall_of_fame::Read(app_.opt.data_dir / Hall_of_fame::filename);
+        out_ << "rank name country biography age ending peak score date\n";
+        for (size_t i = 0; i < h.entries.size(); ++i) {
+            const Fame_entry& e = h.entries[i];
+            std::string name = e.name;  // one line, one quoted word, whatever was typed
+            for (char& ch : name)
+                if (ch == '"' || static_cast<unsigned char>(ch) < 0x20) ch = ' ';
+            out_ << (i + 1) << " \"" << name << "\" " << num::Int(e.country) << " "
+                 << num::Int(e.biography) << " " << num::Int(e.age) << " "
+                 << Hall_of_fame::Ending_name(e.ending) << " " << num::Int(e.peak) << " "
+                 << num::Int(e.score) << " " << (e.date.empty() ? "-" : e.date) << "\n";
+        }
     } else if (what == "panels") {
         for (auto& [name, p] : app_.Current().commands.Panels())
             if (p->Visible()) out_ << name << "\n";

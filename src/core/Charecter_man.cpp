@@ -135,6 +135,7 @@ void Charecter_man::Illness_check() {
     }
     int64_t cost = At(illnes_cost, V.insurance_set);
     V.money -= cost;
+    S.ledger.Spend(Ledger::Other_out, cost);
     msg.Standart_msg(text.ill_no_ins + " " + num::Group(cost));
 }
 

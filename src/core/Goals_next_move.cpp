@@ -52,6 +52,7 @@ void Goals_next_move::End_game() {
     int64_t n = int64_t(V.till_age_turns) - 52 * int64_t(V.age) + 3380;
     for (int64_t i = 0; i < n; ++i) Next_move();
     V.age = 65;
+    S.life_history.Life_ended(Life_end::Early);
     S.scene_manager.Activate_win_msg();
 }
 

@@ -114,6 +114,7 @@ void Scene_manager::Next_move() {
     S.goals_next_move.Next_move();
     S.court_events.Next_move();
     S.saver.Save();
+    S.life_history.Append_week();
     // The rate request comes after the save, so it is never a reason for one.
     if (can_ask_rate && !Params::rate_asked) {
         S.params.Set_rate_asked(true);
@@ -126,19 +127,23 @@ void Scene_manager::Delete_save() {
     if (S.app.prefs.Has_key("Saved")) S.app.prefs.Delete_key("Saved");
     auto file = S.app.opt.data_dir / "Save.xml";
     if (files::Exists(file)) files::Remove(file);
+    Life_history::Delete(S.app.opt.data_dir);
 }
 
 void Scene_manager::Activate_win_msg() {
+    S.life_history.Life_ended(Life_end::Won);  // once; an early end has told its own
     win_msg.Show();
     V.Increase_diamonds(diamond_reward);
     Delete_save();
 }
 
 void Scene_manager::Bankrupt() {
+    S.life_history.Life_ended(Life_end::Bankrupt);
     if (S.app.prefs.Has_key("Saved")) S.app.prefs.Delete_key("Saved");
     S.app.Load_scene(App::kMenu);
     auto file = S.app.opt.data_dir / "Save.xml";
     if (files::Exists(file)) files::Remove(file);
+    Life_history::Delete(S.app.opt.data_dir);
 }
 
 void Scene_manager::To_menu() { S.app.Load_scene(App::kMenu); }

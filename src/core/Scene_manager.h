@@ -3,6 +3,7 @@
 // button, the weekly turn with its steps in their fixed order, winning,
 // bankruptcy, the way back to the menu and the one-time rate request.
 #include "core/Controller.h"
+#include "core/Life_summary.h"
 #include "platform/Ui_model.h"
 
 // The negative-money panel and its bankruptcy confirmation.
@@ -25,6 +26,7 @@ struct Win_panel : Panel {
     Label message{this, "message"};
     Button rate_btn{this, "rate_btn"};
     Button end_btn{this, "end_btn"};
+    Life_end_widgets life{this};  // the life in numbers, once it has ended
 };
 
 // The rate-the-game request.

@@ -62,6 +62,7 @@ void Estate_calc::Next_move() {
     }
     Calculate();
     V.money += V.total_rent_taxed;
+    S.ledger.Earn(Ledger::Rent, V.total_rent_taxed);
     if (V.total_rent_taxed > 0)
         msg.Log_msg(text.Labelled(text.rent_no_tax, num::Group(V.total_rent_taxed)));
     estate_show.Change_text();
@@ -107,6 +108,7 @@ void Estate_calc::Buy() {
         return;
     }
     V.money -= buy_price;
+    S.ledger.Spend(Ledger::Purchases, buy_price);
     V.act_points -= AP_price;
     int64_t rent = num::To_long(float(buy_price) * week_rent_const);
     V.estate_sizes.push_back(size);
@@ -140,6 +142,7 @@ void Estate_calc::Sell_obj() {
     if (est_choice < 0 || size_t(est_choice) >= n) return;
     size_t i = size_t(est_choice);
     V.money += V.estate_prices[size_t(V.estate_sizes[i])];
+    S.ledger.Earn(Ledger::Sales, V.estate_prices[size_t(V.estate_sizes[i])]);
     V.total_rent -= V.estate_rates[i];
     V.estate_sizes.erase(V.estate_sizes.begin() + std::ptrdiff_t(i));
     V.estate_bought_prices.erase(V.estate_bought_prices.begin() + std::ptrdiff_t(i));

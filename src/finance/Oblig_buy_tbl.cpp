@@ -1,7 +1,9 @@
 #include "finance/Oblig_buy_tbl.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/Charge.h"
 #include "finance/Oblig_calc.h"
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
@@ -43,6 +45,9 @@ Oblig_buy_tbl::Oblig_buy_tbl(Oblig_calc& o, Panel* parent)
         sum_txt.text = t.Labelled(t.sum, "0");
         slider.min = 0;
         slider.max = float(std::max<int64_t>(0, obl.V.money) / obl.obl_price);
+        // The single-precision sum of the last units can round above the cash.
+        units_most_ = charge::Affordable(std::max<int64_t>(0, obl.V.money) / obl.obl_price,
+                                         obl.V.money, [this](int64_t u) { return Units_sum(u); });
         slider.Set_value(0);
     };
 }
@@ -64,9 +69,13 @@ void Oblig_buy_tbl::Set_term(int i) {
 }
 
 void Oblig_buy_tbl::Set_sum(float v) {
-    // The slider counts whole bond units.
-    sum = num::To_long(float(obl.obl_price) * std::trunc(v));
+    // The slider counts whole bond units, no more than the cash pays for.
+    sum = Units_sum(std::clamp<int64_t>(num::To_long(std::trunc(v)), 0, units_most_));
     Calculate();
+}
+
+int64_t Oblig_buy_tbl::Units_sum(int64_t u) const {
+    return num::To_long(float(obl.obl_price) * float(u));
 }
 
 void Oblig_buy_tbl::Calculate() {
@@ -102,6 +111,7 @@ void Oblig_buy_tbl::Buy() {
         return;
     }
     V.money -= sum;
+    obl.S.ledger.Spend(Ledger::Purchases, sum);
     V.obl_countries.push_back(country_set);
     V.obl_sums.push_back(sum);
     V.obl_risks.push_back(risk);

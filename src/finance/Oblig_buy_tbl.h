@@ -42,5 +42,9 @@ struct Oblig_buy_tbl : Panel {
     bool init_text = false;
 
 private:
+    // The sum of u bond units, as the rules round it.
+    int64_t Units_sum(int64_t u) const;
     Oblig_calc& obl;
+    // The most units the cash pays for, fixed when the panel opens.
+    int64_t units_most_ = 0;
 };

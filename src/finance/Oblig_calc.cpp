@@ -82,6 +82,8 @@ void Oblig_calc::Check_payment(float risk, size_t i) {
     // Only the interest is taxed, at the rate of the player's own country.
     int64_t tax = Tax(V.obl_incomes[i]);
     V.money -= tax;
+    S.ledger.Earn(Ledger::Sales, V.obl_sums[i]);
+    S.ledger.Earn(Ledger::Returns, V.obl_incomes[i] - tax);
     msg.Log_msg(text.Labelled(text.obl_pay_1, num::Group(payout)) + ". " +
                 text.Labelled(text.taxes, num::Group(std::max<int64_t>(tax, 0))));
 }

@@ -41,6 +41,7 @@ void Sell_diamonds::Sell_it() {
     }
     V.Decrease_diamonds(count);
     V.money += int64_t(count) * diamonds_price;
+    bank.S.ledger.Earn(Ledger::Other_in, int64_t(count) * diamonds_price);
     bank.S.saver.Save();
     Hide();
 }

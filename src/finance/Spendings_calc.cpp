@@ -76,6 +76,7 @@ void Spendings_calc::Next_move() {
     Calculate();
     // No check against the money held: bankruptcy is the turn engine's call.
     V.money -= V.total_life_spend;
+    S.ledger.Spend(Ledger::Living, V.total_life_spend);
     msg.Log_msg(text.Labelled(text.spending_header, num::Group(V.total_life_spend)));
     // The insurance price may have moved with a birthday.
     S.spendings_show.Change_text();
@@ -112,6 +113,7 @@ void Spendings_calc::Buy_car(int setter) {
         return;
     }
     V.money -= price;
+    S.ledger.Spend(Ledger::Purchases, price);
     V.car = setter;
     Changed();
     S.spendings_show.panel.buy_car_tbl.Hide();
@@ -125,6 +127,7 @@ void Spendings_calc::Buy_house(int setter) {
         return;
     }
     V.money -= price;
+    S.ledger.Spend(Ledger::Purchases, price);
     V.house = setter;
     Changed();
     S.spendings_show.panel.buy_house_tbl.Hide();
@@ -134,6 +137,7 @@ void Spendings_calc::Sell_car() {
     if (V.car <= 0) return;
     // Cars keep their value: the full price comes back.
     V.money += Entry(car_buy_price, V.car);
+    S.ledger.Earn(Ledger::Sales, Entry(car_buy_price, V.car));
     V.car = 0;
     Changed();
 }
@@ -141,6 +145,7 @@ void Spendings_calc::Sell_car() {
 void Spendings_calc::Sell_house() {
     if (V.house <= 0) return;
     V.money += Entry(house_buy_price, V.house);
+    S.ledger.Earn(Ledger::Sales, Entry(house_buy_price, V.house));
     V.house = 0;
     Changed();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Charge.h"
 #include "markets/Asset_class.h"
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
@@ -50,6 +51,8 @@ bool Buy_scr::Prepare(int asset_set, int industry_set) {
     } else {
         asset_offer = true;  // commodities have no weekly limit
     }
+    // The single-precision limit can round above what the cash pays for.
+    asset_lim = charge::Affordable(asset_lim, V.money, [this](int64_t q) { return Cost(q); });
     panel.slider.min = 0;
     panel.slider.max = float(std::max<int64_t>(asset_lim, 0));
     panel.slider.Set_value(0);
@@ -75,10 +78,14 @@ void Buy_scr::Receive_data(int asset_set, int industry_set) {
 void Buy_scr::Set_buy_quant(float setter) {
     // The slider's float maximum cannot hold every large limit exactly, so
     // the quantity is kept within the limit itself.
-    buy_quant = std::min(num::To_long(setter), std::max<int64_t>(asset_lim, 0));
-    price_quant = num::To_long(price * float(buy_quant));
+    buy_quant = std::clamp<int64_t>(num::To_long(setter), 0, std::max<int64_t>(asset_lim, 0));
+    price_quant = Cost(buy_quant);
     panel.buy_show_txt.text =
         text.Format(text.buy_q_txt, {num::Group(buy_quant), num::Group(price_quant)});
+}
+
+int64_t Buy_scr::Cost(int64_t q) const {
+    return charge::At_least_one(q, num::To_long(price * float(q)));
 }
 
 void Buy_scr::Add_nums(float set) {
@@ -108,6 +115,7 @@ void Buy_scr::Confirm_buy() {
 
     (*c.hold)[k] = h + q;
     V.money -= price_quant;
+    S.ledger.Spend(Ledger::Purchases, price_quant);
     if (c.offers) (*c.offers)[k] -= q;
     // Calculate_avg: the average over the old and the new units.
     float units = float(h) + float(q);

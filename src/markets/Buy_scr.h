@@ -52,6 +52,8 @@ private:
     // The data part of Receive_data: price, limit, slider; false for an
     // asset that cannot be traded.
     bool Prepare(int asset_set, int industry_set);
+    // The price of q units at `price`: never nothing for something.
+    int64_t Cost(int64_t q) const;
     bool prepared = false;
     // The turn in which the dialog was opened: a dialog left open over a
     // weekly step holds last week's price and limit.

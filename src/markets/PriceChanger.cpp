@@ -355,6 +355,7 @@ void PriceChanger::Pay_dividends() {
         V.money += income;
         int64_t tax = num::To_long((1 - saving) * (tax_rate * float(income)));
         V.money -= tax;
+        S.ledger.Earn(Ledger::Dividends, income - tax);
         msg.Log_msg(text.stock_names[j] + text.div_payed + " " + num::Group(income) + " " +
                     text.div_taxes + num::Group(tax));
     }

@@ -117,7 +117,9 @@ void Sell_scr::Confirm_sell() {
     (*c.hold)[k] -= q;
     V.money += price_quant;
     if (c.demands) (*c.demands)[k] -= q;
-    V.money -= Calculate_tax((*c.avg)[k], q);
+    int64_t tax = Calculate_tax((*c.avg)[k], q);
+    V.money -= tax;
+    S.ledger.Earn(Ledger::Sales, price_quant - tax);
     if ((*c.hold)[k] <= 0) (*c.avg)[k] = 0;
     if (c.demands && (*c.demands)[k] <= 0) c.sold[k] = true;
 

@@ -1,5 +1,6 @@
 #include "menu/Game_launcher.h"
 
+#include "core/Life_history.h"
 #include "platform/Files.h"
 #include "scenes/App.h"
 #include "scenes/Menu_scene.h"
@@ -38,6 +39,7 @@ void Game_launcher::New_game() {
     auto file = S.app.opt.data_dir / "Save.xml";
     if (files::Exists(file)) files::Remove(file);
     if (S.app.prefs.Has_key("Saved")) S.app.prefs.Delete_key("Saved");
+    Life_history::Delete(S.app.opt.data_dir);
     Start_loading(App::kGame);
     S.params.Set_e_game_offer(false);
 }

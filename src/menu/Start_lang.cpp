@@ -142,5 +142,6 @@ bool Start_lang::Load_file(int lang) {
     launcher.no_save_msg.close_btn.caption = close;
     local_save_warn.close_btn.caption = close;
     lang_tbl.header.text = language;
+    S.fame_show.Load_text();
     return true;
 }

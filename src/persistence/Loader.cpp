@@ -216,6 +216,7 @@ void Loader::Start() {
 
 void Loader::Test_load() {
     Restore(S.app.prefs.Get_string(Saver::key));
+    S.life_history.Continue();
     S.news_calc.Change_e_data();
     S.news_show.Change_text();
     Refresh_portfolio();

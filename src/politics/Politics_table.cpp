@@ -274,6 +274,7 @@ void Politics_table::Join_party() {
     if (V.in_points < join_p_ip_price) return msg.Standart_msg(text.no_ip);
     if (Relations(party_switch) < join_p_rel) return msg.Standart_msg(text.party_relations_low);
     V.money -= join_p_price;
+    S.ledger.Spend(Ledger::Other_out, join_p_price);
     V.act_points -= join_p_ap_price;
     V.in_points -= join_p_ip_price;
     Relations(party_switch) += sup_rel_bonus;
@@ -330,6 +331,7 @@ void Politics_table::Donate_to_party() {
         msg.Standart_msg(text.don_lim);
     } else {
         V.money -= rel_bonus_sum;
+        S.ledger.Spend(Ledger::Other_out, rel_bonus_sum);
         Relations(donate_switch) += float(rel_bonus_num);
         if (rel_bonus_num > 0) Hide_dialog(panel.don_tbl);
     }
@@ -355,6 +357,7 @@ void Politics_table::Support_party() {
     if (V.act_points < sup_party_ap_price) return msg.Standart_msg(text.no_AP);
     if (V.in_points < sup_party_ip_price) return msg.Standart_msg(text.no_ip);
     V.money -= sup_party_price;
+    S.ledger.Spend(Ledger::Other_out, sup_party_price);
     V.act_points -= sup_party_ap_price;
     V.in_points -= sup_party_ip_price;
     float b = sup_rat_bonus[size_t(Renown_band())];
@@ -380,6 +383,7 @@ void Politics_table::Search_dirt() {
     if (V.in_points < compr_ip_price) return msg.Standart_msg(text.no_ip);
     if (V.act_points < compr_ap_price) return msg.Standart_msg(text.no_AP);
     V.money -= compr_price;
+    S.ledger.Spend(Ledger::Other_out, compr_price);
     V.in_points -= compr_ip_price;
     V.act_points -= compr_ap_price;
     bool p1 = V.party_member == 1;
@@ -459,6 +463,7 @@ void Politics_table::Help_ind() {
     state = 1;
     V.in_points -= industry_ip_price;
     V.money -= industry_price;
+    S.ledger.Spend(Ledger::Other_out, industry_price);
     Hide_dialog(panel.ind_tbl);
     msg.Standart_msg(text.industry_was_helped);
 }
@@ -473,6 +478,7 @@ void Politics_table::Global_warm() {
     if (V.money < warm_price) return msg.Standart_msg(text.no_money);
     if (V.in_points < warm_ip_price) return msg.Standart_msg(text.no_ip);
     V.money -= warm_price;
+    S.ledger.Spend(Ledger::Other_out, warm_price);
     V.in_points -= warm_ip_price;
     V.warm_stopped = true;
     msg.Standart_msg(text.you_stop_warm);
@@ -484,6 +490,7 @@ void Politics_table::World_peace() {
     if (V.money < peace_price) return msg.Standart_msg(text.no_money);
     if (V.in_points < peace_ip_price) return msg.Standart_msg(text.no_ip);
     V.money -= peace_price;
+    S.ledger.Spend(Ledger::Other_out, peace_price);
     V.in_points -= peace_ip_price;
     V.peace_achieved = true;
     msg.Standart_msg(text.you_ach_w_peace);
@@ -509,6 +516,7 @@ void Politics_table::Prefs_bus() {
     if (V.act_points < bus_pref_ap_price) return msg.Standart_msg(text.no_AP);
     if (!Check_comp()) return msg.Standart_msg(text.all_bus_max);
     V.money -= bus_pref_price;
+    S.ledger.Spend(Ledger::Other_out, bus_pref_price);
     V.in_points -= bus_pref_ip_price;
     V.act_points -= bus_pref_ap_price;
     Hide_dialog(panel.pref_tbl);

@@ -9,7 +9,11 @@
 #include "scenes/Tutorial_scene.h"
 
 App::App(App_options o, Shell& sh, Audio& au)
-    : opt(std::move(o)), shell(sh), audio(au), prefs(opt.data_dir / "prefs.txt"), rnd(opt.seed) {
+    : opt(std::move(o)),
+      shell(sh),
+      audio(au),
+      prefs(opt.prefs_in_memory ? std::filesystem::path() : opt.data_dir / "prefs.txt"),
+      rnd(opt.seed) {
     files::Remove_stale_temps(opt.data_dir);
     Switch(kMenu);
 }

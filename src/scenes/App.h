@@ -20,6 +20,11 @@ struct App_options {
     std::filesystem::path resources;  // holds Lang/EN.xml …
     std::filesystem::path config;     // the game screen's configuration file
     uint64_t seed = 1;
+    // Today's date, YYYY-MM-DD, for the hall of fame; empty when not known.
+    std::string today;
+    // Balance runs keep the preference store (and the save's copy in it) in
+    // memory; the game itself always writes it through to disk.
+    bool prefs_in_memory = false;
 };
 
 class App {

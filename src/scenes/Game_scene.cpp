@@ -30,7 +30,7 @@ std::vector<Controller*> Game_scene::Controllers() {
             &tab_names,     &scene_data_display, &spendings_show, &staff_txt,
             &bus_set_tbl,   &bus_manage_tbl, &bus_stocks_tbl, &asset_manager,
             &trade_table_manager, &buy_scr,  &sell_scr,       &ads_manager,
-            &politics_table};
+            &politics_table, &life_history, &history_show};
 }
 
 void Game_scene::Start() {
@@ -38,6 +38,7 @@ void Game_scene::Start() {
     V.Read_diamonds();
     params.Start();
     text.LoadText();
+    story.Load(text.resources, Params::lang);
     // Second phase: the start steps.
     scene_manager.Start();
     charecter_man.Start();
@@ -50,6 +51,7 @@ void Game_scene::Start() {
     asset_manager.Start();
     trade_table_manager.Start();
     ads_manager.Start();
+    life_history.Start();  // after every start step: the life's first standing
     if (params.Get_load_dat()) loader.Start();
     scene_data_display.Frame();
 }

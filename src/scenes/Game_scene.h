@@ -19,6 +19,9 @@
 #include "core/Charecter_man.h"
 #include "core/Game_config.h"
 #include "core/Goals_next_move.h"
+#include "core/History_show.h"
+#include "core/Ledger.h"
+#include "core/Life_history.h"
 #include "core/Messages.h"
 #include "core/Scene_manager.h"
 #include "core/Variables.h"
@@ -46,6 +49,7 @@
 #include "scenes/Scene.h"
 #include "text/Play_sound.h"
 #include "text/Tab_names.h"
+#include "text/Story_text.h"
 #include "text/Table_org.h"
 #include "text/Text_manager.h"
 
@@ -67,6 +71,10 @@ public:
     Messages msg;
     Variables V;
     Play_sound play_sound;
+    // The life's story: the texts of its views and the money of the week
+    // that the controllers note as they move it.
+    Story_text story;
+    Ledger ledger;
     // The panel each tab of the bar opens (Tab_names order); a subsystem sets
     // its entry when it builds its panel. Empty tabs show their label only.
     // Declared before the controllers: members are built in this order, and
@@ -120,6 +128,10 @@ public:
     Bus_stocks_tbl bus_stocks_tbl{*this};
     Ads_manager ads_manager{*this};
     Politics_table politics_table{*this};
+
+    // The life's history and its views (the views fill the end-of-game panel).
+    Life_history life_history{*this};
+    History_show history_show{*this};
 
     // Every controller, for registration.
     std::vector<Controller*> Controllers();

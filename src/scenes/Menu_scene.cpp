@@ -49,11 +49,13 @@ Menu_scene::Menu_scene(App& a) : Scene(a), params(a.opt.data_dir, &a.audio), pla
     c.Add_panel("Start_lang", start_lang.lang_tbl);
     c.Add_panel("lang_tbl", start_lang.lang_tbl);
     c.Add_panel("local_save_warn", start_lang.local_save_warn);
+    fame_show.Register(c);
 }
 
 void Menu_scene::Start() {
     params.Start();
     start_lang.Start();
+    fame_show.Start();
     quit_btn.Start();
     dev_page.Start();
     analytics_start.Start();

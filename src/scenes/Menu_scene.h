@@ -5,6 +5,7 @@
 
 #include "menu/Analytics_start.h"
 #include "menu/Dev_page.h"
+#include "menu/Fame_show.h"
 #include "menu/Game_launcher.h"
 #include "menu/New_game_tbl.h"
 #include "menu/Options_tbl.h"
@@ -22,6 +23,7 @@ struct Menu_panel : Panel {
     Button new_game_btn{this, "new_game_btn"};
     Button continue_btn{this, "continue_btn"};
     Button tutorial_btn{this, "tutorial_btn"};
+    Button fame_btn{this, "fame_btn"};
     Button settings_btn{this, "settings_btn"};
     Button more_games_btn{this, "more_games_btn"};
     Button quit_btn{this, "quit_btn"};
@@ -41,6 +43,7 @@ public:
 
     Menu_panel menu;
     Start_lang start_lang{*this};
+    Fame_show fame_show{*this};
     Game_launcher game_launcher{*this};
     New_game_tbl new_game_tbl{*this};
     Options_tbl options_tbl{*this};

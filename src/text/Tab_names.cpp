@@ -4,7 +4,7 @@
 
 const std::array<const char*, Tab_names::kTabs> Tab_names::tab_ids = {
     "news", "spendings", "skills", "trade", "career", "business", "leisure", "estate",
-    "oblig", "comm", "smi", "goals", "polit", "staff", "bank"};
+    "oblig", "comm", "smi", "goals", "polit", "staff", "bank", "history"};
 
 void Tab_names::Start() {
     bar.to_menu.text = text.to_menu;
@@ -15,7 +15,8 @@ void Tab_names::Start() {
         &text.trade_tab_1_txt, &text.career_tab_1_txt,   &text.business_tab_1_txt,
         &text.leisure_tab_1_txt, &text.estate_tab_1_txt, &text.oblig_tab_1_txt,
         &text.comm_tab_1_txt,  &text.SMI_tab_1_txt,      &text.goals_tab_1_txt,
-        &text.polit_tab_1_txt, &text.staff_tab_1_txt,    &text.bank_tab_1_txt};
+        &text.polit_tab_1_txt, &text.staff_tab_1_txt,    &text.bank_tab_1_txt,
+        &S.story.hist_tab};
     bar.tabs.Clear();
     for (auto* l : labels) bar.tabs.Add().label.text = *l;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The game screen's tab bar: fifteen tab labels, the next-move tab and the
+// The game screen's tab bar: sixteen tab labels, the next-move tab and the
 // way back to the menu.
 #include <array>
 
@@ -9,10 +9,10 @@
 class Tab_names : public Controller {
 public:
     using Controller::Controller;
-    static constexpr int kTabs = 15;
+    static constexpr int kTabs = 16;
     // Order of the tabs on the bar; the window and the console use the same.
     enum Tab { News, Spendings, Skills, Trade, Career, Business, Leisure, Estate, Oblig, Comm, SMI,
-               Goals, Polit, Staff, Bank };
+               Goals, Polit, Staff, Bank, History };
     static const std::array<const char*, kTabs> tab_ids;  // "news", "spendings", …
 
     void Start();

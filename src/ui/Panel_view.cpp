@@ -8,9 +8,11 @@
 
 #include <vector>
 
+#include "core/History_chart.h"
 #include "platform/Number_format.h"
 #include "scenes/App.h"
 #include "scenes/Game_scene.h"
+#include "ui/History_view.h"
 
 namespace ui {
 
@@ -277,6 +279,9 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
         Line_chart("##chart", ch->data.points, ImVec2(std::max(cw, c.U(120)), c.U(170)),
                    c.st.scale, g ? g->text.weeks : std::string());
         Tooltip(*ch);
+    } else if (auto* hc = dynamic_cast<History_chart*>(&w)) {
+        float cw = width > 0 ? width : ImGui::GetContentRegionAvail().x;
+        Draw_history_chart(*hc, c, ImVec2(cw, c.U(180)));
     }
     if (disabled) ImGui::EndDisabled();
     if (!dynamic_cast<Dropdown*>(&w)) Note(c, w);

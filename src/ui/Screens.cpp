@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "core/History_chart.h"
 #include "core/Messages.h"
 #include "platform/Number_format.h"
 #include "scenes/App.h"
@@ -14,6 +15,7 @@
 #include "scenes/Menu_scene.h"
 #include "scenes/Tutorial_scene.h"
 #include "ui/Draw.h"
+#include "ui/History_view.h"
 #include "ui/Panel_view.h"
 #include "ui/Trade_view.h"
 
@@ -419,6 +421,7 @@ void Heading(View_ctx& c, const std::string& s) {
 
 void Draw_news_tab(Game_scene& g, View_ctx& c) {
     Ui_state& st = c.st;
+    Draw_week_card(g, c);
     if (Panel* p = g.tab_panels[Tab_names::News]) {
         // The news panel carries its own switch to the log; a shot asked to
         // open on the log flips it once.
@@ -752,7 +755,9 @@ float Window_width(const Panel& p, Ui_state& st) {
     else {
         bool wide = false;
         for (const List_base* l : p.Lists()) wide |= l->Size() > 0;
-        for (const Widget* x : p.Widgets()) wide |= dynamic_cast<const Chart*>(x) != nullptr;
+        for (const Widget* x : p.Widgets())
+            wide |= dynamic_cast<const Chart*>(x) ||
+                    (dynamic_cast<const History_chart*>(x) && x->visible);
         if (wide) w = 700;
     }
     return std::min(st.U(w), st.view.x - st.U(32));
@@ -1069,9 +1074,9 @@ void Register_builtin_views() {
     Register_view("Options_tbl", Options_view);
     Register_view("new_game_war", New_game_warning_view);
     Register_view("New_game_tbl", New_game_view);
-    Register_view("win_msg", Stars_view);
     Register_view("rate_tbl", Stars_view);
     Register_trade_views();
+    Register_history_views();
 }
 
 void Select_tab(App& app, Ui_state& st, int tab) {

@@ -93,6 +93,33 @@ TEST_F(Shares, BuyingIsBoundedByCash) {
     EXPECT_EQ(T().buy_tbl.stocks_num, 0);
 }
 
+// The cash, not the shares on offer, sets the most that can be bought: its
+// float quotient rounds above what the cash pays for (by 694 here before).
+TEST_F(Shares, TheMostTheCashBuysNeverCostsMore) {
+    B().stock_price = 1234.5f;
+    B().stocks_av = 30000000;
+    V().money = 20517315914;
+    Run("call Bus_stocks_tbl.Open_buy_tbl\ncall Buy_stocks_bus.Set_buy_num 30000000");
+    auto& b = T().buy_tbl;
+    ASSERT_TRUE(b.shown);
+    EXPECT_LE(b.stocks_price, 20517315914);
+    EXPECT_GT(b.stocks_num, 16619900);
+    Run("call Buy_stocks_bus.Confirm");
+    EXPECT_GE(V().money, 0);
+}
+
+// At the founding price of 0.5 one share truncates to nothing; it costs 1.
+TEST_F(Shares, OneShareBelowAUnitOfMoneyStillCostsOne) {
+    B().stock_price = 0.5f;
+    V().money = 100;
+    Run("call Bus_stocks_tbl.Open_buy_tbl\ncall Buy_stocks_bus.Set_buy_num 1");
+    auto& b = T().buy_tbl;
+    EXPECT_EQ(b.sum_lbl.text, "buy_q_txt(1; 1)");
+    Run("call Buy_stocks_bus.Confirm");
+    EXPECT_EQ(V().money, 99);
+    EXPECT_EQ(B().your_stocks, 3001);
+}
+
 TEST_F(Shares, PartialSaleAndTheTax) {
     Boot();
     New_game(2);

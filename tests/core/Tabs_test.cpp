@@ -8,9 +8,10 @@ TEST_F(Tabs, NextMoveTabReadsNextM) {
     auto& bar = G().tab_names.bar;
     EXPECT_EQ(bar.next_move.text, "next_m");
     EXPECT_EQ(bar.to_menu.text, "to_menu");
-    ASSERT_EQ(bar.tabs.Size(), 15u);
+    ASSERT_EQ(bar.tabs.Size(), 16u);
     EXPECT_EQ(bar.tabs[0].label.text, "news_tab_1_txt");
     EXPECT_EQ(bar.tabs[14].label.text, "bank_tab_1_txt");
+    EXPECT_EQ(bar.tabs[15].label.text, "hist_tab");
 }
 
 TEST(Tables_closer, HidesOnlyShownDirectChildren) {

@@ -131,6 +131,17 @@ TEST_F(Oblig, PurchasesAreRefusedAtTheLimitWithNothingChosenOrWithoutOneUnit) {
     EXPECT_EQ(T().slider.max, 1);
 }
 
+// The sum of the last units a trillion buys rounds above the cash in single
+// precision; the slider's most must still be a purchase, not a refusal.
+TEST_F(Oblig, TheSlidersMostIsAlwaysAPurchase) {
+    V().money = 1000000033005;  // 1,000,000,033 units would cost 1,000,000,061,440
+    Buy(0, 0, 1.0e10f);
+    EXPECT_EQ(Notices(), Strings{});
+    ASSERT_EQ(V().obl_sums.size(), 1u);
+    EXPECT_GE(V().money, 0);
+    EXPECT_EQ(V().obl_sums[0] + V().money, 1000000033005);
+}
+
 TEST_F(Oblig, SettledBondsLeaveTheListInOrder) {
     Buy(0, 0, 1);
     Buy(1, 2, 2);

@@ -226,6 +226,58 @@ TEST_F(Trading, StepButtonsStayWithinTheSlider) {
     EXPECT_EQ(Notices(), "notice: no_asset\n");
 }
 
+// Near a trillion the single-precision limit rounds above the cash: the most
+// the slider buys must still be paid for, and leave no debt.
+TEST_F(Trading, AtGreatWealthTheSlidersMostStaysWithinTheCash) {
+    const struct {
+        int cls, k;
+        float price;
+        int64_t money;
+    } cases[] = {
+        {kCommodCls, 2, 1.0f, 987654321987},    // rounded up by 2,237 before
+        {kCommodCls, 2, 13.37f, 999999999999},  // by 61,441
+        {kCommodCls, 5, 7.3f, 3000000000001},
+        {kCryptoCls, 4, 0.5f, 123456789123},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.money);
+        V().money = c.money;
+        if (c.cls == kCommodCls)
+            V().commod_cur_prices[size_t(c.k)] = c.price;
+        else {
+            V().crypto_cur_prices[size_t(c.k)] = c.price;
+            V().crypto_offers[size_t(c.k)] = int64_t(1) << 50;
+        }
+        Open(c.cls, c.k);
+        Run("call Trade_table_manager.Buy_tbl\ncall Buy_scr.Set_buy_quant 1e15");
+        ASSERT_TRUE(B().panel.shown);
+        EXPECT_LE(B().price_quant, c.money);
+        Run("call Buy_scr.Confirm_buy");
+        EXPECT_GE(V().money, 0);
+        // Lowered by the rounding only: almost all of it is spent.
+        EXPECT_LT(V().money, c.money / 1000);
+        Run("close notices");
+    }
+}
+
+// A price below one truncates one unit's cost to nothing; it costs 1.
+TEST_F(Trading, SomethingBoughtNeverComesFree) {
+    V().crypto_cur_prices[4] = 0.5f;
+    V().crypto_offers[4] = 1000;
+    V().money = 1;
+    Open(kCryptoCls, 4);
+    Run("call Trade_table_manager.Buy_tbl\ncall Buy_scr.Set_buy_quant 1");
+    EXPECT_EQ(B().panel.buy_show_txt.text, "buy_q_txt(1; 1)");
+    EXPECT_EQ(B().panel.slider.max, 2);  // two halves make the one unit of cash
+    Run("call Buy_scr.Confirm_buy");
+    EXPECT_EQ(V().money, 0);
+    EXPECT_EQ(V().crypto_hold[4], 1);
+    // Without any cash the dialog does not open.
+    Run("call Trade_table_manager.Buy_tbl");
+    EXPECT_FALSE(B().panel.shown);
+    EXPECT_EQ(Notices(), "notice: no_money\n");
+}
+
 TEST_F(Trading, TheWeekClosesDialogsHoldingLastWeeksPrice) {
     Open(kStock, 4);
     Run("call Trade_table_manager.Buy_tbl\ncall Buy_scr.Set_buy_quant 100");

@@ -1,5 +1,6 @@
 // Kills the game with SIGKILL at random moments while it plays and saves
-// turn after turn: the data directory must always hold a save that continues.
+// turn after turn: the data directory must always hold a save that continues,
+// and a life's history that matches it.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,6 +11,8 @@
 #include <fstream>
 #include <thread>
 
+#include "core/Life_history.h"
+#include "persistence/History_file.h"
 #include "platform/Files.h"
 #include "platform/Pref_store.h"
 #include "platform/Random.h"
@@ -109,6 +112,10 @@ TEST_F(Save_kill, AKillAtAnyMomentLeavesASaveThatContinues) {
             EXPECT_TRUE(xml::Parse(doc, *file));
         }
 
+        // The history is never damaged, at worst a row short or torn.
+        auto history = History_file::Read(dir / Life_history::filename);
+        ASSERT_EQ(history.status, History_file::Status::Ok) << history.why;
+
         // And it continues.
         Boot();
         Run("continue\nwait 1.2");
@@ -123,6 +130,14 @@ TEST_F(Save_kill, AKillAtAnyMomentLeavesASaveThatContinues) {
         EXPECT_FALSE(G().scene_manager.bank_msg.shown);
         EXPECT_NE(std::find(app->debug_log.begin(), app->debug_log.end(), "game_loaded"),
                   app->debug_log.end());
+        // With a history that matches the save: a row for every week played,
+        // the last one the save's.
+        const auto& rows = G().life_history.rows;
+        ASSERT_FALSE(rows.empty());
+        const int64_t saved = History_row::Week_index(V().year, V().month, V().week);
+        EXPECT_EQ(rows.back().Week_index(), saved);
+        EXPECT_EQ(int64_t(rows.size()), saved - G().life_history.header.start_week);
+        for (const auto& l : app->debug_log) EXPECT_EQ(l.rfind("history:", 0), std::string::npos) << l;
         con.reset();
         app.reset();
     }

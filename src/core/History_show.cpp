@@ -1,0 +1,318 @@
+// The History tab, the week's card and the end-of-life figures, from the rows.
+#include "core/History_show.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/Number_format.h"
+#include "scenes/Game_scene.h"
+
+namespace {
+
+// Minus, saturating: a damaged record may hold the lowest long.
+int64_t Neg(int64_t v) {
+    return v == INT64_MIN ? INT64_MAX : -v;
+}
+
+int Sign(int64_t v) {
+    return v > 0 ? 1 : v < 0 ? -1 : 0;
+}
+
+std::string Money(double v) {
+    return num::Group(v);
+}
+
+constexpr size_t kWindow[] = {52, 260, 0};  // weeks per range; 0 is the whole life
+
+}  // namespace
+
+History_show::History_show(Game_scene& s) : Controller(s) {
+    S.tab_panels[Tab_names::History] = &panel;
+    panel.header.heading = true;
+    panel.five_btn.same_line = panel.life_btn.same_line = true;
+    panel.on_show = [this] { Change_text(); };
+    panel.year_btn.on_click = [this] { Set_range(Year); };
+    panel.five_btn.on_click = [this] { Set_range(Five_years); };
+    panel.life_btn.on_click = [this] { Set_range(Life); };
+    S.life_history.on_change = [this] { Refresh(); };
+}
+
+void History_show::Set_range(int r) {
+    if (r < Year || r > Life) return;  // not one of the three buttons
+    range = r;
+    Change_text();
+}
+
+void History_show::Refresh() {
+    Change_card();
+    if (panel.shown) Change_text();
+    if (S.life_history.ended) S.scene_manager.win_msg.life.Fill(S.life_history.summary, S.story);
+}
+
+History_show::Buckets History_show::Make_buckets() const {
+    const auto& rows = S.life_history.rows;
+    size_t n = rows.size();
+    size_t w = kWindow[range] == 0 ? n : std::min(n, kWindow[range]);
+    size_t first = n - w;
+    size_t points = std::min(w, max_points);
+    Buckets b;
+    b.reserve(points);
+    for (size_t i = 0; i < points; ++i)
+        b.emplace_back(first + i * w / points, first + (i + 1) * w / points);
+    return b;
+}
+
+void History_show::Change_text() {
+    const auto& t = S.story;
+    panel.header.text = t.hist_header;
+    panel.year_btn.caption = t.hist_year;
+    panel.five_btn.caption = t.hist_five;
+    panel.life_btn.caption = t.hist_life;
+    panel.year_btn.interactable = range != Year;
+    panel.five_btn.interactable = range != Five_years;
+    panel.life_btn.interactable = range != Life;
+    panel.empty.text = t.hist_empty;
+    bool any = !S.life_history.rows.empty();
+    panel.empty.visible = !any;
+    for (History_chart* c : {&panel.worth, &panel.cash, &panel.flow, &panel.body}) {
+        c->visible = any;
+        c->series.clear();
+        c->ticks.clear();
+        c->hover = nullptr;
+        c->year_caption = t.hist_year_axis;
+        c->age_caption = t.hist_age_axis;
+        ++c->version;
+    }
+    if (!any) return;
+    Buckets b = Make_buckets();
+    Fill_worth(b);
+    Fill_cash(b);
+    Fill_flow(b);
+    Fill_body(b);
+}
+
+void History_show::Set_axis(History_chart& c, const Buckets& b) {
+    const auto& rows = S.life_history.rows;
+    std::vector<int32_t> years, ages;
+    for (const auto& [first, last] : b) {
+        years.push_back(rows[last - 1].year);
+        ages.push_back(rows[last - 1].age);
+    }
+    c.Set_ticks(years, ages);
+}
+
+namespace {
+
+// The parts of net worth, bottom to top; the loan goes below zero.
+struct Part {
+    std::string Story_text::*name;
+    History_chart::Color color;
+    int64_t Net_worth::*field;
+    int sign;
+};
+const Part kParts[] = {
+    {&Story_text::hist_cash, History_chart::Cash, &Net_worth::cash, 1},
+    {&Story_text::hist_deposit, History_chart::Deposit, &Net_worth::deposit, 1},
+    {&Story_text::hist_bonds, History_chart::Bonds, &Net_worth::bonds, 1},
+    {&Story_text::hist_stocks, History_chart::Stocks, &Net_worth::stocks, 1},
+    {&Story_text::hist_crypto, History_chart::Crypto, &Net_worth::crypto, 1},
+    {&Story_text::hist_commod, History_chart::Commod, &Net_worth::commod, 1},
+    {&Story_text::hist_estate, History_chart::Estate, &Net_worth::estate, 1},
+    {&Story_text::hist_companies, History_chart::Companies, &Net_worth::companies, 1},
+    {&Story_text::hist_loan, History_chart::Loan, &Net_worth::loan, -1},
+};
+
+std::string Story_text::*const kIn[Ledger::kIn] = {
+    &Story_text::hist_in_salary, &Story_text::hist_in_freelance, &Story_text::hist_in_dividends,
+    &Story_text::hist_in_rent,   &Story_text::hist_in_returns,   &Story_text::hist_in_company,
+    &Story_text::hist_in_sales,  &Story_text::hist_in_other};
+std::string Story_text::*const kOut[Ledger::kOut] = {
+    &Story_text::hist_out_living, &Story_text::hist_out_staff,     &Story_text::hist_out_interest,
+    &Story_text::hist_out_fines,  &Story_text::hist_out_purchases, &Story_text::hist_out_other};
+
+}  // namespace
+
+void History_show::Fill_worth(const Buckets& b) {
+    const auto& t = S.story;
+    const auto& rows = S.life_history.rows;
+    History_chart& c = panel.worth;
+    c.title = t.hist_worth;
+    for (const Part& p : kParts) {
+        History_chart::Series x{t.*p.name, p.color, true, {}};
+        bool any = false;
+        for (const auto& [first, last] : b) {
+            double v = double(p.sign) * double(rows[last - 1].worth.*p.field);
+            any |= v != 0;
+            x.values.push_back(v);
+        }
+        // A class never held stays off the chart and its legend.
+        if (any || p.color == History_chart::Cash) c.series.push_back(std::move(x));
+    }
+    History_chart::Series total{t.hist_worth, History_chart::Total, false, {}};
+    for (const auto& [first, last] : b) total.values.push_back(double(rows[last - 1].worth.total));
+    c.series.push_back(std::move(total));
+    Set_axis(c, b);
+    c.hover = [this, b](size_t i) -> std::vector<std::string> {
+        const auto& rows = S.life_history.rows;
+        if (i >= b.size() || b[i].second > rows.size()) return {};
+        const auto& t = S.story;
+        const History_row& r = rows[b[i].second - 1];
+        std::vector<std::string> out = {Year_and_age(t, r.year, r.age),
+                                        t.Labelled(t.hist_worth, num::Group(r.worth.total))};
+        for (const Part& p : kParts)
+            if (int64_t v = r.worth.*p.field; v != 0)
+                out.push_back(t.Labelled(t.*p.name, num::Group(p.sign < 0 ? Neg(v) : v)));
+        return out;
+    };
+}
+
+void History_show::Fill_cash(const Buckets& b) {
+    const auto& t = S.story;
+    const auto& rows = S.life_history.rows;
+    History_chart& c = panel.cash;
+    c.title = t.hist_cash;
+    History_chart::Series x{t.hist_cash, History_chart::Cash, true, {}};
+    for (const auto& [first, last] : b) x.values.push_back(double(rows[last - 1].worth.cash));
+    c.series.push_back(std::move(x));
+    Set_axis(c, b);
+    c.hover = [this, b](size_t i) -> std::vector<std::string> {
+        const auto& rows = S.life_history.rows;
+        if (i >= b.size() || b[i].second > rows.size()) return {};
+        const auto& t = S.story;
+        const History_row& r = rows[b[i].second - 1];
+        std::vector<std::string> out = {Year_and_age(t, r.year, r.age),
+                                        t.Labelled(t.hist_cash, num::Group(r.worth.cash))};
+        if (r.borrowed != 0) out.push_back(t.Labelled(t.hist_borrowed, num::Group(r.borrowed)));
+        if (r.deposited != 0) out.push_back(t.Labelled(t.hist_deposited, num::Group(r.deposited)));
+        return out;
+    };
+}
+
+void History_show::Fill_flow(const Buckets& b) {
+    const auto& t = S.story;
+    const auto& rows = S.life_history.rows;
+    History_chart& c = panel.flow;
+    c.title = t.hist_flow;
+    History_chart::Series in{t.hist_income, History_chart::Income, false, {}};
+    History_chart::Series out{t.hist_spending, History_chart::Spending, false, {}};
+    for (const auto& [first, last] : b) {
+        double si = 0, so = 0;
+        for (size_t k = first; k < last; ++k) {
+            si += double(rows[k].Income());
+            so += double(rows[k].Spending());
+        }
+        in.values.push_back(si / double(last - first));
+        out.values.push_back(so / double(last - first));
+    }
+    c.series.push_back(std::move(in));
+    c.series.push_back(std::move(out));
+    Set_axis(c, b);
+    c.hover = [this, b](size_t i) -> std::vector<std::string> {
+        const auto& rows = S.life_history.rows;
+        if (i >= b.size() || b[i].second > rows.size()) return {};
+        const auto& t = S.story;
+        const size_t first = b[i].first, last = b[i].second;
+        const History_row& r = rows[last - 1];
+        std::vector<std::string> lines = {Year_and_age(t, r.year, r.age)};
+        size_t k = last - first;
+        if (k == 1 && (r.flags & History_row::kRebuilt)) {
+            lines.push_back(t.Labelled(t.hist_income, t.hist_unknown));
+            return lines;
+        }
+        if (k > 1) lines.push_back(t.Labelled(t.hist_average, num::Int(int64_t(k))));
+        // The weeks' average of each source and kind, and of the bank's moves.
+        auto avg = [&](auto get) {
+            double s = 0;
+            for (size_t j = first; j < last; ++j) s += double(get(rows[j]));
+            return s / double(k);
+        };
+        lines.push_back(t.hist_income + ": " +
+                        Money(avg([](const History_row& x) { return x.Income(); })));
+        for (int j = 0; j < Ledger::kIn; ++j)
+            if (double v = avg([j](const History_row& x) { return x.income[size_t(j)]; }); v != 0)
+                lines.push_back("  " + t.Labelled(t.*kIn[j], Money(v)));
+        lines.push_back(t.hist_spending + ": " +
+                        Money(avg([](const History_row& x) { return x.Spending(); })));
+        for (int j = 0; j < Ledger::kOut; ++j)
+            if (double v = avg([j](const History_row& x) { return x.spending[size_t(j)]; }); v != 0)
+                lines.push_back("  " + t.Labelled(t.*kOut[j], Money(v)));
+        if (double v = avg([](const History_row& x) { return x.borrowed; }); v != 0)
+            lines.push_back(t.Labelled(t.hist_borrowed, Money(v)));
+        if (double v = avg([](const History_row& x) { return x.deposited; }); v != 0)
+            lines.push_back(t.Labelled(t.hist_deposited, Money(v)));
+        return lines;
+    };
+}
+
+void History_show::Fill_body(const Buckets& b) {
+    const auto& t = S.story;
+    const auto& rows = S.life_history.rows;
+    History_chart& c = panel.body;
+    c.title = t.hist_body;
+    c.fixed_range = true;
+    c.min = 0;
+    c.max = 100;
+    History_chart::Series h{t.hist_health, History_chart::Health, false, {}};
+    History_chart::Series p{t.hist_happy, History_chart::Happiness, false, {}};
+    for (const auto& [first, last] : b) {
+        h.values.push_back(double(rows[last - 1].health));
+        p.values.push_back(double(rows[last - 1].happines));
+    }
+    c.series.push_back(std::move(h));
+    c.series.push_back(std::move(p));
+    Set_axis(c, b);
+    c.hover = [this, b](size_t i) -> std::vector<std::string> {
+        const auto& rows = S.life_history.rows;
+        if (i >= b.size() || b[i].second > rows.size()) return {};
+        const auto& t = S.story;
+        const History_row& r = rows[b[i].second - 1];
+        return {Year_and_age(t, r.year, r.age),
+                t.Labelled(t.hist_health, Money(r.health)),
+                t.Labelled(t.hist_happy, Money(r.happines)),
+                t.Labelled(t.hist_renown, num::Group(r.renown)),
+                t.Labelled(t.hist_influence, num::Group(r.in_points)),
+                t.Labelled(t.hist_ap, num::Group(r.act_points)),
+                t.Labelled(t.hist_score, num::Group(r.score))};
+    };
+}
+
+void History_show::Change_card() {
+    const auto& t = S.story;
+    const auto& h = S.life_history;
+    card.header.text = t.week_header;
+    card.filled = !h.rows.empty();
+    if (h.rows.empty()) {
+        for (Label* l : {&card.income, &card.spending, &card.cash, &card.worth}) {
+            l->text.clear();
+            l->color = 0;
+        }
+        return;
+    }
+    const History_row& r = h.rows.back();
+    int64_t cash0 = h.header.start_cash, worth0 = h.header.start_worth;
+    if (h.rows.size() > 1) {
+        cash0 = h.rows[h.rows.size() - 2].worth.cash;
+        worth0 = h.rows[h.rows.size() - 2].worth.total;
+    }
+    bool known = !(r.flags & History_row::kRebuilt);
+    int64_t in = r.Income(), out = r.Spending();
+    card.income.text = t.Labelled(t.hist_income, known ? num::Group(in) : t.hist_unknown);
+    card.income.color = known && in > 0 ? 1 : 0;
+    card.spending.text = t.Labelled(t.hist_spending, known ? num::Group(out) : t.hist_unknown);
+    card.spending.color = known && out > 0 ? -1 : 0;
+    int64_t dc = 0, dw = 0;
+    Ledger::Add(dc, r.worth.cash);
+    Ledger::Add(dc, Neg(cash0));
+    Ledger::Add(dw, r.worth.total);
+    Ledger::Add(dw, Neg(worth0));
+    card.cash.text = t.Labelled(t.hist_cash, num::Signed(dc));
+    card.cash.color = Sign(dc);
+    card.worth.text = t.Labelled(t.hist_worth, num::Signed(dw));
+    card.worth.color = Sign(dw);
+}
+
+void History_show::Register(Commands& c) {
+    c.Add("History_show.Set_range", this, &History_show::Set_range);
+    c.Add_panel("History_show", panel);
+    c.Add_panel("week_card", card);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The views of the life's history: the History tab (net worth by asset
+// class, cash, income against spending, health with happiness, over the last
+// year, five years or the whole life), the week's summary card at the top of
+// the news page, and the end-of-life figures on the end-of-game panel.
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "core/Controller.h"
+#include "core/History_chart.h"
+#include "platform/Ui_model.h"
+
+struct History_panel : Panel {
+    History_panel() : Panel("History_show") {}
+    Label header{this, "header"};
+    Button year_btn{this, "year_btn"};
+    Button five_btn{this, "five_btn"};
+    Button life_btn{this, "life_btn"};
+    Label empty{this, "empty"};
+    History_chart worth{this, "worth_chart"};
+    History_chart cash{this, "cash_chart"};
+    History_chart flow{this, "flow_chart"};
+    History_chart body{this, "body_chart"};
+};
+
+// The week just played in four figures, each coloured by its sign.
+struct Week_card : Panel {
+    Week_card() : Panel("week_card") {}
+    Label header{this, "header"};
+    Label income{this, "income"};
+    Label spending{this, "spending"};
+    Label cash{this, "cash"};
+    Label worth{this, "worth"};
+    // Drawn on the news page, never as a window of its own: this says
+    // whether there is a week to tell.
+    bool filled = false;
+};
+
+class History_show : public Controller {
+public:
+    enum Range { Year, Five_years, Life };
+    explicit History_show(Game_scene& s);
+
+    // The range buttons: 0 the last year, 1 five years, 2 the whole life.
+    void Set_range(int r);
+    // Refills the charts from the history.
+    void Change_text();
+    // Refills the week's card from the last row.
+    void Change_card();
+    // After every change of the history: the card, the tab when shown, and
+    // the end-of-game panel once the life has ended.
+    void Refresh();
+    void Register(Commands& c) override;
+
+    History_panel panel;
+    Week_card card;
+    int range = Life;
+    // Points a chart holds at most; longer ranges are summed up in buckets
+    // of weeks (the last week's standing, the weeks' average money).
+    static constexpr size_t max_points = 520;
+
+private:
+    using Buckets = std::vector<std::pair<size_t, size_t>>;  // [first, last) rows
+    Buckets Make_buckets() const;
+    void Fill_worth(const Buckets& b);
+    void Fill_cash(const Buckets& b);
+    void Fill_flow(const Buckets& b);
+    void Fill_body(const Buckets& b);
+    void Set_axis(History_chart& c, const Buckets& b);
+};

@@ -1,0 +1,165 @@
+// The life's history: appended every week, fitted to the save on continue.
+#include "core/Life_history.h"
+
+#include "persistence/Hall_of_fame.h"
+#include "platform/Files.h"
+#include "scenes/Game_scene.h"
+
+Life_history::Life_history(Game_scene& s) : Controller(s) {}
+
+std::filesystem::path Life_history::File() const {
+    return S.app.opt.data_dir / filename;
+}
+
+void Life_history::Delete(const std::filesystem::path& data_dir) {
+    files::Remove(data_dir / filename);
+}
+
+void Life_history::Start() {
+    if (S.params.Get_load_dat()) return;  // Continue fits the saved one
+    Begin_fresh();
+    header.biography = Params::biogr;
+    Write_all();
+}
+
+void Life_history::Begin_fresh() {
+    rows.clear();
+    header = History_header{};
+    header.country = V.country;
+    header.identity = History_file::Identity(V.player_name, V.country);
+    header.start_week = History_row::Week_index(V.year, V.month, V.week);
+    Net_worth w = Net_worth::Of(V);
+    header.start_cash = w.cash;
+    header.start_worth = w.total;
+    S.ledger.Clear();
+    ready_ = true;
+    if (on_change) on_change();
+}
+
+void Life_history::Continue() {
+    History_file::Contents c = History_file::Read(File());
+    const int64_t save_week = History_row::Week_index(V.year, V.month, V.week);
+    std::string lost;
+    if (c.status == History_file::Status::Missing)
+        lost = "there is none";
+    else if (c.status == History_file::Status::Damaged)
+        lost = c.why;
+    else if (c.header.identity != History_file::Identity(V.player_name, V.country))
+        lost = "it belongs to another life";
+    else if (c.header.start_week > save_week)
+        lost = "it starts after the saved week";
+    if (!lost.empty()) {
+        S.app.Debug_log("history: " + lost + "; a new one starts at this week");
+        Begin_fresh();
+        Write_all();
+        return;
+    }
+    header = c.header;
+    rows = std::move(c.rows);
+    bool changed = c.torn;
+    // Weeks the save does not have yet (its write failed, or an older save
+    // came back) are not part of this life.
+    while (!rows.empty() && rows.back().Week_index() > save_week) {
+        rows.pop_back();
+        changed = true;
+    }
+    // A stop between the save and the history's write leaves the save one
+    // week ahead: that week's standing is in the save, its money is not.
+    int64_t last = rows.empty() ? header.start_week : rows.back().Week_index();
+    if (last == save_week - 1 && save_week > header.start_week &&
+        rows.size() < History_file::max_rows) {
+        History_row r = History_row::Of(V, Ledger{});
+        r.flags |= History_row::kRebuilt;
+        rows.push_back(r);
+        changed = true;
+    }
+    S.ledger.Clear();
+    ready_ = true;
+    if (changed) Write_all();
+    if (on_change) on_change();
+}
+
+void Life_history::Append_week() {
+    // A turn played before a continued game finished loading plays on the
+    // scene's starting record, as the save does.
+    if (!ready_) Continue();
+    History_row r = History_row::Of(V, S.ledger);
+    S.ledger.Clear();
+    if (!rows.empty() && r.Week_index() <= rows.back().Week_index()) {
+        // Only a calendar set back by hand gets here: the weeks no longer
+        // follow each other, so the history starts again from this one.
+        S.app.Debug_log("history: the calendar went back; a new history starts");
+        int32_t biography = header.biography;
+        Begin_fresh();
+        header.biography = biography;
+        header.start_week = r.Week_index() - 1;
+        needs_rewrite_ = true;
+    }
+    if (rows.size() >= History_file::max_rows) {
+        if (!told_full_) S.app.Debug_log("history: full; later weeks are not kept");
+        told_full_ = true;
+        return;
+    }
+    rows.push_back(r);
+    if (needs_rewrite_ || !History_file::Append(File(), r)) Write_all();
+    if (on_change) on_change();
+}
+
+void Life_history::Write_all() {
+    needs_rewrite_ = !History_file::Rewrite(File(), header, rows);
+    if (needs_rewrite_) Failed_write();
+}
+
+void Life_history::Failed_write() {
+    // The rows stay in memory and the next week tries the whole file again.
+    S.app.Debug_log("could not write " + File().string());
+    if (told_failure_) return;
+    told_failure_ = true;
+    msg.Standart_msg(S.story.hist_write_fail);
+}
+
+void Life_history::Life_ended(Life_end how) {
+    if (ended) return;
+    ended = true;
+    Fame_entry& e = summary.life;
+    e.name = V.player_name;
+    e.country = V.country;
+    e.biography = header.biography;
+    e.age = V.age;
+    e.ending = how;
+    e.score = V.total_score;
+    e.warm_stopped = V.warm_stopped;
+    e.peace_achieved = V.peace_achieved;
+    e.date = S.app.opt.today;
+    e.founded = S.ledger.founded;
+    // The standing right now counts too: the weeks since the last row.
+    e.peak = Net_worth::Of(V).total;
+    e.peak_age = V.age;
+    e.peak_year = V.year;
+    for (const History_row& r : rows) {
+        e.founded += r.founded;
+        if (r.worth.total > e.peak) {
+            e.peak = r.worth.total;
+            e.peak_age = r.age;
+            e.peak_year = r.year;
+        }
+    }
+    summary.curve.clear();
+    size_t n = rows.size(), buckets = std::min(n, Life_summary::max_points);
+    for (size_t b = 0; b < buckets; ++b) {
+        const History_row& r = rows[(b + 1) * n / buckets - 1];  // the bucket's last week
+        summary.curve.push_back({r.year, r.age, r.worth.total});
+    }
+
+    const auto file = S.app.opt.data_dir / Hall_of_fame::filename;
+    std::string why;
+    Hall_of_fame fame = Hall_of_fame::Read(file, &why);
+    if (!why.empty()) S.app.Debug_log("hall of fame: " + why);
+    summary.rank = fame.Add(e);
+    if (summary.rank >= 0 && !fame.Write(file)) {
+        S.app.Debug_log("could not write " + file.string());
+        msg.Standart_msg(S.story.fame_write_fail);
+    }
+    last_ended = summary;
+    if (on_change) on_change();
+}

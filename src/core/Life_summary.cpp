@@ -1,0 +1,60 @@
+// The end of a life in numbers: the chart of its net worth and its figures.
+#include "core/Life_summary.h"
+
+#include "platform/Number_format.h"
+#include "text/Story_text.h"
+
+std::string Year_and_age(const Story_text& t, int32_t year, int32_t age) {
+    return t.hist_year_axis + " " + std::to_string(year) + " · " + t.hist_age_axis + " " +
+           std::to_string(age);
+}
+
+Life_end_widgets::Life_end_widgets(Widget_group* g)
+    : header(g, "life_header"),
+      chart(g, "life_chart"),
+      peak(g, "life_peak"),
+      founded(g, "life_founded"),
+      goals(g, "life_goals"),
+      score(g, "life_score"),
+      rank(g, "life_rank") {
+    for (Widget* w :
+         std::initializer_list<Widget*>{&header, &chart, &peak, &founded, &goals, &score, &rank})
+        w->visible = false;
+    header.heading = true;
+}
+
+void Life_end_widgets::Fill(const Life_summary& s, const Story_text& t) {
+    const Fame_entry& e = s.life;
+    header.text = t.hist_header;
+    chart.title = t.hist_worth;
+    chart.year_caption = t.hist_year_axis;
+    chart.age_caption = t.hist_age_axis;
+    chart.series.assign(1, {t.hist_worth, History_chart::Worth, true, {}});
+    std::vector<int32_t> years, ages;
+    for (const Life_summary::Point& p : s.curve) {
+        chart.series[0].values.push_back(double(p.worth));
+        years.push_back(p.year);
+        ages.push_back(p.age);
+    }
+    chart.Set_ticks(years, ages);
+    // The curve is copied into the closure: the summary may not outlive it.
+    chart.hover = [curve = s.curve, &t](size_t i) -> std::vector<std::string> {
+        if (i >= curve.size()) return {};
+        return {Year_and_age(t, curve[i].year, curve[i].age),
+                t.Labelled(t.hist_worth, num::Group(curve[i].worth))};
+    };
+    ++chart.version;
+    peak.text = t.Labelled(t.life_peak, num::Group(e.peak)) + " (" +
+                Year_and_age(t, e.peak_year, e.peak_age) + ")";
+    founded.text = t.Labelled(t.life_founded, num::Group(e.founded));
+    std::string g;
+    if (e.warm_stopped) g = t.life_warm;
+    if (e.peace_achieved) g += (g.empty() ? "" : ", ") + t.life_peace;
+    goals.text = t.Labelled(t.life_goals, g.empty() ? t.life_no_goals : g);
+    score.text = t.Labelled(t.hist_score, num::Group(e.score));
+    rank.text = t.Labelled(t.life_rank, num::Int(s.rank + 1));
+    for (Widget* w :
+         std::initializer_list<Widget*>{&header, &chart, &peak, &founded, &goals, &score})
+        w->visible = true;
+    rank.visible = s.rank >= 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// A finished life in brief: what the hall of fame keeps, its place there,
+// and its net worth week by week; and the widgets that show it at the end
+// of the game (the end-of-game panel, or the menu after a bankruptcy).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/History_chart.h"
+#include "persistence/Hall_of_fame.h"
+#include "platform/Ui_model.h"
+
+class Story_text;
+
+struct Life_summary {
+    Fame_entry life;
+    int rank = -1;  // place in the hall of fame from 0; -1 when not among the best
+    struct Point {
+        int32_t year = 0, age = 0;
+        int64_t worth = 0;
+    };
+    std::vector<Point> curve;  // at most max_points, the whole life
+    static constexpr size_t max_points = 480;
+};
+
+// Registered with the panel that shows them, after its own widgets; hidden
+// until a life has ended.
+// "Year 2031 · Age 24": when a week of the history was.
+std::string Year_and_age(const Story_text& t, int32_t year, int32_t age);
+
+struct Life_end_widgets {
+    explicit Life_end_widgets(Widget_group* g);
+    Label header;
+    History_chart chart;
+    Label peak, founded, goals, score, rank;
+
+    void Fill(const Life_summary& s, const Story_text& t);
+};

@@ -1,0 +1,49 @@
+#pragma once
+// The ten best finished lives, kept across games in their own small file in
+// the data directory (never in the save). Best means the highest score; a
+// higher peak net worth breaks a tie, then the life finished first.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class Life_end { Won, Early, Bankrupt };
+
+// One finished life, as the hall of fame and the end of a life show it.
+struct Fame_entry {
+    std::string name;
+    int32_t country = 0;
+    int32_t biography = -1;  // -1 when the history that knew it was lost
+    int32_t age = 0;         // at the end
+    Life_end ending = Life_end::Won;
+    int64_t peak = 0;  // peak net worth, and when it came
+    int32_t peak_age = 0, peak_year = 0;
+    int64_t score = 0;
+    int32_t founded = 0;  // companies founded
+    bool warm_stopped = false, peace_achieved = false;
+    std::string date;  // when it was played, YYYY-MM-DD ("" when not known)
+};
+
+class Hall_of_fame {
+public:
+    static constexpr const char* filename = "Fame.xml";
+    static constexpr size_t max_entries = 10;
+    static constexpr size_t max_bytes = 64 * 1024;
+
+    std::vector<Fame_entry> entries;  // best first, at most max_entries
+
+    // A missing file is an empty hall; a damaged one too, with `why` said.
+    static Hall_of_fame Read(const std::filesystem::path& file, std::string* why = nullptr);
+    // The file's text, and back; Parse bounds nothing, Read does.
+    static Hall_of_fame Parse(std::string_view text, std::string* why = nullptr);
+    std::string Text() const;
+    // Atomic replace.
+    bool Write(const std::filesystem::path& file) const;
+    // Puts a life in its place; its rank from 0, or -1 when it is not among
+    // the best.
+    int Add(const Fame_entry& e);
+
+    static bool Better(const Fame_entry& a, const Fame_entry& b);
+    static const char* Ending_name(Life_end e);  // "won", "early", "bankrupt"
+};

@@ -1,0 +1,67 @@
+// The life's story texts, read from the language resources by key.
+#include "text/Story_text.h"
+
+#include <pugixml.hpp>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/Files.h"
+#include "platform/Xml.h"
+#include "text/Text_manager.h"
+
+namespace {
+
+using Member = std::string Story_text::*;
+
+const std::unordered_map<std::string_view, Member>& Members() {
+    static const std::unordered_map<std::string_view, Member> m = {
+#define WF_STORY_MEMBER(name) {#name, &Story_text::name},
+        WF_STORY_TEXTS(WF_STORY_MEMBER)
+#undef WF_STORY_MEMBER
+    };
+    return m;
+}
+
+bool Read(Story_text& t, const std::filesystem::path& file) {
+    // Language resources are small; anything far larger is none of ours.
+    auto content = files::Read_all(file, 16u << 20);
+    if (!content) return false;
+    pugi::xml_document doc;
+    if (!xml::Parse(doc, *content)) return false;
+    const auto& members = Members();
+    xml::Walk(doc, [&](const pugi::xml_node& n) {
+        auto it = members.find(std::string_view(n.name()));
+        if (it != members.end()) t.*(it->second) = n.attribute("name").value();
+    });
+    return true;
+}
+
+}  // namespace
+
+void Story_text::Load(const std::filesystem::path& resources, int lang) {
+    for (const auto& [key, m] : Members()) (this->*m).clear();
+    const auto& codes = Text_manager::lang_codes;
+    const std::string& code =
+        lang >= 0 && size_t(lang) < codes.size() ? codes[size_t(lang)] : codes[0];
+    this->lang = &code - codes.data();
+    if (Read(*this, resources / "Lang" / (code + ".xml"))) return;
+    this->lang = 0;
+    if (code != codes[0]) Read(*this, resources / "Lang" / (codes[0] + ".xml"));
+}
+
+std::string Story_text::Labelled(std::string_view label, std::string_view value) const {
+    std::string out(label);
+    if (Text_manager::lang_codes[size_t(lang)] == "FR") out += "\u00A0";
+    out += ": ";
+    out += value;
+    return out;
+}
+
+const std::vector<std::string>& Story_text::Keys() {
+    static const std::vector<std::string> keys = {
+#define WF_STORY_KEY(name) #name,
+        WF_STORY_TEXTS(WF_STORY_KEY)
+#undef WF_STORY_KEY
+    };
+    return keys;
+}

@@ -1,0 +1,530 @@
+// The history charts, the History tab, the week's card and the hall of fame.
+#include "ui/History_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/History_chart.h"
+#include "core/History_show.h"
+#include "menu/Fame_show.h"
+#include "platform/Number_format.h"
+#include "scenes/Game_scene.h"
+#include "ui/Draw.h"
+#include "ui/Panel_view.h"
+#include "ui/Theme.h"
+
+namespace ui {
+
+namespace {
+
+ImU32 Series_color(History_chart::Color k, int alpha = 255) {
+    switch (k) {
+        case History_chart::Cash:
+            return col::Rgb(47, 111, 214, alpha);
+        case History_chart::Deposit:
+            return col::Rgb(125, 175, 238, alpha);
+        case History_chart::Bonds:
+            return col::Rgb(96, 92, 176, alpha);
+        case History_chart::Stocks:
+            return col::Rgb(46, 158, 91, alpha);
+        case History_chart::Crypto:
+            return col::Rgb(242, 160, 40, alpha);
+        case History_chart::Commod:
+            return col::Rgb(176, 128, 72, alpha);
+        case History_chart::Estate:
+            return col::Rgb(156, 92, 196, alpha);
+        case History_chart::Companies:
+            return col::Rgb(22, 150, 160, alpha);
+        case History_chart::Loan:
+            return col::Rgb(206, 62, 62, alpha);
+        case History_chart::Total:
+            return col::Rgb(27, 38, 64, alpha);
+        case History_chart::Income:
+            return col::Rgb(30, 140, 60, alpha);
+        case History_chart::Spending:
+            return col::Rgb(200, 50, 50, alpha);
+        case History_chart::Health:
+            return col::Rgb(220, 60, 96, alpha);
+        case History_chart::Happiness:
+            return col::Rgb(236, 164, 24, alpha);
+        case History_chart::Worth:
+            return col::Rgb(47, 111, 214, alpha);
+    }
+    return col::Rgb(100, 110, 128, alpha);
+}
+
+// Through the number module, so the axis follows the language's marks.
+std::string Axis_text(double v) {
+    std::string s = num::Group(v);
+    return s.empty() ? std::string("0") : s;
+}
+
+double Finite(double v) {
+    return std::isfinite(v) ? v : 0.0;
+}
+
+// 1, 2, 2.5 or 5 times a power of ten, so that about `parts` steps span
+// `range`: round figures on the axis, and little room lost past the data.
+double Nice_step(double range, int parts) {
+    double raw = range / double(parts);
+    if (!(raw > 0) || !std::isfinite(raw)) return 1;
+    double mag = std::pow(10.0, std::floor(std::log10(raw)));
+    double f = raw / mag;
+    return (f <= 1 ? 1 : f <= 2 ? 2 : f <= 2.5 ? 2.5 : f <= 5 ? 5 : 10) * mag;
+}
+
+struct Legend_item {
+    const History_chart::Series* s;
+    float w;
+};
+
+}  // namespace
+
+void Draw_history_chart(History_chart& ch, View_ctx& c, ImVec2 size) {
+    ImGui::PushID(&ch);
+    ImDrawList* d = ImGui::GetWindowDrawList();
+    const ImVec2 a = ImGui::GetCursorScreenPos();
+    size.x = std::max(size.x, c.U(160));
+    size.y = std::max(size.y, c.U(120));
+    ImGui::InvisibleButton("##history_chart", size);
+    const bool hovered = ImGui::IsItemHovered();
+    const ImVec2 b(a.x + size.x, a.y + size.y);
+    const float r = c.U(8), pad = c.U(8);
+    d->AddRectFilled(a, b, col::Rgb(250, 251, 253), r);
+    d->AddRect(a, b, col::Rgb(222, 228, 236), r);
+
+    // Title, then the legend along the bottom.
+    ImGui::PushFont(c.st.fonts.bold);
+    float title_h = ImGui::GetTextLineHeight();
+    d->AddText(ImVec2(a.x + pad + c.U(2), a.y + pad), col::navy, ch.title.c_str());
+    ImGui::PopFont();
+    ImGui::PushFont(c.st.fonts.small);
+    const float sh = ImGui::GetTextLineHeight(), sw = c.U(9), gap = c.U(12);
+    std::vector<std::vector<Legend_item>> legend(1);
+    float row_w = 0, max_row = size.x - 2 * pad;
+    for (const auto& s : ch.series) {
+        float w = sw + c.U(4) + ImGui::CalcTextSize(s.name.c_str()).x;
+        if (row_w > 0 && row_w + gap + w > max_row) {
+            legend.emplace_back();
+            row_w = 0;
+        }
+        row_w += (row_w > 0 ? gap : 0) + w;
+        legend.back().push_back({&s, w});
+    }
+    if (ch.series.size() <= 1) legend.clear();  // the title names a single series
+    const float legend_h = float(legend.size()) * (sh + c.U(2));
+    const float axis_h = 2 * sh + c.U(4);
+
+    // The value axis from the data: stacked areas add up from zero outwards.
+    const size_t n = ch.Points();
+    double lo = 0, hi = 0;
+    if (ch.fixed_range) {
+        lo = ch.min;
+        hi = ch.max;
+    } else {
+        for (size_t i = 0; i < n; ++i) {
+            double pos = 0, neg = 0;
+            for (const auto& s : ch.series) {
+                if (i >= s.values.size()) continue;
+                double v = Finite(s.values[i]);
+                if (s.area)
+                    (v >= 0 ? pos : neg) += v;
+                else
+                    lo = std::min(lo, v), hi = std::max(hi, v);
+            }
+            lo = std::min(lo, neg);
+            hi = std::max(hi, pos);
+        }
+    }
+    if (!(hi > lo)) hi = lo + 1;
+    double step = ch.fixed_range ? (hi - lo) / 4 : Nice_step(hi - lo, 5);
+    if (!ch.fixed_range) {
+        lo = std::floor(lo / step) * step;
+        hi = std::ceil(hi / step) * step;
+        if (!(hi > lo)) hi = lo + step;
+    }
+    std::vector<double> marks;
+    for (double v = lo; v <= hi + step * 0.5 && marks.size() < 12; v += step) marks.push_back(v);
+    float label_w = std::max(ImGui::CalcTextSize(ch.year_caption.c_str()).x,
+                             ImGui::CalcTextSize(ch.age_caption.c_str()).x);
+    for (double v : marks) label_w = std::max(label_w, ImGui::CalcTextSize(Axis_text(v).c_str()).x);
+
+    const ImVec2 pa(a.x + pad + label_w + c.U(6), a.y + pad + title_h + c.U(8));
+    const ImVec2 pb(b.x - pad - c.U(4), b.y - pad - legend_h - axis_h);
+    if (pb.x - pa.x < c.U(40) || pb.y - pa.y < c.U(30)) {
+        ImGui::PopFont();
+        ImGui::PopID();
+        return;
+    }
+    auto X = [&](double at) {
+        return n <= 1 ? (pa.x + pb.x) * 0.5f : pa.x + (pb.x - pa.x) * float(at / double(n - 1));
+    };
+    auto Y = [&](double v) {
+        double t = (Finite(v) - lo) / (hi - lo);
+        return pb.y - (pb.y - pa.y) * float(std::clamp(t, -0.05, 1.05));
+    };
+
+    // Grid and value axis.
+    for (double v : marks) {
+        float y = Y(v);
+        d->AddLine(ImVec2(pa.x, y), ImVec2(pb.x, y),
+                   v == 0 && lo < 0 ? col::Rgb(170, 178, 192) : col::Rgb(230, 234, 240), 1.0f);
+        std::string t = Axis_text(v);
+        float tw = ImGui::CalcTextSize(t.c_str()).x;
+        d->AddText(ImVec2(pa.x - c.U(6) - tw, y - sh * 0.5f), col::muted, t.c_str());
+    }
+    // Time axis: the calendar year, and the age under it.
+    float right = -1e9f;
+    for (const auto& k : ch.ticks) {
+        float x = X(k.at);
+        d->AddLine(ImVec2(x, pa.y), ImVec2(x, pb.y), col::Rgb(236, 239, 244), 1.0f);
+        std::string yt = std::to_string(k.year), at = std::to_string(k.age);
+        float w = std::max(ImGui::CalcTextSize(yt.c_str()).x, ImGui::CalcTextSize(at.c_str()).x);
+        float x0 = std::max(pa.x + c.U(1), std::min(x - w * 0.5f, pb.x - w));
+        if (x0 < right + c.U(6)) continue;  // no labels over each other
+        right = x0 + w;
+        d->AddText(ImVec2(x0, pb.y + c.U(3)), col::text, yt.c_str());
+        d->AddText(ImVec2(x0, pb.y + c.U(3) + sh), col::muted, at.c_str());
+    }
+    if (!ch.ticks.empty()) {
+        float cx = pa.x - c.U(6);
+        d->AddText(ImVec2(cx - ImGui::CalcTextSize(ch.year_caption.c_str()).x, pb.y + c.U(3)),
+                   col::muted, ch.year_caption.c_str());
+        d->AddText(ImVec2(cx - ImGui::CalcTextSize(ch.age_caption.c_str()).x, pb.y + c.U(3) + sh),
+                   col::muted, ch.age_caption.c_str());
+    }
+
+    // Stacked areas, each band as triangles so that a band that crosses
+    // zero still fills cleanly; without the fill's soft edges, which would
+    // show every seam between them.
+    const ImDrawListFlags flags = d->Flags;
+    d->Flags &= ~ImDrawListFlags_AntiAliasedFill;
+    std::vector<double> pos(n, 0), neg(n, 0);
+    for (const auto& s : ch.series) {
+        if (!s.area || s.values.size() < n) continue;
+        std::vector<ImVec2> top(n), bot(n);
+        for (size_t i = 0; i < n; ++i) {
+            double v = Finite(s.values[i]);
+            double& base = v >= 0 ? pos[i] : neg[i];
+            bot[i] = ImVec2(X(double(i)), Y(base));
+            base += v;
+            top[i] = ImVec2(X(double(i)), Y(base));
+        }
+        ImU32 fill = Series_color(s.color, ch.series.size() == 1 ? 60 : 200);
+        if (n == 1) {
+            d->AddRectFilled(ImVec2(top[0].x - c.U(4), std::min(top[0].y, bot[0].y)),
+                             ImVec2(top[0].x + c.U(4), std::max(top[0].y, bot[0].y)), fill);
+            continue;
+        }
+        for (size_t i = 0; i + 1 < n; ++i) {
+            d->AddTriangleFilled(top[i], top[i + 1], bot[i + 1], fill);
+            d->AddTriangleFilled(top[i], bot[i + 1], bot[i], fill);
+        }
+        if (ch.series.size() == 1) {
+            d->Flags = flags;
+            d->AddPolyline(top.data(), int(n), Series_color(s.color), 0, 2.0f * c.st.scale);
+            d->Flags &= ~ImDrawListFlags_AntiAliasedFill;
+        }
+    }
+    d->Flags = flags;
+    for (const auto& s : ch.series) {
+        if (s.area || s.values.size() < n || n == 0) continue;
+        std::vector<ImVec2> pts(n);
+        for (size_t i = 0; i < n; ++i) pts[i] = ImVec2(X(double(i)), Y(s.values[i]));
+        if (n == 1)
+            d->AddCircleFilled(pts[0], c.U(3), Series_color(s.color), 12);
+        else
+            d->AddPolyline(pts.data(), int(n), Series_color(s.color), 0, 2.0f * c.st.scale);
+    }
+
+    // Legend.
+    float ly = pb.y + axis_h + c.U(2);
+    for (const auto& row : legend) {
+        float lx = a.x + pad + c.U(2);
+        for (const auto& it : row) {
+            ImVec2 q(lx, ly + (sh - sw) * 0.5f);
+            if (it.s->area)
+                d->AddRectFilled(q, ImVec2(q.x + sw, q.y + sw), Series_color(it.s->color, 220),
+                                 c.U(2));
+            else
+                d->AddLine(ImVec2(q.x, q.y + sw * 0.5f), ImVec2(q.x + sw, q.y + sw * 0.5f),
+                           Series_color(it.s->color), 2.5f * c.st.scale);
+            d->AddText(ImVec2(lx + sw + c.U(4), ly), col::text, it.s->name.c_str());
+            lx += it.w + gap;
+        }
+        ly += sh + c.U(2);
+    }
+    ImGui::PopFont();
+
+    // The week under the pointer: a guide line and its figures.
+    if (hovered && n > 0 && ch.hover) {
+        float mx = ImGui::GetIO().MousePos.x;
+        float t = n > 1 ? std::clamp((mx - pa.x) / (pb.x - pa.x), 0.0f, 1.0f) : 0.0f;
+        size_t i = size_t(std::lround(double(t) * double(n - 1)));
+        float x = X(double(i));
+        d->AddLine(ImVec2(x, pa.y), ImVec2(x, pb.y), col::Rgb(27, 38, 64, 120), 1.0f);
+        double stack = 0;
+        for (const auto& s : ch.series) {
+            if (i >= s.values.size()) continue;
+            double v = Finite(s.values[i]);
+            double at = s.area && v >= 0 ? (stack += v) : v;
+            if (s.area && v < 0) continue;
+            d->AddCircleFilled(ImVec2(x, Y(at)), c.U(3.5f), Series_color(s.color), 12);
+        }
+        std::vector<std::string> lines = ch.hover(i);
+        if (!lines.empty()) {
+            ImGui::BeginTooltip();
+            ImGui::PushFont(c.st.fonts.bold);
+            ImGui::TextUnformatted(lines[0].c_str());
+            ImGui::PopFont();
+            for (size_t k = 1; k < lines.size(); ++k) ImGui::TextUnformatted(lines[k].c_str());
+            ImGui::EndTooltip();
+        }
+    }
+    ImGui::PopID();
+}
+
+namespace {
+
+// The History tab: the title and the three ranges on one row, then the four
+// charts two by two (one above the other when the room is narrow).
+void History_tab_view(Panel& p, View_ctx& c) {
+    auto& h = static_cast<History_panel&>(p);
+    ImGui::PushFont(c.st.fonts.bold);
+    ImGui::PushStyleColor(ImGuiCol_Text, col::navy);
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(h.header.text.c_str());
+    ImGui::PopStyleColor();
+    ImGui::PopFont();
+    Button* ranges[] = {&h.year_btn, &h.five_btn, &h.life_btn};
+    float bw = 0, sp = ImGui::GetStyle().ItemSpacing.x;
+    for (Button* r : ranges) bw += Button_width(r->caption) + sp;
+    ImGui::SameLine(
+        std::max(ImGui::GetCursorPosX() + sp, ImGui::GetWindowContentRegionMax().x - bw + sp));
+    for (Button* r : ranges) {
+        ImGui::PushID(r);
+        bool active = !r->interactable;
+        if (Push_button("##range", r->caption, ImVec2(0, 0),
+                        active ? Btn::Primary : Btn::Neutral) &&
+            !active)
+            c.Click(*r);
+        ImGui::PopID();
+        if (r != ranges[2]) ImGui::SameLine();
+    }
+    ImGui::Dummy(ImVec2(0, c.U(2)));
+    if (h.empty.visible) {
+        ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
+        ImGui::TextWrapped("%s", h.empty.text.c_str());
+        ImGui::PopStyleColor();
+        return;
+    }
+    History_chart* charts[] = {&h.worth, &h.cash, &h.flow, &h.body};
+    ImVec2 avail = ImGui::GetContentRegionAvail();
+    float g = c.U(10);
+    int cols = avail.x >= c.U(480) ? 2 : 1;
+    int rows = 4 / cols;
+    float w = (avail.x - g * float(cols - 1)) / float(cols);
+    // Between rows: the item spacing, a gap, the spacing again.
+    float sy = ImGui::GetStyle().ItemSpacing.y;
+    float ht = std::max(c.U(170), (avail.y - (g + sy) * float(rows - 1)) / float(rows) - 1.0f);
+    for (int k = 0; k < 4; ++k) {
+        if (k % cols)
+            ImGui::SameLine(0, g);
+        else if (k)
+            ImGui::Dummy(ImVec2(0, g - sy));
+        Draw_history_chart(*charts[k], c, ImVec2(std::floor(w), std::floor(ht)));
+    }
+}
+
+// The hall of fame: a table of the best lives, the one just ended marked.
+void Fame_view(Panel& p, View_ctx& c) {
+    auto& f = static_cast<Fame_show::Fame_panel&>(p);
+    ImGui::PushFont(c.st.fonts.bold);
+    ImGui::PushStyleColor(ImGuiCol_Text, col::navy);
+    ImGui::TextUnformatted(f.header.text.c_str());
+    ImGui::PopStyleColor();
+    ImGui::PopFont();
+    ImGui::Spacing();
+    if (f.empty.visible) {
+        ImGui::TextWrapped("%s", f.empty.text.c_str());
+    } else if (ImGui::BeginTable("##fame", 7,
+                                 ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH |
+                                     ImGuiTableFlags_SizingStretchProp |
+                                     ImGuiTableFlags_PadOuterX)) {
+        // Figures and dates keep one line in a column of their width; the
+        // name and the ending take the rest and wrap.
+        float fig[4] = {c.U(40), 0, 0, ImGui::CalcTextSize("0000-00-00").x};
+        for (size_t i = 0; i < f.lines.Size(); ++i) {
+            Fame_line& l = f.lines[i];
+            fig[0] = std::max(fig[0], ImGui::CalcTextSize(l.age.text.c_str()).x);
+            fig[1] = std::max(fig[1], ImGui::CalcTextSize(l.peak.text.c_str()).x);
+            fig[2] = std::max(fig[2], ImGui::CalcTextSize(l.score.text.c_str()).x);
+            fig[3] = std::max(fig[3], ImGui::CalcTextSize(l.date.text.c_str()).x);
+        }
+        ImGui::TableSetupColumn("##rank", ImGuiTableColumnFlags_WidthFixed, c.U(20));
+        ImGui::TableSetupColumn("##name", ImGuiTableColumnFlags_WidthStretch, 2.0f);
+        ImGui::TableSetupColumn("##age", ImGuiTableColumnFlags_WidthFixed, fig[0]);
+        ImGui::TableSetupColumn("##end", ImGuiTableColumnFlags_WidthStretch, 1.0f);
+        ImGui::TableSetupColumn("##peak", ImGuiTableColumnFlags_WidthFixed,
+                                std::max(fig[1], c.U(70)));
+        ImGui::TableSetupColumn("##score", ImGuiTableColumnFlags_WidthFixed,
+                                std::max(fig[2], c.U(50)));
+        ImGui::TableSetupColumn("##date", ImGuiTableColumnFlags_WidthFixed, fig[3]);
+        Label* heads[] = {&f.name_head, &f.age_head,   &f.end_head,
+                          &f.peak_head, &f.score_head, &f.date_head};
+        ImGui::TableNextRow(ImGuiTableRowFlags_Headers);
+        ImGui::PushFont(c.st.fonts.small);
+        ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
+        for (int k = 0; k < 6; ++k) {
+            ImGui::TableSetColumnIndex(k + 1);
+            ImGui::TextWrapped("%s", heads[k]->text.c_str());
+        }
+        ImGui::PopStyleColor();
+        ImGui::PopFont();
+        for (size_t i = 0; i < f.lines.Size(); ++i) {
+            Fame_line& l = f.lines[i];
+            ImGui::TableNextRow();
+            if (l.latest)
+                ImGui::TableSetBgColor(ImGuiTableBgTarget_RowBg0, col::Rgb(255, 244, 214));
+            ImGui::TableSetColumnIndex(0);
+            ImGui::PushFont(c.st.fonts.bold);
+            ImGui::TextUnformatted(l.rank.text.c_str());
+            ImGui::PopFont();
+            ImGui::TableSetColumnIndex(1);
+            ImGui::TextWrapped("%s", l.name.text.c_str());
+            if (!l.about.text.empty()) {
+                ImGui::PushFont(c.st.fonts.small);
+                ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
+                ImGui::TextWrapped("%s", l.about.text.c_str());
+                ImGui::PopStyleColor();
+                ImGui::PopFont();
+            }
+            Label* cells[] = {&l.age, &l.ending, &l.peak, &l.score, &l.date};
+            for (int k = 0; k < 5; ++k) {
+                ImGui::TableSetColumnIndex(k + 2);
+                if (cells[k]->color < 0) ImGui::PushStyleColor(ImGuiCol_Text, col::bad);
+                if (k == 1)
+                    ImGui::TextWrapped("%s", cells[k]->text.c_str());
+                else
+                    ImGui::TextUnformatted(cells[k]->text.c_str());
+                if (cells[k]->color < 0) ImGui::PopStyleColor();
+            }
+        }
+        ImGui::EndTable();
+    }
+    ImGui::Dummy(ImVec2(0, c.U(4)));
+    if (Push_button("##close", f.close_btn.caption, ImVec2(0, 0), Btn::Neutral))
+        c.Click(f.close_btn);
+}
+
+// A finished life in numbers: its chart, then its figures in two columns.
+void Life_end_part(Life_end_widgets& l, View_ctx& c) {
+    if (!l.chart.visible) return;
+    ImGui::Dummy(ImVec2(0, c.U(4)));
+    Draw_history_chart(l.chart, c, ImVec2(ImGui::GetContentRegionAvail().x, c.U(150)));
+    Label* figures[] = {&l.peak, &l.score, &l.goals, &l.founded, &l.rank};
+    if (ImGui::BeginTable("##life_figures", 2, ImGuiTableFlags_SizingStretchSame)) {
+        int k = 0;
+        for (Label* f : figures) {
+            if (!f->visible) continue;
+            if (k % 2 == 0) ImGui::TableNextRow();
+            ImGui::TableSetColumnIndex(k % 2);
+            ImGui::TextWrapped("%s", f->text.c_str());
+            ++k;
+        }
+        ImGui::EndTable();
+    }
+    ImGui::Dummy(ImVec2(0, c.U(4)));
+}
+
+void Buttons(View_ctx& c, std::initializer_list<Button*> buttons) {
+    bool first = true;
+    for (Button* b : buttons) {
+        if (!b->visible) continue;
+        if (!first) ImGui::SameLine();
+        first = false;
+        ImGui::PushID(b);
+        if (Push_button("##btn", b->caption, ImVec2(0, 0), Button_kind(*b))) c.Click(*b);
+        ImGui::PopID();
+    }
+}
+
+// The end-of-game panel: three stars, the message, the life, the buttons.
+void Win_view(Panel& p, View_ctx& c) {
+    auto& w = static_cast<Win_panel&>(p);
+    float s = c.U(30), gap = c.U(6);
+    ImVec2 a = ImGui::GetCursorScreenPos();
+    float x = a.x + (ImGui::GetContentRegionAvail().x - 3 * s - 2 * gap) * 0.5f;
+    for (int i = 0; i < 3; ++i)
+        Draw_star(ImGui::GetWindowDrawList(), ImVec2(x + float(i) * (s + gap), a.y),
+                  ImVec2(x + float(i) * (s + gap) + s, a.y + s), true);
+    ImGui::Dummy(ImVec2(0, s + c.U(6)));
+    ImGui::TextWrapped("%s", w.message.text.c_str());
+    Life_end_part(w.life, c);
+    Buttons(c, {&w.rate_btn, &w.end_btn});
+}
+
+// The menu after a bankruptcy: the life that has just ended.
+void Life_end_view(Panel& p, View_ctx& c) {
+    auto& l = static_cast<Fame_show::Life_panel&>(p);
+    ImGui::PushFont(c.st.fonts.bold);
+    ImGui::PushStyleColor(ImGuiCol_Text, col::navy);
+    ImGui::TextWrapped("%s", l.message.text.c_str());
+    ImGui::PopStyleColor();
+    ImGui::PopFont();
+    Life_end_part(l.life, c);
+    Buttons(c, {&l.fame_btn, &l.close_btn});
+}
+
+}  // namespace
+
+void Draw_week_card(Game_scene& g, View_ctx& c) {
+    const Week_card& k = g.history_show.card;
+    if (!k.filled) return;
+    ImDrawList* d = ImGui::GetWindowDrawList();
+    const ImVec2 a = ImGui::GetCursorScreenPos();
+    const float w = ImGui::GetContentRegionAvail().x, pad = c.U(8);
+    // The card's background goes under its texts once their height is known.
+    d->ChannelsSplit(2);
+    d->ChannelsSetCurrent(1);
+    ImGui::SetCursorScreenPos(ImVec2(a.x + pad, a.y + pad));
+    ImGui::PushFont(c.st.fonts.bold);
+    ImGui::PushStyleColor(ImGuiCol_Text, col::navy);
+    ImGui::TextUnformatted(k.header.text.c_str());
+    ImGui::PopStyleColor();
+    ImGui::PopFont();
+    const Label* figures[] = {&k.income, &k.spending, &k.cash, &k.worth};
+    const float top = ImGui::GetCursorScreenPos().y, col_w = (w - 2 * pad) / 4;
+    float low = top;
+    for (int i = 0; i < 4; ++i) {
+        const Label& l = *figures[i];
+        ImGui::SetCursorScreenPos(ImVec2(a.x + pad + col_w * float(i), top));
+        ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + col_w - c.U(8));
+        ImGui::PushStyleColor(ImGuiCol_Text, l.color < 0   ? col::bad
+                                             : l.color > 0 ? col::good
+                                                           : col::text);
+        ImGui::TextWrapped("%s", l.text.c_str());
+        ImGui::PopStyleColor();
+        ImGui::PopTextWrapPos();
+        low = std::max(low, ImGui::GetCursorScreenPos().y);
+    }
+    ImGui::SetCursorScreenPos(ImVec2(a.x, low));
+    float bottom = ImGui::GetCursorScreenPos().y + pad * 0.5f;
+    d->ChannelsSetCurrent(0);
+    d->AddRectFilled(a, ImVec2(a.x + w, bottom), col::Rgb(244, 247, 252), c.U(8));
+    d->AddRect(a, ImVec2(a.x + w, bottom), col::Rgb(214, 222, 234), c.U(8));
+    d->ChannelsMerge();
+    ImGui::SetCursorScreenPos(ImVec2(a.x, bottom + c.U(8)));
+    ImGui::Dummy(ImVec2(0, 0));
+}
+
+void Register_history_views() {
+    Register_view("History_show", History_tab_view);
+    Register_view("Fame_tbl", Fame_view);
+    Register_view("win_msg", Win_view);
+    Register_view("life_end_tbl", Life_end_view);
+}
+
+}  // namespace ui

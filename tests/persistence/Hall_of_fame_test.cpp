@@ -1,0 +1,102 @@
+// The hall of fame keeps the ten best lives in order, and reads its file as
+// the outside input it is.
+#include "persistence/Hall_of_fame.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Fame_entry Life(const std::string& name, int64_t score, int64_t peak) {
+    Fame_entry e;
+    e.name = name;
+    e.score = score;
+    e.peak = peak;
+    e.age = 65;
+    e.date = "2025-03-14";
+    return e;
+}
+
+std::vector<std::string> Names(const Hall_of_fame& h) {
+    std::vector<std::string> n;
+    for (const auto& e : h.entries) n.push_back(e.name);
+    return n;
+}
+
+}  // namespace
+
+TEST(Hall_of_fame, TheBestScoreFirstThenThePeakThenWhoCameFirst) {
+    Hall_of_fame h;
+    struct Case {
+        Fame_entry life;
+        int rank;
+    };
+    const Case cases[] = {
+        {Life("a", 100, 5), 0},
+        {Life("b", 300, 1), 0},
+        {Life("c", 100, 9), 1},
+        {Life("d", 100, 5), 3},  // a tie goes after the life finished first
+    };
+    for (const Case& c : cases) EXPECT_EQ(h.Add(c.life), c.rank) << c.life.name;
+    EXPECT_EQ(Names(h), (std::vector<std::string>{"b", "c", "a", "d"}));
+    for (int i = 0; i < 6; ++i) h.Add(Life("low" + std::to_string(i), 10, 0));
+    ASSERT_EQ(h.entries.size(), Hall_of_fame::max_entries);
+    // An eleventh life below them all does not get in; a better one pushes
+    // the last one out.
+    EXPECT_EQ(h.Add(Life("worse", 1, 0)), -1);
+    EXPECT_EQ(h.Add(Life("better", 200, 0)), 1);
+    EXPECT_EQ(h.entries.size(), Hall_of_fame::max_entries);
+    EXPECT_EQ(h.entries.back().name, "low4");
+}
+
+TEST(Hall_of_fame, ItsFileReadsBackAndBadLivesAreLeftOut) {
+    Hall_of_fame h;
+    Fame_entry e = Life("Ann \"the\" <Lee> & co", 1670, -5);
+    e.country = 2;
+    e.biography = 5;
+    e.ending = Life_end::Early;
+    e.peak_age = 52;
+    e.peak_year = 2061;
+    e.founded = 3;
+    e.warm_stopped = true;
+    h.Add(e);
+    Hall_of_fame back = Hall_of_fame::Parse(h.Text());
+    ASSERT_EQ(back.entries.size(), 1u);
+    const Fame_entry& b = back.entries[0];
+    EXPECT_EQ(b.name, e.name);
+    EXPECT_EQ(b.ending, Life_end::Early);
+    EXPECT_EQ(b.peak, -5);
+    EXPECT_EQ(b.peak_year, 2061);
+    EXPECT_TRUE(b.warm_stopped);
+    EXPECT_FALSE(b.peace_achieved);
+    EXPECT_EQ(back.Text(), h.Text());
+
+    const std::string good =
+        "country='0' biography='1' age='40' peak='9' peak_age='30' peak_year='2040' "
+        "score='7' founded='0' warming='False' peace='True' date='2025-01-02'";
+    std::string why;
+    Hall_of_fame mixed = Hall_of_fame::Parse(
+        "<Hall_of_fame>"
+        "<life name='ok' ending='won' " +
+            good +
+            "/>"
+            "<life name='unknown ending' ending='lost' " +
+            good +
+            "/>"
+            "<life name='no score' ending='won' country='0' biography='1' age='40' peak='9'/>"
+            "<life name='" +
+            std::string(300, 'x') + "' ending='bankrupt' " + good +
+            "/>"
+            "</Hall_of_fame>",
+        &why);
+    ASSERT_EQ(mixed.entries.size(), 2u);
+    EXPECT_EQ(mixed.entries[0].name, "ok");
+    EXPECT_EQ(mixed.entries[1].name.size(), 64u);  // as long as a typed name may be
+    EXPECT_EQ(why, "2 of its lives cannot be read");
+    EXPECT_TRUE(Hall_of_fame::Parse("<Hall_of_fame><life", &why).entries.empty());
+    EXPECT_EQ(why, "it is not a well-formed document");
+    Fame_entry bad_date = Life("x", 1, 1);
+    bad_date.date = "14.03.2025";
+    Hall_of_fame d;
+    d.Add(bad_date);
+    EXPECT_EQ(Hall_of_fame::Parse(d.Text()).entries[0].date, "");
+}
