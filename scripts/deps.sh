@@ -2,11 +2,12 @@
 # Installs the Debian packages the game needs to build, test and run, when
 # some are missing. Quiet when everything is there. Sourced by play and test.
 # desktop-file-utils, appstream and man-db check the installed desktop entry,
-# metainfo and man page in the tests.
+# metainfo and man page in the tests; xvfb and xdotool drive the real window
+# in its test.
 WF_PACKAGES=(build-essential cmake pkg-config git
   libsdl2-dev libsdl2-mixer-dev libimgui-dev libpugixml-dev libstb-dev libcli11-dev
   fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev clang
-  desktop-file-utils appstream man-db)
+  desktop-file-utils appstream man-db xvfb xdotool)
 
 wf_install_deps() {
   local missing=()

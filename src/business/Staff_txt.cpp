@@ -145,6 +145,7 @@ void Staff_txt::Change_text() {
     for (int k = 0; k < kKinds; ++k) {
         Staff_line& l = panel.kinds[size_t(k)];
         int lvl = Level(k);
+        l.fire_btn.interactable = lvl > 0;  // nobody to fire
         if (lvl <= 0) {
             l.current.text = text.none;
             l.descr.text = *descr[k];

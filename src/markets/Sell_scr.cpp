@@ -128,15 +128,19 @@ void Sell_scr::Confirm_sell() {
     panel.Hide();
 }
 
+int64_t Sell_scr::Tax_for(float avg_price, int64_t quant) const {
+    int64_t cost = num::To_long(float(quant) * avg_price);
+    int64_t gain = price_quant - cost;
+    if (gain <= 0) return 0;
+    float rate = tax_rates[size_t(std::clamp(V.country, 0, 2))];
+    float saving = assets::Get(V.acc_bonus, V.accountant, 0.f);
+    return num::To_long((1 - saving) * (rate * float(gain)));
+}
+
 int64_t Sell_scr::Calculate_tax(float avg_price, int64_t quant) {
     int64_t cost = num::To_long(float(quant) * avg_price);
     int64_t gain = price_quant - cost;
-    int64_t tax = 0;
-    if (gain > 0) {
-        float rate = tax_rates[size_t(std::clamp(V.country, 0, 2))];
-        float saving = assets::Get(V.acc_bonus, V.accountant, 0.f);
-        tax = num::To_long((1 - saving) * (rate * float(gain)));
-    }
+    int64_t tax = Tax_for(avg_price, quant);
     tax_table.asset_txt.text = assets::Name(text, ind_num, asset_num);
     tax_table.sell_sum.text = text.Labelled(text.sell_sum, num::Group(price_quant));
     tax_table.bought_for_txt.text = text.Labelled(text.bought_for, num::Group(cost));

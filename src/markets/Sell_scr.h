@@ -19,6 +19,9 @@ public:
     // The tax on the gain of selling `quant` units bought at `avg_price`
     // for `price_quant`; fills and shows the receipt.
     int64_t Calculate_tax(float avg_price, int64_t quant);
+    // The tax the sale set in the dialog would pay, without showing or
+    // changing anything (the window shows the money after the sale).
+    int64_t Tax_for(float avg_price, int64_t quant) const;
     void Close_tbl();
     void Close_tax_table();
     void Register(Commands& c) override;

@@ -22,8 +22,15 @@ void Scheduler::Clear() {
     frames_.clear();
 }
 
-void Scheduler::Advance(double dt) {
+double Scheduler::Until_next() const {
+    double due = never;
+    for (const auto& t : timers_) due = std::min(due, t.due);
+    return due == never ? never : std::max(0.0, due - now_);
+}
+
+bool Scheduler::Advance(double dt) {
     now_ += dt;
+    bool ran = !frames_.empty();
     // Callbacks may add or cancel entries: work on copies of the ids.
     std::vector<Id> ids;
     for (auto& f : frames_) ids.push_back(f.id);
@@ -41,5 +48,7 @@ void Scheduler::Advance(double dt) {
         auto fn = std::move(it->f);
         timers_.erase(it);
         fn();
+        ran = true;
     }
+    return ran;
 }

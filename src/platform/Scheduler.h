@@ -4,6 +4,7 @@
 // span of real time before they go on.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 class Scheduler {
@@ -19,11 +20,17 @@ public:
     void Clear();
 
     // One frame of dt seconds: every-frame callbacks first, then the waits
-    // that fell due, in the order they fall due.
-    void Advance(double dt);
+    // that fell due, in the order they fall due. True when anything ran.
+    bool Advance(double dt);
     double Now() const { return now_; }
-    // Something is waiting: the window keeps animating instead of sleeping.
+    // Something is waiting or runs every frame.
     bool Busy() const { return !timers_.empty() || !frames_.empty(); }
+    // Something runs every frame: the window has to keep drawing.
+    bool Animating() const { return !frames_.empty(); }
+    // Seconds from now until the next wait falls due (0 when one is due
+    // already), infinity when none waits: a window can sleep that long.
+    double Until_next() const;
+    static constexpr double never = std::numeric_limits<double>::infinity();
 
 private:
     struct Timer { Id id; double due; std::function<void()> f; };

@@ -16,12 +16,6 @@ ImVec2 Lerp(ImVec2 a, ImVec2 b, float tx, float ty) {
     return ImVec2(a.x + (b.x - a.x) * tx, a.y + (b.y - a.y) * ty);
 }
 
-ImU32 Mix(ImU32 c, ImU32 with, float t) {
-    ImVec4 a = ImGui::ColorConvertU32ToFloat4(c), b = ImGui::ColorConvertU32ToFloat4(with);
-    return ImGui::ColorConvertFloat4ToU32(ImVec4(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
-                                                 a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t));
-}
-
 // Fits a w:h picture centred in the box.
 void Fit(ImVec2& a, ImVec2& b, float w, float h) {
     float bw = b.x - a.x, bh = b.y - a.y;
@@ -39,6 +33,12 @@ const ImU32 kCarColors[] = {
     col::Rgb(200, 40, 40),   col::Rgb(250, 170, 20)};
 
 }  // namespace
+
+ImU32 Mix(ImU32 c, ImU32 with, float t) {
+    ImVec4 a = ImGui::ColorConvertU32ToFloat4(c), b = ImGui::ColorConvertU32ToFloat4(with);
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
+                                                 a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t));
+}
 
 std::string Ellipsize(const std::string& text, float width) {
     if (ImGui::CalcTextSize(text.c_str()).x <= width) return text;
@@ -132,9 +132,10 @@ bool Push_button(const char* id, const std::string& text, ImVec2 size, Btn kind)
     float r = st.FrameRounding;
     float sink = held && !disabled ? depth : 0.0f;
     ImVec2 a = p, b(p.x + size.x, p.y + size.y);
-    if (depth > 0) d->AddRectFilled(ImVec2(a.x, a.y + depth), b, edge, r);
     ImVec2 fa(a.x, a.y + sink), fb(b.x, b.y - depth + sink);
-    d->AddRectFilled(fa, fb, face, r);
+    // The edge shows only below the face.
+    if (depth > 0) Fill_round(d, ImVec2(a.x, std::max(a.y + depth, fb.y - r)), b, edge, r);
+    Fill_round(d, fa, fb, face, r);
     if (!flat && !disabled && !held)  // a light top edge reads as a raised face
         d->AddLine(ImVec2(fa.x + r, fa.y + 1), ImVec2(fb.x - r, fa.y + 1),
                    Mix(face, IM_COL32_WHITE, 0.35f), std::max(1.0f, scale));
@@ -148,6 +149,8 @@ bool Push_button(const char* id, const std::string& text, ImVec2 size, Btn kind)
     float ty = fa.y + (fb.y - fa.y - ss.y) * 0.5f;
     if (disabled) ink = col::Rgb(112, 120, 134);
     d->AddText(ImVec2(std::round(tx), std::round(ty)), ink, shown.c_str());
+    // The keyboard's cursor, when the arrows have brought it here.
+    ImGui::RenderNavHighlight(bb, iid);
     if (shown != text && hovered) ImGui::SetTooltip("%s", text.c_str());
     return clicked && !disabled;
 }
@@ -356,6 +359,32 @@ void Draw_coin(ImDrawList* d, ImVec2 a, ImVec2 b) {
                  std::max(1.0f, w * 0.05f));
 }
 
+void Draw_calendar(ImDrawList* d, ImVec2 a, ImVec2 b) {
+    Fit(a, b, 1, 1);
+    float w = b.x - a.x;
+    ImVec2 top(a.x + w * 0.06f, a.y + w * 0.14f), bot(b.x - w * 0.06f, b.y - w * 0.04f);
+    Fill_round(d, top, bot, col::Rgb(240, 244, 250), w * 0.12f);
+    Fill_round(d, top, ImVec2(bot.x, top.y + w * 0.28f), col::danger, w * 0.12f,
+               ImDrawFlags_RoundCornersTop);
+    for (float x : {0.3f, 0.7f})
+        d->AddRectFilled(ImVec2(a.x + w * (x - 0.05f), a.y), ImVec2(a.x + w * (x + 0.05f), a.y + w * 0.26f),
+                         col::Rgb(90, 100, 120), w * 0.04f);
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < 3; ++k) {
+            float x = a.x + w * (0.22f + 0.22f * float(k)), y = a.y + w * (0.56f + 0.2f * float(r));
+            d->AddRectFilled(ImVec2(x, y), ImVec2(x + w * 0.12f, y + w * 0.1f), col::Rgb(120, 130, 150));
+        }
+}
+
+void Draw_person(ImDrawList* d, ImVec2 a, ImVec2 b) {
+    Fit(a, b, 1, 1);
+    float w = b.x - a.x;
+    ImU32 c = col::accent;
+    d->AddCircleFilled(Lerp(a, b, 0.5f, 0.32f), w * 0.2f, c, 20);
+    d->PathArcTo(Lerp(a, b, 0.5f, 0.98f), w * 0.38f, IM_PI, 2 * IM_PI, 16);
+    d->PathFillConvex(c);
+}
+
 void Draw_globe(ImDrawList* d, ImVec2 a, ImVec2 b, ImU32 color) {
     Fit(a, b, 1, 1);
     float w = b.x - a.x, t = std::max(1.0f, w * 0.05f);
@@ -408,13 +437,15 @@ std::string Price_text(float v) {
     return num::Fixed2(v);
 }
 
-void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, float scale) {
+void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, float scale,
+                const std::string& weeks) {
     ImGui::PushID(id);
     ImVec2 p = ImGui::GetCursorScreenPos();
     ImGui::Dummy(size);
+    bool hovered = ImGui::IsItemHovered();
     ImDrawList* d = ImGui::GetWindowDrawList();
     ImVec2 a = p, b(p.x + size.x, p.y + size.y);
-    d->AddRectFilled(a, b, col::Rgb(248, 250, 253), 8 * scale);
+    Fill_round(d, a, b, col::Rgb(248, 250, 253), 8 * scale);
     d->AddRect(a, b, col::Rgb(224, 230, 238), 8 * scale);
     if (points.empty()) {
         ImGui::PopID();
@@ -433,47 +464,274 @@ void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, f
     std::string last = Price_text(points.back());
     float last_w = ImGui::CalcTextSize(last.c_str()).x;
     float pad = 8 * scale, th = ImGui::GetTextLineHeight();
+    // The price axis on the left, the weeks back from now along the bottom.
     ImVec2 pa(a.x + axis_w + pad * 2, a.y + pad + th * 0.5f);
-    ImVec2 pb(b.x - last_w - pad * 2.5f, b.y - pad - th * 0.5f);
+    ImVec2 pb(b.x - last_w - pad * 2.5f, b.y - pad - th * 1.4f);
     if (pb.x - pa.x < 20 * scale || pb.y - pa.y < 10 * scale) {
         ImGui::PopID();
         return;
     }
+    size_t n = points.size();
+    bool rising = points.back() >= points.front();
+    ImU32 line = rising ? col::good : col::bad;
+    auto x_of = [&](size_t i) {
+        return n == 1 ? (pa.x + pb.x) * 0.5f : pa.x + (pb.x - pa.x) * float(i) / float(n - 1);
+    };
+    auto at = [&](size_t i) {
+        float y = pb.y - (pb.y - pa.y) * (points[i] - lo) / (hi - lo);
+        return ImVec2(x_of(i), y);
+    };
+    // The area under the line in an opaque tint of it: its pieces may meet
+    // or overlap without a seam; the grid goes over it.
+    std::vector<ImVec2> line_pts(n);
+    for (size_t i = 0; i < n; ++i) line_pts[i] = at(i);
+    Fill_under(d, line_pts.data(), int(n), pb.y, Mix(col::Rgb(248, 250, 253), line, 0.13f));
     for (int i = 0; i < 3; ++i) {
         float y = pa.y + (pb.y - pa.y) * float(i) * 0.5f;
-        d->AddLine(ImVec2(pa.x, y), ImVec2(pb.x, y), col::Rgb(226, 231, 238), 1.0f);
+        d->AddLine(ImVec2(pa.x, y), ImVec2(pb.x, y), col::Rgb(200, 208, 220, 120), 1.0f);
         float lw = ImGui::CalcTextSize(labels[i].c_str()).x;
         d->AddText(ImVec2(pa.x - pad - lw, y - th * 0.5f), col::muted, labels[i].c_str());
     }
     d->AddLine(pa, ImVec2(pa.x, pb.y), col::Rgb(190, 198, 210), 1.0f);
     d->AddLine(ImVec2(pa.x, pb.y), pb, col::Rgb(190, 198, 210), 1.0f);
-    bool rising = points.back() >= points.front();
-    ImU32 line = rising ? col::good : col::bad;
-    ImU32 fill = rising ? col::Rgb(5, 125, 7, 36) : col::Rgb(187, 12, 17, 32);
-    size_t n = points.size();
-    auto at = [&](size_t i) {
-        float x = n == 1 ? (pa.x + pb.x) * 0.5f : pa.x + (pb.x - pa.x) * float(i) / float(n - 1);
-        float y = pb.y - (pb.y - pa.y) * (points[i] - lo) / (hi - lo);
-        return ImVec2(x, y);
-    };
-    for (size_t i = 0; i + 1 < n; ++i) {
-        ImVec2 u = at(i), v = at(i + 1);
-        d->AddQuadFilled(u, v, ImVec2(v.x, pb.y), ImVec2(u.x, pb.y), fill);
+    // About five marks: the present week is 0, earlier ones count back.
+    size_t step = std::max<size_t>(1, (n + 3) / 5);
+    std::string unit_txt = weeks;
+    float unit_w = unit_txt.empty() ? 0 : ImGui::CalcTextSize(unit_txt.c_str()).x;
+    float label_y = pb.y + pad * 0.5f;
+    for (size_t back = 0; back < n; back += step) {
+        size_t i = n - 1 - back;
+        float x = x_of(i);
+        d->AddLine(ImVec2(x, pb.y), ImVec2(x, pb.y + pad * 0.4f), col::Rgb(190, 198, 210), 1.0f);
+        std::string t = back == 0 ? std::string("0") : "-" + num::Group0(int64_t(back));
+        float tw = ImGui::CalcTextSize(t.c_str()).x;
+        float tx = std::clamp(x - tw * 0.5f, a.x + pad, b.x - pad - tw);
+        d->AddText(ImVec2(tx, label_y), col::muted, t.c_str());
     }
+    if (unit_w > 0 && b.x - pad - unit_w > pb.x)
+        d->AddText(ImVec2(b.x - pad - unit_w, label_y), col::muted, unit_txt.c_str());
     for (size_t i = 0; i + 1 < n; ++i) d->AddLine(at(i), at(i + 1), line, 2.0f * scale);
     ImVec2 e = at(n - 1);
     d->AddCircleFilled(e, 3.5f * scale, line, 12);
     d->AddText(ImVec2(e.x + pad, e.y - th * 0.5f), line, last.c_str());
-    // Hovering shows the price of the nearest week.
-    if (ImGui::IsItemHovered() && n > 1) {
+    // Hovering shows the price of the nearest week, in a box that stays
+    // inside the chart.
+    if (hovered && n > 1) {
         float mx = ImGui::GetIO().MousePos.x;
         float t = std::clamp((mx - pa.x) / (pb.x - pa.x), 0.0f, 1.0f);
         size_t i = size_t(std::lround(t * float(n - 1)));
         ImVec2 q = at(i);
+        d->AddLine(ImVec2(q.x, pa.y), ImVec2(q.x, pb.y), col::Rgb(47, 111, 214, 70), 1.0f);
         d->AddCircle(q, 5 * scale, col::accent, 12, 2 * scale);
-        ImGui::SetTooltip("%s", Price_text(points[i]).c_str());
+        std::string price = Price_text(points[i]);
+        size_t back = n - 1 - i;
+        std::string when = back == 0 ? std::string("0") : "-" + num::Group0(int64_t(back));
+        if (!unit_txt.empty()) when += " " + unit_txt;
+        ImVec2 ps = ImGui::CalcTextSize(price.c_str()), ws = ImGui::CalcTextSize(when.c_str());
+        float bw = std::max(ps.x, ws.x) + pad * 2, bh = th * 2 + pad * 1.5f;
+        float bx = q.x + pad * 1.5f;
+        if (bx + bw > b.x - pad) bx = q.x - pad * 1.5f - bw;
+        bx = std::clamp(bx, a.x + pad, b.x - pad - bw);
+        float by = std::clamp(q.y - bh - pad, a.y + pad, b.y - pad - bh);
+        ImVec2 ba(bx, by), bb(bx + bw, by + bh);
+        Fill_round(d, ba, bb, col::card, 6 * scale);
+        d->AddRect(ba, bb, col::border, 6 * scale);
+        d->AddText(ImVec2(bx + pad, by + pad * 0.5f), col::text, price.c_str());
+        d->AddText(ImVec2(bx + pad, by + pad * 0.5f + th), col::muted, when.c_str());
     }
     ImGui::PopID();
+}
+
+namespace {
+
+ImU32 With_alpha(ImU32 c, int a) {
+    return (c & ~IM_COL32_A_MASK) | (ImU32(std::clamp(a, 0, 255)) << IM_COL32_A_SHIFT);
+}
+
+// A quarter of a rounded corner around centre c, from angle a0 to a1, with
+// an antialiased rim and no fringe on its straight sides (they meet the
+// rectangles beside it).
+void Corner(ImDrawList* d, ImVec2 c, float r, float a0, float a1, ImU32 col) {
+    const int n = std::clamp(int(r * 0.6f), 3, 12);
+    ImVec2 uv = ImGui::GetFontTexUvWhitePixel();
+    ImU32 clear = With_alpha(col, 0);
+    d->PrimReserve(n * 3 + n * 6, 1 + (n + 1) * 2);
+    ImDrawIdx base = ImDrawIdx(d->_VtxCurrentIdx);
+    d->PrimWriteVtx(c, uv, col);
+    for (int i = 0; i <= n; ++i) {
+        float t = a0 + (a1 - a0) * float(i) / float(n);
+        ImVec2 dir(std::cos(t), std::sin(t));
+        d->PrimWriteVtx(ImVec2(c.x + dir.x * (r - 0.5f), c.y + dir.y * (r - 0.5f)), uv, col);
+        d->PrimWriteVtx(ImVec2(c.x + dir.x * (r + 0.5f), c.y + dir.y * (r + 0.5f)), uv, clear);
+    }
+    for (int i = 0; i < n; ++i) {
+        ImDrawIdx in0 = ImDrawIdx(base + 1 + i * 2), out0 = ImDrawIdx(in0 + 1);
+        ImDrawIdx in1 = ImDrawIdx(in0 + 2), out1 = ImDrawIdx(in0 + 3);
+        d->PrimWriteIdx(base);
+        d->PrimWriteIdx(in0);
+        d->PrimWriteIdx(in1);
+        d->PrimWriteIdx(in0);
+        d->PrimWriteIdx(out0);
+        d->PrimWriteIdx(out1);
+        d->PrimWriteIdx(in0);
+        d->PrimWriteIdx(out1);
+        d->PrimWriteIdx(in1);
+    }
+}
+
+// A quad with one colour on its inner edge (p0, p1) fading to another on
+// its outer edge (q1, q0).
+void Fade_quad(ImDrawList* d, ImVec2 p0, ImVec2 p1, ImVec2 q1, ImVec2 q0, ImU32 in, ImU32 out) {
+    ImVec2 uv = ImGui::GetFontTexUvWhitePixel();
+    d->PrimReserve(6, 4);
+    ImDrawIdx i = ImDrawIdx(d->_VtxCurrentIdx);
+    d->PrimWriteVtx(p0, uv, in);
+    d->PrimWriteVtx(p1, uv, in);
+    d->PrimWriteVtx(q1, uv, out);
+    d->PrimWriteVtx(q0, uv, out);
+    d->PrimWriteIdx(i);
+    d->PrimWriteIdx(ImDrawIdx(i + 1));
+    d->PrimWriteIdx(ImDrawIdx(i + 2));
+    d->PrimWriteIdx(i);
+    d->PrimWriteIdx(ImDrawIdx(i + 2));
+    d->PrimWriteIdx(ImDrawIdx(i + 3));
+}
+
+ImVec2 Snap(ImVec2 p) {
+    return ImVec2(std::round(p.x), std::round(p.y));
+}
+
+}  // namespace
+
+void Fill_round(ImDrawList* d, ImVec2 a, ImVec2 b, ImU32 col, float r, ImDrawFlags corners) {
+    a = Snap(a);
+    b = Snap(b);
+    r = std::round(std::min({r, (b.x - a.x) * 0.5f, (b.y - a.y) * 0.5f}));
+    if (r < 1.0f || (corners & ImDrawFlags_RoundCornersMask_) == ImDrawFlags_RoundCornersNone) {
+        d->AddRectFilled(a, b, col);
+        return;
+    }
+    bool tl = corners & ImDrawFlags_RoundCornersTopLeft, tr = corners & ImDrawFlags_RoundCornersTopRight;
+    bool bl = corners & ImDrawFlags_RoundCornersBottomLeft,
+         br = corners & ImDrawFlags_RoundCornersBottomRight;
+    // The middle band runs the full height; the side bands stop at the
+    // rounded corners.
+    d->AddRectFilled(ImVec2(a.x + r, a.y), ImVec2(b.x - r, b.y), col);
+    d->AddRectFilled(ImVec2(a.x, a.y + (tl ? r : 0)), ImVec2(a.x + r, b.y - (bl ? r : 0)), col);
+    d->AddRectFilled(ImVec2(b.x - r, a.y + (tr ? r : 0)), ImVec2(b.x, b.y - (br ? r : 0)), col);
+    const float pi = IM_PI;
+    if (tl) Corner(d, ImVec2(a.x + r, a.y + r), r, pi, pi * 1.5f, col);
+    if (tr) Corner(d, ImVec2(b.x - r, a.y + r), r, pi * 1.5f, pi * 2.0f, col);
+    if (br) Corner(d, ImVec2(b.x - r, b.y - r), r, 0.0f, pi * 0.5f, col);
+    if (bl) Corner(d, ImVec2(a.x + r, b.y - r), r, pi * 0.5f, pi, col);
+}
+
+void Card_shadow(ImDrawList* d, ImVec2 a, ImVec2 b, float r, float side, float top, float bottom,
+                 ImU32 col) {
+    a = Snap(a);
+    b = Snap(b);
+    r = std::min({r, (b.x - a.x) * 0.5f, (b.y - a.y) * 0.5f});
+    ImU32 clear = With_alpha(col, 0);
+    // The straight runs of the ring.
+    Fade_quad(d, ImVec2(a.x + r, a.y), ImVec2(b.x - r, a.y), ImVec2(b.x - r, a.y - top),
+              ImVec2(a.x + r, a.y - top), col, clear);
+    Fade_quad(d, ImVec2(b.x - r, b.y), ImVec2(a.x + r, b.y), ImVec2(a.x + r, b.y + bottom),
+              ImVec2(b.x - r, b.y + bottom), col, clear);
+    Fade_quad(d, ImVec2(a.x, b.y - r), ImVec2(a.x, a.y + r), ImVec2(a.x - side, a.y + r),
+              ImVec2(a.x - side, b.y - r), col, clear);
+    Fade_quad(d, ImVec2(b.x, a.y + r), ImVec2(b.x, b.y - r), ImVec2(b.x + side, b.y - r),
+              ImVec2(b.x + side, a.y + r), col, clear);
+    // The corners: from the card's arc out to a wider one.
+    struct { ImVec2 c; float a0; float dy; } corners[] = {
+        {ImVec2(a.x + r, a.y + r), IM_PI, top},
+        {ImVec2(b.x - r, a.y + r), IM_PI * 1.5f, top},
+        {ImVec2(b.x - r, b.y - r), 0.0f, bottom},
+        {ImVec2(a.x + r, b.y - r), IM_PI * 0.5f, bottom},
+    };
+    const int n = 6;
+    for (const auto& k : corners)
+        for (int i = 0; i < n; ++i) {
+            float t0 = k.a0 + IM_PI * 0.5f * float(i) / n, t1 = k.a0 + IM_PI * 0.5f * float(i + 1) / n;
+            auto at = [&](float t, float ex, float ey) {
+                return ImVec2(k.c.x + std::cos(t) * (r + ex), k.c.y + std::sin(t) * (r + ey));
+            };
+            Fade_quad(d, at(t0, 0, 0), at(t1, 0, 0), at(t1, side, k.dy), at(t0, side, k.dy), col,
+                      clear);
+        }
+}
+
+void Fill_under(ImDrawList* d, const ImVec2* pts, int n, float base, ImU32 col) {
+    base = std::round(base);
+    // No soft edges: the pieces meet edge to edge, and the line drawn along
+    // the top covers the slanted one.
+    ImDrawListFlags was = d->Flags;
+    d->Flags &= ~ImDrawListFlags_AntiAliasedFill;
+    for (int i = 0; i + 1 < n; ++i) {
+        // On whole pixels, so that the pieces meet without a seam.
+        ImVec2 u(std::round(pts[i].x), pts[i].y), v(std::round(pts[i + 1].x), pts[i + 1].y);
+        if (v.x <= u.x) continue;
+        // A rectangle up to the lower of the two points, a triangle above it.
+        float low = std::max(u.y, v.y);
+        if (low < base) d->AddRectFilled(ImVec2(u.x, low), ImVec2(v.x, base), col);
+        ImVec2 corner = u.y > v.y ? ImVec2(v.x, u.y) : ImVec2(u.x, v.y);
+        if (std::fabs(u.y - v.y) > 0.01f) d->AddTriangleFilled(u, v, corner, col);
+    }
+    d->Flags = was;
+}
+
+void Fill_vertical_gradient(ImDrawList* d, ImVec2 a, ImVec2 b, ImU32 top, ImU32 bottom) {
+    // Bands a few pixels tall: no step shows, and each is one plain fill.
+    int bands = std::clamp(int((b.y - a.y) / 6.0f), 1, 256);
+    float h = (b.y - a.y) / float(bands);
+    for (int i = 0; i < bands; ++i) {
+        float y0 = std::round(a.y + h * float(i)), y1 = std::round(a.y + h * float(i + 1));
+        d->AddRectFilled(ImVec2(a.x, y0), ImVec2(b.x, y1),
+                         Mix(top, bottom, (float(i) + 0.5f) / float(bands)));
+    }
+}
+
+bool Popup_open() {
+    return ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId);
+}
+
+ImVec2 Window_size(const std::string& name) {
+    ImGuiWindow* w = ImGui::FindWindowByName(name.c_str());
+    return w ? w->Size : ImVec2(0, 0);
+}
+
+void Stack_windows(const std::vector<std::string>& bottom_to_top) {
+    for (const std::string& n : bottom_to_top)
+        if (ImGuiWindow* w = ImGui::FindWindowByName(n.c_str())) ImGui::BringWindowToDisplayFront(w);
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    for (const ImGuiPopupData& p : g.OpenPopupStack)
+        if (p.Window) ImGui::BringWindowToDisplayFront(p.Window);
+    std::vector<ImGuiWindow*> tips;
+    for (ImGuiWindow* w : g.Windows)
+        if ((w->Flags & ImGuiWindowFlags_Tooltip) && w->Active) tips.push_back(w);
+    for (ImGuiWindow* w : tips) ImGui::BringWindowToDisplayFront(w);
+}
+
+void Hide_current_window() {
+    ImGui::GetCurrentWindow()->Hidden = true;
+}
+
+bool Toggle_switch(const char* id, bool on, ImVec2 size) {
+    ImVec2 p = ImGui::GetCursorScreenPos();
+    ImGuiID iid = ImGui::GetID(id);
+    ImRect bb(p, ImVec2(p.x + size.x, p.y + size.y));
+    ImGui::ItemSize(size, std::max(0.0f, (size.y - ImGui::GetTextLineHeight()) * 0.5f));
+    if (!ImGui::ItemAdd(bb, iid)) return false;
+    bool hovered = false, held = false;
+    bool clicked = ImGui::ButtonBehavior(bb, iid, &hovered, &held);
+    ImDrawList* d = ImGui::GetWindowDrawList();
+    float r = size.y * 0.5f;
+    ImU32 track = on ? (hovered ? col::Rgb(66, 130, 230) : col::accent)
+                     : (hovered ? col::Rgb(190, 198, 210) : col::Rgb(205, 211, 221));
+    Fill_round(d, p, ImVec2(p.x + size.x, p.y + size.y), track, r);
+    float kx = on ? p.x + size.x - r : p.x + r;
+    d->AddCircleFilled(ImVec2(kx, p.y + r), r - size.y * 0.14f, IM_COL32_WHITE, 20);
+    ImGui::RenderNavHighlight(bb, iid);
+    return clicked;
 }
 
 }  // namespace ui

@@ -22,6 +22,9 @@ float Button_width(const std::string& text);
 // Text cut to a width, with an ellipsis when it does not fit.
 std::string Ellipsize(const std::string& text, float width);
 
+// A colour on its way to another: t = 0 is c, 1 is `with`.
+ImU32 Mix(ImU32 c, ImU32 with, float t);
+
 // Pictures inside the box [a, b].
 void Draw_star(ImDrawList* d, ImVec2 a, ImVec2 b, bool filled);
 void Draw_arrow(ImDrawList* d, ImVec2 a, ImVec2 b, bool up);
@@ -33,17 +36,54 @@ void Draw_smile(ImDrawList* d, ImVec2 a, ImVec2 b);
 void Draw_bolt(ImDrawList* d, ImVec2 a, ImVec2 b);
 void Draw_coin(ImDrawList* d, ImVec2 a, ImVec2 b);
 void Draw_globe(ImDrawList* d, ImVec2 a, ImVec2 b, ImU32 color);
+void Draw_calendar(ImDrawList* d, ImVec2 a, ImVec2 b);
+void Draw_person(ImDrawList* d, ImVec2 a, ImVec2 b);
 // A picture by the widget model's kind name; false for an unknown kind.
 bool Draw_picture(ImDrawList* d, ImVec2 a, ImVec2 b, const std::string& kind, int index);
 // The size a picture of that kind takes, in reference units.
 ImVec2 Picture_size(const std::string& kind);
 
-// A line chart with a grid, the lowest, middle and highest price on its
-// left axis and the latest price at its end.
-void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, float scale);
+// Large shapes drawn so that a software renderer fills them quickly: SDL's
+// fills an axis-aligned rectangle of one colour many times faster than any
+// other triangle, so a big shape is cut into such rectangles and a few small
+// pieces.
+//
+// A filled rectangle with rounded corners (the corners in `corners`).
+void Fill_round(ImDrawList* d, ImVec2 a, ImVec2 b, ImU32 col, float r,
+                ImDrawFlags corners = ImDrawFlags_RoundCornersAll);
+// A soft shadow around a rounded card, fading outward over `side`, `top`
+// and `bottom` pixels; nothing is drawn under the card itself.
+void Card_shadow(ImDrawList* d, ImVec2 a, ImVec2 b, float r, float side, float top, float bottom,
+                 ImU32 col);
+// The area between a line through `pts` and the level `base` below it.
+void Fill_under(ImDrawList* d, const ImVec2* pts, int n, float base, ImU32 col);
+// A rectangle filled top to bottom from one colour to another, in bands.
+void Fill_vertical_gradient(ImDrawList* d, ImVec2 a, ImVec2 b, ImU32 top, ImU32 bottom);
+
+// A line chart of weekly prices, the latest last: a grid, the lowest,
+// middle and highest price on its left axis, the weeks back from now along
+// its bottom (captioned `weeks`) and the latest price at its end.
+void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, float scale,
+                const std::string& weeks = {});
 
 // Price text for an axis: whole numbers with groups, small prices with
 // two decimals.
 std::string Price_text(float v);
+
+// ---- ImGui's internals, kept here so that a newer ImGui breaks one file ----
+
+// A drop-down list or another pop-up is open.
+bool Popup_open();
+// The size of a window as ImGui last laid it out; zero before its first frame.
+ImVec2 Window_size(const std::string& name);
+// The stacking of the frame's windows, bottom to top as named; the open
+// drop-down lists and the tooltips go above them all, so that a list
+// opened in a dialog is never hidden behind it.
+void Stack_windows(const std::vector<std::string>& bottom_to_top);
+// The window being drawn lays out its items but is not shown, nor hovered,
+// in this frame (as ImGui does with a window that fits its content).
+void Hide_current_window();
+// An on/off switch drawn as a track and a knob; true when clicked.
+bool Toggle_switch(const char* id, bool on, ImVec2 size);
 
 }  // namespace ui

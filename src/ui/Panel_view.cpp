@@ -6,12 +6,12 @@
 #include <cstring>
 #include <map>
 
-#include <imgui_internal.h>
 #include <vector>
 
 #include "core/History_chart.h"
 #include "platform/Number_format.h"
 #include "scenes/App.h"
+#include "scenes/Game_scene.h"
 #include "ui/History_view.h"
 
 namespace ui {
@@ -66,49 +66,33 @@ void Text_words(const std::string& text) {
     ImGui::TextUnformatted(out.c_str());
 }
 
+// Captions written over two lines ("+" above "Found a company") read as
+// one on a button.
+std::string One_line(const std::string& s) {
+    std::string out = s;
+    std::replace(out.begin(), out.end(), '\n', ' ');
+    return out;
+}
+
 void Draw_label(Label& l, View_ctx& c) {
     if (l.text.empty()) {
         ImGui::Dummy(ImVec2(0, 0));
         return;
     }
-    if (l.heading) {
-        ImGui::PushFont(c.st.fonts.bold);
-        ImGui::PushStyleColor(ImGuiCol_Text, l.color < 0   ? col::bad
-                                             : l.color > 0 ? col::good
-                                                           : col::navy);
-        Text_words(l.text);
-        ImGui::PopStyleColor();
-        ImGui::PopFont();
-    } else if (l.color != 0) {
-        ImGui::PushStyleColor(ImGuiCol_Text, l.color < 0 ? col::bad : col::good);
-        Text_words(l.text);
-        ImGui::PopStyleColor();
-    } else {
-        Text_words(l.text);
-    }
+    if (l.heading) ImGui::PushFont(c.st.fonts.bold);
+    ImGui::PushStyleColor(ImGuiCol_Text, Text_color(l.color, l.text, l.heading ? col::navy : col::text));
+    Text_words(l.text);
+    ImGui::PopStyleColor();
+    if (l.heading) ImGui::PopFont();
     Tooltip(l);
 }
 
 void Draw_toggle(Toggle& t, View_ctx& c) {
-    ImVec2 size(c.U(40), c.U(22));
-    ImVec2 p = ImGui::GetCursorScreenPos();
-    ImGuiID id = ImGui::GetID("##toggle");
-    ImRect bb(p, ImVec2(p.x + size.x, p.y + size.y));
-    ImGui::ItemSize(size, std::max(0.0f, (size.y - ImGui::GetTextLineHeight()) * 0.5f));
-    if (!ImGui::ItemAdd(bb, id)) return;
-    bool hovered = false, held = false;
-    if (ImGui::ButtonBehavior(bb, id, &hovered, &held)) {
+    if (Toggle_switch("##toggle", t.on, ImVec2(c.U(40), c.U(22)))) {
         bool v = !t.on;
         Toggle* tp = &t;
         c.Defer([tp, v] { tp->Set_on(v); });
     }
-    ImDrawList* d = ImGui::GetWindowDrawList();
-    float r = size.y * 0.5f;
-    ImU32 track = t.on ? (hovered ? col::Rgb(66, 130, 230) : col::accent)
-                       : (hovered ? col::Rgb(190, 198, 210) : col::Rgb(205, 211, 221));
-    d->AddRectFilled(p, ImVec2(p.x + size.x, p.y + size.y), track, r);
-    float kx = t.on ? p.x + size.x - r : p.x + r;
-    d->AddCircleFilled(ImVec2(kx, p.y + r), r - c.U(3), IM_COL32_WHITE, 20);
     Tooltip(t);
 }
 
@@ -123,6 +107,56 @@ void View_ctx::Click(Button& b) {
 void View_ctx::Click(std::function<void()> f) {
     app.audio.Play(Sound::Button);
     Defer(std::move(f));
+}
+
+int Amount_sign(const std::string& t) {
+    for (size_t i = 0; i < t.size(); ++i) {
+        // A sign opens an amount only at the start of a word: after a
+        // digit it joins a range ("0-4").
+        bool word_start = i == 0 || t[i - 1] == ' ' || t[i - 1] == ':' || t[i - 1] == '(';
+        if (!word_start) continue;
+        size_t n = 0;
+        int sign = 0;
+        if (t[i] == '-') {
+            n = 1;
+            sign = -1;
+        } else if (t.compare(i, 3, "\xE2\x88\x92") == 0) {  // the minus sign
+            n = 3;
+            sign = -1;
+        } else if (t[i] == '+') {
+            n = 1;
+            sign = 1;
+        }
+        if (sign != 0 && i + n < t.size() && t[i + n] >= '0' && t[i + n] <= '9') {
+            // A zero change is no gain nor loss.
+            bool zero = true;
+            for (size_t j = i + n; j < t.size() && zero; ++j) {
+                char ch = t[j];
+                if (ch >= '1' && ch <= '9') zero = false;
+                else if (!(ch == '0' || ch == '.' || ch == ',' || ch == ' ')) break;
+            }
+            return zero ? 0 : sign;
+        }
+    }
+    return 0;
+}
+
+ImU32 Text_color(int color, const std::string& text, ImU32 plain) {
+    int sign = color != 0 ? color : Amount_sign(text);
+    return sign < 0 ? col::bad : sign > 0 ? col::good : plain;
+}
+
+bool Is_help(const Label& l) {
+    return l.name.find("help") != std::string::npos && l.text.size() > 160;
+}
+
+void Note(View_ctx& c, const Widget& w, const std::string& suffix) {
+    Note(c, w, suffix, ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
+}
+
+void Note(View_ctx& c, const Widget& w, const std::string& suffix, ImVec2 min, ImVec2 max) {
+    if (!c.st.record_items) return;
+    c.st.items.push_back({&w, c.st.panel_name + "." + w.name + suffix, min, max});
 }
 
 void Register_view(const std::string& panel_name, View_fn fn) {
@@ -158,7 +192,8 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
     if (auto* l = dynamic_cast<Label*>(&w)) {
         Draw_label(*l, c);
     } else if (auto* b = dynamic_cast<Button*>(&w)) {
-        if (Push_button("##btn", b->caption, ImVec2(width, 0), Button_kind(*b))) c.Click(*b);
+        if (Push_button("##btn", One_line(b->caption), ImVec2(width, 0), Button_kind(*b)))
+            c.Click(*b);
         Tooltip(*b);
     } else if (auto* s = dynamic_cast<Slider*>(&w)) {
         float v = s->value;
@@ -190,6 +225,10 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
                                   ? d->options[size_t(d->value)]
                                   : d->caption;
         ImGui::SetNextItemWidth(full);
+        // The box's place, noted before the list may open over it.
+        ImVec2 box = ImGui::GetCursorScreenPos();
+        Note(c, *d, {}, box,
+             ImVec2(box.x + ImGui::CalcItemWidth(), box.y + ImGui::GetFrameHeight()));
         if (ImGui::BeginCombo("##combo", preview.c_str())) {
             for (size_t i = 0; i < d->options.size(); ++i) {
                 ImGui::PushID(int(i));
@@ -198,6 +237,7 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
                     int v = int(i);
                     c.Defer([d, v] { d->Set_value(v); });
                 }
+                Note(c, *d, "[" + std::to_string(i) + "]");
                 if (sel) ImGui::SetItemDefaultFocus();
                 ImGui::PopID();
             }
@@ -235,14 +275,16 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
         Tooltip(*im);
     } else if (auto* ch = dynamic_cast<Chart*>(&w)) {
         float cw = width > 0 ? width : ImGui::GetContentRegionAvail().x;
+        auto* g = dynamic_cast<Game_scene*>(&c.app.Current());
         Line_chart("##chart", ch->data.points, ImVec2(std::max(cw, c.U(120)), c.U(170)),
-                   c.st.scale);
+                   c.st.scale, g ? g->text.weeks : std::string());
         Tooltip(*ch);
     } else if (auto* hc = dynamic_cast<History_chart*>(&w)) {
         float cw = width > 0 ? width : ImGui::GetContentRegionAvail().x;
         Draw_history_chart(*hc, c, ImVec2(cw, c.U(180)));
     }
     if (disabled) ImGui::EndDisabled();
+    if (!dynamic_cast<Dropdown*>(&w)) Note(c, w);
     ImGui::PopID();
 }
 
@@ -273,7 +315,7 @@ Cell_size Natural_size(const Widget& w, View_ctx& c) {
         return {want, std::min(want, std::max(word, c.U(40)))};
     }
     if (auto* b = dynamic_cast<const Button*>(&w)) {
-        float bw = Button_width(b->caption);
+        float bw = Button_width(One_line(b->caption));
         return {bw, bw};
     }
     if (auto* im = dynamic_cast<const Image*>(&w)) {
@@ -302,118 +344,161 @@ bool Is_figure(const Widget& w) {
 
 }  // namespace
 
-void Draw_list(List_base& l, View_ctx& c, const std::vector<Label*>& heads) {
+namespace {
+
+// A list laid out as a table: which of its lines' widgets fill which
+// column, where the column names start, how wide each column is, and which
+// columns hold figures (flush right, on one line).
+struct List_layout {
+    std::vector<std::vector<Widget*>> rows;
+    size_t cols = 1;
+    size_t head_at = 0;
+    std::vector<float> width;
+    std::vector<bool> figure, any;
+};
+
+// Every column gets its widest cell while the line has room, and the room
+// left spreads over them so that the table spans the card; when there is
+// not enough, the widest texts wrap first (never inside a word) and the
+// short ones stay whole.
+std::vector<float> Column_widths(const std::vector<Cell_size>& size, float avail) {
+    std::vector<float> width(size.size());
+    float want = 0;
+    for (const auto& s : size) want += s.want;
+    if (want <= avail) {
+        float extra = (avail - want) / float(size.size());
+        for (size_t k = 0; k < size.size(); ++k) width[k] = size[k].want + extra;
+        return width;
+    }
+    float lo = 0, hi = 0;
+    for (const auto& s : size) hi = std::max(hi, s.want);
+    for (int it = 0; it < 30; ++it) {
+        float cap = (lo + hi) * 0.5f, sum = 0;
+        for (const auto& s : size) sum += std::max(s.least, std::min(s.want, cap));
+        (sum > avail ? hi : lo) = cap;
+    }
+    for (size_t k = 0; k < size.size(); ++k)
+        width[k] = std::max(size[k].least, std::min(size[k].want, lo));
+    return width;
+}
+
+List_layout Lay_out_list(List_base& l, View_ctx& c, const std::vector<Label*>& heads) {
+    List_layout t;
     size_t n = l.Size();
-    if (n == 0) return;
     // The lines' visible widgets fill the columns in order.
-    std::vector<std::vector<Widget*>> rows(n);
-    size_t cols = heads.size();
+    t.rows.resize(n);
+    t.cols = heads.size();
     for (size_t i = 0; i < n; ++i) {
         auto& line = const_cast<Widget_group&>(l.Line(i));
         for (Widget* w : line.Widgets())
-            if (w->visible) rows[i].push_back(w);
-        cols = std::max(cols, rows[i].size());
+            if (w->visible) t.rows[i].push_back(w);
+        t.cols = std::max(t.cols, t.rows[i].size());
     }
-    cols = std::clamp<size_t>(cols, 1, 64);
+    t.cols = std::clamp<size_t>(t.cols, 1, 64);
     // Column names start over the first column that is not a picture: an
     // arrow or a car before a name needs no title.
-    size_t head_at = 0;
-    if (!heads.empty() && !rows[0].empty())
-        while (head_at + heads.size() < cols && head_at < rows[0].size() &&
-               dynamic_cast<Image*>(rows[0][head_at]))
-            ++head_at;
-    std::vector<Cell_size> size(cols);
-    std::vector<bool> figure(cols, true), any(cols, false);
-    auto fit = [&](size_t k, const Widget& w) {
-        Cell_size s = Natural_size(w, c);
+    if (!heads.empty() && !t.rows[0].empty())
+        while (t.head_at + heads.size() < t.cols && t.head_at < t.rows[0].size() &&
+               dynamic_cast<Image*>(t.rows[0][t.head_at]))
+            ++t.head_at;
+    std::vector<Cell_size> size(t.cols);
+    t.figure.assign(t.cols, true);
+    t.any.assign(t.cols, false);
+    auto fit = [&](size_t k, Cell_size s) {
         size[k].want = std::max(size[k].want, s.want);
         size[k].least = std::max(size[k].least, s.least);
     };
-    for (const auto& r : rows)
-        for (size_t k = 0; k < r.size() && k < cols; ++k) {
-            fit(k, *r[k]);
+    for (const auto& r : t.rows)
+        for (size_t k = 0; k < r.size() && k < t.cols; ++k) {
+            fit(k, Natural_size(*r[k], c));
             if (auto* lb = dynamic_cast<Label*>(r[k]); lb && lb->text.empty()) continue;
-            any[k] = true;
-            figure[k] = figure[k] && Is_figure(*r[k]);
+            t.any[k] = true;
+            t.figure[k] = t.figure[k] && Is_figure(*r[k]);
         }
-    for (size_t h = 0; h < heads.size() && head_at + h < cols; ++h) {
-        float hw = ImGui::CalcTextSize(heads[h]->text.c_str()).x;
-        size[head_at + h].want = std::max(size[head_at + h].want, hw);
-    }
-    // Every column gets its widest cell while the line has room; when it has
-    // not, the widest texts wrap first and the short ones stay whole.
+    // A column is at least as wide as its name's longest word.
+    for (size_t h = 0; h < heads.size() && t.head_at + h < t.cols; ++h)
+        fit(t.head_at + h, Natural_size(*heads[h], c));
+    // Each cell is padded on both sides, and the table on its outer edges.
     float pad = ImGui::GetStyle().CellPadding.x * 2;
-    float avail = ImGui::GetContentRegionAvail().x - pad * float(cols) - 1;
-    float want = 0;
-    for (const auto& s : size) want += s.want;
-    std::vector<float> width(cols);
-    if (want <= avail) {
-        // The room left spreads over the columns, so the table spans the card.
-        float extra = (avail - want) / float(cols);
-        for (size_t k = 0; k < cols; ++k) width[k] = size[k].want + extra;
-    } else {
-        float lo = 0, hi = 0;
-        for (const auto& s : size) hi = std::max(hi, s.want);
-        for (int it = 0; it < 30; ++it) {
-            float cap = (lo + hi) * 0.5f, sum = 0;
-            for (const auto& s : size) sum += std::max(s.least, std::min(s.want, cap));
-            (sum > avail ? hi : lo) = cap;
+    t.width = Column_widths(size, ImGui::GetContentRegionAvail().x - pad * float(t.cols + 1) - 1);
+    return t;
+}
+
+// A figure stands flush right in its column.
+void Flush_right(const List_layout& t, size_t k, float w) {
+    if (t.figure[k] && t.any[k])
+        ImGui::SetCursorPosX(ImGui::GetCursorPosX() +
+                             std::max(0.0f, ImGui::GetContentRegionAvail().x - w));
+}
+
+// The column names; a name wider than its column wraps between its words.
+void Draw_list_head(const List_layout& t, const std::vector<Label*>& heads) {
+    ImGui::TableNextRow(ImGuiTableRowFlags_Headers);
+    ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
+    for (size_t h = 0; h < heads.size() && t.head_at + h < t.cols; ++h) {
+        size_t k = t.head_at + h;
+        ImGui::TableSetColumnIndex(int(k));
+        const std::string& text = heads[h]->text;
+        float w = ImGui::CalcTextSize(text.c_str()).x;
+        if (w <= t.width[k]) {
+            Flush_right(t, k, w);
+            ImGui::TextUnformatted(text.c_str());
+        } else {
+            Text_words(text);
         }
-        for (size_t k = 0; k < cols; ++k)
-            width[k] = std::max(size[k].least, std::min(size[k].want, lo));
+        Tooltip(*heads[h]);
     }
+    ImGui::PopStyleColor();
+}
+
+void Draw_list_row(const List_layout& t, size_t i, View_ctx& c) {
+    const auto& row = t.rows[i];
+    ImGui::TableNextRow();
+    ImGui::PushID(int(i));
+    // Texts sit on the buttons' line when the row has any; a row of texts
+    // alone stays compact. ImGui lowers a whole row to the buttons' text line
+    // without counting that in the row's height: a row with a text that
+    // wraps keeps its texts at the top, so no line falls outside it.
+    bool framed = std::any_of(row.begin(), row.end(), [](const Widget* w) {
+        return !dynamic_cast<const Label*>(w) && !dynamic_cast<const Image*>(w);
+    });
+    for (size_t k = 0; framed && k < row.size() && k < t.cols; ++k)
+        if (auto* lw = dynamic_cast<const Label*>(row[k]);
+            lw && ImGui::CalcTextSize(lw->text.c_str()).x > t.width[k])
+            framed = false;
+    for (size_t k = 0; k < row.size() && k < t.cols; ++k) {
+        Widget& w = *row[k];
+        ImGui::TableSetColumnIndex(int(k));
+        if (framed) ImGui::AlignTextToFramePadding();
+        if (t.figure[k] && t.any[k]) {
+            // A figure stays on one line, flush right.
+            auto& lb = static_cast<Label&>(w);
+            Flush_right(t, k, ImGui::CalcTextSize(lb.text.c_str()).x);
+            ImGui::PushStyleColor(ImGuiCol_Text, Text_color(lb.color, lb.text, col::text));
+            ImGui::TextUnformatted(lb.text.c_str());
+            ImGui::PopStyleColor();
+            Tooltip(lb);
+        } else {
+            Draw_widget(w, c);
+        }
+    }
+    ImGui::PopID();
+}
+
+}  // namespace
+
+void Draw_list(List_base& l, View_ctx& c, const std::vector<Label*>& heads) {
+    if (l.Size() == 0) return;
+    List_layout t = Lay_out_list(l, c, heads);
     ImGui::PushID(&l);
     ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH |
                             ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_PadOuterX;
-    if (ImGui::BeginTable("##list", int(cols), flags)) {
-        for (size_t k = 0; k < cols; ++k)
+    if (ImGui::BeginTable("##list", int(t.cols), flags)) {
+        for (size_t k = 0; k < t.cols; ++k)
             ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed,
-                                    std::max(1.0f, width[k]));
-        auto right = [&](size_t k, float w) {
-            if (figure[k] && any[k])
-                ImGui::SetCursorPosX(ImGui::GetCursorPosX() +
-                                     std::max(0.0f, ImGui::GetContentRegionAvail().x - w));
-        };
-        if (!heads.empty()) {
-            ImGui::TableNextRow(ImGuiTableRowFlags_Headers);
-            ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
-            for (size_t h = 0; h < heads.size() && head_at + h < cols; ++h) {
-                ImGui::TableSetColumnIndex(int(head_at + h));
-                const std::string& t = heads[h]->text;
-                right(head_at + h, ImGui::CalcTextSize(t.c_str()).x);
-                ImGui::TextUnformatted(t.c_str());
-                Tooltip(*heads[h]);
-            }
-            ImGui::PopStyleColor();
-        }
-        for (size_t i = 0; i < n; ++i) {
-            ImGui::TableNextRow();
-            ImGui::PushID(int(i));
-            // Texts sit on the buttons' line when the row has any; a row of
-            // texts alone stays compact.
-            bool framed = std::any_of(rows[i].begin(), rows[i].end(), [](const Widget* w) {
-                return !dynamic_cast<const Label*>(w) && !dynamic_cast<const Image*>(w);
-            });
-            for (size_t k = 0; k < rows[i].size() && k < cols; ++k) {
-                Widget& w = *rows[i][k];
-                ImGui::TableSetColumnIndex(int(k));
-                if (framed) ImGui::AlignTextToFramePadding();
-                if (figure[k] && any[k]) {
-                    // A figure stays on one line, flush right.
-                    auto& lb = static_cast<Label&>(w);
-                    right(k, ImGui::CalcTextSize(lb.text.c_str()).x);
-                    ImGui::PushStyleColor(ImGuiCol_Text, lb.color < 0   ? col::bad
-                                                         : lb.color > 0 ? col::good
-                                                                        : col::text);
-                    ImGui::TextUnformatted(lb.text.c_str());
-                    ImGui::PopStyleColor();
-                    Tooltip(lb);
-                } else {
-                    Draw_widget(w, c);
-                }
-            }
-            ImGui::PopID();
-        }
+                                    std::max(1.0f, t.width[k]));
+        if (!heads.empty()) Draw_list_head(t, heads);
+        for (size_t i = 0; i < t.rows.size(); ++i) Draw_list_row(t, i, c);
         ImGui::EndTable();
     }
     ImGui::PopID();
@@ -423,6 +508,33 @@ void Draw_list(List_base& l, View_ctx& c) {
     Draw_list(l, c, {});
 }
 
+namespace {
+
+void Draw_folded_help(Label& h, View_ctx& c, bool first) {
+    if (!first) ImGui::Dummy(ImVec2(0, c.U(4)));
+    ImGui::PushID(&h);
+    bool open = c.st.help_open.count(&h) != 0;
+    if (Push_button("##help", "?", ImVec2(c.U(34), 0), open ? Btn::Primary : Btn::Neutral)) {
+        Ui_state* sp = &c.st;
+        const Label* hp = &h;
+        c.Click([sp, hp, open] {
+            if (open)
+                sp->help_open.erase(hp);
+            else
+                sp->help_open.insert(hp);
+        });
+    }
+    Note(c, h);
+    if (open) {
+        ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
+        ImGui::TextWrapped("%s", h.text.c_str());
+        ImGui::PopStyleColor();
+    }
+    ImGui::PopID();
+}
+
+}  // namespace
+
 void Draw_widgets(Widget_group& g, View_ctx& c) {
     const auto& ws = g.Widgets();
     const auto& ls = g.Lists();
@@ -431,7 +543,6 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
     std::vector<std::vector<Label*>> heads(ls.size());
     std::vector<bool> in_head(ws.size(), false);
     for (size_t k = 0; k < ls.size(); ++k) {
-        if (ls[k]->Size() == 0) continue;
         size_t end = std::min(ls[k]->position, ws.size());
         std::vector<size_t> run;
         for (size_t j = end; j-- > 0;) {
@@ -442,6 +553,12 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
             if (!lb->same_line) break;
         }
         if (run.size() < 2 || ws[run.back()]->same_line) continue;
+        // A list with no lines shows no column names over nothing: its
+        // panel's count ("Bonds held: 0/5") already says it is empty.
+        if (ls[k]->Size() == 0) {
+            for (size_t r : run) in_head[r] = true;
+            continue;
+        }
         size_t cols = 0;
         for (size_t i = 0; i < ls[k]->Size(); ++i) {
             size_t v = 0;
@@ -459,6 +576,20 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
     bool amount_label = false;
     for (const Widget* w : ws)
         if (auto* lb = dynamic_cast<const Label*>(w); lb && !lb->heading) amount_label = true;
+    // Long explanations come after what the panel is for, folded behind a
+    // "?", when there is anything else to show.
+    std::vector<Label*> helps;
+    size_t others = 0;
+    for (Widget* w : ws) {
+        if (!w->visible) continue;
+        auto* lb = dynamic_cast<Label*>(w);
+        if (lb && Is_help(*lb))
+            helps.push_back(lb);
+        else if (!(lb && lb->text.empty()))
+            ++others;
+    }
+    for (const List_base* l : ls) others += l->Size();
+    if (others < 3) helps.clear();
     size_t li = 0;
     bool first = true;
     const Widget* prev = nullptr;
@@ -473,6 +604,7 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
         if (i == ws.size()) break;
         Widget& w = *ws[i];
         if (!w.visible || in_head[i]) continue;
+        if (std::find(helps.begin(), helps.end(), ws[i]) != helps.end()) continue;
         // Is the next visible widget on this line? Then a value widget leaves it room.
         bool next_same = false;
         for (size_t j = i + 1; j < ws.size(); ++j)
@@ -487,10 +619,13 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
         float line_end = ImGui::GetWindowPos().x + ImGui::GetContentRegionMax().x;
         float room =
             first ? 0 : line_end - ImGui::GetItemRectMax().x - ImGui::GetStyle().ItemSpacing.x;
-        float known = button ? Button_width(button->caption)
+        auto* label = dynamic_cast<Label*>(&w);
+        // A text may wrap, but never inside a word.
+        float known = button ? Button_width(One_line(button->caption))
                       : image && Picture_size(image->kind).x >= 30
                           ? c.U(Picture_size(image->kind).x)
-                          : 0;
+                      : label && !label->text.empty() ? Natural_size(*label, c).least
+                                                      : 0;
         // Buttons in a row share a line while they fit: a dialog's answers
         // sit side by side without every panel asking for it.
         bool flows =
@@ -523,13 +658,17 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
         first = false;
         prev = &w;
     }
+    for (Label* h : helps) Draw_folded_help(*h, c, first);
 }
 
 void Draw_panel(Panel& p, View_ctx& c) {
+    std::string outer = std::move(c.st.panel_name);
+    c.st.panel_name = p.name;
     if (const View_fn* v = Find_view(p.name))
         (*v)(p, c);
     else
         Draw_widgets(p, c);
+    c.st.panel_name = std::move(outer);
 }
 
 }  // namespace ui

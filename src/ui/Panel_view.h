@@ -5,6 +5,7 @@
 // view under its name; the generic one is used otherwise.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Ui_model.h"
@@ -40,6 +41,41 @@ void Draw_widget(Widget& w, View_ctx& c, float width = 0, bool slider_value = tr
 void Draw_list(List_base& l, View_ctx& c);
 // A list under a row of column names: the names head its columns.
 void Draw_list(List_base& l, View_ctx& c, const std::vector<Label*>& heads);
+
+// Notes where the last item drawn for a widget lies (see Ui_state::items).
+void Note(View_ctx& c, const Widget& w, const std::string& suffix = {});
+void Note(View_ctx& c, const Widget& w, const std::string& suffix, ImVec2 min, ImVec2 max);
+
+// Lets the generic view draw only some widgets of a group for a moment; the
+// others get their own layout, or are left out on this screen.
+class Only_shown {
+public:
+    template <class Keep>
+    Only_shown(Widget_group& g, Keep keep) {
+        for (Widget* w : g.Widgets()) {
+            saved_.emplace_back(w, w->visible);
+            if (!keep(w)) w->visible = false;
+        }
+    }
+    ~Only_shown() {
+        for (auto& [w, v] : saved_) w->visible = v;
+    }
+    Only_shown(const Only_shown&) = delete;
+    Only_shown& operator=(const Only_shown&) = delete;
+
+private:
+    std::vector<std::pair<Widget*, bool>> saved_;
+};
+
+// The sign of the first amount a text carries: -1 for "-1,250" or
+// "(-7.00%/week)", +1 for "+5", 0 when it has none ("10-20" is a range,
+// not a negative number). Gains and losses read in the same colours everywhere.
+int Amount_sign(const std::string& text);
+// The colour of a text the view draws: the controller's, else its amount's.
+ImU32 Text_color(int color, const std::string& text, ImU32 plain);
+
+// A long explanation that folds behind a "?" when its panel has more to show.
+bool Is_help(const Label& l);
 
 // How a button looks, from what it does: close and cancel buttons are
 // quiet, bankruptcy is red, the rest are the accent colour.

@@ -7,8 +7,6 @@
 #include <map>
 #include <set>
 
-#include <imgui_internal.h>
-
 #include "core/History_chart.h"
 #include "core/Messages.h"
 #include "platform/Number_format.h"
@@ -29,7 +27,6 @@ constexpr float kStatusH = 44;
 constexpr float kSideW = 178;
 constexpr float kMargin = 10;
 
-const char* const kGameName = "Weekly Fortune";
 
 ImDrawList* Dl() {
     return ImGui::GetWindowDrawList();
@@ -46,11 +43,14 @@ bool Begin_screen(const char* id, Ui_state& st, ImU32 bg) {
     bool open = ImGui::Begin(
         id, nullptr,
         ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-            ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoScrollWithMouse);
+            ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoScrollWithMouse |
+            (bg == col::screen ? ImGuiWindowFlags_NoBackground : 0));
     ImGui::PopStyleColor();
     ImGui::PopStyleVar(3);
     return open;
 }
+
+const char* const kSheet_id = "##modal_sheet";
 
 // While a dialog is open, a dim sheet lies between the screen and the
 // dialogs: the screen shows through but takes no clicks.
@@ -60,11 +60,9 @@ void Modal_sheet(Ui_state& st) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
     ImGui::PushStyleColor(ImGuiCol_WindowBg, col::Rgb(15, 23, 42, 110));
-    ImGui::Begin("##modal_sheet", nullptr,
+    ImGui::Begin(kSheet_id, nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing);
-    // The stacking is ours: the sheet, then the dialogs in the order they opened.
-    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
     ImGui::End();
     ImGui::PopStyleColor();
     ImGui::PopStyleVar(2);
@@ -74,7 +72,7 @@ void Modal_sheet(Ui_state& st) {
 void Backdrop(Ui_state& st) {
     ImDrawList* d = Dl();
     ImVec2 v = st.view;
-    d->AddRectFilledMultiColor(ImVec2(0, 0), v, col::navy, col::navy, col::teal, col::teal);
+    Fill_vertical_gradient(d, ImVec2(0, 0), v, col::navy, col::teal);
     float s = st.scale;
     std::vector<ImVec2> pts;
     for (int i = 0; i <= 40; ++i) {
@@ -83,9 +81,7 @@ void Backdrop(Ui_state& st) {
                   std::sin(t * 41.0f) * 7.0f * s;
         pts.push_back(ImVec2(v.x * t, y));
     }
-    for (size_t i = 0; i + 1 < pts.size(); ++i)
-        d->AddQuadFilled(pts[i], pts[i + 1], ImVec2(pts[i + 1].x, v.y), ImVec2(pts[i].x, v.y),
-                         col::Rgb(255, 255, 255, 14));
+    Fill_under(d, pts.data(), int(pts.size()), v.y, col::Rgb(255, 255, 255, 14));
     d->AddPolyline(pts.data(), int(pts.size()), col::Rgb(120, 230, 170, 90), 0, 3.0f * s);
     for (int i = 1; i < 6; ++i) {
         float y = v.y * float(i) / 6.0f;
@@ -95,13 +91,13 @@ void Backdrop(Ui_state& st) {
 
 void Title(Ui_state& st, float y) {
     ImGui::PushFont(st.fonts.title);
-    ImVec2 ts = ImGui::CalcTextSize(kGameName);
+    ImVec2 ts = ImGui::CalcTextSize(kGame_name);
     float icon = ts.y * 0.8f;
     float x = (st.view.x - ts.x - icon - st.U(12)) * 0.5f;
     Draw_coin(Dl(), ImVec2(x, y + ts.y * 0.1f), ImVec2(x + icon, y + ts.y * 0.1f + icon));
     Dl()->AddText(ImVec2(x + icon + st.U(12) + st.U(2), y + st.U(3)), col::Rgb(0, 0, 0, 80),
-                  kGameName);
-    Dl()->AddText(ImVec2(x + icon + st.U(12), y), IM_COL32_WHITE, kGameName);
+                  kGame_name);
+    Dl()->AddText(ImVec2(x + icon + st.U(12), y), IM_COL32_WHITE, kGame_name);
     ImGui::PopFont();
 }
 
@@ -115,6 +111,7 @@ void Small_text(Ui_state& st, ImVec2 pos, ImU32 color, const std::string& s) {
 
 void Draw_menu(Menu_scene& m, View_ctx& c) {
     Ui_state& st = c.st;
+    st.panel_name = m.menu.name;
     if (Begin_screen("##menu", st, col::navy)) {
         Backdrop(st);
         float title_y = st.U(44);
@@ -136,11 +133,14 @@ void Draw_menu(Menu_scene& m, View_ctx& c) {
                 ImGui::SetCursorScreenPos(
                     ImVec2((st.view.x - w) * 0.5f, top + float(i) * (h + gap)));
                 ImGui::PushID(&b);
-                Btn kind = &b == &m.menu.new_game_btn   ? Btn::Success
-                           : &b == &m.menu.continue_btn ? Btn::Primary
-                                                        : Btn::Menu;
+                // Continue leads only when there is a game to continue.
+                bool saved = c.app.prefs.Has_key("Saved");
+                Btn kind = &b == &m.menu.new_game_btn                ? Btn::Success
+                           : &b == &m.menu.continue_btn && saved ? Btn::Primary
+                                                                 : Btn::Menu;
                 if (!b.interactable) ImGui::BeginDisabled();
                 if (Push_button("##menu_btn", b.caption, ImVec2(w, h), kind)) c.Click(b);
+                Note(c, b);
                 if (!b.interactable) ImGui::EndDisabled();
                 ImGui::PopID();
             }
@@ -157,15 +157,71 @@ void Draw_menu(Menu_scene& m, View_ctx& c) {
 
 // ---- game screen -----------------------------------------------------------
 
+// The digits of a figure, with its sign, whatever marks the language groups
+// it with: "-1,250" and "−1 250" read -1250, "70%" 70.
+std::string Digits(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        char ch = s[i];
+        bool minus = ch == '-' || s.compare(i, 3, "\xE2\x88\x92") == 0;  // or the minus sign
+        if (ch >= '0' && ch <= '9')
+            out += ch;
+        else if (minus && out.empty())
+            out = "-";
+    }
+    return out.empty() || out == "-" ? std::string("0") : out;
+}
+
+// A tooltip with a name in bold and, below it, what the thing is for.
+void Rich_tooltip(View_ctx& c, const std::string& name, const std::string& about) {
+    ImGui::BeginTooltip();
+    ImGui::PushTextWrapPos(c.U(340));
+    if (!name.empty()) {
+        ImGui::PushFont(c.st.fonts.bold);
+        ImGui::TextUnformatted(name.c_str());
+        ImGui::PopFont();
+    }
+    if (!about.empty()) ImGui::TextWrapped("%s", about.c_str());
+    ImGui::PopTextWrapPos();
+    ImGui::EndTooltip();
+}
+
+// How long a figure of the status bar glows after it changed.
+constexpr double kFlash_seconds = 1.2;
+
+// A chip's figure glows green when it rose and red when it fell, for a
+// moment after a week or a purchase, so the player sees what moved.
+ImU32 Chip_face(Ui_state& st, const char* id, const std::string& value, bool bad) {
+    ImU32 base = bad ? col::Rgb(150, 40, 48) : col::navy_light;
+    double now = ImGui::GetTime();
+    auto& f = st.flashes[id];
+    if (f.value != value) {
+        int64_t before = 0, after = 0;
+        bool known = !f.value.empty() && num::Parse_long(Digits(f.value), before) &&
+                     num::Parse_long(Digits(value), after);
+        if (known && before != after) {
+            f.rose = after > before;
+            f.since = now;
+        }
+        f.value = value;
+    }
+    double t = (now - f.since) / kFlash_seconds;
+    if (t < 0 || t >= 1) return base;
+    st.flash_until = std::max(st.flash_until, f.since + kFlash_seconds);
+    return Mix(f.rose ? col::success : col::danger, base, float(t * t));
+}
+
+// A chip of the status bar: an icon and a figure, and what it is in a tooltip.
 void Stat_chip(View_ctx& c, ImVec2& pos, const char* id, void (*icon)(ImDrawList*, ImVec2, ImVec2),
-               const std::string& value, const std::string& tip, bool bad) {
+               const std::string& value, const std::string& name, const std::string& about,
+               bool bad) {
     Ui_state& st = c.st;
     ImGui::PushFont(st.fonts.bold);
     ImVec2 ts = ImGui::CalcTextSize(value.c_str());
     float ih = st.U(18), pad = st.U(9), h = st.U(30);
     ImVec2 a(pos.x, pos.y + (st.U(kStatusH) - h) * 0.5f);
     ImVec2 b(a.x + pad + ih + st.U(7) + ts.x + pad, a.y + h);
-    Dl()->AddRectFilled(a, b, bad ? col::Rgb(150, 40, 48) : col::navy_light, h * 0.5f);
+    Fill_round(Dl(), a, b, Chip_face(st, id, value, bad), h * 0.5f);
     icon(Dl(), ImVec2(a.x + pad, a.y + (h - ih) * 0.5f),
          ImVec2(a.x + pad + ih, a.y + (h + ih) * 0.5f));
     Dl()->AddText(ImVec2(a.x + pad + ih + st.U(7), a.y + (h - ts.y) * 0.5f), col::on_dark,
@@ -173,7 +229,7 @@ void Stat_chip(View_ctx& c, ImVec2& pos, const char* id, void (*icon)(ImDrawList
     ImGui::PopFont();
     ImGui::SetCursorScreenPos(a);
     ImGui::InvisibleButton(id, ImVec2(b.x - a.x, h));
-    if (!tip.empty() && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", tip.c_str());
+    if ((!name.empty() || !about.empty()) && ImGui::IsItemHovered()) Rich_tooltip(c, name, about);
     pos.x = b.x + st.U(8);
 }
 
@@ -184,6 +240,56 @@ void Star_icon(ImDrawList* d, ImVec2 a, ImVec2 b) {
     Draw_star(d, a, b, true);
 }
 
+// The calendar: the date as the player reads it ("Week 4, January 2025")
+// over the character's age; in a narrow window the month and the year.
+void Date_chip(Game_scene& g, View_ctx& c, ImVec2& pos, float right) {
+    Ui_state& st = c.st;
+    const auto& t = g.text;
+    std::string date = t.Date(g.V.week + 1, g.V.month, g.V.year);
+    std::string month = g.V.month >= 0 && size_t(g.V.month) < t.months.size()
+                            ? t.months[size_t(g.V.month)]
+                            : std::string();
+    std::string short_date = (month.empty() ? "" : month + " ") + num::Int(g.V.year);
+    std::string age =
+        t.pers_age.empty() ? num::Int(g.V.age) : t.Labelled(t.pers_age, num::Int(g.V.age));
+    float h = st.U(34), pad = st.U(10), ih = st.U(18);
+    ImGui::PushFont(st.fonts.small);
+    float sh = ImGui::GetTextLineHeight(), aw = ImGui::CalcTextSize(age.c_str()).x;
+    ImVec2 a(pos.x, (st.U(kStatusH) - h) * 0.5f);
+    // The widest form that fits: with the icon and the whole date, without
+    // the icon, then with the month and the year only.
+    struct Form { const std::string* when; bool icon; };
+    const Form forms[] = {{&date, true}, {&date, false}, {&short_date, true}, {&short_date, false}};
+    const Form* chosen = nullptr;
+    float width = 0;
+    for (const Form& f : forms) {
+        width = pad * 2 + std::max(ImGui::CalcTextSize(f.when->c_str()).x, aw) +
+                (f.icon ? ih + st.U(8) : 0);
+        if (a.x + width <= right) {
+            chosen = &f;
+            break;
+        }
+    }
+    if (chosen) {
+        ImVec2 b(a.x + width, a.y + h);
+        Fill_round(Dl(), a, b, col::navy_light, h * 0.5f);
+        float tx = a.x + pad;
+        if (chosen->icon) {
+            Draw_calendar(Dl(), ImVec2(tx, a.y + (h - ih) * 0.5f),
+                          ImVec2(tx + ih, a.y + (h + ih) * 0.5f));
+            tx += ih + st.U(8);
+        }
+        float y0 = a.y + (h - 2 * sh) * 0.5f;
+        Dl()->AddText(ImVec2(tx, y0), col::on_dark, chosen->when->c_str());
+        Dl()->AddText(ImVec2(tx, y0 + sh), col::on_dark_muted, age.c_str());
+        ImGui::SetCursorScreenPos(a);
+        ImGui::InvisibleButton("##date", ImVec2(b.x - a.x, h));
+        if (ImGui::IsItemHovered()) Rich_tooltip(c, date, age);
+        pos.x = b.x + st.U(8);
+    }
+    ImGui::PopFont();
+}
+
 void Draw_status(Game_scene& g, View_ctx& c) {
     Ui_state& st = c.st;
     ImDrawList* d = Dl();
@@ -192,19 +298,22 @@ void Draw_status(Game_scene& g, View_ctx& c) {
                col::Rgb(255, 255, 255, 30));
     const auto& bar = g.scene_data_display.bar;
     const auto& t = g.text;
+    auto help = [&](size_t i) { return i < t.help_msgs.size() ? t.help_msgs[i] : std::string(); };
     ImVec2 pos(st.U(12), 0);
-    Stat_chip(c, pos, "##health", Draw_heart, bar.health.text, t.health, false);
-    Stat_chip(c, pos, "##happy", Draw_smile, bar.happiness.text, t.happy, false);
-    Stat_chip(c, pos, "##ap", Draw_bolt, bar.act_points.text, t.AP, false);
-    Stat_chip(c, pos, "##money", Draw_coin, bar.money.text, t.money, g.V.money < 0);
-    Stat_chip(c, pos, "##diamonds", Diamond_icon, bar.diamonds.text, t.diamonds, false);
-    Stat_chip(c, pos, "##ip", Star_icon, bar.in_points.text, t.ip, false);
+    Stat_chip(c, pos, "##health", Draw_heart, bar.health.text, t.health, help(2), false);
+    Stat_chip(c, pos, "##happy", Draw_smile, bar.happiness.text, t.happy, help(2), false);
+    Stat_chip(c, pos, "##ap", Draw_bolt, bar.act_points.text, t.AP, help(1), false);
+    Stat_chip(c, pos, "##money", Draw_coin, bar.money.text, t.money, help(3), g.V.money < 0);
+    Stat_chip(c, pos, "##diamonds", Diamond_icon, bar.diamonds.text, t.diamonds, {}, false);
+    Stat_chip(c, pos, "##ip", Star_icon, bar.in_points.text, t.ip_show.empty() ? t.ip : t.ip_show,
+              {}, false);
 
-    // The way back to the menu, at the far right; the age beside it.
+    // The way back to the menu at the far right, the calendar before it.
     const std::string& menu_txt = g.tab_names.bar.to_menu.text;
     float bh = st.U(30);
     float bw = std::max(st.U(90), ImGui::CalcTextSize(menu_txt.c_str()).x + st.U(30));
     ImVec2 bp(st.view.x - bw - st.U(10), (st.U(kStatusH) - bh) * 0.5f);
+    Date_chip(g, c, pos, bp.x - st.U(8));
     ImGui::SetCursorScreenPos(bp);
     if (Push_button("##to_menu", menu_txt, ImVec2(bw, bh), Btn::Neutral)) {
         App* app = &c.app;
@@ -212,12 +321,7 @@ void Draw_status(Game_scene& g, View_ctx& c) {
             if (auto* op = app->Current().commands.Find("Game_scene.Menu_button")) op->run({});
         });
     }
-    std::string age =
-        t.pers_age.empty() ? num::Int(g.V.age) : t.Labelled(t.pers_age, num::Int(g.V.age));
-    ImVec2 as = ImGui::CalcTextSize(age.c_str());
-    if (bp.x - as.x - st.U(16) > pos.x)
-        d->AddText(ImVec2(bp.x - as.x - st.U(14), (st.U(kStatusH) - as.y) * 0.5f),
-                   col::on_dark_muted, age.c_str());
+    Note(c, g.tab_names.bar.to_menu);
 }
 
 void Next_move(App& app) {
@@ -262,6 +366,7 @@ void Draw_sidebar(Game_scene& g, View_ctx& c) {
                 Ui_state* sp = &st;
                 c.Click([app, sp, i] { Select_tab(*app, *sp, i); });
             }
+            Note(c, tabs.lines[size_t(i)]->label, "[" + std::to_string(i) + "]");
             if (ImGui::IsItemHovered()) {
                 // The digits reach the first ten tabs; Tab and Shift+Tab walk them all.
                 std::string key = i < 9 ? std::to_string(i + 1) : i == 9 ? "0" : "Tab";
@@ -278,6 +383,7 @@ void Draw_sidebar(Game_scene& g, View_ctx& c) {
         App* app = &c.app;
         c.Click([app] { Next_move(*app); });
     }
+    Note(c, g.tab_names.bar.next_move);
     if (ImGui::IsItemHovered())
         ImGui::SetTooltip("%s  [Space]", g.tab_names.bar.next_move.text.c_str());
 }
@@ -295,9 +401,9 @@ void Lines_table(const char* id, const std::vector<std::string>& lines,
             ImGui::TableNextRow();
             ImGui::TableSetColumnIndex(0);
             int color = colors && i < colors->size() ? (*colors)[i] : 0;
-            if (color != 0) ImGui::PushStyleColor(ImGuiCol_Text, color < 0 ? col::bad : col::good);
+            ImGui::PushStyleColor(ImGuiCol_Text, Text_color(color, lines[i], col::text));
             ImGui::TextWrapped("%s", lines[i].empty() ? " " : lines[i].c_str());
-            if (color != 0) ImGui::PopStyleColor();
+            ImGui::PopStyleColor();
         }
         ImGui::EndTable();
     }
@@ -357,9 +463,8 @@ void Draw_content(Game_scene& g, View_ctx& c) {
     Ui_state& st = c.st;
     ImVec2 a(st.U(kSideW + kMargin), st.U(kStatusH + kMargin));
     ImVec2 b(st.view.x - st.U(kMargin), st.view.y - st.U(kMargin));
-    Dl()->AddRectFilled(ImVec2(a.x, a.y + st.U(2)), ImVec2(b.x, b.y + st.U(2)),
-                        col::Rgb(0, 0, 0, 18), st.U(12));
-    Dl()->AddRectFilled(a, b, col::card, st.U(12));
+    Card_shadow(Dl(), a, b, st.U(12), st.U(1), 0, st.U(3), col::Rgb(0, 0, 0, 22));
+    Fill_round(Dl(), a, b, col::card, st.U(12));
     Dl()->AddRect(a, b, col::border, st.U(12));
     ImGui::SetCursorScreenPos(a);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(st.U(18), st.U(14)));
@@ -369,6 +474,13 @@ void Draw_content(Game_scene& g, View_ctx& c) {
         if (tab == Tab_names::News) {
             Draw_news_tab(g, c);
         } else if (Panel* p = g.tab_panels[size_t(tab)]) {
+            // A tab is a whole page: a button of its own that only closes
+            // it would lead nowhere (the tab bar is the way out).
+            const std::string& close = g.text.close;
+            Only_shown page(*p, [&](Widget* w) {
+                auto* b = dynamic_cast<Button*>(w);
+                return !(b && !close.empty() && b->caption == close);
+            });
             Draw_panel(*p, c);
         } else if (size_t(tab) < g.tab_names.bar.tabs.Size()) {
             // A tab whose panel is not built yet shows its name alone.
@@ -379,11 +491,63 @@ void Draw_content(Game_scene& g, View_ctx& c) {
     ImGui::PopStyleVar();
 }
 
+// A continued game's cover while the save is read: the backdrop, the
+// game's name and the bar, and nothing of the record it replaces.
+void Draw_loading(Game_scene& g, View_ctx& c) {
+    Ui_state& st = c.st;
+    if (Begin_screen("##loading", st, col::navy)) {
+        Backdrop(st);
+        Title(st, st.U(44));
+        Load_screen& l = g.loader.load_screen;
+        float w = std::min(st.U(420), st.view.x - st.U(40)), h = st.U(96);
+        ImVec2 a((st.view.x - w) * 0.5f, (st.view.y - h) * 0.5f), b(a.x + w, a.y + h);
+        Card_shadow(Dl(), a, b, st.U(12), st.U(6), st.U(3), st.U(10), col::Rgb(10, 20, 40, 60));
+        Fill_round(Dl(), a, b, col::card, st.U(12));
+        ImGui::SetCursorScreenPos(ImVec2(a.x + st.U(20), a.y + st.U(18)));
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+        if (ImGui::BeginChild("##load_card", ImVec2(w - st.U(40), h - st.U(30)), false,
+                              ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoBackground)) {
+            c.st.panel_name = l.name;
+            Draw_widgets(l, c);
+        }
+        ImGui::EndChild();
+        ImGui::PopStyleVar();
+    }
+    ImGui::End();
+}
+
+// The short notice of something done, over the top of the page.
+void Draw_toast(View_ctx& c) {
+    Ui_state& st = c.st;
+    if (st.toast.empty() || ImGui::GetTime() >= st.toast_until) return;
+    ImVec2 ts = ImGui::CalcTextSize(st.toast.c_str());
+    float h = ts.y + st.U(14), w = ts.x + st.U(48);
+    float cx = (st.U(kSideW + kMargin) + st.view.x - st.U(kMargin)) * 0.5f;
+    // Near the foot of the page, over everything in it.
+    ImVec2 a(cx - w * 0.5f, st.view.y - st.U(kMargin) - st.U(14) - h), b(a.x + w, a.y + h);
+    ImDrawList* d = ImGui::GetForegroundDrawList();
+    Card_shadow(d, a, b, h * 0.5f, st.U(3), st.U(1), st.U(5), col::Rgb(10, 20, 40, 50));
+    Fill_round(d, a, b, col::success_dark, h * 0.5f);
+    float r = st.U(5);
+    ImVec2 m(a.x + st.U(16), (a.y + b.y) * 0.5f);
+    d->AddLine(ImVec2(m.x - r, m.y), ImVec2(m.x - r * 0.3f, m.y + r * 0.7f), IM_COL32_WHITE,
+               st.U(2));
+    d->AddLine(ImVec2(m.x - r * 0.3f, m.y + r * 0.7f), ImVec2(m.x + r, m.y - r * 0.8f),
+               IM_COL32_WHITE, st.U(2));
+    d->AddText(ImVec2(a.x + st.U(32), a.y + st.U(7)), IM_COL32_WHITE, st.toast.c_str());
+}
+
 void Draw_game(Game_scene& g, View_ctx& c) {
+    if (g.loader.load_screen.shown) {
+        Draw_loading(g, c);
+        return;
+    }
+    c.st.panel_name = g.tab_names.bar.name;
     if (Begin_screen("##game", c.st, col::screen)) {
         Draw_status(g, c);
         Draw_sidebar(g, c);
         Draw_content(g, c);
+        Draw_toast(c);
     }
     ImGui::End();
 }
@@ -497,7 +661,7 @@ void Draw_tutorial(Tutorial_scene& t, View_ctx& c) {
         float w = std::min(st.U(660), st.view.x - st.U(40));
         ImVec2 a((st.view.x - w) * 0.5f, st.U(24));
         ImVec2 b(a.x + w, st.view.y - st.U(24));
-        Dl()->AddRectFilled(a, b, col::card, st.U(14));
+        Fill_round(Dl(), a, b, col::card, st.U(14));
         float btn_h = st.U(40), pad = st.U(22);
         ImGui::SetCursorScreenPos(ImVec2(a.x, a.y));
         ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(pad, st.U(18)));
@@ -571,6 +735,7 @@ std::set<const Panel*> Screen_panels(App& app) {
     if (auto* g = dynamic_cast<Game_scene*>(&sc)) {
         s.insert(&g->tab_names.bar);
         s.insert(&g->scene_data_display.bar);
+        s.insert(&g->loader.load_screen);
         for (Panel* p : g->tab_panels)
             if (p) s.insert(p);
     } else if (auto* m = dynamic_cast<Menu_scene*>(&sc)) {
@@ -615,33 +780,42 @@ std::string Window_id(const Panel& p) {
 }
 
 float Last_height(const Panel& p, float guess) {
-    ImGuiWindow* w = ImGui::FindWindowByName(Window_id(p).c_str());
-    return w && w->Size.y > 0 ? w->Size.y : guess;
+    float h = Window_size(Window_id(p)).y;
+    return h > 0 ? h : guess;
 }
 
 // A window over the screen: a white card with a coloured top edge and a soft
 // shadow. The ImGui window is larger than the card by the shadow's margin.
-void Draw_window(Panel& p, ImVec2 pos, ImVec2 pivot, View_ctx& c, bool focus) {
+// A window over the screen: a white card with a coloured top edge and a soft
+// shadow, centred on x = cx and within top..bottom. The ImGui window is
+// larger than the card by the shadow's margin. Content taller than the room
+// scrolls inside the card, under its top edge and above its bottom.
+void Draw_window(Panel& p, float cx, float top, float bottom, float y_pivot, View_ctx& c,
+                 bool focus) {
     Ui_state& st = c.st;
-    const float m = st.U(10);
+    const float m = st.U(10), pad_x = st.U(20), pad_y = st.U(18), band = st.U(2);
     float width = Window_width(p, st) + 2 * m;
-    ImGui::SetNextWindowPos(pos, ImGuiCond_Always, pivot);
-    float max_h = st.view.y - st.U(8);
-    ImGui::SetNextWindowSizeConstraints(ImVec2(width, 0), ImVec2(width, max_h));
+    float room = std::max(st.U(60), bottom - top);
+    float body_max = room - 2 * (pad_y + m) - band;
+    auto known = st.content_h.find(&p);
+    float body = known == st.content_h.end() ? body_max : std::min(known->second, body_max);
+    float height = body + band + 2 * (pad_y + m);
+    float y = top + (room - height) * y_pivot;
+    ImGui::SetNextWindowPos(ImVec2(cx, y), ImGuiCond_Always, ImVec2(0.5f, 0.0f));
+    ImGui::SetNextWindowSize(ImVec2(width, height), ImGuiCond_Always);
+    // Until its content has been measured the window is laid out out of
+    // sight, for one frame.
+    bool measuring = known == st.content_h.end();
     if (focus) ImGui::SetNextWindowFocus();
     std::string id = Window_id(p);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(st.U(20) + m, st.U(18) + m));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(pad_x + m, pad_y + m));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
     ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
                              ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
-                             ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |
-                             ImGuiWindowFlags_NoBackground;
-    // A window that fits its content needs no scroll bar; only one as tall
-    // as the screen scrolls.
-    ImGuiWindow* last = ImGui::FindWindowByName(id.c_str());
-    if (!last || last->Size.y < max_h - 1.0f) flags |= ImGuiWindowFlags_NoScrollbar;
+                             ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar |
+                             ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoBackground;
     bool open = ImGui::Begin(id.c_str(), nullptr, flags);
-    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+    if (measuring) Hide_current_window();
     ImGui::PopStyleVar(2);
     if (open) {
         ImVec2 wp = ImGui::GetWindowPos(), ws = ImGui::GetWindowSize();
@@ -649,22 +823,30 @@ void Draw_window(Panel& p, ImVec2 pos, ImVec2 pivot, View_ctx& c, bool focus) {
         float r = ImGui::GetStyle().WindowRounding;
         ImDrawList* d = Dl();
         d->PushClipRect(wp, ImVec2(wp.x + ws.x, wp.y + ws.y), false);
-        for (int i = 3; i >= 1; --i) {
-            float g = m * float(i) / 3.0f;
-            d->AddRectFilled(ImVec2(a.x - g * 0.6f, a.y - g * 0.3f),
-                             ImVec2(b.x + g * 0.6f, b.y + g), col::Rgb(10, 20, 40, 22), r + g);
-        }
-        d->AddRectFilled(a, b, col::card, r);
+        Card_shadow(d, a, b, r, m * 0.6f, m * 0.3f, m, col::Rgb(10, 20, 40, 60));
+        Fill_round(d, a, b, col::card, r);
         d->AddRect(a, b, col::border, r);
         d->PushClipRect(a, ImVec2(b.x, a.y + st.U(6)), true);
-        d->AddRectFilled(a, ImVec2(b.x, a.y + r * 2), Window_accent(p), r,
-                         ImDrawFlags_RoundCornersTop);
+        Fill_round(d, a, ImVec2(b.x, a.y + r * 2), Window_accent(p), r, ImDrawFlags_RoundCornersTop);
         d->PopClipRect();
         d->PopClipRect();
-        ImGui::Dummy(ImVec2(0, st.U(2)));
-        ImGui::PushTextWrapPos(0.0f);
-        Draw_panel(p, c);
-        ImGui::PopTextWrapPos();
+        ImGui::Dummy(ImVec2(0, band));
+        ImGui::SetCursorPosY(ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y);
+        ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize, st.U(8));
+        bool scrolls = known != st.content_h.end() && known->second > body_max + 0.5f;
+        if (ImGui::BeginChild("##body", ImVec2(0, body), false,
+                              scrolls ? 0 : ImGuiWindowFlags_NoScrollbar)) {
+            ImGui::PushTextWrapPos(0.0f);
+            bool recording = st.record_items;
+            st.record_items = recording && !measuring;  // nothing there to click yet
+            Draw_panel(p, c);
+            st.record_items = recording;
+            ImGui::PopTextWrapPos();
+            // What the content needs, for the next frame's size.
+            st.content_h[&p] = std::max(1.0f, ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y);
+        }
+        ImGui::EndChild();
+        ImGui::PopStyleVar();
     }
     ImGui::End();
 }
@@ -682,6 +864,7 @@ void Notice_view(Panel& p, View_ctx& c) {
         Show_msg* np = &n;
         c.Click([np] { np->Destroy_tbl(); });
     }
+    Note(c, n.close_btn);
 }
 
 void No_diam_view(Panel& p, View_ctx& c) {
@@ -723,7 +906,7 @@ void Lang_view(Panel& p, View_ctx& c) {
         ImGui::PopFont();
     } else {
         // Before any language is chosen, the question in a few of them.
-        ImGui::TextDisabled("Language · Язык · Sprache · Idioma · Langue · Dil");
+        ImGui::TextDisabled("%s", kLanguage_question);
     }
     ImGui::Spacing();
     const int cols = 3;
@@ -738,8 +921,49 @@ void Lang_view(Panel& p, View_ctx& c) {
         if (Push_button("##lang", b.caption, ImVec2(bw, c.U(40)),
                         int(i) == current ? Btn::Primary : Btn::Neutral))
             c.Click(b);
+        Note(c, b);
         ImGui::PopID();
     }
+}
+
+// The new-game dialog: the name field has a picture of the character for
+// its label (the menu's texts have no word for "name", and the field's
+// default is itself a name).
+void New_game_view(Panel& p, View_ctx& c) {
+    auto& n = static_cast<New_game_tbl&>(p);
+    {
+        Only_shown top(n, [&](Widget* w) {
+            return w != &n.name && w != &n.close_btn && w != &n.continue_btn;
+        });
+        Draw_widgets(n, c);
+    }
+    ImGui::Dummy(ImVec2(0, c.U(6)));
+    float ih = ImGui::GetFrameHeight();
+    ImVec2 a = ImGui::GetCursorScreenPos();
+    Draw_person(Dl(), a, ImVec2(a.x + ih, a.y + ih));
+    ImGui::Dummy(ImVec2(ih, ih));
+    ImGui::SameLine();
+    Draw_widget(n.name, c);
+    ImGui::Dummy(ImVec2(0, c.U(4)));
+    Draw_widget(n.close_btn, c);
+    ImGui::SameLine();
+    Draw_widget(n.continue_btn, c);
+}
+
+// Starting over deletes the saved game: the button says so in the
+// warning colour, and names what it starts rather than "continue".
+void New_game_warning_view(Panel& p, View_ctx& c) {
+    auto& w = static_cast<Game_launcher::Warn_panel&>(p);
+    auto* m = dynamic_cast<Menu_scene*>(&c.app.Current());
+    ImGui::TextWrapped("%s", w.message.text.c_str());
+    ImGui::Dummy(ImVec2(0, c.U(6)));
+    if (Push_button("##close", w.close_btn.caption, ImVec2(0, 0), Btn::Neutral)) c.Click(w.close_btn);
+    Note(c, w.close_btn);
+    ImGui::SameLine();
+    const std::string& start = m && !m->start_lang.new_game.empty() ? m->start_lang.new_game
+                                                                   : w.continue_btn.caption;
+    if (Push_button("##delete", start, ImVec2(0, 0), Btn::Danger)) c.Click(w.continue_btn);
+    Note(c, w.continue_btn);
 }
 
 // Volume sliders take effect when let go: the settings file is written
@@ -787,11 +1011,13 @@ void Options_view(Panel& p, View_ctx& c) {
         if (i) ImGui::SameLine();
         ImGui::PushID(i);
         if (Push_button("##opt", row[i]->caption, ImVec2(bw, 0), Btn::Primary)) c.Click(*row[i]);
+        Note(c, *row[i]);
         ImGui::PopID();
     }
     ImGui::Dummy(ImVec2(0, c.U(2)));
     if (Push_button("##close", o.close_btn.caption, ImVec2(0, 0), Btn::Neutral))
         c.Click(o.close_btn);
+    Note(c, o.close_btn);
 }
 
 // The end of a life and the rate request: stars above the texts.
@@ -819,6 +1045,10 @@ void Sync_scene(App& app, Ui_state& st) {
     st.scene_index = app.Scene_index();
     st.order.clear();
     st.appeared.clear();
+    st.flashes.clear();
+    st.toast.clear();
+    st.help_open.clear();
+    st.content_h.clear();
     st.news_log = st.start_log;
     st.tab = -1;
     if (app.Scene_index() == App::kGame) Select_tab(app, st, st.start_tab);
@@ -842,6 +1072,8 @@ void Register_builtin_views() {
     Register_view("no_diam_tbl", No_diam_view);
     Register_view("lang_tbl", Lang_view);
     Register_view("Options_tbl", Options_view);
+    Register_view("new_game_war", New_game_warning_view);
+    Register_view("New_game_tbl", New_game_view);
     Register_view("rate_tbl", Stars_view);
     Register_trade_views();
     Register_history_views();
@@ -908,12 +1140,20 @@ std::vector<Open_window> Open_windows(App& app, Ui_state& st) {
     return out;
 }
 
-bool Animating(App& app) {
-    return app.sched.Busy() || app.Loading();
+double Seconds_to_change(const Ui_state& st) {
+    if (!ImGui::GetCurrentContext() || st.toast.empty()) return Scheduler::never;
+    double left = st.toast_until - ImGui::GetTime();
+    return left > 0 ? left : Scheduler::never;
+}
+
+bool Animating(App& app, const Ui_state& st) {
+    return app.sched.Animating() || app.Loading() ||
+           (ImGui::GetCurrentContext() && ImGui::GetTime() < st.flash_until);
 }
 
 void Draw_app(App& app, Ui_state& st) {
     Sync_scene(app, st);
+    st.items.clear();
     View_ctx c{app, st};
     auto wins = Open_windows(app, st);
     bool modal =
@@ -925,31 +1165,47 @@ void Draw_app(App& app, Ui_state& st) {
         Draw_game(*g, c);
     else if (auto* t = dynamic_cast<Tutorial_scene*>(&sc))
         Draw_tutorial(*t, c);
-    if (modal) Modal_sheet(st);
-    // Dialogs in the middle, a window opened from another a little lower;
-    // notices above them all, in a column down the middle of the screen.
+    // The stacking is ours: the sheet, then the dialogs in the order they
+    // opened, the notices over them.
+    std::vector<std::string> stack;
+    if (modal) {
+        Modal_sheet(st);
+        stack.push_back(kSheet_id);
+    }
+    // Dialogs in the middle of the room below the status bar, a window
+    // opened from another a little lower. Notices answer what was just
+    // pressed: over a usable screen they stand in a column in the middle;
+    // over a dialog the game waits on they stack above it, never on its
+    // text or its buttons.
+    float top = st.U(6), bottom = st.view.y - st.U(6);
+    if (dynamic_cast<Game_scene*>(&sc)) top += st.U(kStatusH);
     float notices_h = 0, gap = st.U(2);
     for (const Open_window& w : wins)
         if (w.notice) notices_h += Last_height(*w.panel, st.U(130)) + gap;
-    float ny = std::max(st.U(4), (st.view.y - notices_h) * 0.5f);
+    float ny = modal ? top : std::max(top, top + (bottom - top - notices_h) * 0.5f);
+    float dialogs_top = modal ? std::min(top + notices_h, bottom - st.U(160)) : top;
     for (const Open_window& w : wins) {
         bool focus =
             std::find(st.appeared.begin(), st.appeared.end(), w.panel) != st.appeared.end();
         if (w.notice) {
-            Draw_window(*w.panel, ImVec2(st.view.x * 0.5f, ny), ImVec2(0.5f, 0.0f), c, focus);
-            ny += Last_height(*w.panel, st.U(130)) + gap;
+            float h = Last_height(*w.panel, st.U(130));
+            Draw_window(*w.panel, st.view.x * 0.5f, ny, bottom, 0.0f, c, focus);
+            ny += h + gap;
         } else {
             float off = st.U(18) * float(w.depth);
-            Draw_window(*w.panel, ImVec2(st.view.x * 0.5f + off, st.view.y * 0.5f + off),
-                        ImVec2(0.5f, 0.5f), c, focus);
+            Draw_window(*w.panel, st.view.x * 0.5f + off, dialogs_top + off, bottom, 0.5f, c,
+                        focus);
         }
+        stack.push_back(Window_id(*w.panel));
     }
+    Stack_windows(stack);
     auto actions = std::move(st.actions);
     st.actions.clear();
+    if (!actions.empty()) ++st.acted;
     for (auto& f : actions) f();
 }
 
-void Handle_key(App& app, Ui_state& st, Key k, int tab) {
+bool Handle_key(App& app, Ui_state& st, Key k, int tab) {
     Sync_scene(app, st);
     auto wins = Open_windows(app, st);
     bool modal =
@@ -957,10 +1213,12 @@ void Handle_key(App& app, Ui_state& st, Key k, int tab) {
     Scene& sc = app.Current();
     auto* game = dynamic_cast<Game_scene*>(&sc);
     auto* tut = dynamic_cast<Tutorial_scene*>(&sc);
+    // Nothing is there to press while a saved game is read.
+    if (game && game->loader.load_screen.shown) return true;
     if (k == Key::Close_top) {
         if (wins.empty()) {
             if (tut) tut->tutorial_manage.menu_btn.Click();
-            return;
+            return tut != nullptr;
         }
         Panel& top = *wins.back().panel;
         // Some windows are answers the game waits for: they have no way out
@@ -969,7 +1227,7 @@ void Handle_key(App& app, Ui_state& st, Key k, int tab) {
                          ? &static_cast<Menu_scene&>(sc).game_launcher.loading
                          : nullptr) ||
             top.name == "win_msg" || Is_first_language_choice(app, top))
-            return;
+            return true;
         app.audio.Play(Sound::Button);
         if (auto* n = dynamic_cast<Show_msg*>(&top))
             n->Destroy_tbl();
@@ -977,14 +1235,18 @@ void Handle_key(App& app, Ui_state& st, Key k, int tab) {
             b->Click();
         else
             top.Hide();
-        return;
+        return true;
     }
-    if (modal) return;
+    // In a dialog the keys are the dialog's (Tab moves between its fields).
+    if (modal) return false;
     if (tut) {
-        if (k == Key::Next_move || k == Key::Tab_next) tut->tutorial_manage.next_btn.Click();
-        return;
+        if (k == Key::Next_move || k == Key::Tab_next) {
+            tut->tutorial_manage.next_btn.Click();
+            return true;
+        }
+        return false;
     }
-    if (!game) return;
+    if (!game) return false;
     switch (k) {
         case Key::Next_move:
             app.audio.Play(Sound::Button);
@@ -1000,8 +1262,9 @@ void Handle_key(App& app, Ui_state& st, Key k, int tab) {
             Select_tab(app, st, (st.tab + Tab_names::kTabs - 1) % Tab_names::kTabs);
             break;
         default:
-            break;
+            return false;
     }
+    return true;
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 // whole front end can be drawn headless with an ImGui context and no backend.
 #include <vector>
 
+#include "platform/Scheduler.h"
 #include "ui/Ui_state.h"
 
 class App;
@@ -21,8 +22,9 @@ void Draw_app(App& app, Ui_state& st);
 
 enum class Key { Next_move, Close_top, Tab, Tab_next, Tab_prev };
 // A keyboard shortcut: next move, a tab by number, the next or previous
-// tab, closing the top window.
-void Handle_key(App& app, Ui_state& st, Key k, int tab = 0);
+// tab, closing the top window. True when the game used the key (then it is
+// not ImGui's as well).
+bool Handle_key(App& app, Ui_state& st, Key k, int tab = 0);
 
 // The game screen's tab, as its button does it: the old tab's panel is
 // hidden, the new one shown.
@@ -37,7 +39,10 @@ struct Open_window {
 std::vector<Open_window> Open_windows(App& app, Ui_state& st);
 
 // Something on screen moves by itself: the window keeps drawing frames.
-bool Animating(App& app);
+bool Animating(App& app, const Ui_state& st);
+// Seconds from the last frame until the picture changes by itself (a
+// notice that goes away), or Scheduler::never.
+double Seconds_to_change(const Ui_state& st);
 
 void Register_builtin_views();
 

@@ -3,7 +3,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 
+#include "menu/Start_lang.h"
+#include "platform/Files.h"
 #include "platform/Font_file.h"
 
 namespace ui {
@@ -30,25 +34,63 @@ std::string Ask_fontconfig(const char* pattern) {
     return out;
 }
 
-const ImWchar kRanges[] = {
+// Every alphabet the game ships, for when a language's own letters are
+// not known: Latin with Latin-1 and Extended-A and -B, Cyrillic, and the
+// modifier letters of Uzbek (ʻ ʼ).
+const ImWchar kAll_ranges[] = {
     0x0020, 0x00FF,  // Basic Latin, Latin-1
     0x0100, 0x017F,  // Latin Extended-A (Polish, Turkish, …)
     0x0180, 0x024F,  // Latin Extended-B
     0x02B0, 0x02FF,  // Spacing Modifier Letters (Uzbek ʻ ʼ)
     0x0400, 0x052F,  // Cyrillic and its supplement (Russian, Ukrainian)
-    0x2000, 0x206F,  // General Punctuation (dashes, quotes, ellipsis)
-    0x20A0, 0x20CF,  // currency signs
-    0x2100, 0x214F,  // letterlike symbols (№, ™)
-    0x2190, 0x21FF,  // arrows
+    0,
+};
+// Always there: what any text may hold (typed names included) and the
+// symbols the game writes itself.
+const ImWchar kBase_ranges[] = {
+    0x0020, 0x00FF,  // Basic Latin, Latin-1
+    0x2010, 0x2027,  // dashes, quotes, bullet, ellipsis
+    0x2030, 0x203A,  // per mille, angle quotes
+    0x20AC, 0x20AC,  // euro
+    0x2116, 0x2116,  // numero
+    0x2122, 0x2122,  // trade mark
+    0x2190, 0x2193,  // arrows
     0x2212, 0x2212,  // minus sign
     0x2264, 0x2265,  // less-than or equal, greater-than or equal (conditions)
     0x25A0, 0x25FF,  // geometric shapes
     0x2605, 0x2606,  // stars
     0,
 };
-const ImWchar kTitleRanges[] = {0x0020, 0x00FF, 0};
+
+std::vector<char> Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::vector<char> ttf{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // The atlas aborts on data that is not a font: only checked files go in.
+    if (!font_file::Check_data(std::string_view(ttf.data(), ttf.size())).empty()) ttf.clear();
+    return ttf;
+}
 
 }  // namespace
+
+void Language_glyphs(const std::filesystem::path& resources, int lang, ImVector<ImWchar>& out) {
+    ImFontGlyphRangesBuilder b;
+    std::optional<std::string> text;
+    if (lang >= 0 && lang < Start_lang::kLangs && !resources.empty())
+        text = files::Read_all(resources / "Lang" / (std::string(Start_lang::codes[size_t(lang)]) + ".xml"),
+                               4u << 20);
+    if (text) {
+        b.AddRanges(kBase_ranges);
+        b.AddText(text->c_str(), text->c_str() + text->size());
+        for (const char* n : Start_lang::native_names) b.AddText(n);
+        b.AddText(kLanguage_question);
+    } else {
+        b.AddRanges(kAll_ranges);
+        b.AddRanges(kBase_ranges);
+    }
+    out.clear();
+    b.BuildRanges(&out);
+}
 
 std::string Find_font(const std::string& override_path, bool bold) {
     if (!override_path.empty()) {
@@ -65,22 +107,38 @@ std::string Find_font(const std::string& override_path, bool bold) {
 }
 
 void Build_fonts(Fonts& f, const std::string& regular_path, const std::string& bold_path,
-                 float scale) {
+                 float scale, const std::filesystem::path& resources, int lang) {
     ImGuiIO& io = ImGui::GetIO();
     io.Fonts->Clear();
-    f = Fonts{};
+    f.regular = f.bold = f.title = f.small = nullptr;
+    f.fallback = false;
     f.scale = scale;
-    // The atlas aborts on a file that is not a font: only checked ones go in.
-    auto usable = [](const std::string& path) { return font_file::Check(path).empty(); };
-    auto add = [&](const std::string& path, float px, const ImWchar* ranges) -> ImFont* {
-        if (!usable(path)) return nullptr;
+    f.lang = lang;
+    Language_glyphs(resources, lang, f.ranges);
+    {
+        ImFontGlyphRangesBuilder b;
+        b.AddText(kGame_name);
+        f.title_ranges.clear();
+        b.BuildRanges(&f.title_ranges);
+    }
+    // Each file is read once and shared by the sizes cut from it.
+    f.regular_ttf = Load(regular_path);
+    f.bold_ttf = bold_path == regular_path ? std::vector<char>() : Load(bold_path);
+    auto add = [&](std::vector<char>& ttf, float px, const ImWchar* ranges) -> ImFont* {
+        if (ttf.empty()) return nullptr;
         ImFontConfig cfg;
-        cfg.OversampleH = 2;
+        // Glyphs sit on whole pixels, so finer horizontal steps would
+        // only fill the atlas.
+        cfg.OversampleH = 1;
         cfg.OversampleV = 1;
         cfg.PixelSnapH = true;
-        return io.Fonts->AddFontFromFileTTF(path.c_str(), px * scale, &cfg, ranges);
+        cfg.FontDataOwnedByAtlas = false;
+        return io.Fonts->AddFontFromMemoryTTF(ttf.data(), int(ttf.size()), px * scale, &cfg,
+                                              ranges);
     };
-    f.regular = add(regular_path, kFontPx, kRanges);
+    // The atlas needs no software mouse cursors (the system draws them).
+    io.Fonts->Flags |= ImFontAtlasFlags_NoMouseCursors;
+    f.regular = add(f.regular_ttf, kFontPx, f.ranges.Data);
     if (!f.regular) {
         // Without DejaVu the game still runs, in ImGui's built-in font.
         f.fallback = true;
@@ -89,10 +147,10 @@ void Build_fonts(Fonts& f, const std::string& regular_path, const std::string& b
         f.regular = io.Fonts->AddFontDefault(&cfg);
         f.bold = f.title = f.small = f.regular;
     } else {
-        const std::string& b = usable(bold_path) ? bold_path : regular_path;
-        f.bold = add(b, kHeadingPx, kRanges);
-        f.title = add(b, kTitlePx, kTitleRanges);
-        f.small = add(regular_path, kSmallPx, kRanges);
+        std::vector<char>& b = f.bold_ttf.empty() ? f.regular_ttf : f.bold_ttf;
+        f.bold = add(b, kHeadingPx, f.ranges.Data);
+        f.title = add(b, kTitlePx, f.title_ranges.Data);
+        f.small = add(f.regular_ttf, kSmallPx, f.ranges.Data);
     }
     io.FontDefault = f.regular;
     io.Fonts->Build();

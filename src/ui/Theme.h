@@ -4,7 +4,9 @@
 // scale the window derives from the screen's shape.
 #include <imgui.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -45,8 +47,20 @@ struct Fonts {
     ImFont* title = nullptr;  // the game's name on the menu
     ImFont* small = nullptr;  // hints
     float scale = 0;          // the scale the atlas was built for
+    int lang = -1;            // the language whose letters it holds (-1: every language)
     bool fallback = false;    // DejaVu not found: ImGui's own font, Latin only
+    // What the atlas keeps pointing at until it is built again: the
+    // letters asked for and the font files' bytes.
+    ImVector<ImWchar> ranges, title_ranges;
+    std::vector<char> regular_ttf, bold_ttf;
 };
+
+// The game's name as the menu writes it; the title font holds its letters only.
+inline constexpr const char* kGame_name = "Weekly Fortune";
+// The question on the language panel before any language is chosen, in a
+// few of them at once.
+inline constexpr const char* kLanguage_question =
+    "Language · Язык · Sprache · Idioma · Langue · Dil";
 
 // Base sizes in reference units.
 constexpr float kFontPx = 15.0f;
@@ -58,11 +72,16 @@ constexpr float kSmallPx = 12.5f;
 // fontconfig answers, else the Debian location.
 std::string Find_font(const std::string& override_path, bool bold);
 
-// Rebuilds the font atlas for a scale; call between frames. The glyphs
-// cover every language the game ships: Latin with Latin-1 and Extended-A,
-// Cyrillic, and the modifier letters of Uzbek (ʻ ʼ).
+// Rebuilds the font atlas for a scale; call between frames. The atlas
+// holds Latin-1, the letters of language `lang` (read from its text
+// resource under `resources`), the language list's own names and the
+// symbols the game draws. With lang -1, or when the resource cannot be
+// read, it holds every alphabet the game ships.
 void Build_fonts(Fonts& f, const std::string& regular_path, const std::string& bold_path,
-                 float scale);
+                 float scale, const std::filesystem::path& resources = {}, int lang = -1);
+
+// The letters an atlas for that language holds, as ImGui's ranges.
+void Language_glyphs(const std::filesystem::path& resources, int lang, ImVector<ImWchar>& out);
 
 // The style for a scale (from the unscaled base each time).
 void Apply_style(float scale);

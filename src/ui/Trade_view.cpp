@@ -4,35 +4,20 @@
 #include <utility>
 #include <vector>
 
+#include "markets/Asset_class.h"
 #include "markets/Asset_manager.h"
+#include "markets/Buy_scr.h"
+#include "markets/Sell_scr.h"
 #include "markets/Trade_table_manager.h"
+#include "platform/Number_format.h"
+#include "scenes/Game_scene.h"
+#include "ui/Draw.h"
 #include "ui/Panel_view.h"
 #include "ui/Theme.h"
 
 namespace ui {
 
 namespace {
-
-// Lets the generic view draw only some widgets of a group for a moment; the
-// others get their own layout here.
-class Only_shown {
-public:
-    template <class Keep>
-    Only_shown(Widget_group& g, Keep keep) {
-        for (Widget* w : g.Widgets()) {
-            saved_.emplace_back(w, w->visible);
-            if (!keep(w)) w->visible = false;
-        }
-    }
-    ~Only_shown() {
-        for (auto& [w, v] : saved_) w->visible = v;
-    }
-    Only_shown(const Only_shown&) = delete;
-    Only_shown& operator=(const Only_shown&) = delete;
-
-private:
-    std::vector<std::pair<Widget*, bool>> saved_;
-};
 
 template <class T>
 bool In(const std::vector<T*>& v, const Widget* w) {
@@ -41,7 +26,42 @@ bool In(const std::vector<T*>& v, const Widget* w) {
     return false;
 }
 
+// The width of a text's longest word: a narrower column would cut it.
+float Longest_word(const std::string& t) {
+    float w = 0;
+    size_t a = 0;
+    while (a <= t.size()) {
+        size_t b = t.find(' ', a);
+        if (b == std::string::npos) b = t.size();
+        w = std::max(w, ImGui::CalcTextSize(t.data() + a, t.data() + b).x);
+        a = b + 1;
+    }
+    return w;
+}
+
+// A figure's sign, read from its digits: "1,250" is a gain, "-80" a loss.
+int Figure_sign(const std::string& t) {
+    bool digit = false, minus = false;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] >= '1' && t[i] <= '9') digit = true;
+        bool sign = t[i] == '-' || t.compare(i, 3, "\xE2\x88\x92") == 0;  // or the minus sign
+        if (sign && !digit) minus = true;
+    }
+    return !digit ? 0 : minus ? -1 : 1;
+}
+
+// Text flush right in its table cell.
+void Right_text(const std::string& t, ImU32 color) {
+    float w = ImGui::CalcTextSize(t.c_str()).x;
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max(0.0f, ImGui::GetContentRegionAvail().x - w));
+    ImGui::PushStyleColor(ImGuiCol_Text, color);
+    ImGui::TextUnformatted(t.c_str());
+    ImGui::PopStyleColor();
+}
+
 // The asset list: its column names head the columns of the lines' table.
+// Every column is as wide as its widest cell and at least its name's
+// longest word; a name that does not fit on one line wraps.
 void Asset_list_view(Panel& p, View_ctx& c) {
     auto& a = static_cast<Asset_manager::Asset_panel&>(p);
     const std::vector<Label*> heads = {&a.asset_name_txt, &a.curr_price_txt, &a.bought_price_txt,
@@ -53,61 +73,213 @@ void Asset_list_view(Panel& p, View_ctx& c) {
         Draw_widgets(a, c);
         std::swap(lines, a.lines.lines);
     }
-    if (a.lines.Size() == 0) return;
+    if (a.lines.Size() == 0) {
+        // Nothing held yet: the way to buy is through one of the markets.
+        const Dropdown& d = a.industry_select;
+        if (d.value != 0 || d.options.size() < 2) return;
+        ImGui::Dummy(ImVec2(0, c.U(6)));
+        for (size_t i = 1; i < d.options.size(); ++i) {
+            if (i > 1) ImGui::SameLine();
+            ImGui::PushID(int(i));
+            if (Push_button("##market", d.options[i], ImVec2(0, 0), Btn::Primary)) {
+                Dropdown* dp = &a.industry_select;
+                int v = int(i);
+                c.Click([dp, v] { dp->Set_value(v); });
+            }
+            Note(c, a.industry_select, "[" + std::to_string(i) + "]");
+            ImGui::PopID();
+        }
+        return;
+    }
     ImGui::Dummy(ImVec2(0, c.U(6)));
-    const ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH |
-                                  ImGuiTableFlags_SizingStretchProp | ImGuiTableFlags_PadOuterX;
-    // Each figure column gets room in proportion to its widest cell, its
-    // name included, so neither a header nor a company name is cut.
-    float widths[5] = {};
+    // Close cells: seven columns share a narrow window.
+    ImGui::PushStyleVar(ImGuiStyleVar_CellPadding,
+                        ImVec2(c.U(5), ImGui::GetStyle().CellPadding.y));
+    const float cell_pad = ImGui::GetStyle().CellPadding.x * 2;
+    float cells[5] = {}, head_w[5] = {}, head_word[5] = {};
     ImGui::PushFont(c.st.fonts.bold);
-    for (size_t i = 0; i < heads.size(); ++i)
-        widths[i] = ImGui::CalcTextSize(heads[i]->text.c_str()).x;
+    for (size_t k = 0; k < heads.size(); ++k) {
+        head_w[k] = ImGui::CalcTextSize(heads[k]->text.c_str()).x;
+        head_word[k] = Longest_word(heads[k]->text);
+    }
     ImGui::PopFont();
+    float trade_w = 0, name_word = 0;
     for (size_t i = 0; i < a.lines.Size(); ++i) {
         Asset_pref& line = a.lines[i];
-        const Label* cells[] = {&line.asset_name, &line.asset_price, &line.bought_price,
-                                &line.asset_quant, &line.earned};
+        const Label* row[] = {&line.asset_name, &line.asset_price, &line.bought_price,
+                              &line.asset_quant, &line.earned};
         for (int k = 0; k < 5; ++k)
-            widths[k] = std::max(widths[k], ImGui::CalcTextSize(cells[k]->text.c_str()).x);
+            cells[k] = std::max(cells[k], ImGui::CalcTextSize(row[k]->text.c_str()).x);
+        name_word = std::max(name_word, Longest_word(line.asset_name.text));
+        if (line.trade_btn.visible) trade_w = std::max(trade_w, Button_width(line.trade_btn.caption));
     }
-    // Arrow, the five figures, the trade button.
-    if (!ImGui::BeginTable("##assets", 7, flags)) return;
-    ImGui::TableSetupColumn("##arrow", ImGuiTableColumnFlags_WidthFixed, c.U(26));
-    for (int k = 0; k < 5; ++k)
-        ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthStretch, widths[k] + c.U(16));
-    ImGui::TableSetupColumn("##trade", ImGuiTableColumnFlags_WidthFixed);
-    ImGui::TableNextRow();
+    // The arrow stands before the name, in its cell.
+    const float arrow_w = ImGui::GetTextLineHeight();
+    const float gap = ImGui::GetStyle().ItemSpacing.x * 0.6f;
+    // The figures' columns are as wide as they need; the name takes the
+    // rest of the line (and wraps when that is too little).
+    float avail = ImGui::GetContentRegionAvail().x - cell_pad * 7 - trade_w -
+                  std::max(arrow_w + gap + name_word, head_word[0]);
+    float width[5];
+    float sum = 0;
+    for (int k = 1; k < 5; ++k) sum += width[k] = std::max(cells[k], head_w[k]);
+    if (sum > avail)  // column names wrap rather than cut
+        for (int k = 1; k < 5; ++k) width[k] = std::max(cells[k], head_word[k]);
+    width[0] = 0;
+    const ImGuiTableFlags flags =
+        ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH | ImGuiTableFlags_SizingFixedFit |
+        ImGuiTableFlags_PadOuterX;
+    if (!ImGui::BeginTable("##assets", 6, flags)) {
+        ImGui::PopStyleVar();
+        return;
+    }
+    ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthStretch);
+    for (int k = 1; k < 5; ++k)
+        ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed, std::max(1.0f, width[k]));
+    ImGui::TableSetupColumn("##trade", ImGuiTableColumnFlags_WidthFixed, std::max(1.0f, trade_w));
+    ImGui::TableNextRow(ImGuiTableRowFlags_Headers);
     ImGui::PushFont(c.st.fonts.bold);
-    ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
-    for (size_t i = 0; i < heads.size(); ++i) {
-        ImGui::TableSetColumnIndex(int(i) + 1);
-        ImGui::TextUnformatted(heads[i]->text.c_str());
+    for (size_t k = 0; k < heads.size(); ++k) {
+        ImGui::TableSetColumnIndex(int(k));
+        if (k == 0) ImGui::Indent(arrow_w + gap);
+        const std::string& t = heads[k]->text;
+        if (k > 0 && head_w[k] <= ImGui::GetContentRegionAvail().x) {
+            Right_text(t, col::muted);
+        } else {
+            ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
+            ImGui::TextWrapped("%s", t.c_str());
+            ImGui::PopStyleColor();
+        }
+        if (k == 0) ImGui::Unindent(arrow_w + gap);
     }
-    ImGui::PopStyleColor();
     ImGui::PopFont();
     for (size_t i = 0; i < a.lines.Size(); ++i) {
         Asset_pref& line = a.lines[i];
         ImGui::TableNextRow();
         ImGui::PushID(int(i));
         ImGui::TableSetColumnIndex(0);
-        // The arrow sits on the text line of its row.
-        ImGui::SetCursorPosY(ImGui::GetCursorPosY() + ImGui::GetStyle().FramePadding.y);
-        Draw_widget(line.low_arrow.visible ? static_cast<Widget&>(line.low_arrow) : line.up_arrow,
-                    c);
-        Label* cells[] = {&line.asset_name, &line.asset_price, &line.bought_price,
-                          &line.asset_quant, &line.earned};
-        for (int k = 0; k < 5; ++k) {
+        // The arrow sits on the text line of its row, before the name.
+        bool falling = line.low_arrow.visible;
+        ImVec2 ap = ImGui::GetCursorScreenPos();
+        ap.y += ImGui::GetStyle().FramePadding.y;
+        Draw_arrow(ImGui::GetWindowDrawList(), ap, ImVec2(ap.x + arrow_w, ap.y + arrow_w), !falling);
+        ImGui::Indent(arrow_w + gap);
+        ImGui::AlignTextToFramePadding();
+        ImGui::TextWrapped("%s", line.asset_name.text.c_str());
+        ImGui::Unindent(arrow_w + gap);
+        // Falling prices in red, rising in green; gains and losses likewise.
+        const std::pair<Label*, ImU32> figures[] = {
+            {&line.asset_price, falling ? col::bad : col::good},
+            {&line.bought_price, col::text},
+            {&line.asset_quant, col::text},
+            {&line.earned, Text_color(Figure_sign(line.earned.text), {}, col::text)}};
+        for (int k = 0; k < 4; ++k) {
             ImGui::TableSetColumnIndex(k + 1);
             ImGui::AlignTextToFramePadding();
-            // One line each: the column is sized to hold it.
-            ImGui::TextUnformatted(cells[k]->text.c_str());
+            Right_text(figures[k].first->text, figures[k].second);
         }
-        ImGui::TableSetColumnIndex(6);
+        ImGui::TableSetColumnIndex(5);
         if (line.trade_btn.visible) Draw_widget(line.trade_btn, c);
         ImGui::PopID();
     }
     ImGui::EndTable();
+    ImGui::PopStyleVar();
+}
+
+// A row of the trading dialogs' figures: a name, and a value that may show
+// what it becomes ("49,999,650 → 49,437,150").
+void Figure_row(const std::string& name, const std::string& now, const std::string& after,
+                int change) {
+    ImGui::TableNextRow();
+    ImGui::TableSetColumnIndex(0);
+    ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
+    ImGui::TextUnformatted(name.c_str());
+    ImGui::PopStyleColor();
+    ImGui::TableSetColumnIndex(1);
+    std::string v = after.empty() || after == now ? now : now + "  \u2192  " + after;
+    Right_text(v, change < 0 ? col::bad : change > 0 ? col::good : col::text);
+}
+
+// The buy and sell dialogs: beside the rules' own line, the price of one
+// unit, what is held and the money before and after the trade, and the
+// most that can be traded at the slider's end. A confirmed purchase is
+// told in a short notice on the trading panel.
+template <class Scr, class Tbl>
+void Trade_dialog(Scr& scr, Tbl& t, Label& show_txt, Button& confirm, int64_t q, bool buying,
+                  View_ctx& c) {
+    auto* g = dynamic_cast<Game_scene*>(&c.app.Current());
+    if (!g) return Draw_widgets(t, c);
+    const auto& tx = g->text;
+    c.st.panel_name = t.name;
+    Draw_widget(t.asset_txt, c);
+    assets::Class_lists l = assets::Lists(g->V, scr.ind_num);
+    int64_t hold = assets::Get(l.hold, scr.asset_num, int64_t(0));
+    int64_t money_after = g->V.money;
+    if (buying) {
+        money_after -= scr.price_quant;
+    } else {
+        float avg = assets::Get(l.avg, scr.asset_num, 0.0f);
+        money_after += scr.price_quant - g->sell_scr.Tax_for(avg, q);
+    }
+    if (ImGui::BeginTable("##figures", 2, ImGuiTableFlags_SizingStretchProp)) {
+        Figure_row(tx.price, Price_text(scr.price), {}, 0);
+        Figure_row(tx.you_have, num::Group0(hold), num::Group0(buying ? hold + q : hold - q), 0);
+        Figure_row(tx.money, num::Group0(g->V.money), num::Group0(money_after),
+                   money_after < g->V.money ? -1 : money_after > g->V.money ? 1 : 0);
+        ImGui::EndTable();
+    }
+    ImGui::Dummy(ImVec2(0, c.U(4)));
+    Draw_widget(t.slider, c, 0, false);
+    // The ends of the slider: nothing, and the most this trade can take.
+    ImGui::PushFont(c.st.fonts.small);
+    ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
+    ImGui::TextUnformatted("0");
+    ImGui::SameLine();
+    std::string most = num::Group0(std::max<int64_t>(scr.asset_lim, 0));
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() +
+                         std::max(0.0f, ImGui::GetContentRegionAvail().x - ImGui::CalcTextSize(most.c_str()).x));
+    ImGui::TextUnformatted(most.c_str());
+    ImGui::PopStyleColor();
+    ImGui::PopFont();
+    Button* steps[] = {&t.minus_big, &t.minus_btn, &t.plus_btn, &t.plus_big};
+    for (int i = 0; i < 4; ++i) {
+        if (i) ImGui::SameLine();
+        Draw_widget(*steps[i], c);
+    }
+    ImGui::Dummy(ImVec2(0, c.U(2)));
+    Draw_widget(show_txt, c);
+    ImGui::Dummy(ImVec2(0, c.U(2)));
+    ImGui::PushID(&confirm);
+    if (Push_button("##confirm", confirm.caption, ImVec2(0, 0), Btn::Primary)) {
+        Tbl* tp = &t;
+        Button* bp = &confirm;
+        Ui_state* sp = &c.st;
+        std::string what = t.asset_txt.text + ": " + show_txt.text;
+        while (!what.empty() && (what.back() == '?' || what.back() == ' ')) what.pop_back();
+        c.Click([tp, bp, sp, what, buying] {
+            bp->Click();
+            // The dialog closes on a trade made; a sale shows its receipt.
+            if (buying && !tp->shown) sp->Toast(what);
+        });
+    }
+    Note(c, confirm);
+    ImGui::PopID();
+    ImGui::SameLine();
+    Draw_widget(t.close_btn, c);
+}
+
+void Buy_view(Panel& p, View_ctx& c) {
+    auto* g = dynamic_cast<Game_scene*>(&c.app.Current());
+    if (!g) return Draw_widgets(p, c);
+    auto& t = static_cast<Buy_scr::Buy_tbl&>(p);
+    Trade_dialog(g->buy_scr, t, t.buy_show_txt, t.buy_btn, g->buy_scr.buy_quant, true, c);
+}
+
+void Sell_view(Panel& p, View_ctx& c) {
+    auto* g = dynamic_cast<Game_scene*>(&c.app.Current());
+    if (!g) return Draw_widgets(p, c);
+    auto& t = static_cast<Sell_scr::Sell_tbl&>(p);
+    Trade_dialog(g->sell_scr, t, t.sell_show_txt, t.sell_btn, g->sell_scr.sell_quant, false, c);
 }
 
 // The trading panel: the actions on the header row, name and chart, then
@@ -159,6 +331,8 @@ void Trade_panel_view(Panel& p, View_ctx& c) {
 void Register_trade_views() {
     Register_view("asset_tbl", Asset_list_view);
     Register_view("trade_tbl", Trade_panel_view);
+    Register_view("buy_tbl", Buy_view);
+    Register_view("sell_tbl", Sell_view);
 }
 
 }  // namespace ui

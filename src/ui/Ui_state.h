@@ -5,6 +5,8 @@
 #include <imgui.h>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,42 @@ struct Ui_state {
     // Clicks and value changes wait until the frame is drawn: they may close
     // or rebuild the very panel being drawn.
     std::vector<std::function<void()>> actions;
+    int acted = 0;  // counts the frames whose clicks ran: the picture will change
+    std::set<const void*> help_open;  // the explanations unfolded by their "?"
+    // The height each window's content took in its last frame.
+    std::map<const Panel*, float> content_h;
+
+    // The status bar's figures as last drawn, and when each last changed:
+    // a changed figure glows for a moment.
+    struct Flash {
+        std::string value;
+        double since = -1e9;
+        bool rose = false;
+    };
+    std::map<std::string, Flash> flashes;
+    double flash_until = 0;  // ImGui's clock when the last glow ends
+
+    // A short notice that something happened ("Quantix: Buy: 20 for
+    // 1,200"), shown on the game screen until `toast_until` on ImGui's clock.
+    std::string toast;
+    double toast_until = 0;
+    void Toast(std::string text, double seconds = 4.0) {
+        toast = std::move(text);
+        toast_until = ImGui::GetTime() + seconds;
+    }
+
+    // Where each widget was drawn in the last frame, when asked for (the
+    // tests, and the probe file a window test reads): the widget, its name
+    // as "panel.widget" (a drop-down's items as "panel.widget[i]") and its
+    // rectangle in window pixels.
+    struct Item {
+        const void* widget;
+        std::string name;
+        ImVec2 min, max;
+    };
+    bool record_items = false;
+    std::vector<Item> items;
+    std::string panel_name;  // the panel being drawn
 
     float U(float ref) const { return ref * scale; }
 };

@@ -1,3 +1,11 @@
+// The game's window: opening it, the event loop that rests while nothing
+// moves, and the screenshot mode.
+//
+// Steps of a run, in order: Parse_size, Open (SDL, window, renderer),
+// Setup_imgui, then Take_shot or Loop::Run, then Close.
+// Steps of one pass of Loop::Run: Wait (for input or the next due
+// routine), Advance_time, Feed (one frame's input), Draw (ImGui frame),
+// Present (only when the picture changed).
 #include "ui/Window.h"
 
 #include <SDL.h>
@@ -10,14 +18,26 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
+#include <string_view>
+#include <system_error>
 
+#include <unistd.h>
+
+#include "persistence/Params.h"
+#include "platform/Number_format.h"
 #include "platform/Shell.h"
 #include "scenes/App.h"
+#include "scenes/Game_scene.h"
 #include "text/Tab_names.h"
+#include "ui/Input.h"
 #include "ui/Screens.h"
 #include "ui/Sdl_audio.h"
+#include "ui/Sdl_draw.h"
 #include "ui/Theme.h"
 
 namespace {
@@ -27,14 +47,12 @@ constexpr int kMinW = 800, kMinH = 480;
 bool Parse_size(const std::string& s, int& w, int& h) {
     size_t x = s.find_first_of("xX");
     if (x == std::string::npos) return false;
-    try {
-        size_t a = 0, b = 0;
-        w = std::stoi(s.substr(0, x), &a);
-        h = std::stoi(s.substr(x + 1), &b);
-        return a == x && b == s.size() - x - 1 && w > 0 && h > 0 && w <= 8192 && h <= 8192;
-    } catch (...) {
-        return false;
-    }
+    std::string_view v(s);
+    int32_t a = 0, b = 0;
+    if (!num::Parse_int(v.substr(0, x), a) || !num::Parse_int(v.substr(x + 1), b)) return false;
+    w = a;
+    h = b;
+    return w > 0 && h > 0 && w <= 8192 && h <= 8192;
 }
 
 bool Headless_driver() {
@@ -48,16 +66,6 @@ void No_display() {
         << "weekly-fortune: no display to open a window on; play in the console with --headless\n";
 }
 
-// Fonts and style follow the window's scale; rebuilt when it changes enough
-// to matter (a font rebuild costs a few milliseconds).
-void Fit_fonts(ui::Ui_state& st, const std::string& regular, const std::string& bold,
-               bool backend) {
-    if (std::fabs(st.fonts.scale - st.scale) < 0.01f && st.fonts.regular) return;
-    ui::Build_fonts(st.fonts, regular, bold, st.scale);
-    ui::Apply_style(st.scale);
-    if (backend) ImGui_ImplSDLRenderer_DestroyFontsTexture();  // recreated at the next frame
-}
-
 bool Write_png(SDL_Renderer* r, const std::string& file) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
@@ -67,47 +75,13 @@ bool Write_png(SDL_Renderer* r, const std::string& file) {
     return stbi_write_png(file.c_str(), w, h, 4, px.data(), w * 4) != 0;
 }
 
-void Frame(SDL_Renderer* r, App& app, ui::Ui_state& st) {
-    ImGui_ImplSDLRenderer_NewFrame();
-    ImGui_ImplSDL2_NewFrame();
-    ImGui::NewFrame();
-    ui::Draw_app(app, st);
-    ImGui::Render();
-    SDL_SetRenderDrawColor(r, 233, 238, 244, 255);
-    SDL_RenderClear(r);
-    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
-}
-
-void Key_down(App& app, ui::Ui_state& st, const SDL_KeyboardEvent& k) {
-    if (ImGui::GetIO().WantTextInput) return;
-    SDL_Keycode c = k.keysym.sym;
-    using ui::Key;
-    // An open drop-down list takes Escape for itself.
-    if (c == SDLK_ESCAPE && ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId)) return;
-    if (c == SDLK_ESCAPE)
-        ui::Handle_key(app, st, Key::Close_top);
-    else if (k.repeat)
-        return;  // holding a key plays one turn, not many
-    else if (c == SDLK_SPACE || c == SDLK_RETURN || c == SDLK_KP_ENTER)
-        ui::Handle_key(app, st, Key::Next_move);
-    else if (c >= SDLK_1 && c <= SDLK_9)
-        ui::Handle_key(app, st, Key::Tab, int(c - SDLK_1));
-    else if (c == SDLK_0)
-        ui::Handle_key(app, st, Key::Tab, 9);
-    else if (c == SDLK_TAB)
-        ui::Handle_key(app, st, (k.keysym.mod & KMOD_SHIFT) ? Key::Tab_prev : Key::Tab_next);
-    else if (c == SDLK_PAGEDOWN)
-        ui::Handle_key(app, st, Key::Tab_next);
-    else if (c == SDLK_PAGEUP)
-        ui::Handle_key(app, st, Key::Tab_prev);
-}
-
-// Takes the application to the screen a shot asks for, in simulated time.
+// Takes the application to the screen a window opens on, in simulated time.
 bool Go_to_scene(App& app, const std::string& scene) {
     auto run = [&](const char* op) {
         if (auto* o = app.Current().commands.Find(op)) o->run({});
     };
     int target = scene == "game" ? App::kGame : scene == "tutorial" ? App::kTutorial : App::kMenu;
+    if (target == App::kMenu) return true;
     if (target == App::kGame)
         run(app.prefs.Has_key("Saved") ? "Game_launcher.Continue_game" : "Game_launcher.New_game");
     if (target == App::kTutorial) run("Game_launcher.Tutorial");
@@ -117,21 +91,362 @@ bool Go_to_scene(App& app, const std::string& scene) {
         app.Pump();
     }
     // The continued game's load screen waits a second of real time.
-    for (int i = 0; i < 80 && app.sched.Busy(); ++i) app.Frame(dt);
+    auto* g = dynamic_cast<Game_scene*>(&app.Current());
+    for (int i = 0; i < 600 && g && g->loader.load_screen.shown; ++i) app.Frame(dt);
     return app.Scene_index() == target;
 }
+
+// A graphics card this user may draw with: a render node of the kernel's
+// direct rendering manager.
+bool Has_gpu() {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string n = e.path().filename().string();
+        if (n.rfind("renderD", 0) == 0 && access(e.path().c_str(), R_OK | W_OK) == 0) return true;
+    }
+    return false;
+}
+
+// What the window is made of; released in the reverse order.
+struct Sdl_window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool vsync = false;
+    ~Sdl_window() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
+// SDL, the window and a renderer; an error is told and false returned.
+bool Open(Sdl_window& s, int width, int height, bool shot, bool bounded) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+        if (bounded)
+            std::cerr << "weekly-fortune: cannot start SDL: " << SDL_GetError() << "\n";
+        else
+            No_display();
+        return false;
+    }
+    if (!bounded && Headless_driver()) {
+        No_display();
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (shot ? SDL_WINDOW_HIDDEN : 0);
+    s.window = SDL_CreateWindow("Weekly Fortune", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                width, height, flags);
+    if (!s.window) {
+        if (bounded)
+            std::cerr << "weekly-fortune: cannot open a window: " << SDL_GetError() << "\n";
+        else
+            No_display();
+        return false;
+    }
+    if (!shot) SDL_SetWindowMinimumSize(s.window, kMinW, kMinH);
+    // Without a graphics card, OpenGL would only be a software rasteriser
+    // (Mesa's llvmpipe: a compiler and a thread per core in memory); SDL's
+    // own software renderer draws this game as fast at a fraction of it.
+    bool gpu = !shot && (Has_gpu() || std::getenv("SDL_RENDER_DRIVER"));
+    if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (gpu)
+        s.renderer = SDL_CreateRenderer(s.window, -1,
+                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!s.renderer) {
+        std::cerr << "weekly-fortune: cannot draw in the window: " << SDL_GetError() << "\n";
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(s.renderer, &info);
+    s.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    return true;
+}
+
+// A fingerprint of a frame's picture: equal fingerprints draw the same.
+uint64_t Picture_hash(const ImDrawData* d) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::string_view bytes) {
+        h ^= std::hash<std::string_view>{}(bytes) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    };
+    if (!d) return h;
+    for (int i = 0; i < d->CmdListsCount; ++i) {
+        const ImDrawList* l = d->CmdLists[i];
+        mix({reinterpret_cast<const char*>(l->VtxBuffer.Data),
+             size_t(l->VtxBuffer.Size) * sizeof(ImDrawVert)});
+        mix({reinterpret_cast<const char*>(l->IdxBuffer.Data),
+             size_t(l->IdxBuffer.Size) * sizeof(ImDrawIdx)});
+        for (const ImDrawCmd& c : l->CmdBuffer) {
+            const float clip[4] = {c.ClipRect.x, c.ClipRect.y, c.ClipRect.z, c.ClipRect.w};
+            mix({reinterpret_cast<const char*>(clip), sizeof clip});
+            const uint64_t n[3] = {c.ElemCount, c.IdxOffset, reinterpret_cast<uintptr_t>(c.TextureId)};
+            mix({reinterpret_cast<const char*>(n), sizeof n});
+        }
+    }
+    return h;
+}
+
+// The window's side of ImGui: the fonts for the window's scale and the
+// chosen language, the frame, and the picture on screen.
+struct Imgui_frames {
+    SDL_Renderer* renderer;
+    SDL_Window* window;
+    App& app;
+    ui::Ui_state& st;
+    std::string regular, bold;
+
+    void Fit() {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        ui::Set_screen(st, ww, wh);
+        // A rebuild costs a few milliseconds: only when the scale moved
+        // enough to show, or the language needs other letters.
+        if (std::fabs(st.fonts.scale - st.scale) < 0.01f && st.fonts.regular &&
+            st.fonts.lang == Params::lang)
+            return;
+        ui::Build_fonts(st.fonts, regular, bold, st.scale, app.opt.resources, Params::lang);
+        ui::Apply_style(st.scale);
+        ImGui_ImplSDLRenderer_DestroyFontsTexture();  // made again at the next frame
+    }
+
+    // One ImGui frame; the input fed before it is in io. Returns the
+    // picture's fingerprint.
+    uint64_t Draw(const ui::Input_queue* input) {
+        Fit();
+        ImGui_ImplSDLRenderer_NewFrame();
+        // The atlas is on the renderer now; ImGui's own copies are not needed.
+        ImGuiIO& io = ImGui::GetIO();
+        if (io.Fonts->TexPixelsAlpha8 || io.Fonts->TexPixelsRGBA32) io.Fonts->ClearTexData();
+        ImGui_ImplSDL2_NewFrame();
+        if (input) input->Apply(io);
+        // Several queued events can be fed within one millisecond.
+        io.DeltaTime = std::max(io.DeltaTime, 1e-4f);
+        ImGui::NewFrame();
+        ui::Draw_app(app, st);
+        ImGui::Render();
+        return Picture_hash(ImGui::GetDrawData());
+    }
+
+    void Render() {
+        SDL_SetRenderDrawColor(renderer, 233, 238, 244, 255);
+        SDL_RenderClear(renderer);
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        ui::Draw_imgui(renderer, ImGui::GetDrawData(), (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+    }
+};
+
+// A screenshot: the asked-for screen, a few frames to settle, the PNG.
+int Take_shot(Imgui_frames& f, const Window_options& w) {
+    App& app = f.app;
+    if (!Go_to_scene(app, w.scene)) {
+        std::cerr << "weekly-fortune: could not reach the " << w.scene << " screen\n";
+        return 1;
+    }
+    if (w.prepare) w.prepare(app);
+    if (!w.panel.empty()) {
+        Panel* p = app.Current().commands.Find_panel(w.panel);
+        if (!p) {
+            std::cerr << "weekly-fortune: no panel " << w.panel << " in the " << w.scene
+                      << " scene\n";
+            return 2;
+        }
+        p->Show();
+    }
+    // Windows that fit their content need a frame or two to measure it.
+    int frames = std::max(w.frames, 4);
+    for (int i = 0; i < frames; ++i) {
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) ImGui_ImplSDL2_ProcessEvent(&ev);
+        app.Frame(1.0 / 60.0);
+        app.Pump();
+        f.Draw(nullptr);
+        f.Render();
+        if (i + 1 == frames && !Write_png(f.renderer, w.screenshot)) {
+            std::cerr << "weekly-fortune: cannot write " << w.screenshot << "\n";
+            return 1;
+        }
+        SDL_RenderPresent(f.renderer);
+    }
+    return 0;
+}
+
+// The interactive window. It sleeps until the player does something or a
+// routine falls due, draws frames until the picture stops changing, and
+// puts a picture on screen only when it differs from the one shown.
+class Loop {
+public:
+    Loop(Imgui_frames& f, bool vsync, int frames) : f_(f), vsync_(vsync), frames_(frames) {
+        if (const char* p = std::getenv("WF_UI_PROBE"); p && *p) {
+            probe_ = p;
+            f_.st.record_items = true;
+        }
+    }
+
+    void Run() {
+        last_ = SDL_GetPerformanceCounter();
+        while (!quit_) {
+            Wait();
+            bool due = Advance_time();
+            // The picture changes by itself (a notice goes away).
+            if (Now() >= ui_due_) {
+                due = true;
+                ui_due_ = Scheduler::never;
+            }
+            int fed = Feed();
+            if (fed > 0 || due || f_.app.Pump()) settle_ = std::max(settle_, kSettle);
+            bool moving = Moving();
+            if (settle_ == 0 && !moving && !must_present_) continue;
+            int acted = f_.st.acted;
+            uint64_t hash = f_.Draw(&input_);
+            if (settle_ > 0) --settle_;
+            if (f_.st.acted != acted || f_.app.Pump()) settle_ = std::max(settle_, kSettle);
+            // A picture that still changes gets another frame, up to a limit:
+            // something that flickers must not keep the machine busy.
+            if (fed > 0) changing_ = 0;
+            if (hash != drawn_ && changing_ < kMaxUnsettled) {
+                settle_ = std::max(settle_, 1);
+                ++changing_;
+            }
+            drawn_ = hash;
+            ui_due_ = Now() + ui::Seconds_to_change(f_.st);
+            // In a burst of queued keys only the last frame is shown.
+            if (input_.Empty() && (hash != shown_ || must_present_)) Present(hash);
+            if (frames_ > 0 && ++drawn_frames_ >= frames_) quit_ = true;
+            if (f_.app.shell.quit_requested) quit_ = true;
+        }
+    }
+
+private:
+    static constexpr int kSettle = 2;         // frames after any change
+    static constexpr int kMaxUnsettled = 30;  // frames of a still-changing picture
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    bool Moving() const { return ui::Animating(f_.app, f_.st) || frames_ > 0; }
+
+    double Now() const {
+        return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+    }
+
+    double Since_last() const {
+        return double(SDL_GetPerformanceCounter() - last_) / double(SDL_GetPerformanceFrequency());
+    }
+
+    // Sleeps until an event arrives or the next due thing: a routine of
+    // the scheduler, or the next frame of an animation.
+    void Wait() {
+        bool pending = !input_.Empty() || settle_ > 0 || must_present_ || frames_ > 0;
+        SDL_Event ev;
+        if (!pending) {
+            double until = std::min(f_.app.sched.Until_next() - Since_last(), ui_due_ - Now());
+            if (Moving()) until = std::min(until, vsync_ ? 0.0 : kFrame - Since_last_present());
+            bool got;
+            if (until == Scheduler::never)
+                got = SDL_WaitEvent(&ev) != 0;
+            else if (until > 0.0005)
+                got = SDL_WaitEventTimeout(&ev, int(std::ceil(until * 1000.0))) != 0;
+            else
+                got = SDL_PollEvent(&ev) != 0;
+            if (got) Take(ev);
+        }
+        while (SDL_PollEvent(&ev)) Take(ev);
+    }
+
+    void Take(const SDL_Event& ev) {
+        if (ev.type == SDL_QUIT) quit_ = true;
+        if (ev.type == SDL_WINDOWEVENT) {
+            switch (ev.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+                // What was on screen may be gone, or the size is new.
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN: must_present_ = true; break;
+                default: break;
+            }
+        }
+        input_.Push(ev);
+    }
+
+    // The game's clock follows real time, however long the window slept.
+    // True when a waiting routine ran.
+    bool Advance_time() {
+        Uint64 now = SDL_GetPerformanceCounter();
+        double dt = double(now - last_) / double(SDL_GetPerformanceFrequency());
+        last_ = now;
+        bool due = f_.app.sched.Until_next() <= dt;
+        f_.app.Frame(dt);
+        return due;
+    }
+
+    int Feed() {
+        ImGuiIO& io = ImGui::GetIO();
+        return input_.Feed(io, [this](const SDL_Event& e) {
+            return e.type == SDL_KEYDOWN && ui::Shortcut_key(f_.app, f_.st, e.key);
+        });
+    }
+
+    double Since_last_present() const {
+        return double(SDL_GetPerformanceCounter() - presented_at_) /
+               double(SDL_GetPerformanceFrequency());
+    }
+
+    void Present(uint64_t hash) {
+        f_.Render();
+        SDL_RenderPresent(f_.renderer);
+        shown_ = hash;
+        must_present_ = false;
+        presented_at_ = SDL_GetPerformanceCounter();
+        Write_probe();
+    }
+
+    // A window test finds the controls it clicks in this file: every
+    // widget of the picture on screen, "name x0 y0 x1 y1" a line.
+    void Write_probe() {
+        if (probe_.empty()) return;
+        std::string out = "frame " + std::to_string(++presented_) + "\n";
+        for (const auto& it : f_.st.items)
+            out += it.name + " " + std::to_string(int(it.min.x)) + " " +
+                   std::to_string(int(it.min.y)) + " " + std::to_string(int(it.max.x)) + " " +
+                   std::to_string(int(it.max.y)) + "\n";
+        // Replaced whole, so a reader never sees half a file; not flushed
+        // to disk, which a test's file needs no more than it costs.
+        std::filesystem::path tmp = probe_;
+        tmp += ".tmp";
+        {
+            std::ofstream f(tmp, std::ios::trunc);
+            f << out;
+        }
+        std::error_code ec;
+        std::filesystem::rename(tmp, probe_, ec);
+    }
+
+    Imgui_frames& f_;
+    bool vsync_;
+    int frames_;  // a run of a set number of frames draws them back to back
+    ui::Input_queue input_;
+    Uint64 last_ = 0, presented_at_ = 0;
+    int settle_ = kSettle;
+    int changing_ = 0;
+    int drawn_frames_ = 0;
+    uint64_t drawn_ = 0, shown_ = 0;
+    bool must_present_ = true;
+    bool quit_ = false;
+    std::filesystem::path probe_;
+    int presented_ = 0;
+    double ui_due_ = Scheduler::never;  // when the picture changes by itself
+};
 
 }  // namespace
 
 void Add_window_options(CLI::App& cli, Window_options& o) {
     cli.add_option("--screenshot", o.screenshot,
                    "Draw a screen offscreen, write it to this PNG and exit");
-    cli.add_option("--scene", o.scene, "Screen of the screenshot: menu, game or tutorial")
+    cli.add_option("--scene", o.scene,
+                   "Screen to open on, or of the screenshot: menu, game or tutorial")
         ->check(CLI::IsMember({"menu", "game", "tutorial"}));
     cli.add_option("--tab", o.tab,
-                   "Game screen tab of the screenshot (news, spendings, skills, …, or log)");
-    cli.add_option("--panel", o.panel,
-                   "Show this panel (by its console name) before the screenshot");
+                   "Game screen tab to open on (news, spendings, skills, …, or log)");
+    cli.add_option("--panel", o.panel, "Show this panel (by its console name) at the start");
     cli.add_option("--size", o.size, "Window size WxH (default 1280x768)");
     cli.add_option("--frames", o.frames, "Frames to draw before the screenshot, or before leaving")
         ->check(CLI::Range(0, 100000));
@@ -163,55 +478,16 @@ int Run_window(const App_options& opt, const Window_options& w) {
         start_tab = int(it - Tab_names::tab_ids.begin());
     }
     // A shot needs no screen: without one, draw offscreen.
-    if (bounded && !std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") &&
-        !std::getenv("WAYLAND_DISPLAY"))
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    // No display server to talk to: say so before SDL probes for one.
     bool no_server = !std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") &&
                      !std::getenv("WAYLAND_DISPLAY");
+    if (bounded && no_server) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // No display server to talk to: say so before SDL probes for one.
     if (!bounded && no_server) {
         No_display();
         return 1;
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-        if (bounded)
-            std::cerr << "weekly-fortune: cannot start SDL: " << SDL_GetError() << "\n";
-        else
-            No_display();
-        return 1;
-    }
-    if (!bounded && Headless_driver()) {
-        No_display();
-        SDL_Quit();
-        return 1;
-    }
-
-    Uint32 flags = SDL_WINDOW_RESIZABLE | (shot ? SDL_WINDOW_HIDDEN : 0);
-    SDL_Window* window = SDL_CreateWindow("Weekly Fortune", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, width, height, flags);
-    if (!window) {
-        if (bounded)
-            std::cerr << "weekly-fortune: cannot open a window: " << SDL_GetError() << "\n";
-        else
-            No_display();
-        SDL_Quit();
-        return 1;
-    }
-    if (!shot) SDL_SetWindowMinimumSize(window, kMinW, kMinH);
-    SDL_Renderer* renderer = nullptr;
-    if (!shot)
-        renderer =
-            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
-        std::cerr << "weekly-fortune: cannot draw in the window: " << SDL_GetError() << "\n";
-        SDL_DestroyWindow(window);
-        SDL_Quit();
-        return 1;
-    }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    Sdl_window sdl;
+    if (!Open(sdl, width, height, shot, bounded)) return 1;
 
     // A shot is silent and opens no web page; the window has the real ones.
     Recording_shell quiet_shell;
@@ -226,22 +502,7 @@ int Run_window(const App_options& opt, const Window_options& w) {
     Shell& shell = shot ? static_cast<Shell&>(quiet_shell) : real_shell;
 
     int rc = 0;
-    // What the run made is freed however it ends, a configuration error
-    // thrown on the way to a screen included.
-    bool ui_up = false;
-    auto close = [&] {
-        if (ui_up) {
-            ImGui_ImplSDLRenderer_Shutdown();
-            ImGui_ImplSDL2_Shutdown();
-            ImGui::DestroyContext();
-            ui_up = false;
-        }
-        sound.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_DestroyWindow(window);
-        SDL_Quit();
-    };
-    try {
+    {
         App app(opt, shell, audio);
 
         IMGUI_CHECKVERSION();
@@ -249,99 +510,42 @@ int Run_window(const App_options& opt, const Window_options& w) {
         ImGuiIO& io = ImGui::GetIO();
         io.IniFilename = nullptr;  // window places are the game's, not a file's
         io.LogFilename = nullptr;
-        ImGui_ImplSDL2_InitForSDLRenderer(window);
-        ImGui_ImplSDLRenderer_Init(renderer);
-        ui_up = true;
+        // Arrows, Enter and Escape work in drop-down lists and dialogs.
+        io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+        // A steady text cursor: a blinking one would wake the window twice a second.
+        io.ConfigInputTextCursorBlink = false;
+        ImGui_ImplSDL2_InitForSDLRenderer(sdl.window);
+        ImGui_ImplSDLRenderer_Init(sdl.renderer);
+        // The UI context and its backends go however the run ends, a
+        // configuration error thrown on the way to a screen included.
+        struct Ui_context {
+            ~Ui_context() {
+                ImGui_ImplSDLRenderer_Shutdown();
+                ImGui_ImplSDL2_Shutdown();
+                ImGui::DestroyContext();
+            }
+        } ui_context;
         ui::Register_builtin_views();
-
-        std::string regular = ui::Find_font(w.font, false);
-        std::string bold = regular != w.font ? ui::Find_font("", true) : w.font;
-        if (regular.empty())
-            std::cerr << "weekly-fortune: DejaVu Sans not found; using a Latin-only font\n";
 
         ui::Ui_state st;
         st.start_tab = start_tab;
         st.start_log = start_log;
-        auto fit = [&] {
-            int ww = 0, wh = 0;
-            SDL_GetWindowSize(window, &ww, &wh);
-            ui::Set_screen(st, ww, wh);
-            Fit_fonts(st, regular, bold, true);
-        };
-        fit();
+        const std::string regular = ui::Find_font(w.font, false);
+        Imgui_frames frames{sdl.renderer, sdl.window, app, st, regular,
+                            regular != w.font ? ui::Find_font("", true) : w.font};
+        if (frames.regular.empty())
+            std::cerr << "weekly-fortune: DejaVu Sans not found; using a Latin-only font\n";
 
         if (shot) {
-            if (!Go_to_scene(app, w.scene)) {
-                std::cerr << "weekly-fortune: could not reach the " << w.scene << " screen\n";
-                rc = 1;
-            } else if (w.prepare) {
-                w.prepare(app);
-            }
-            if (rc == 0 && !w.panel.empty()) {
-                if (Panel* p = app.Current().commands.Find_panel(w.panel)) {
-                    p->Show();
-                } else {
-                    std::cerr << "weekly-fortune: no panel " << w.panel << " in the " << w.scene
-                              << " scene\n";
-                    rc = 2;
-                }
-            }
-            // Windows that fit their content need a frame to measure it.
-            int frames = std::max(w.frames, 4);
-            for (int i = 0; rc == 0 && i < frames; ++i) {
-                SDL_Event ev;
-                while (SDL_PollEvent(&ev)) ImGui_ImplSDL2_ProcessEvent(&ev);
-                app.Frame(1.0 / 60.0);
-                app.Pump();
-                Frame(renderer, app, st);
-                if (i + 1 == frames && !Write_png(renderer, w.screenshot)) {
-                    std::cerr << "weekly-fortune: cannot write " << w.screenshot << "\n";
-                    rc = 1;
-                }
-                SDL_RenderPresent(renderer);
-            }
+            rc = Take_shot(frames, w);
         } else {
-            Uint64 last = SDL_GetPerformanceCounter();
-            const double freq = double(SDL_GetPerformanceFrequency());
-            int settle = 3;  // frames still to draw after something happened
-            int drawn = 0;
-            bool quit = false;
-            while (!quit) {
-                // A run of a set number of frames draws them back to back.
-                bool busy = ui::Animating(app) || settle > 0 || w.frames > 0;
-                SDL_Event ev;
-                // Nothing moves: sleep until the player does something.
-                bool got = busy ? SDL_PollEvent(&ev) != 0 : SDL_WaitEventTimeout(&ev, 500) != 0;
-                bool redraw = busy || got || io.WantTextInput;
-                while (got) {
-                    ImGui_ImplSDL2_ProcessEvent(&ev);
-                    if (ev.type == SDL_QUIT) quit = true;
-                    if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_CLOSE)
-                        quit = true;
-                    if (ev.type == SDL_KEYDOWN) Key_down(app, st, ev.key);
-                    settle = 3;
-                    got = SDL_PollEvent(&ev) != 0;
-                }
-                Uint64 now = SDL_GetPerformanceCounter();
-                double dt = std::min(0.25, double(now - last) / freq);
-                last = now;
-                app.Frame(dt);
-                if (app.Pump()) settle = 3;
-                if (app.shell.quit_requested) quit = true;
-                if (!redraw && !busy) continue;
-                fit();
-                Frame(renderer, app, st);
-                SDL_RenderPresent(renderer);
-                if (settle > 0) --settle;
-                if (!vsync) SDL_Delay(12);
-                if (w.frames > 0 && ++drawn >= w.frames) quit = true;
-            }
+            if (w.scene != "menu" && !Go_to_scene(app, w.scene))
+                std::cerr << "weekly-fortune: could not reach the " << w.scene << " screen\n";
+            if (!w.panel.empty())
+                if (Panel* p = app.Current().commands.Find_panel(w.panel)) p->Show();
+            Loop(frames, sdl.vsync, w.frames).Run();
         }
-
-    } catch (...) {
-        close();
-        throw;
     }
-    close();
+    sound.reset();
     return rc;
 }

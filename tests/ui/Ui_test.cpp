@@ -17,6 +17,7 @@
 #include "scenes/Game_scene.h"
 #include "scenes/Menu_scene.h"
 #include "scenes/Tutorial_scene.h"
+#include "ui/Input.h"
 #include "ui/Panel_view.h"
 #include "ui/Screens.h"
 #include "ui/Sdl_audio.h"
@@ -77,6 +78,10 @@ protected:
         dir = Fresh("views");
         ImGui::CreateContext();
         ImGui::GetIO().IniFilename = nullptr;
+        // As the window has it: the keyboard reaches lists and dialogs.
+        ImGui::GetIO().ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+        ui::Map_sdl_keys(ImGui::GetIO());
+        st.record_items = true;
         ui::Register_builtin_views();
         Resize(1280, 768);
         app = std::make_unique<App>(Options(dir), shell, audio);
@@ -120,6 +125,39 @@ protected:
         ASSERT_EQ(app->Scene_index(), App::kGame);
     }
     Game_scene& G() { return static_cast<Game_scene&>(app->Current()); }
+    Menu_scene& M() { return static_cast<Menu_scene&>(app->Current()); }
+    // Where the last frame drew a widget ("panel.widget", or "panel.widget[i]"
+    // for item i of a drop-down's open list); null when it was not drawn.
+    const ui::Ui_state::Item* Item(const std::string& name) {
+        for (const auto& it : st.items)
+            if (it.name == name) return &it;
+        return nullptr;
+    }
+    // A click of the left button in the middle of a widget, as the player
+    // makes it: move there, press, release, each seen in a frame.
+    void Click(const std::string& name) {
+        const ui::Ui_state::Item* it = Item(name);
+        ASSERT_NE(it, nullptr) << name << " is not on screen";
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = ImVec2((it->min.x + it->max.x) * 0.5f, (it->min.y + it->max.y) * 0.5f);
+        Frame(1);
+        io.MouseDown[0] = true;
+        Frame(1);
+        io.MouseDown[0] = false;
+        Frame(3);  // as the window does: until what the click opened has settled
+    }
+    // Hands queued window events to ImGui as the window does, a frame at a
+    // time, with the game's shortcuts listening.
+    void Feed(ui::Input_queue& q) {
+        for (int i = 0; i < 1000 && !q.Empty(); ++i) {
+            q.Feed(ImGui::GetIO(), [this](const SDL_Event& e) {
+                return e.type == SDL_KEYDOWN && ui::Shortcut_key(*app, st, e.key);
+            });
+            q.Apply(ImGui::GetIO());
+            Frame(1);
+        }
+        Frame(3);
+    }
     std::vector<std::string> Open_names() {
         std::vector<std::string> out;
         for (const auto& w : ui::Open_windows(*app, st)) out.push_back(w.panel->name);
@@ -132,6 +170,31 @@ protected:
     std::unique_ptr<App> app;
     ui::Ui_state st;
 };
+
+SDL_Event Key(SDL_Scancode sc, SDL_Keycode sym, bool down, Uint16 mod = KMOD_NONE,
+              bool repeat = false) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.type = e.type;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.repeat = repeat ? 1 : 0;
+    e.key.keysym.scancode = sc;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    return e;
+}
+
+void Press(ui::Input_queue& q, SDL_Scancode sc, SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+    q.Push(Key(sc, sym, true, mod));
+    q.Push(Key(sc, sym, false, mod));
+}
+
+SDL_Event Text(const char* t) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", t);
+    return e;
+}
 
 TEST_F(Ui_fixture, FontCoversEveryShippedAlphabet) {
     ASSERT_FALSE(st.fonts.fallback) << "DejaVu Sans is part of the game's dependencies";
@@ -284,6 +347,156 @@ TEST_F(Ui_fixture, GameScreenTabsWindowsAndShortcuts) {
     EXPECT_GT(Frame(), 0);
 }
 
+// A new player picks a country and a biography in the new-game dialog with
+// the mouse and with the keyboard, and the game that starts has them. The
+// lists open above the dialog: drawn under it, they took no click.
+TEST_F(Ui_fixture, DropDownsInADialogTakeClicksAndKeys) {
+    Call("Start_lang.Set_lang", {"0"});
+    Call("Start_lang.Close_warning");
+    Frame();
+    Click("Menu.new_game_btn");
+    auto& ng = M().new_game_tbl;
+    ASSERT_TRUE(ng.shown);
+    Click("New_game_tbl.country");
+    ASSERT_NE(Item("New_game_tbl.country[2]"), nullptr) << "the list did not open";
+    Click("New_game_tbl.country[2]");
+    EXPECT_EQ(ng.country.value, 2);
+    EXPECT_EQ(Item("New_game_tbl.country[0]"), nullptr) << "the list stayed open";
+    EXPECT_TRUE(ng.shown);
+
+    // Arrows and Enter in the biography's list; Escape closes a list, not the dialog.
+    ui::Input_queue q;
+    Click("New_game_tbl.biogr");
+    ASSERT_NE(Item("New_game_tbl.biogr[3]"), nullptr);
+    Press(q, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+    Feed(q);
+    EXPECT_EQ(Item("New_game_tbl.biogr[3]"), nullptr);
+    EXPECT_TRUE(ng.shown);
+    Click("New_game_tbl.biogr");
+    for (int i = 0; i < 3; ++i) Press(q, SDL_SCANCODE_DOWN, SDLK_DOWN);
+    Press(q, SDL_SCANCODE_RETURN, SDLK_RETURN);
+    Feed(q);
+    EXPECT_EQ(ng.biogr.value, 3);
+    EXPECT_TRUE(ng.shown) << "Enter in the list must not press the dialog's buttons";
+
+    Click("New_game_tbl.name");
+    q.Push(Key(SDL_SCANCODE_LCTRL, SDLK_LCTRL, true, KMOD_LCTRL));
+    Press(q, SDL_SCANCODE_A, SDLK_a, KMOD_LCTRL);
+    q.Push(Key(SDL_SCANCODE_LCTRL, SDLK_LCTRL, false));
+    q.Push(Text("Ann Lee"));
+    Feed(q);
+    EXPECT_EQ(ng.name.text, "Ann Lee");
+
+    Click("New_game_tbl.continue_btn");
+    for (int i = 0; i < 60 && app->Scene_index() != App::kGame; ++i) Frame(1);
+    ASSERT_EQ(app->Scene_index(), App::kGame);
+    EXPECT_EQ(G().V.country, 2);
+    EXPECT_EQ(G().V.sk_analyt, 2);  // the freelance analyst's head start
+    EXPECT_EQ(G().V.player_name, "Ann Lee");
+}
+
+// Dear ImGui reads keys as they stand when a frame starts: a burst of
+// presses that all arrive before one frame must still count one by one.
+TEST_F(Ui_fixture, BurstsOfKeysAreNotLost) {
+    char buf[64] = "Abcdefghijklmnopqrstuvwxyz0123456789ABCD";
+    int frames = 0;
+    auto frame = [&] {
+        ImGuiIO& io = ImGui::GetIO();
+        io.DeltaTime = 1.0f / 60.0f;
+        ImGui::NewFrame();
+        ImGui::Begin("field");
+        if (frames++ == 0) ImGui::SetKeyboardFocusHere();
+        ImGui::InputText("##t", buf, sizeof buf);
+        ImGui::End();
+        ImGui::Render();
+    };
+    frame();
+    frame();
+    ui::Input_queue q;
+    auto feed = [&] {
+        while (!q.Empty()) {
+            q.Feed(ImGui::GetIO(), nullptr);
+            q.Apply(ImGui::GetIO());
+            frame();
+        }
+        frame();
+    };
+    Press(q, SDL_SCANCODE_END, SDLK_END);  // focused from code, the field selects all
+    for (int i = 0; i < 30; ++i) Press(q, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE);
+    feed();
+    EXPECT_STREQ(buf, "Abcdefghij");
+    // Ctrl+A with Ctrl already up when it is handled, then typing over it.
+    q.Push(Key(SDL_SCANCODE_LCTRL, SDLK_LCTRL, true, KMOD_LCTRL));
+    Press(q, SDL_SCANCODE_A, SDLK_a, KMOD_LCTRL);
+    q.Push(Key(SDL_SCANCODE_LCTRL, SDLK_LCTRL, false));
+    q.Push(Text("Annabel"));
+    feed();
+    EXPECT_STREQ(buf, "Annabel");
+    // A held key the system repeats: one deletion per repeat.
+    q.Push(Key(SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, true));
+    for (int i = 0; i < 3; ++i) q.Push(Key(SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, true, 0, true));
+    q.Push(Key(SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, false));
+    feed();
+    EXPECT_STREQ(buf, "Ann");
+    // Text typed after a deletion lands after it, not before.
+    Press(q, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE);
+    q.Push(Text("e"));
+    feed();
+    EXPECT_STREQ(buf, "Ane");
+}
+
+// A continued game shows its cover alone until the save is read, never a
+// fresh record's money and week behind it; keys do nothing meanwhile.
+TEST_F(Ui_fixture, ContinueShowsTheCoverAloneUntilTheSaveIsRead) {
+    Start_game();
+    G().V.money = 123456;
+    Call("Game_scene.Menu_button");  // saves
+    for (int i = 0; i < 10 && app->Scene_index() != App::kMenu; ++i) Frame(1);
+    Call("Game_launcher.Continue_game");
+    for (int i = 0; i < 60 && app->Scene_index() != App::kGame; ++i) Frame(1);
+    ASSERT_EQ(app->Scene_index(), App::kGame);
+    ASSERT_TRUE(G().loader.load_screen.shown);
+    Frame(2);
+    EXPECT_NE(Item("Load_screen.red_bar"), nullptr);
+    EXPECT_EQ(Item("Tab_names.next_move"), nullptr) << "the game screen shows behind the cover";
+    ui::Handle_key(*app, st, ui::Key::Close_top);
+    ui::Handle_key(*app, st, ui::Key::Next_move);
+    EXPECT_TRUE(G().loader.load_screen.shown);
+    EXPECT_EQ(G().scene_manager.turns_played, 0);
+    for (int i = 0; i < 90 && G().loader.load_screen.shown; ++i) Frame(1);
+    ASSERT_FALSE(G().loader.load_screen.shown);
+    Frame(2);
+    EXPECT_NE(Item("Tab_names.next_move"), nullptr);
+    EXPECT_EQ(G().V.money, 123456);
+}
+
+// Tab and Page Up/Down walk the game's tabs and only them: were ImGui to
+// take them as well, its cursor would land on a control and Space would
+// press that control instead of playing the week.
+TEST_F(Ui_fixture, TheGamesKeysAreNotImGuisToo) {
+    Start_game();
+    Frame();
+    Click("Tab_names.label[1]");  // the player's click puts ImGui's focus on the page
+    ui::Input_queue q;
+    for (int i = 0; i < 3; ++i) Press(q, SDL_SCANCODE_TAB, SDLK_TAB);
+    Press(q, SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN);
+    Press(q, SDL_SCANCODE_PAGEUP, SDLK_PAGEUP);
+    Press(q, SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN);
+    Feed(q);
+    EXPECT_EQ(st.tab, 5);
+    EXPECT_FALSE(ImGui::GetIO().NavVisible);
+    int turns = G().scene_manager.turns_played;
+    Press(q, SDL_SCANCODE_SPACE, SDLK_SPACE);
+    Feed(q);
+    EXPECT_EQ(G().scene_manager.turns_played, turns + 1);
+    // Held down, Space plays one week.
+    q.Push(Key(SDL_SCANCODE_SPACE, SDLK_SPACE, true));
+    for (int i = 0; i < 5; ++i) q.Push(Key(SDL_SCANCODE_SPACE, SDLK_SPACE, true, 0, true));
+    q.Push(Key(SDL_SCANCODE_SPACE, SDLK_SPACE, false));
+    Feed(q);
+    EXPECT_EQ(G().scene_manager.turns_played, turns + 2);
+}
+
 TEST_F(Ui_fixture, ClickingNextMovePlaysATurnWithTheClick) {
     Start_game();
     Frame();
@@ -399,6 +612,29 @@ TEST_F(Ui_fixture, TabsOpenTheirSubsystemsPanels) {
     ui::Select_tab(*app, st, Tab_names::Goals);
     EXPECT_TRUE(G().goals_next_move.goals_tbl.shown);
     EXPECT_GT(Frame(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Gains and losses are coloured by the sign of the amount a text carries;
+// a range or a hyphenated word is no loss, and a zero change no gain.
+TEST(Amount_sign, ReadsTheSignOfTheFirstAmount) {
+    const std::pair<const char*, int> cases[] = {
+        {"Account: 1,250,000 (-44,538/week)", -1},
+        {"Turnover: 76,923 (-7.00%/week)", -1},
+        {"Profit: \xE2\x88\x92" "1 250", -1},  // the minus sign, a language's group mark
+        {"-80", -1},
+        {"Effort: +5.00%", 1},
+        {"Influence points: 0-4", 0},
+        {"Renown gain: 5-20  Price: 10000", 0},
+        {"Chief-executive", 0},
+        {"Change: -0.00%", 0},
+        {"Price: 5,625", 0},
+        {"", 0},
+    };
+    for (const auto& [text, sign] : cases) EXPECT_EQ(ui::Amount_sign(text), sign) << text;
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# The real window under a virtual X server, driven as a new player drives
+# it: the mouse picks the country from its drop-down list inside the
+# new-game dialog, the keyboard picks the biography and types the name
+# (with a burst of Backspaces), Space plays a week, the menu button saves.
+# The headless console then reads the save and checks every choice.
+#
+# Usage: window_test.sh GAME_BINARY. Starts and stops its own Xvfb on a
+# free display. Exit 77 (skipped) without Xvfb or xdotool.
+set -uo pipefail
+game=${1:?usage: window_test.sh GAME_BINARY}
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
+    echo "Xvfb and xdotool are needed (scripts/deps.sh installs them)"
+    exit 77
+}
+
+dir=$(mktemp -d)
+xvfb_pid="" game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$dir"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    [ -f "$dir/probe" ] && { echo "--- on screen:"; cat "$dir/probe"; }
+    [ -f "$dir/game.log" ] && { echo "--- game:"; cat "$dir/game.log"; }
+    exit 1
+}
+
+# A display nobody uses: no socket and no lock file.
+for n in $(seq 120 199); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=$n; break; }
+done
+[ -n "${display:-}" ] || fail "no free X display"
+Xvfb ":$display" -screen 0 1280x768x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
+[ -e "/tmp/.X11-unix/X$display" ] || fail "Xvfb did not start"
+export DISPLAY=":$display"
+unset SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy
+# The X libraries keep allocations until exit; the game's own memory is
+# checked by the headless tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+WF_UI_PROBE="$dir/probe" "$game" --data-dir "$dir/data" --seed 5 >"$dir/game.log" 2>&1 &
+game_pid=$!
+wid=""
+for _ in $(seq 200); do
+    wid=$(xdotool search --name "Weekly Fortune" 2>/dev/null | head -1)
+    [ -n "$wid" ] && break
+    sleep 0.05
+done
+[ -n "$wid" ] || fail "the window did not open"
+
+# The rectangle of a control on screen, "x0 y0 x1 y1", once it is there.
+where() {
+    local line
+    for _ in $(seq 200); do
+        line=$(grep -m1 "^$1 " "$dir/probe" 2>/dev/null) && { echo "${line#* }"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+click() {
+    local r
+    r=$(where "$1") || fail "$1 is not on screen"
+    set -- $r
+    xdotool mousemove --window "$wid" $((($1 + $3) / 2)) $((($2 + $4) / 2)) click 1
+    sleep 0.15
+}
+gone() {
+    for _ in $(seq 100); do
+        grep -q "^$1 " "$dir/probe" 2>/dev/null || return 0
+        sleep 0.05
+    done
+    fail "$1 is still on screen"
+}
+keys() { xdotool key --window "$wid" --delay "${delay:-40}" "$@"; sleep 0.15; }
+
+click lang_tbl.lang_EN
+click local_save_warn.close_btn
+click Menu.new_game_btn
+click New_game_tbl.country
+click "New_game_tbl.country\[2\]"
+gone "New_game_tbl.country\[0\]"
+click New_game_tbl.biogr
+where "New_game_tbl.biogr\[3\]" >/dev/null || fail "the biography list did not open"
+keys Escape
+gone "New_game_tbl.biogr\[0\]"
+where New_game_tbl.continue_btn >/dev/null || fail "Escape closed the dialog with the list"
+click New_game_tbl.biogr
+keys Down Down Down Return
+click New_game_tbl.name
+keys ctrl+a
+xdotool type --window "$wid" --delay 20 "Ann Leexyz"
+delay=12 keys BackSpace BackSpace BackSpace
+click New_game_tbl.continue_btn
+where Tab_names.next_move >/dev/null || fail "the game did not start"
+keys space
+click Tab_names.to_menu
+click Menu.quit_btn
+for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$game_pid" 2>/dev/null && fail "Quit did not end the game"
+wait "$game_pid" || fail "the game ended with status $?"
+game_pid=""
+
+got=$(printf '%s\n' continue "wait 2" "get country" "get sk_analyt" "get player_name" \
+    "get week" "get month" | "$game" --headless --data-dir "$dir/data" --seed 1 | grep " = ")
+want=$(printf '%s\n' 'new 2 3 "Ann Lee"' next "get country" "get sk_analyt" "get player_name" \
+    "get week" "get month" | "$game" --headless --data-dir "$dir/fresh" --seed 1 | grep " = ")
+[ "$got" = "$want" ] || fail "the saved game differs from the choices made
+--- saved:
+$got
+--- chosen:
+$want"
+echo "window test passed"
