@@ -516,13 +516,23 @@ int Run_window(const App_options& opt, const Window_options& w) {
         io.ConfigInputTextCursorBlink = false;
         ImGui_ImplSDL2_InitForSDLRenderer(sdl.window);
         ImGui_ImplSDLRenderer_Init(sdl.renderer);
+        // The UI context and its backends go however the run ends, a
+        // configuration error thrown on the way to a screen included.
+        struct Ui_context {
+            ~Ui_context() {
+                ImGui_ImplSDLRenderer_Shutdown();
+                ImGui_ImplSDL2_Shutdown();
+                ImGui::DestroyContext();
+            }
+        } ui_context;
         ui::Register_builtin_views();
 
         ui::Ui_state st;
         st.start_tab = start_tab;
         st.start_log = start_log;
-        Imgui_frames frames{sdl.renderer, sdl.window, app, st, ui::Find_font(w.font, false),
-                            w.font.empty() ? ui::Find_font("", true) : w.font};
+        const std::string regular = ui::Find_font(w.font, false);
+        Imgui_frames frames{sdl.renderer, sdl.window, app, st, regular,
+                            regular != w.font ? ui::Find_font("", true) : w.font};
         if (frames.regular.empty())
             std::cerr << "weekly-fortune: DejaVu Sans not found; using a Latin-only font\n";
 
@@ -535,10 +545,6 @@ int Run_window(const App_options& opt, const Window_options& w) {
                 if (Panel* p = app.Current().commands.Find_panel(w.panel)) p->Show();
             Loop(frames, sdl.vsync, w.frames).Run();
         }
-
-        ImGui_ImplSDLRenderer_Shutdown();
-        ImGui_ImplSDL2_Shutdown();
-        ImGui::DestroyContext();
     }
     sound.reset();
     return rc;
