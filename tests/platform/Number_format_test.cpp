@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -97,6 +98,42 @@ TEST(Number_format, FloatFormParsesBackToTheSameText) {
         if (std::fabs(f) >= std::numeric_limits<float>::min()) {
             ASSERT_LE(std::fabs(back - f), std::fabs(f) * 1e-6f) << text;
         }
+    }
+}
+
+// The quick forms work with a double and fall back on the digits only next
+// to a rounding tie; they must give the digit-by-digit texts for every value.
+// (Every float was compared once, by hand; this keeps a sweep across all
+// exponents and the ties themselves.)
+TEST(Number_format, QuickFormsGiveTheExactTexts) {
+    std::vector<float> floats;
+    for (uint64_t b = 0; b < (uint64_t(1) << 32); b += 65521) {
+        uint32_t bits = uint32_t(b);
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        if (std::isfinite(f)) floats.push_back(f);
+    }
+    // Exact ties at the seventh digit, in the integers, halves and quarters
+    // floats hold exactly, and the powers of ten with their neighbours.
+    for (float t : {12345665.0f, 12345675.0f, 16777215.0f, 1234566.5f, 1234567.5f, 123456.25f,
+                    123456.75f, 9999999.5f, 999999.95f, 8388607.5f})
+        for (float s : {1.0f, -1.0f}) floats.push_back(s * t);
+    for (int e = -45; e <= 38; ++e) {
+        float p = std::pow(10.0f, float(e));
+        floats.insert(floats.end(), {p, std::nextafter(p, 0.0f), std::nextafter(p, std::numeric_limits<float>::infinity())});
+    }
+    for (float f : floats) ASSERT_EQ(num::Float(f), num::slow::Float(f)) << std::hexfloat << f;
+
+    std::mt19937_64 gen(7);
+    for (int i = 0; i < 200000; ++i) {
+        // Whole thousandths put every other value on a tie of the two-decimal
+        // forms; widened floats are what the panels mostly show.
+        double v = i % 3 == 0   ? double(int64_t(gen() % 2000000000) - 1000000000) / 2000.0
+                   : i % 3 == 1 ? double(std::ldexp(float(gen() % 16777216), int(gen() % 50) - 40))
+                                : std::ldexp(double(gen() % (uint64_t(1) << 53)), int(gen() % 70) - 60);
+        ASSERT_EQ(num::Group(v), num::slow::Fixed(v, 0, 0, true)) << v;
+        ASSERT_EQ(num::Fixed2(v), num::slow::Fixed(v, 0, 2, true)) << v;
+        ASSERT_EQ(num::Percent(v), num::slow::Fixed(v, 2, 2, true) + "%") << v;
     }
 }
 
