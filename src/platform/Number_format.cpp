@@ -373,11 +373,17 @@ size_t Float_chars(float f, char* out) {
         return n;
     }
     double a = std::fabs(v);
-    // The decimal exponent from the binary one, then put right by where the
-    // seven digits a * 10^(6 - exp10) fall: 1e6 up to 1e7.
-    int e2;
-    std::frexp(a, &e2);
-    int exp10 = int(std::floor(double(e2 - 1) * 0.30102999566398120));
+    // The decimal exponent from the binary one (floor(e2 * log10 2), by the
+    // integer form that holds for every exponent a float has), then put
+    // right by where the seven digits a * 10^(6 - exp10) fall: 1e6 up to 1e7.
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    int e2 = int((bits >> 23) & 0xFF) - 127;
+    if (e2 == -127) {  // a subnormal
+        std::frexp(a, &e2);
+        --e2;
+    }
+    int exp10 = (e2 * 78913) >> 18;
     auto scaled = [a](int e) {
         int k = 6 - e;
         if (k >= 0) return k <= 22 ? a * kPow10[k] : a * kPow10[22] * kPow10[k - 22];

@@ -1,5 +1,7 @@
 #include "platform/Xml.h"
 
+#include <algorithm>
+#include <cstring>
 
 namespace xml {
 namespace {
@@ -38,6 +40,147 @@ std::string To_string_pretty(const pugi::xml_document& doc) {
     String_writer w;
     doc.save(w, "  ", pugi::format_default, pugi::encoding_utf8);
     return w.out;
+}
+
+namespace {
+
+// What pugixml escapes in an attribute written between double quotes: the
+// quote, '&', '<' and every control character (as "&#NN;"); '>' and bytes
+// past ASCII stay as they are.
+bool Special(unsigned char c) {
+    return c < 32 || c == '"' || c == '&' || c == '<';
+}
+
+void Append_escaped(std::string& out, std::string_view v) {
+    const char* p = v.data();
+    const char* end = p + v.size();
+    while (p < end) {
+        const char* run = p;
+        while (p < end && !Special(static_cast<unsigned char>(*p))) ++p;
+        out.append(run, size_t(p - run));
+        if (p == end) break;
+        const unsigned char c = static_cast<unsigned char>(*p++);
+        switch (c) {
+            case '"': out.append("&quot;"); break;
+            case '&': out.append("&amp;"); break;
+            case '<': out.append("&lt;"); break;
+            default: {
+                const char code[] = {'&', '#', char('0' + c / 10), char('0' + c % 10), ';'};
+                out.append(code, sizeof code);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void Text_writer::Clear() {
+    raw_.clear();
+    pretty_.clear();
+    depth_ = 0;
+    if (pretty_on_) pretty_.append("<?xml version=\"1.0\"?>\n");
+}
+
+void Text_writer::Indent() {
+    pretty_.append(2 * depth_, ' ');
+}
+
+void Text_writer::Parent_opens() {
+    Open_element& parent = open_[depth_ - 1];
+    parent.children = true;
+    raw_.push_back('>');
+    if (pretty_on_) pretty_.append(">\n");
+}
+
+void Text_writer::Open(std::string_view name) {
+    Child_follows();
+    raw_.push_back('<');
+    raw_.append(name);
+    if (pretty_on_) {
+        Indent();
+        pretty_.push_back('<');
+        pretty_.append(name);
+    }
+    if (open_.size() <= depth_) open_.emplace_back();
+    open_[depth_].name.assign(name);
+    open_[depth_].children = false;
+    ++depth_;
+}
+
+void Text_writer::Close() {
+    if (depth_ == 0) return;
+    --depth_;
+    const Open_element& e = open_[depth_];
+    if (!e.children) {
+        raw_.append("/>");
+        if (pretty_on_) pretty_.append(" />\n");
+        return;
+    }
+    raw_.append("</");
+    raw_.append(e.name);
+    raw_.push_back('>');
+    if (pretty_on_) {
+        Indent();
+        pretty_.append("</");
+        pretty_.append(e.name);
+        pretty_.append(">\n");
+    }
+}
+
+void Text_writer::Value(std::string_view name, std::string_view value) {
+    Child_follows();
+    if (const void* nul = std::memchr(value.data(), 0, value.size()))
+        value = value.substr(0, size_t(static_cast<const char*>(nul) - value.data()));
+    // Most elements are a short name and a number: the indented line is put
+    // together on the stack and both forms take their part of it at once.
+    char line[512];
+    const size_t indent = pretty_on_ ? 2 * depth_ : 0;
+    if (indent + name.size() + 6 * value.size() + 16 > sizeof line) {
+        const size_t start = raw_.size();
+        raw_.push_back('<');
+        raw_.append(name);
+        raw_.append(" value=\"");
+        Append_escaped(raw_, value);
+        raw_.push_back('"');
+        if (pretty_on_) {
+            Indent();
+            pretty_.append(raw_, start, raw_.size() - start);
+            pretty_.append(" />\n");
+        }
+        raw_.append("/>");
+        return;
+    }
+    char* p = std::fill_n(line, indent, ' ');
+    char* body = p;
+    *p++ = '<';
+    p = std::copy(name.begin(), name.end(), p);
+    p = std::copy_n(" value=\"", 8, p);
+    for (char ch : value) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (!Special(c)) {
+            *p++ = ch;
+            continue;
+        }
+        const char* code;
+        switch (c) {
+            case '"': code = "&quot;"; break;
+            case '&': code = "&amp;"; break;
+            case '<': code = "&lt;"; break;
+            default:
+                p = std::copy_n("&#", 2, p);
+                *p++ = char('0' + c / 10);
+                *p++ = char('0' + c % 10);
+                code = ";";
+        }
+        p = std::copy(code, code + std::strlen(code), p);
+    }
+    *p++ = '"';
+    raw_.append(body, size_t(p - body));
+    raw_.append("/>", 2);
+    if (pretty_on_) {
+        p = std::copy_n(" />\n", 4, p);
+        pretty_.append(line, size_t(p - line));
+    }
 }
 
 void Walk(const pugi::xml_node& root, const std::function<void(const pugi::xml_node&)>& f) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 TEST(Xml, ParseRefusesWhatIsNotWellFormed) {
@@ -75,3 +77,64 @@ TEST(Xml, DeepNestingDoesNotExhaustTheStack) {
 }
 
 }  // namespace
+
+// The save is written without a tree: its writer must give exactly the bytes
+// pugixml gives for the same tree, in both forms, whatever the values hold.
+TEST(Xml, TextWriterWritesWhatPugixmlWrites) {
+    std::mt19937 gen(3);
+    auto value = [&] {
+        std::string v;
+        for (int n = int(gen() % 12); n > 0; --n) {
+            switch (gen() % 4) {
+                case 0: v.push_back(char(gen() % 256)); break;  // any byte, NUL and controls too
+                case 1: v.push_back("\"&<>'\\\t\n\r"[gen() % 10]); break;
+                case 2: v.append("\u00e9\u0416"); break;
+                default: v.push_back(char('a' + gen() % 26)); break;
+            }
+        }
+        return v;
+    };
+    for (int round = 0; round < 300; ++round) {
+        pugi::xml_document doc;
+        xml::Text_writer w(true);
+        w.Clear();
+        w.Open("GameSettings");
+        pugi::xml_node root = doc.append_child("GameSettings");
+        for (int i = int(gen() % 8); i > 0; --i) {
+            if (gen() % 3 == 0) {
+                const std::string v = value();
+                w.Value("player_name", v);
+                root.append_child("player_name").append_attribute("value").set_value(v.c_str());
+                continue;
+            }
+            // A container, empty or not, sometimes with a nested one.
+            w.Open("list_node");
+            pugi::xml_node c = root.append_child("list_node");
+            for (int k = int(gen() % 4); k > 0; --k) {
+                if (gen() % 4 == 0) {
+                    w.Open("inner_node");
+                    pugi::xml_node d = c.append_child("inner_node");
+                    if (gen() % 2) {
+                        w.Value("x", "1");
+                        d.append_child("x").append_attribute("value").set_value("1");
+                    }
+                    w.Close();
+                    continue;
+                }
+                const std::string v = value();
+                w.Value("entry", v);
+                c.append_child("entry").append_attribute("value").set_value(v.c_str());
+            }
+            w.Close();
+        }
+        w.Close();
+        ASSERT_EQ(w.Raw(), xml::To_string_raw(doc));
+        ASSERT_EQ(w.Pretty(), xml::To_string_pretty(doc));
+    }
+    // An empty document, and the buffers used again.
+    xml::Text_writer w(true);
+    w.Clear();
+    pugi::xml_document empty;
+    EXPECT_EQ(w.Raw(), xml::To_string_raw(empty));
+    EXPECT_EQ(w.Pretty(), xml::To_string_pretty(empty));
+}
