@@ -2,6 +2,8 @@
 // it under callgrind and counts the instructions of the part it names:
 //   wf_profile turn N    N turns (callgrind counts Next_move without the save)
 //   wf_profile save N    N saves (callgrind counts Saver.Save without its writes)
+//   wf_profile restore N N readings of the save (Loader::Restore)
+//   wf_profile continue N N continues from the menu (the console's lines)
 // Nothing here is timed: the counts are callgrind's.
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +13,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 3 || (std::strcmp(argv[1], "turn") != 0 && std::strcmp(argv[1], "save") != 0 &&
-                      std::strcmp(argv[1], "continue") != 0)) {
+                      std::strcmp(argv[1], "continue") != 0 && std::strcmp(argv[1], "restore") != 0)) {
         std::fprintf(stderr, "usage: wf_profile turn|save N\n");
         return 2;
     }
@@ -25,6 +27,12 @@ int main(int argc, char** argv) {
         }
     } else if (std::strcmp(argv[1], "save") == 0) {
         for (int i = 0; i < n; ++i) G.saver.Save();
+    } else if (std::strcmp(argv[1], "restore") == 0) {
+        const std::string doc = *G.saver.Document();
+        for (int i = 0; i < n; ++i) {
+            G.V.bus_data.clear();
+            G.loader.Restore(doc);
+        }
     } else {
         g.con->Run_line("menu");
         for (int i = 0; i < n; ++i) {

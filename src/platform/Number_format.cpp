@@ -431,7 +431,7 @@ namespace {
 
 template <typename T>
 bool Parse_integer(std::string_view s, T& out) {
-    s = Trim(s);
+    if (!s.empty() && (Is_blank(s.front()) || Is_blank(s.back()))) s = Trim(s);
     bool neg = false;
     if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
         neg = s[0] == '-';
@@ -455,14 +455,65 @@ bool Parse_integer(std::string_view s, T& out) {
 bool Parse_int(std::string_view s, int32_t& out) { return Parse_integer(s, out); }
 bool Parse_long(std::string_view s, int64_t& out) { return Parse_integer(s, out); }
 
+namespace {
+
+// Powers of ten that floats hold exactly.
+constexpr float kPow10f[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
+// The common case of the save's forms: at most seven significant digits, a
+// small exponent. The digits make an integer below 2^24 and the power of ten
+// is exact in a float, so one correctly rounded float product or quotient
+// is the nearest float to the text, as from_chars gives it.
+bool Quick_float(std::string_view body, bool neg, float& out) {
+    uint32_t m = 0;
+    int digits = 0, exp10 = 0;
+    size_t i = 0;
+    bool any = false;
+    for (; i < body.size() && body[i] >= '0' && body[i] <= '9'; ++i) {
+        any = true;
+        if (m == 0 && body[i] == '0') continue;
+        if (++digits > 7) return false;
+        m = m * 10 + uint32_t(body[i] - '0');
+    }
+    if (i < body.size() && body[i] == '.') {
+        for (++i; i < body.size() && body[i] >= '0' && body[i] <= '9'; ++i) {
+            any = true;
+            --exp10;
+            if (m == 0 && body[i] == '0') continue;
+            if (++digits > 7) return false;
+            m = m * 10 + uint32_t(body[i] - '0');
+        }
+    }
+    if (!any) return false;
+    if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
+        ++i;
+        bool eneg = false;
+        if (i < body.size() && (body[i] == '+' || body[i] == '-')) eneg = body[i++] == '-';
+        int e = 0;
+        size_t start = i;
+        for (; i < body.size() && body[i] >= '0' && body[i] <= '9' && i - start < 4; ++i)
+            e = e * 10 + (body[i] - '0');
+        if (i == start || i != body.size()) return false;
+        exp10 += eneg ? -e : e;
+    }
+    if (i != body.size() || exp10 < -10 || exp10 > 10) return false;
+    float v = float(m);
+    v = exp10 >= 0 ? v * kPow10f[exp10] : v / kPow10f[-exp10];
+    out = neg ? -v : v;
+    return true;
+}
+
+}  // namespace
+
 bool Parse_float(std::string_view s, float& out) {
-    s = Trim(s);
+    if (!s.empty() && (Is_blank(s.front()) || Is_blank(s.back()))) s = Trim(s);
     bool neg = false;
     std::string_view body = s;
     if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
         neg = body[0] == '-';
         body.remove_prefix(1);
     }
+    if (Quick_float(body, neg, out)) return true;
     if (Equals_nocase(body, "infinity")) {
         out = neg ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
         return true;

@@ -183,20 +183,143 @@ void Text_writer::Value(std::string_view name, std::string_view value) {
     }
 }
 
-void Walk(const pugi::xml_node& root, const std::function<void(const pugi::xml_node&)>& f) {
-    // Pre-order through the sibling and parent links, without recursion or a
-    // stack: a save from someone else may nest a hundred thousand levels deep.
-    pugi::xml_node n = root.first_child();
-    while (n) {
-        if (n.type() == pugi::node_element) f(n);
-        if (n.first_child()) {
-            n = n.first_child();
+void List_elements(const pugi::xml_node& root, std::vector<Element>& out) {
+    out.clear();
+    Walk(root, [&out](const pugi::xml_node& n) {
+        Element e;
+        e.name = n.name();
+        pugi::xml_attribute a = n.first_attribute();
+        if (a && std::strcmp(a.name(), "value") != 0) a = n.attribute("value");
+        if (a) {
+            e.has_value = true;
+            e.value = a.value();
+        }
+        out.push_back(e);
+    });
+}
+
+namespace {
+
+bool Name_start(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+bool Name_char(char c) {
+    return Name_start(c) || (c >= '0' && c <= '9');
+}
+
+// The references the writer writes, and what pugixml makes of them: the five
+// named ones and decimal character numbers of ASCII. Sets the character and
+// the length of the reference, or false for anything else.
+bool Reference(std::string_view s, char& c, size_t& len) {
+    static constexpr struct {
+        std::string_view text;
+        char c;
+    } named[] = {{"&quot;", '"'}, {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&apos;", '\''}};
+    for (const auto& r : named)
+        if (s.substr(0, r.text.size()) == r.text) {
+            c = r.c;
+            len = r.text.size();
+            return true;
+        }
+    if (s.size() < 4 || s[1] != '#') return false;
+    size_t i = 2;
+    int v = 0;
+    while (i < s.size() && i < 6 && s[i] >= '0' && s[i] <= '9') v = v * 10 + (s[i++] - '0');
+    if (i == 2 || i >= s.size() || s[i] != ';' || v < 1 || v > 127) return false;
+    c = char(v);
+    len = i + 1;
+    return true;
+}
+
+}  // namespace
+
+Scan Scan_raw(std::string_view text, std::vector<Element>& out, size_t max_tags, size_t& tags) {
+    out.clear();
+    tags = 0;
+    // The names of the elements open, innermost last.
+    std::vector<std::string_view> open;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    auto fail = [&] {
+        out.clear();
+        return Scan::Not_raw;
+    };
+    do {
+        if (p == end || *p != '<') return fail();
+        if (++tags > max_tags) {
+            out.clear();
+            return Scan::Too_many;
+        }
+        ++p;
+        if (p < end && *p == '/') {  // an end tag: the innermost open name, then '>'
+            ++p;
+            if (open.empty()) return fail();
+            std::string_view name = open.back();
+            if (size_t(end - p) < name.size() + 1 || std::string_view(p, name.size()) != name ||
+                p[name.size()] != '>')
+                return fail();
+            p += name.size() + 1;
+            open.pop_back();
             continue;
         }
-        while (n != root && !n.next_sibling()) n = n.parent();
-        if (n == root) break;
-        n = n.next_sibling();
+        if (p == end || !Name_start(*p)) return fail();
+        const char* name = p;
+        while (p < end && Name_char(*p)) ++p;
+        Element e;
+        e.name = std::string_view(name, size_t(p - name));
+        constexpr std::string_view attr = " value=\"";
+        if (size_t(end - p) >= attr.size() && std::string_view(p, attr.size()) == attr) {
+            p += attr.size();
+            const char* v = p;
+            while (p < end && *p != '"') {
+                const unsigned char c = static_cast<unsigned char>(*p);
+                if (c < 32 || c == '<') return fail();
+                if (c == '&') {
+                    char r;
+                    size_t len;
+                    if (!Reference(std::string_view(p, size_t(end - p)), r, len)) return fail();
+                    e.escaped = true;
+                    p += len;
+                    continue;
+                }
+                ++p;
+            }
+            if (p == end) return fail();
+            e.has_value = true;
+            e.value = std::string_view(v, size_t(p - v));
+            ++p;
+            // An element with a value has no children.
+            if (size_t(end - p) < 2 || p[0] != '/' || p[1] != '>') return fail();
+            p += 2;
+        } else if (p < end && *p == '/') {
+            if (++p == end || *p != '>') return fail();
+            ++p;
+        } else if (p < end && *p == '>') {
+            ++p;
+            open.push_back(e.name);
+        } else {
+            return fail();
+        }
+        out.push_back(e);
+    } while (!open.empty());
+    if (p != end) return fail();  // one root, and nothing after it
+    return Scan::Raw;
+}
+
+std::string_view Value_of(const Element& e, std::string& scratch) {
+    if (!e.escaped) return e.value;
+    scratch.clear();
+    for (size_t i = 0; i < e.value.size();) {
+        char c;
+        size_t len;
+        if (e.value[i] == '&' && Reference(e.value.substr(i), c, len)) {
+            scratch.push_back(c);
+            i += len;
+        } else {
+            scratch.push_back(e.value[i++]);
+        }
     }
+    return scratch;
 }
 
 }  // namespace xml

@@ -17,7 +17,47 @@ std::string To_string_raw(const pugi::xml_document& doc);
 // With declaration and indentation, for files a person may open.
 std::string To_string_pretty(const pugi::xml_document& doc);
 // Calls f for every element below (not including) root, in document order.
-void Walk(const pugi::xml_node& root, const std::function<void(const pugi::xml_node&)>& f);
+// Pre-order through the sibling and parent links, without recursion or a
+// stack: a save from someone else may nest a hundred thousand levels deep.
+template <class F>
+void Walk(const pugi::xml_node& root, F&& f) {
+    pugi::xml_node n = root.first_child();
+    while (n) {
+        if (n.type() == pugi::node_element) f(n);
+        if (n.first_child()) {
+            n = n.first_child();
+            continue;
+        }
+        while (n != root && !n.next_sibling()) n = n.parent();
+        if (n == root) break;
+        n = n.next_sibling();
+    }
+}
+
+// One element as a reader by names takes it: its name and its attribute
+// "value" (none for a container), as pugixml would give them.
+struct Element {
+    std::string_view name;
+    std::string_view value;  // the text as written when `escaped`
+    bool has_value = false;
+    bool escaped = false;  // the value still holds references (&amp; …) to resolve
+};
+
+// The elements of a parsed document below root, in document order (Walk's),
+// each with its first attribute named "value". They point into the document.
+void List_elements(const pugi::xml_node& root, std::vector<Element>& out);
+
+// Reads a text written in the raw form of Text_writer (elements, each with
+// no attribute or the one attribute value="…", no text, no spaces, no
+// declaration) without building a tree: the elements in document order,
+// exactly as pugixml reads them, pointing into the text. Any other text,
+// well-formed or not, is left to pugixml: Not_raw, with out left empty.
+// More than max_tags tags stops the reading: Too_many.
+enum class Scan { Raw, Not_raw, Too_many };
+Scan Scan_raw(std::string_view text, std::vector<Element>& out, size_t max_tags, size_t& tags);
+// The value of an element with its references resolved; the result may
+// point into scratch.
+std::string_view Value_of(const Element& e, std::string& scratch);
 
 // Writes a document as text while it is built, byte for byte as pugixml
 // serialises the same tree: the raw form of To_string_raw and, when asked,
