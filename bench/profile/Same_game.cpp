@@ -8,6 +8,7 @@
 //   wf_same_game LANG SEED WEEKS
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <iostream>
 #include <random>
 #include <set>
@@ -62,8 +63,24 @@ struct Same_game : Bench_game {
         }
     }
 
-    // One press of something the scene offers, with plausible arguments.
+    // A panel of the scene by chance.
+    std::string Any_panel() {
+        const auto& panels = app->Current().commands.Panels();
+        auto it = panels.begin();
+        std::advance(it, Pick(int(panels.size())));
+        return it->first;
+    }
+
+    // One press of something the scene offers, with plausible arguments;
+    // now and then a panel opened or closed as a tab would, or printed
+    // between two presses.
     void Press() {
+        if (Chance(0.12)) {
+            Run((Chance(0.6) ? "show " : "hide ") + Any_panel());
+            Settle();
+            return;
+        }
+        if (Chance(0.15)) Run("print panel " + Any_panel());
         // Operations that end the run or the game are left to the script.
         static const std::set<std::string> skip = {
             "Scene_manager.Bankrupt", "Quit_btn.Quit", "Scene_manager.To_menu",
