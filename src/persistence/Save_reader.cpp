@@ -92,14 +92,22 @@ const Record_table& Record_names() {
     return table;
 }
 
-// The suffixes of a company's elements ("his_count" is written, not read).
-const Name_table<Bus_handler>& Company_suffixes() {
-    static const Name_table<Bus_handler> table = [] {
-        Name_table<Bus_handler> t;
+// The suffixes of a company's elements in the writer's order ("his_count" is
+// written, not read), tried in turn before the table, as the record's names.
+struct Company_table {
+    std::vector<std::pair<std::string, Bus_handler>> order;
+    Name_table<size_t> index;
+};
+
+const Company_table& Company_suffixes() {
+    static const Company_table table = [] {
+        Company_table t;
         for (const Bus_field& f : Bus_fields())
-            if (f.read)
-                Add(t, f.entry,
-                    Bus_handler{&f, f.shape == Field_shape::List ? How::Append : How::Set});
+            if (f.read) {
+                Add(t.index, f.entry, t.order.size());
+                t.order.push_back(
+                    {f.entry, Bus_handler{&f, f.shape == Field_shape::List ? How::Append : How::Set}});
+            }
         return t;
     }();
     return table;
@@ -108,7 +116,8 @@ const Name_table<Bus_handler>& Company_suffixes() {
 // "bus_data" + company number + a known suffix. The number is compared as
 // the writer writes it (no sign, no leading zero), so "bus_data1" + "0bus_name"
 // can never be read as company 1, and company 1 never takes company 10's.
-bool Company_element(std::string_view name, int& set, const Bus_handler*& h) {
+// `next` is the suffix the writer's order has next.
+bool Company_element(std::string_view name, int& set, const Bus_handler*& h, size_t& next) {
     constexpr std::string_view prefix = "bus_data";
     if (name.substr(0, prefix.size()) != prefix) return false;
     name.remove_prefix(prefix.size());
@@ -118,10 +127,20 @@ bool Company_element(std::string_view name, int& set, const Bus_handler*& h) {
     int64_t n = 0;
     std::from_chars(name.data(), name.data() + digits, n);
     if (n > INT32_MAX) return false;
-    auto it = Company_suffixes().find(name.substr(digits));
-    if (it == Company_suffixes().end()) return false;
+    const std::string_view suffix = name.substr(digits);
+    const Company_table& t = Company_suffixes();
+    size_t at;
+    if (next > 0 && t.order[next - 1].second.how == How::Append && suffix == t.order[next - 1].first)
+        at = next - 1;
+    else if (next < t.order.size() && suffix == t.order[next].first)
+        at = next;
+    else if (auto it = t.index.find(suffix); it != t.index.end())
+        at = it->second;
+    else
+        return false;
     set = int(n);
-    h = &it->second;
+    h = &t.order[at].second;
+    next = (at + 1) % t.order.size();
     return true;
 }
 
@@ -236,6 +255,7 @@ void Save_reader::Load(Variables& v) {
     std::string err;
     size_t next = 0;                    // the entry a save of the game has next
     const Record_entry* last = nullptr;  // a list's entries come one after another
+    size_t next_suffix = 0;              // the same for a company's elements
     // One pass: the record's elements are read as they come, each company's
     // are filed under its number for Load_bus.
     for (const xml::Element& el : elements_) {
@@ -252,7 +272,8 @@ void Save_reader::Load(Variables& v) {
         if (!e) {
             int set;
             const Bus_handler* b;
-            if (Company_element(name, set, b)) companies_[set].push_back({b->field, &el});
+            if (Company_element(name, set, b, next_suffix))
+                companies_[set].push_back({b->field, &el});
             continue;
         }
         last = e;

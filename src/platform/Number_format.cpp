@@ -465,38 +465,33 @@ constexpr float kPow10f[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8
 // is exact in a float, so one correctly rounded float product or quotient
 // is the nearest float to the text, as from_chars gives it.
 bool Quick_float(std::string_view body, bool neg, float& out) {
-    uint32_t m = 0;
+    const char* p = body.data();
+    const char* const end = p + body.size();
+    auto digit = [&p, end] { return p < end && unsigned(*p - '0') < 10u; };
+    uint32_t m = 0;  // wraps past nine digits, when it is refused anyway
     int digits = 0, exp10 = 0;
-    size_t i = 0;
     bool any = false;
-    for (; i < body.size() && body[i] >= '0' && body[i] <= '9'; ++i) {
-        any = true;
-        if (m == 0 && body[i] == '0') continue;
-        if (++digits > 7) return false;
-        m = m * 10 + uint32_t(body[i] - '0');
+    // Leading zeros are no significant digits.
+    while (p < end && *p == '0') ++p, any = true;
+    while (digit()) m = m * 10 + uint32_t(*p++ - '0'), ++digits, any = true;
+    if (p < end && *p == '.') {
+        ++p;
+        if (digits == 0)
+            while (p < end && *p == '0') ++p, --exp10, any = true;
+        while (digit()) m = m * 10 + uint32_t(*p++ - '0'), ++digits, --exp10, any = true;
     }
-    if (i < body.size() && body[i] == '.') {
-        for (++i; i < body.size() && body[i] >= '0' && body[i] <= '9'; ++i) {
-            any = true;
-            --exp10;
-            if (m == 0 && body[i] == '0') continue;
-            if (++digits > 7) return false;
-            m = m * 10 + uint32_t(body[i] - '0');
-        }
-    }
-    if (!any) return false;
-    if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
-        ++i;
+    if (!any || digits > 7) return false;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
         bool eneg = false;
-        if (i < body.size() && (body[i] == '+' || body[i] == '-')) eneg = body[i++] == '-';
+        if (p < end && (*p == '+' || *p == '-')) eneg = *p++ == '-';
         int e = 0;
-        size_t start = i;
-        for (; i < body.size() && body[i] >= '0' && body[i] <= '9' && i - start < 4; ++i)
-            e = e * 10 + (body[i] - '0');
-        if (i == start || i != body.size()) return false;
+        const char* start = p;
+        while (digit() && p - start < 4) e = e * 10 + (*p++ - '0');
+        if (p == start || p != end) return false;
         exp10 += eneg ? -e : e;
     }
-    if (i != body.size() || exp10 < -10 || exp10 > 10) return false;
+    if (p != end || exp10 < -10 || exp10 > 10) return false;
     float v = float(m);
     v = exp10 >= 0 ? v * kPow10f[exp10] : v / kPow10f[-exp10];
     out = neg ? -v : v;

@@ -1,6 +1,8 @@
 #include "platform/Xml.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace xml {
@@ -200,11 +202,23 @@ void List_elements(const pugi::xml_node& root, std::vector<Element>& out) {
 
 namespace {
 
-bool Name_start(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+// What a byte may be in the writer's raw form: the start of a name, the
+// rest of one, or a byte that ends the plain run of a value ('"', '&', '<'
+// and the control characters).
+enum : uint8_t { kStart = 1, kName = 2, kStop = 4 };
+constexpr std::array<uint8_t, 256> Byte_classes() {
+    std::array<uint8_t, 256> t{};
+    for (int c = 0; c < 256; ++c) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+        if (letter) t[size_t(c)] |= kStart | kName;
+        if (c >= '0' && c <= '9') t[size_t(c)] |= kName;
+        if (c < 32 || c == '"' || c == '&' || c == '<') t[size_t(c)] |= kStop;
+    }
+    return t;
 }
-bool Name_char(char c) {
-    return Name_start(c) || (c >= '0' && c <= '9');
+constexpr auto kClass = Byte_classes();
+inline uint8_t Class(char c) {
+    return kClass[static_cast<unsigned char>(c)];
 }
 
 // The references the writer writes, and what pugixml makes of them: the five
@@ -236,6 +250,9 @@ bool Reference(std::string_view s, char& c, size_t& len) {
 Scan Scan_raw(std::string_view text, std::vector<Element>& out, size_t max_tags, size_t& tags) {
     out.clear();
     tags = 0;
+    // A raw document ends with the '>' of its root, which no name holds:
+    // the scans of names need not look for the end of the text.
+    if (text.empty() || text.back() != '>') return Scan::Not_raw;
     // The names of the elements open, innermost last.
     std::vector<std::string_view> open;
     const char* p = text.data();
@@ -262,29 +279,26 @@ Scan Scan_raw(std::string_view text, std::vector<Element>& out, size_t max_tags,
             open.pop_back();
             continue;
         }
-        if (p == end || !Name_start(*p)) return fail();
+        if (p == end || !(Class(*p) & kStart)) return fail();
         const char* name = p;
-        while (p < end && Name_char(*p)) ++p;
+        while (Class(*p) & kName) ++p;
         Element e;
         e.name = std::string_view(name, size_t(p - name));
         constexpr std::string_view attr = " value=\"";
         if (size_t(end - p) >= attr.size() && std::string_view(p, attr.size()) == attr) {
             p += attr.size();
             const char* v = p;
-            while (p < end && *p != '"') {
-                const unsigned char c = static_cast<unsigned char>(*p);
-                if (c < 32 || c == '<') return fail();
-                if (c == '&') {
-                    char r;
-                    size_t len;
-                    if (!Reference(std::string_view(p, size_t(end - p)), r, len)) return fail();
-                    e.escaped = true;
-                    p += len;
-                    continue;
-                }
-                ++p;
+            for (;;) {
+                while (p < end && !(Class(*p) & kStop)) ++p;
+                if (p == end) return fail();
+                if (*p == '"') break;
+                if (*p != '&') return fail();  // '<' or a control character
+                char r;
+                size_t len;
+                if (!Reference(std::string_view(p, size_t(end - p)), r, len)) return fail();
+                e.escaped = true;
+                p += len;
             }
-            if (p == end) return fail();
             e.has_value = true;
             e.value = std::string_view(v, size_t(p - v));
             ++p;
@@ -306,8 +320,7 @@ Scan Scan_raw(std::string_view text, std::vector<Element>& out, size_t max_tags,
     return Scan::Raw;
 }
 
-std::string_view Value_of(const Element& e, std::string& scratch) {
-    if (!e.escaped) return e.value;
+std::string_view Resolved(const Element& e, std::string& scratch) {
     scratch.clear();
     for (size_t i = 0; i < e.value.size();) {
         char c;

@@ -57,7 +57,10 @@ enum class Scan { Raw, Not_raw, Too_many };
 Scan Scan_raw(std::string_view text, std::vector<Element>& out, size_t max_tags, size_t& tags);
 // The value of an element with its references resolved; the result may
 // point into scratch.
-std::string_view Value_of(const Element& e, std::string& scratch);
+std::string_view Resolved(const Element& e, std::string& scratch);
+inline std::string_view Value_of(const Element& e, std::string& scratch) {
+    return e.escaped ? Resolved(e, scratch) : e.value;
+}
 
 // Writes a document as text while it is built, byte for byte as pugixml
 // serialises the same tree: the raw form of To_string_raw and, when asked,
