@@ -100,11 +100,12 @@ void Check_bounds(const Variables& v, const Save_limits& lim) {
 }
 
 // A text the reader takes without pugixml must read exactly as pugixml
-// reads it: the same elements, names and values, in the same order.
-void Check_scan(std::string_view text) {
+// reads it: the same elements, names and values, in the same order. True
+// when the text is in the writer's form.
+bool Check_scan(std::string_view text) {
     std::vector<xml::Element> scanned, listed;
     size_t tags = 0;
-    if (xml::Scan_raw(text, scanned, 1u << 20, tags) != xml::Scan::Raw) return;
+    if (xml::Scan_raw(text, scanned, 1u << 20, tags) != xml::Scan::Raw) return false;
     pugi::xml_document doc;
     if (!xml::Parse(doc, text)) Fail("a text read without pugixml is not well-formed");
     xml::List_elements(doc, listed);
@@ -114,6 +115,7 @@ void Check_scan(std::string_view text) {
         if (scanned[i].name != listed[i].name || scanned[i].has_value != listed[i].has_value ||
             xml::Value_of(scanned[i], scratch) != listed[i].value)
             Fail("a text read without pugixml reads otherwise:", std::string(listed[i].name));
+    return true;
 }
 
 }  // namespace
@@ -123,8 +125,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Variables v;
     size_t notices = 0;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    Check_scan(text);
+    const bool raw = Check_scan(text);
     const bool read = Read(h.limits, h.start, text, v, notices);
+    if (raw) {
+        // The same document with a newline after it is read through pugixml:
+        // the record and its notices must come out the same.
+        Variables other;
+        size_t other_notices = 0;
+        const bool other_read =
+            Read(h.limits, h.start, std::string(text) + "\n", other, other_notices);
+        if (other_read != read || other_notices != notices || !(other == v))
+            Fail("a save read without pugixml reads otherwise than through it");
+    }
     if (notices > size_t(Save_reader::max_notices) + 1) Fail("too many notices");
     // A text that is no document leaves the starting record as it was.
     if (!read) return 0;
