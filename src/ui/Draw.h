@@ -19,6 +19,11 @@ bool Push_button(const char* id, const std::string& text, ImVec2 size, Btn kind)
 // The width Push_button gives a text when no width is asked for.
 float Button_width(const std::string& text);
 
+// The arrows that go before a good or a bad text, so that a colour is
+// never the only thing to tell it.
+inline constexpr const char* kGood_cue = "\u25B2 ";
+inline constexpr const char* kBad_cue = "\u25BC ";
+
 // Text cut to a width, with an ellipsis when it does not fit.
 std::string Ellipsize(const std::string& text, float width);
 
@@ -85,5 +90,9 @@ void Stack_windows(const std::vector<std::string>& bottom_to_top);
 void Hide_current_window();
 // An on/off switch drawn as a track and a knob; true when clicked.
 bool Toggle_switch(const char* id, bool on, ImVec2 size);
+// The keyboard's or the pad's cursor round an item when it is on it: for
+// our own controls by their id and box, for ImGui's after they are drawn.
+void Focus_ring(ImVec2 min, ImVec2 max, ImGuiID id, float rounding);
+void Focus_ring_last_item(float rounding);
 
 }  // namespace ui

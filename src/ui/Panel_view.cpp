@@ -81,7 +81,7 @@ void Draw_label(Label& l, View_ctx& c) {
     }
     if (l.heading) ImGui::PushFont(c.st.fonts.bold);
     ImGui::PushStyleColor(ImGuiCol_Text, Text_color(l.color, l.text, l.heading ? col::navy : col::text));
-    Text_words(l.text);
+    Text_words(Cued_text(l.color, l.text));
     ImGui::PopStyleColor();
     if (l.heading) ImGui::PopFont();
     Tooltip(l);
@@ -144,6 +144,13 @@ int Amount_sign(const std::string& t) {
 ImU32 Text_color(int color, const std::string& text, ImU32 plain) {
     int sign = color != 0 ? color : Amount_sign(text);
     return sign < 0 ? col::bad : sign > 0 ? col::good : plain;
+}
+
+std::string Cued_text(int color, const std::string& text) {
+    int own = Amount_sign(text);
+    int sign = color != 0 ? color : own;
+    if (sign == 0 || own == sign || text.empty()) return text;
+    return (sign > 0 ? kGood_cue : kBad_cue) + text;
 }
 
 bool Is_help(const Label& l) {
@@ -301,7 +308,8 @@ Cell_size Natural_size(const Widget& w, View_ctx& c) {
     if (auto* l = dynamic_cast<const Label*>(&w)) {
         if (l->text.empty()) return {};
         if (l->heading) ImGui::PushFont(c.st.fonts.bold);
-        float want = ImGui::CalcTextSize(l->text.c_str()).x;
+        const std::string shown = Cued_text(l->color, l->text);
+        float want = ImGui::CalcTextSize(shown.c_str()).x;
         // Wrapping stops at the longest word.
         float word = 0;
         size_t a = 0;
@@ -473,9 +481,10 @@ void Draw_list_row(const List_layout& t, size_t i, View_ctx& c) {
         if (t.figure[k] && t.any[k]) {
             // A figure stays on one line, flush right.
             auto& lb = static_cast<Label&>(w);
-            Flush_right(t, k, ImGui::CalcTextSize(lb.text.c_str()).x);
+            const std::string shown = Cued_text(lb.color, lb.text);
+            Flush_right(t, k, ImGui::CalcTextSize(shown.c_str()).x);
             ImGui::PushStyleColor(ImGuiCol_Text, Text_color(lb.color, lb.text, col::text));
-            ImGui::TextUnformatted(lb.text.c_str());
+            ImGui::TextUnformatted(shown.c_str());
             ImGui::PopStyleColor();
             Tooltip(lb);
         } else {

@@ -73,6 +73,10 @@ private:
 int Amount_sign(const std::string& text);
 // The colour of a text the view draws: the controller's, else its amount's.
 ImU32 Text_color(int color, const std::string& text, ImU32 plain);
+// The text as drawn in that colour: what the colour tells, the text tells
+// too, for eyes that do not see it. A sign of the text's own ("+5", "-80")
+// does; otherwise a rising or a falling arrow goes before it.
+std::string Cued_text(int color, const std::string& text);
 
 // A long explanation that folds behind a "?" when its panel has more to show.
 bool Is_help(const Label& l);

@@ -190,9 +190,11 @@ void Rich_tooltip(View_ctx& c, const std::string& name, const std::string& about
 constexpr double kFlash_seconds = 1.2;
 
 // A chip's figure glows green when it rose and red when it fell, for a
-// moment after a week or a purchase, so the player sees what moved.
-ImU32 Chip_face(Ui_state& st, const char* id, const std::string& value, bool bad) {
-    ImU32 base = bad ? col::Rgb(150, 40, 48) : col::navy_light;
+// moment after a week or a purchase, so the player sees what moved; `way`
+// is then +1 or -1, for the arrow that tells it without the colour.
+ImU32 Chip_face(Ui_state& st, const char* id, const std::string& value, bool bad, int& way) {
+    way = 0;
+    ImU32 base = bad ? col::alarm : col::navy_light;
     double now = ImGui::GetTime();
     auto& f = st.flashes[id];
     if (f.value != value) {
@@ -208,7 +210,8 @@ ImU32 Chip_face(Ui_state& st, const char* id, const std::string& value, bool bad
     double t = (now - f.since) / kFlash_seconds;
     if (t < 0 || t >= 1) return base;
     st.flash_until = std::max(st.flash_until, f.since + kFlash_seconds);
-    return Mix(f.rose ? col::success : col::danger, base, float(t * t));
+    way = f.rose ? 1 : -1;
+    return Mix(f.rose ? col::rise : col::fall, base, float(t * t));
 }
 
 // A chip of the status bar: an icon and a figure, and what it is in a tooltip.
@@ -221,7 +224,17 @@ void Stat_chip(View_ctx& c, ImVec2& pos, const char* id, void (*icon)(ImDrawList
     float ih = st.U(18), pad = st.U(9), h = st.U(30);
     ImVec2 a(pos.x, pos.y + (st.U(kStatusH) - h) * 0.5f);
     ImVec2 b(a.x + pad + ih + st.U(7) + ts.x + pad, a.y + h);
-    Fill_round(Dl(), a, b, Chip_face(st, id, value, bad), h * 0.5f);
+    int way = 0;
+    Fill_round(Dl(), a, b, Chip_face(st, id, value, bad, way), h * 0.5f);
+    if (way != 0) {
+        // A small arrow on the chip's upper edge while it glows.
+        float s = st.U(11);
+        ImVec2 c(b.x - h * 0.35f, a.y + st.U(1));
+        Fill_round(Dl(), ImVec2(c.x - s * 0.5f, c.y - s * 0.5f), ImVec2(c.x + s * 0.5f, c.y + s * 0.5f),
+                   col::on_dark, s * 0.5f);
+        Draw_arrow(Dl(), ImVec2(c.x - s * 0.4f, c.y - s * 0.4f), ImVec2(c.x + s * 0.4f, c.y + s * 0.4f),
+                   way > 0);
+    }
     icon(Dl(), ImVec2(a.x + pad, a.y + (h - ih) * 0.5f),
          ImVec2(a.x + pad + ih, a.y + (h + ih) * 0.5f));
     Dl()->AddText(ImVec2(a.x + pad + ih + st.U(7), a.y + (h - ts.y) * 0.5f), col::on_dark,
@@ -402,7 +415,7 @@ void Lines_table(const char* id, const std::vector<std::string>& lines,
             ImGui::TableSetColumnIndex(0);
             int color = colors && i < colors->size() ? (*colors)[i] : 0;
             ImGui::PushStyleColor(ImGuiCol_Text, Text_color(color, lines[i], col::text));
-            ImGui::TextWrapped("%s", lines[i].empty() ? " " : lines[i].c_str());
+            ImGui::TextWrapped("%s", lines[i].empty() ? " " : Cued_text(color, lines[i]).c_str());
             ImGui::PopStyleColor();
         }
         ImGui::EndTable();
@@ -676,7 +689,7 @@ void Draw_tutorial(Tutorial_scene& t, View_ctx& c) {
                 ImVec2 p = ImGui::GetCursorScreenPos();
                 Dl()->AddLine(ImVec2(p.x, p.y + st.U(2)),
                               ImVec2(p.x + ImGui::GetContentRegionAvail().x, p.y + st.U(2)),
-                              col::Rgb(217, 223, 232), 1.0f);
+                              col::line, 1.0f);
                 ImGui::Dummy(ImVec2(0, st.U(8)));
             }
             for (Widget* w2 : m.Widgets())
@@ -704,7 +717,7 @@ void Draw_tutorial(Tutorial_scene& t, View_ctx& c) {
         for (int i = 0; i < n; ++i)
             Dl()->AddCircleFilled(ImVec2(dx + float(i) * dgap, dots_y),
                                   i == m.page ? dot * 1.4f : dot,
-                                  i == m.page ? col::accent : col::Rgb(205, 212, 222), 12);
+                                  i == m.page ? col::accent : col::neutral_dark, 12);
         float by = b.y - btn_h - st.U(14);
         ImGui::SetCursorScreenPos(ImVec2(a.x + pad, by));
         if (m.menu_btn.visible &&

@@ -109,7 +109,12 @@ void Asset_list_view(Panel& p, View_ctx& c) {
         const Label* row[] = {&line.asset_name, &line.asset_price, &line.bought_price,
                               &line.asset_quant, &line.earned};
         for (int k = 0; k < 5; ++k)
-            cells[k] = std::max(cells[k], ImGui::CalcTextSize(row[k]->text.c_str()).x);
+            cells[k] = std::max(
+                cells[k],
+                ImGui::CalcTextSize(
+                    (k == 4 ? Cued_text(Figure_sign(row[k]->text), row[k]->text) : row[k]->text)
+                        .c_str())
+                    .x);
         name_word = std::max(name_word, Longest_word(line.asset_name.text));
         if (line.trade_btn.visible) trade_w = std::max(trade_w, Button_width(line.trade_btn.caption));
     }
@@ -176,7 +181,10 @@ void Asset_list_view(Panel& p, View_ctx& c) {
         for (int k = 0; k < 4; ++k) {
             ImGui::TableSetColumnIndex(k + 1);
             ImGui::AlignTextToFramePadding();
-            Right_text(figures[k].first->text, figures[k].second);
+            // The price's arrow stands before the name; a gain that has no
+            // sign of its own gets one.
+            const std::string& t = figures[k].first->text;
+            Right_text(k == 3 ? Cued_text(Figure_sign(t), t) : t, figures[k].second);
         }
         ImGui::TableSetColumnIndex(5);
         if (line.trade_btn.visible) Draw_widget(line.trade_btn, c);
