@@ -12,6 +12,7 @@
 #include "platform/Number_format.h"
 #include "scenes/App.h"
 #include "scenes/Game_scene.h"
+#include "ui/Game_calls.h"
 #include "ui/History_view.h"
 
 namespace ui {
@@ -90,8 +91,7 @@ void Draw_label(Label& l, View_ctx& c) {
 void Draw_toggle(Toggle& t, View_ctx& c) {
     if (Toggle_switch("##toggle", t.on, ImVec2(c.U(40), c.U(22)))) {
         bool v = !t.on;
-        Toggle* tp = &t;
-        c.Defer([tp, v] { tp->Set_on(v); });
+        c.Put(t, v);
     }
     Tooltip(t);
 }
@@ -100,8 +100,38 @@ void Draw_toggle(Toggle& t, View_ctx& c) {
 
 void View_ctx::Click(Button& b) {
     app.audio.Play(Sound::Button);
+    App* a = &app;
+    Ui_state* s = &st;
     Button* bp = &b;
-    Defer([bp] { bp->Click(); });
+    Defer([a, s, bp] { Press(*a, *s, *bp); });
+}
+
+void View_ctx::Put(Slider& w, float v) {
+    App* a = &app;
+    Ui_state* s = &st;
+    Slider* wp = &w;
+    Defer([a, s, wp, v] { ui::Put(*a, *s, *wp, v); });
+}
+
+void View_ctx::Put(Dropdown& w, int v) {
+    App* a = &app;
+    Ui_state* s = &st;
+    Dropdown* wp = &w;
+    Defer([a, s, wp, v] { ui::Put(*a, *s, *wp, v); });
+}
+
+void View_ctx::Put(Toggle& w, bool v) {
+    App* a = &app;
+    Ui_state* s = &st;
+    Toggle* wp = &w;
+    Defer([a, s, wp, v] { ui::Put(*a, *s, *wp, v); });
+}
+
+void View_ctx::Put(Text_field& w, std::string v) {
+    App* a = &app;
+    Ui_state* s = &st;
+    Text_field* wp = &w;
+    Defer([a, s, wp, v = std::move(v)] { ui::Put(*a, *s, *wp, v); });
 }
 
 void View_ctx::Click(std::function<void()> f) {
@@ -220,7 +250,7 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
         ImGui::SetNextItemWidth(std::max(c.U(60), total - vw));
         if (ImGui::SliderFloat("##slider", &v, s->min, std::max(s->min, s->max), "")) {
             if (whole) v = std::round(v);
-            if (v != s->value) c.Defer([s, v] { s->Set_value(v); });
+            if (v != s->value) c.Put(*s, v);
         }
         Tooltip(*s);
         if (slider_value) {
@@ -241,8 +271,7 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
                 ImGui::PushID(int(i));
                 bool sel = int(i) == d->value;
                 if (ImGui::Selectable(d->options[i].empty() ? " " : d->options[i].c_str(), sel)) {
-                    int v = int(i);
-                    c.Defer([d, v] { d->Set_value(v); });
+                    c.Put(*d, int(i));
                 }
                 Note(c, *d, "[" + std::to_string(i) + "]");
                 if (sel) ImGui::SetItemDefaultFocus();
@@ -260,8 +289,7 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
         std::copy_n(f->text.begin(), std::min(f->text.size(), f->max_length), buf.begin());
         ImGui::SetNextItemWidth(full);
         if (ImGui::InputTextWithHint("##text", f->placeholder.c_str(), buf.data(), buf.size())) {
-            std::string v(buf.data());
-            c.Defer([f, v] { f->Set_text(v); });
+            c.Put(*f, std::string(buf.data()));
         }
         Tooltip(*f);
     } else if (auto* p = dynamic_cast<Progress_bar*>(&w)) {

@@ -23,7 +23,14 @@ struct View_ctx {
     void Defer(std::function<void()> f) { st.actions.push_back(std::move(f)); }
     // The button click everybody hears, then the button's action.
     void Click(Button& b);
+    // The click, then something of the window's own; what it asks of the
+    // game goes through Game_calls.
     void Click(std::function<void()> f);
+    // A control's new value, set once the frame is drawn.
+    void Put(Slider& s, float v);
+    void Put(Dropdown& d, int v);
+    void Put(Toggle& t, bool v);
+    void Put(Text_field& f, std::string v);
 };
 
 using View_fn = std::function<void(Panel&, View_ctx&)>;

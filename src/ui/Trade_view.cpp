@@ -12,6 +12,7 @@
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
 #include "ui/Draw.h"
+#include "ui/Game_calls.h"
 #include "ui/Panel_view.h"
 #include "ui/Theme.h"
 
@@ -83,8 +84,10 @@ void Asset_list_view(Panel& p, View_ctx& c) {
             ImGui::PushID(int(i));
             if (Push_button("##market", d.options[i], ImVec2(0, 0), Btn::Primary)) {
                 Dropdown* dp = &a.industry_select;
+                App* app = &c.app;
+                Ui_state* sp = &c.st;
                 int v = int(i);
-                c.Click([dp, v] { dp->Set_value(v); });
+                c.Click([app, sp, dp, v] { Put(*app, *sp, *dp, v); });
             }
             Note(c, a.industry_select, "[" + std::to_string(i) + "]");
             ImGui::PopID();
@@ -262,10 +265,11 @@ void Trade_dialog(Scr& scr, Tbl& t, Label& show_txt, Button& confirm, int64_t q,
         Tbl* tp = &t;
         Button* bp = &confirm;
         Ui_state* sp = &c.st;
+        App* app = &c.app;
         std::string what = t.asset_txt.text + ": " + show_txt.text;
         while (!what.empty() && (what.back() == '?' || what.back() == ' ')) what.pop_back();
-        c.Click([tp, bp, sp, what, buying] {
-            bp->Click();
+        c.Click([tp, bp, sp, app, what, buying] {
+            Press(*app, *sp, *bp);
             // The dialog closes on a trade made; a sale shows its receipt.
             if (buying && !tp->shown) sp->Toast(what);
         });

@@ -33,12 +33,17 @@
 #include "platform/Shell.h"
 #include "scenes/App.h"
 #include "scenes/Game_scene.h"
+#include "scenes/Menu_scene.h"
 #include "text/Tab_names.h"
+#include "menu/Start_lang.h"
+#include "ui/Game_calls.h"
 #include "ui/Input.h"
+#include "ui/Recorder.h"
 #include "ui/Screens.h"
 #include "ui/Sdl_audio.h"
 #include "ui/Sdl_draw.h"
 #include "ui/Theme.h"
+#include "ui/Window_prefs.h"
 
 namespace {
 
@@ -76,10 +81,8 @@ bool Write_png(SDL_Renderer* r, const std::string& file) {
 }
 
 // Takes the application to the screen a window opens on, in simulated time.
-bool Go_to_scene(App& app, const std::string& scene) {
-    auto run = [&](const char* op) {
-        if (auto* o = app.Current().commands.Find(op)) o->run({});
-    };
+bool Go_to_scene(App& app, ui::Ui_state& st, const std::string& scene) {
+    auto run = [&](const char* op) { ui::Run(app, st, op); };
     int target = scene == "game" ? App::kGame : scene == "tutorial" ? App::kTutorial : App::kMenu;
     if (target == App::kMenu) return true;
     if (target == App::kGame)
@@ -89,6 +92,7 @@ bool Go_to_scene(App& app, const std::string& scene) {
     for (int i = 0; i < 600 && (app.Scene_index() != target || app.Loading()); ++i) {
         app.Frame(dt);
         app.Pump();
+        if (st.recorder) st.recorder->Follow(app);
     }
     // The continued game's load screen waits a second of real time.
     auto* g = dynamic_cast<Game_scene*>(&app.Current());
@@ -194,10 +198,23 @@ struct Imgui_frames {
     ui::Ui_state& st;
     std::string regular, bold;
 
+    // The interface scale "automatic" gives: the display's dots per inch
+    // as the desktop sets them (Xft.dpi) or as the screen measures.
+    float Auto_zoom() const {
+        float ddpi = 0, hdpi = 0, vdpi = 0;
+        int d = SDL_GetWindowDisplayIndex(window);
+        if (d < 0 || SDL_GetDisplayDPI(d, &ddpi, &hdpi, &vdpi) != 0) return 1.0f;
+        return ui::Scale_for_dpi(hdpi > 0 ? hdpi : ddpi);
+    }
+
     void Fit() {
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window, &ww, &wh);
+        st.auto_zoom = Auto_zoom();
+        st.zoom = st.prefs.scale > 0 ? float(st.prefs.scale) / 100.0f : st.auto_zoom;
         ui::Set_screen(st, ww, wh);
+        if (st.prefs.look != ui::col::look) ui::Use_look(st.prefs.look, st.scale);
+        Title();
         // A rebuild costs a few milliseconds: only when the scale moved
         // enough to show, or the language needs other letters.
         if (std::fabs(st.fonts.scale - st.scale) < 0.01f && st.fonts.regular &&
@@ -226,8 +243,22 @@ struct Imgui_frames {
         return Picture_hash(ImGui::GetDrawData());
     }
 
+    // The window's title says when the player's moves are recorded.
+    void Title() {
+        bool rec = st.recorder && st.recorder->Active();
+        if (rec == titled_recording && st.texts.lang == Params::lang) return;
+        if (st.texts.lang != Params::lang) st.texts.Load(app.opt.resources, Params::lang);
+        titled_recording = rec;
+        std::string t = "Weekly Fortune";
+        if (rec && !st.texts.ui_recording.empty()) t += " \u2022 " + st.texts.ui_recording;
+        SDL_SetWindowTitle(window, t.c_str());
+    }
+    bool titled_recording = false;
+
     void Render() {
-        SDL_SetRenderDrawColor(renderer, 233, 238, 244, 255);
+        ImU32 bg = ui::col::screen;
+        SDL_SetRenderDrawColor(renderer, Uint8(bg & 0xFF), Uint8((bg >> 8) & 0xFF),
+                               Uint8((bg >> 16) & 0xFF), 255);
         SDL_RenderClear(renderer);
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer, &info);
@@ -238,7 +269,7 @@ struct Imgui_frames {
 // A screenshot: the asked-for screen, a few frames to settle, the PNG.
 int Take_shot(Imgui_frames& f, const Window_options& w) {
     App& app = f.app;
-    if (!Go_to_scene(app, w.scene)) {
+    if (!Go_to_scene(app, f.st, w.scene)) {
         std::cerr << "weekly-fortune: could not reach the " << w.scene << " screen\n";
         return 1;
     }
@@ -287,6 +318,7 @@ public:
         while (!quit_) {
             Wait();
             bool due = Advance_time();
+            Follow_scene();
             // The picture changes by itself (a notice goes away).
             if (Now() >= ui_due_) {
                 due = true;
@@ -300,6 +332,7 @@ public:
             uint64_t hash = f_.Draw(&input_);
             if (settle_ > 0) --settle_;
             if (f_.st.acted != acted || f_.app.Pump()) settle_ = std::max(settle_, kSettle);
+            Follow_scene();
             // A picture that still changes gets another frame, up to a limit:
             // something that flickers must not keep the machine busy.
             if (fed > 0) changing_ = 0;
@@ -323,6 +356,19 @@ private:
 
     bool Moving() const { return ui::Animating(f_.app, f_.st) || frames_ > 0; }
 
+    // The recording times each scene from its start; a write that failed
+    // is told to the player once.
+    void Follow_scene() {
+        ui::Recorder* r = f_.st.recorder;
+        if (!r) return;
+        r->Follow(f_.app);
+        if (r->Take_failure()) {
+            if (f_.st.texts.lang != Params::lang) f_.st.texts.Load(f_.app.opt.resources, Params::lang);
+            f_.st.Toast(f_.st.texts.ui_record_fail, 8.0, true);
+            must_present_ = true;
+        }
+    }
+
     double Now() const {
         return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
     }
@@ -337,6 +383,8 @@ private:
         bool pending = !input_.Empty() || settle_ > 0 || must_present_ || frames_ > 0;
         SDL_Event ev;
         if (!pending) {
+            // What the recording holds in memory reaches the disk before a rest.
+            if (f_.st.recorder) f_.st.recorder->Flush();
             double until = std::min(f_.app.sched.Until_next() - Since_last(), ui_due_ - Now());
             if (Moving()) until = std::min(until, vsync_ ? 0.0 : kFrame - Since_last_present());
             bool got;
@@ -451,6 +499,22 @@ void Add_window_options(CLI::App& cli, Window_options& o) {
     cli.add_option("--frames", o.frames, "Frames to draw before the screenshot, or before leaving")
         ->check(CLI::Range(0, 100000));
     cli.add_option("--font", o.font, "Font file to use instead of DejaVu Sans");
+    cli.add_option("--ui-scale", o.ui_scale,
+                   "Interface scale for this run: auto, or a percent from 100 to 200")
+        ->check([](const std::string& s) {
+            int32_t p = 0;
+            bool ok = s == "auto" || (num::Parse_int(s, p) && p >= ui::Window_prefs::kMin_percent &&
+                                      p <= ui::Window_prefs::kMax_percent);
+            return ok ? std::string() : std::string("auto, or a percent from 100 to 200");
+        });
+    cli.add_option("--colours", o.colours, "Colours for this run: standard, colour-blind or high-contrast")
+        ->check(CLI::IsMember({"standard", "colour-blind", "high-contrast"}));
+    auto* rec = cli.add_option("--record", o.record,
+                               "Write what is played in the window to this file, as console "
+                               "commands that --headless replays");
+    // The console's own script is its record already; a shot plays nothing.
+    if (auto* h = cli.get_option_no_throw("--headless")) rec->excludes(h);
+    if (auto* s = cli.get_option_no_throw("--screenshot")) rec->excludes(s);
 }
 
 int Run_window(const App_options& opt, const Window_options& w) {
@@ -521,6 +585,35 @@ int Run_window(const App_options& opt, const Window_options& w) {
         ui::Ui_state st;
         st.start_tab = start_tab;
         st.start_log = start_log;
+        // The window's settings, and this run's own choices over them.
+        st.prefs = ui::Window_prefs::Read(app.prefs);
+        if (w.ui_scale == "auto") st.prefs.scale = 0;
+        else if (int32_t p = 0; num::Parse_int(w.ui_scale, p)) st.prefs.scale = p;
+        if (!w.colours.empty())
+            st.prefs.look = w.colours == "colour-blind"    ? ui::Look::Colour_blind
+                            : w.colours == "high-contrast" ? ui::Look::High_contrast
+                                                           : ui::Look::Standard;
+        ui::Recorder recorder;
+        if (!shot && (!w.record.empty() || st.prefs.record)) {
+            auto* m = dynamic_cast<Menu_scene*>(&app.Current());
+            std::string lang = m && m->params.lang_selected && Params::lang >= 0 &&
+                                       Params::lang < Start_lang::kLangs
+                                   ? Start_lang::codes[size_t(Params::lang)]
+                                   : std::string();
+            std::filesystem::path file =
+                w.record.empty() ? ui::Recorder::Next_file(app.opt.data_dir) : std::filesystem::path(w.record);
+            std::string why;
+            if (recorder.Open(file, app.opt.seed, app.prefs.Has_key("Saved"), lang, why)) {
+                st.recorder = &recorder;
+            } else if (!w.record.empty()) {
+                std::cerr << "weekly-fortune: " << why << "\n";
+                rc = 2;
+            } else {
+                // Asked for in the settings: the player hears of it in the window.
+                st.texts.Load(app.opt.resources, Params::lang);
+                st.Toast(st.texts.ui_record_fail, 8.0, true);
+            }
+        }
         Imgui_frames frames{sdl.renderer, sdl.window, app, st, ui::Find_font(w.font, false),
                             w.font.empty() ? ui::Find_font("", true) : w.font};
         if (frames.regular.empty())
@@ -528,13 +621,14 @@ int Run_window(const App_options& opt, const Window_options& w) {
 
         if (shot) {
             rc = Take_shot(frames, w);
-        } else {
-            if (w.scene != "menu" && !Go_to_scene(app, w.scene))
+        } else if (rc == 0) {
+            if (w.scene != "menu" && !Go_to_scene(app, st, w.scene))
                 std::cerr << "weekly-fortune: could not reach the " << w.scene << " screen\n";
             if (!w.panel.empty())
-                if (Panel* p = app.Current().commands.Find_panel(w.panel)) p->Show();
+                if (Panel* p = app.Current().commands.Find_panel(w.panel)) ui::Show(app, st, *p);
             Loop(frames, sdl.vsync, w.frames).Run();
         }
+        recorder.Close();
 
         ImGui_ImplSDLRenderer_Shutdown();
         ImGui_ImplSDL2_Shutdown();
