@@ -252,6 +252,8 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
             if (whole) v = std::round(v);
             if (v != s->value) c.Put(*s, v);
         }
+        Note(c, *s);
+        Focus_ring_last_item(ImGui::GetStyle().FrameRounding);
         Tooltip(*s);
         if (slider_value) {
             ImGui::SameLine();
@@ -279,6 +281,7 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
             }
             ImGui::EndCombo();
         }
+        Focus_ring_last_item(ImGui::GetStyle().FrameRounding);
         Tooltip(*d);
     } else if (auto* t = dynamic_cast<Toggle*>(&w)) {
         Draw_toggle(*t, c);
@@ -291,6 +294,7 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
         if (ImGui::InputTextWithHint("##text", f->placeholder.c_str(), buf.data(), buf.size())) {
             c.Put(*f, std::string(buf.data()));
         }
+        Focus_ring_last_item(ImGui::GetStyle().FrameRounding);
         Tooltip(*f);
     } else if (auto* p = dynamic_cast<Progress_bar*>(&w)) {
         ImGui::PushStyleColor(ImGuiCol_PlotHistogram, col::success);
@@ -319,7 +323,7 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
         Draw_history_chart(*hc, c, ImVec2(cw, c.U(180)));
     }
     if (disabled) ImGui::EndDisabled();
-    if (!dynamic_cast<Dropdown*>(&w)) Note(c, w);
+    if (!dynamic_cast<Dropdown*>(&w) && !dynamic_cast<Slider*>(&w)) Note(c, w);
     ImGui::PopID();
 }
 
