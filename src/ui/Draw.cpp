@@ -762,6 +762,50 @@ void Focus_ring(ImVec2 min, ImVec2 max, ImGuiID id, float rounding) {
     w->DrawList->PopClipRect();
 }
 
+void Take_nav_focus(bool afresh) {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    ImGuiWindow* w = ImGui::GetCurrentWindow();
+    if (g.NavWindow != w) ImGui::FocusWindow(w);
+    if (afresh) {
+        g.NavId = 0;
+        w->NavLastIds[0] = 0;
+    }
+}
+
+void Take_nav_focus_at_first() {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    ImGuiWindow* w = ImGui::GetCurrentWindow();
+    ImGui::FocusWindow(w);
+    if (!g.NavDisableHighlight) ImGui::NavInitWindow(w, true);
+}
+
+void Take_nav_from_parent() {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    ImGuiWindow* w = ImGui::GetCurrentWindow();
+    if (w->ParentWindow && g.NavWindow == w->ParentWindow) ImGui::FocusWindow(w);
+}
+
+bool Nav_step_out() {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    ImGuiWindow* w = g.NavWindow;
+    if (!w || !g.IO.NavVisible) return false;
+    if (w->RootWindow != w) {
+        ImGui::FocusWindow(w->RootWindow);
+        g.NavId = 0;
+    }
+    g.NavDisableHighlight = true;
+    return true;
+}
+
+bool Active_by_nav() {
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    return g.ActiveId != 0 && g.ActiveIdSource == ImGuiInputSource_Nav;
+}
+
+bool Item_nav_focused() {
+    return ImGui::IsItemFocused() && ImGui::GetIO().NavVisible;
+}
+
 void Focus_ring_last_item(float rounding) {
     ImGuiContext& g = *ImGui::GetCurrentContext();
     Focus_ring(g.LastItemData.Rect.Min, g.LastItemData.Rect.Max, g.LastItemData.ID, rounding);

@@ -189,6 +189,11 @@ bool Is_help(const Label& l) {
 
 void Note(View_ctx& c, const Widget& w, const std::string& suffix) {
     Note(c, w, suffix, ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
+    Note_focus(c, w, suffix);
+}
+
+void Note_focus(View_ctx& c, const Widget& w, const std::string& suffix) {
+    if (c.st.record_items && Item_nav_focused()) c.st.focused = c.st.panel_name + "." + w.name + suffix;
 }
 
 void Note(View_ctx& c, const Widget& w, const std::string& suffix, ImVec2 min, ImVec2 max) {
@@ -249,7 +254,12 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
                  ImGui::GetStyle().ItemSpacing.x;
         ImGui::SetNextItemWidth(std::max(c.U(60), total - vw));
         if (ImGui::SliderFloat("##slider", &v, s->min, std::max(s->min, s->max), "")) {
+            float raw = v;
             if (whole) v = std::round(v);
+            // A step of the keys or the pad is a hundredth of the range:
+            // on a short one it must still move by a whole unit.
+            if (whole && v == s->value && raw != s->value && Active_by_nav())
+                v = std::clamp(s->value + (raw > s->value ? 1.0f : -1.0f), s->min, std::max(s->min, s->max));
             if (v != s->value) c.Put(*s, v);
         }
         Note(c, *s);
@@ -282,6 +292,7 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
             ImGui::EndCombo();
         }
         Focus_ring_last_item(ImGui::GetStyle().FrameRounding);
+        Note_focus(c, *d);
         Tooltip(*d);
     } else if (auto* t = dynamic_cast<Toggle*>(&w)) {
         Draw_toggle(*t, c);

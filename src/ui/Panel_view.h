@@ -52,6 +52,9 @@ void Draw_list(List_base& l, View_ctx& c, const std::vector<Label*>& heads);
 // Notes where the last item drawn for a widget lies (see Ui_state::items).
 void Note(View_ctx& c, const Widget& w, const std::string& suffix = {});
 void Note(View_ctx& c, const Widget& w, const std::string& suffix, ImVec2 min, ImVec2 max);
+// Notes that the keyboard's or the pad's cursor is on the last item drawn,
+// when it is (Ui_state::focused).
+void Note_focus(View_ctx& c, const Widget& w, const std::string& suffix = {});
 
 // Lets the generic view draw only some widgets of a group for a moment; the
 // others get their own layout, or are left out on this screen.

@@ -132,12 +132,21 @@ void Recorder::Follow(App& app) {
 }
 
 void Recorder::Flush() {
-    if (pending_.empty()) return;
-    std::string line = std::move(pending_);
-    pending_.clear();
-    pending_control_ = nullptr;
-    Write(line);
-    if (active_ && !in_memory_) out_.flush();
+    if (!pending_.empty()) {
+        std::string line = std::move(pending_);
+        pending_.clear();
+        pending_control_ = nullptr;
+        Write(line);
+    }
+    // On disk before the window rests: a crash later loses nothing of it.
+    if (active_ && !in_memory_) {
+        out_.flush();
+        if (!out_) {
+            failed_ = true;
+            active_ = false;
+            out_.close();
+        }
+    }
 }
 
 void Recorder::Close() {

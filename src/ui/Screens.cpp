@@ -252,7 +252,10 @@ void Stat_chip(View_ctx& c, ImVec2& pos, const char* id, void (*icon)(ImDrawList
     ImGui::PopFont();
     ImGui::SetCursorScreenPos(a);
     ImGui::InvisibleButton(id, ImVec2(b.x - a.x, h));
-    if ((!name.empty() || !about.empty()) && ImGui::IsItemHovered()) Rich_tooltip(c, name, about);
+    // What a figure is, for the mouse over it and for the keys on it.
+    bool on = ImGui::IsItemHovered() || Item_nav_focused();
+    Focus_ring_last_item(h * 0.5f);
+    if ((!name.empty() || !about.empty()) && on) Rich_tooltip(c, name, about);
     pos.x = b.x + st.U(8);
 }
 
@@ -307,7 +310,9 @@ void Date_chip(Game_scene& g, View_ctx& c, ImVec2& pos, float right) {
         Dl()->AddText(ImVec2(tx, y0 + sh), col::on_dark_muted, age.c_str());
         ImGui::SetCursorScreenPos(a);
         ImGui::InvisibleButton("##date", ImVec2(b.x - a.x, h));
-        if (ImGui::IsItemHovered()) Rich_tooltip(c, date, age);
+        bool on = ImGui::IsItemHovered() || Item_nav_focused();
+        Focus_ring_last_item(h * 0.5f);
+        if (on) Rich_tooltip(c, date, age);
         pos.x = b.x + st.U(8);
     }
     ImGui::PopFont();
@@ -494,7 +499,19 @@ void Draw_content(Game_scene& g, View_ctx& c) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(st.U(18), st.U(14)));
     if (ImGui::BeginChild("##content", ImVec2(b.x - a.x, b.y - a.y), false,
                           ImGuiWindowFlags_AlwaysUseWindowPadding)) {
+        // The keys and the pad move on the page, not on the frame round it.
+        if (st.focus_page) {
+            Take_nav_focus(st.focus_page == 2);
+            st.focus_page = 0;
+        }
         int tab = std::clamp(st.tab, 0, Tab_names::kTabs - 1);
+        // Another panel on the page (a list's line opened): the cursor
+        // starts afresh there, as on a new tab.
+        const Panel* page = g.tab_panels[size_t(tab)];
+        if (page != st.page) {
+            st.page = page;
+            st.focus_page = 2;
+        }
         if (tab == Tab_names::News) {
             Draw_news_tab(g, c);
         } else if (Panel* p = g.tab_panels[size_t(tab)]) {
@@ -840,7 +857,10 @@ void Draw_window(Panel& p, float cx, float top, float bottom, float y_pivot, Vie
     // Until its content has been measured the window is laid out out of
     // sight, for one frame.
     bool measuring = known == st.content_h.end();
-    if (focus) ImGui::SetNextWindowFocus();
+    if (focus) {
+        ImGui::SetNextWindowFocus();
+        st.nav_init = &p;
+    }
     std::string id = Window_id(p);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(pad_x + m, pad_y + m));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
@@ -870,6 +890,11 @@ void Draw_window(Panel& p, float cx, float top, float bottom, float y_pivot, Vie
         bool scrolls = known != st.content_h.end() && known->second > body_max + 0.5f;
         if (ImGui::BeginChild("##body", ImVec2(0, body), false,
                               scrolls ? 0 : ImGuiWindowFlags_NoScrollbar)) {
+            if (st.nav_init == &p && !measuring) {
+                Take_nav_focus_at_first();
+                st.nav_init = nullptr;
+            }
+            Take_nav_from_parent();
             ImGui::PushTextWrapPos(0.0f);
             bool recording = st.record_items;
             st.record_items = recording && !measuring;  // nothing there to click yet
@@ -1029,6 +1054,7 @@ void Window_settings_view(View_ctx& c) {
             ImGui::EndCombo();
         }
         Focus_ring_last_item(ImGui::GetStyle().FrameRounding);
+        Note_focus(c, d);
         ImGui::PopID();
     };
     // Automatic tells what it comes to here.
@@ -1165,6 +1191,7 @@ void Sync_scene(App& app, Ui_state& st) {
     st.toast.clear();
     st.help_open.clear();
     st.content_h.clear();
+    st.page = nullptr;
     st.news_log = st.start_log;
     st.tab = -1;
     if (app.Scene_index() == App::kGame) Select_tab(app, st, st.start_tab);
@@ -1202,6 +1229,7 @@ void Select_tab(App& app, Ui_state& st, int tab) {
     Panel* old = st.tab >= 0 ? g->tab_panels[size_t(st.tab)] : nullptr;
     Panel* now = g->tab_panels[size_t(tab)];
     if (old && old != now && old->shown) Hide(app, st, *old);
+    if (st.tab != tab) st.focus_page = 2;
     st.tab = tab;
     if (now && !now->shown) Show(app, st, *now);
 }
@@ -1270,6 +1298,7 @@ bool Animating(App& app, const Ui_state& st) {
 void Draw_app(App& app, Ui_state& st) {
     Sync_scene(app, st);
     st.items.clear();
+    st.focused.clear();
     View_ctx c{app, st};
     auto wins = Open_windows(app, st);
     bool modal =
@@ -1315,6 +1344,10 @@ void Draw_app(App& app, Ui_state& st) {
         stack.push_back(Window_id(*w.panel));
     }
     Stack_windows(stack);
+    // The last window over the game screen gone: the page has the cursor back.
+    if (st.had_windows && wins.empty() && dynamic_cast<Game_scene*>(&sc))
+        st.focus_page = std::max(st.focus_page, 1);
+    st.had_windows = !wins.empty();
     auto actions = std::move(st.actions);
     st.actions.clear();
     if (!actions.empty()) ++st.acted;

@@ -44,6 +44,12 @@ struct Ui_state {
     } own;
     Recorder* recorder = nullptr;  // what the player does goes here, when recording
 
+    // The page takes the keyboard's cursor at the next frame: 1 back to
+    // where it was (a dialog over it closed), 2 afresh (a new page).
+    int focus_page = 0;
+    bool had_windows = false;  // windows were open over the screen last frame
+    const Panel* page = nullptr;  // the panel on the game screen's page
+    const Panel* nav_init = nullptr;  // a window just opened: its first control takes the cursor
     int start_tab = 0;       // the tab a game screen opens on
     bool start_log = false;  // …showing the news tab's message log
     int tab = 0;
@@ -97,6 +103,7 @@ struct Ui_state {
     };
     bool record_items = false;
     std::vector<Item> items;
+    std::string focused;  // the item under the keyboard's or the pad's cursor, by that name
     std::string panel_name;  // the panel being drawn
 
     float U(float ref) const { return ref * scale; }

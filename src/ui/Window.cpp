@@ -42,6 +42,7 @@
 #include "ui/Screens.h"
 #include "ui/Sdl_audio.h"
 #include "ui/Sdl_draw.h"
+#include "ui/Test_pad.h"
 #include "ui/Theme.h"
 #include "ui/Window_prefs.h"
 
@@ -146,7 +147,17 @@ bool Open(Sdl_window& s, int width, int height, bool shot, bool bounded) {
             No_display();
         return false;
     }
-    if (!shot) SDL_SetWindowMinimumSize(s.window, kMinW, kMinH);
+    if (!shot) {
+        SDL_SetWindowMinimumSize(s.window, kMinW, kMinH);
+        // Game controllers, when the system has the means: without them
+        // the game is played as well with the mouse and the keyboard. The
+        // window reads them itself, as often as it needs: left to SDL, any
+        // joystick plugged in would keep it awake a thousand times a second.
+        SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
+        if (std::getenv("WF_UI_TEST_PAD")) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            std::cerr << "weekly-fortune: no game controllers: " << SDL_GetError() << "\n";
+    }
     // Without a graphics card, OpenGL would only be a software rasteriser
     // (Mesa's llvmpipe: a compiler and a thread per core in memory); SDL's
     // own software renderer draws this game as fast at a fraction of it.
@@ -233,6 +244,8 @@ struct Imgui_frames {
         // The atlas is on the renderer now; ImGui's own copies are not needed.
         ImGuiIO& io = ImGui::GetIO();
         if (io.Fonts->TexPixelsAlpha8 || io.Fonts->TexPixelsRGBA32) io.Fonts->ClearTexData();
+        // The backend would read the pad itself; ours comes from the queue.
+        io.ConfigFlags &= ~ImGuiConfigFlags_NavEnableGamepad;
         ImGui_ImplSDL2_NewFrame();
         if (input) input->Apply(io);
         // Several queued events can be fed within one millisecond.
@@ -350,11 +363,16 @@ public:
     }
 
 private:
+    // How often the pads are read while one is plugged in, and how often
+    // the window looks for one when none is.
+    static constexpr double kPad_seconds = 1.0 / 50.0, kPlug_seconds = 1.0;
     static constexpr int kSettle = 2;         // frames after any change
     static constexpr int kMaxUnsettled = 30;  // frames of a still-changing picture
     static constexpr double kFrame = 1.0 / 60.0;
 
-    bool Moving() const { return ui::Animating(f_.app, f_.st) || frames_ > 0; }
+    bool Moving() const {
+        return ui::Animating(f_.app, f_.st) || frames_ > 0 || input_.Holding_direction();
+    }
 
     // The recording times each scene from its start; a write that failed
     // is told to the player once.
@@ -387,6 +405,7 @@ private:
             if (f_.st.recorder) f_.st.recorder->Flush();
             double until = std::min(f_.app.sched.Until_next() - Since_last(), ui_due_ - Now());
             if (Moving()) until = std::min(until, vsync_ ? 0.0 : kFrame - Since_last_present());
+            if (controllers_) until = std::min(until, pads_.Any() ? kPad_seconds : kPlug_seconds);
             bool got;
             if (until == Scheduler::never)
                 got = SDL_WaitEvent(&ev) != 0;
@@ -396,11 +415,17 @@ private:
                 got = SDL_PollEvent(&ev) != 0;
             if (got) Take(ev);
         }
+        // The pads' news (a button, a pad plugged in) joins the queue.
+        if (controllers_) SDL_GameControllerUpdate();
         while (SDL_PollEvent(&ev)) Take(ev);
     }
 
     void Take(const SDL_Event& ev) {
         if (ev.type == SDL_QUIT) quit_ = true;
+        if (ev.type == SDL_CONTROLLERDEVICEADDED || ev.type == SDL_CONTROLLERDEVICEREMOVED) {
+            pads_.Take(ev);
+            input_.Set_gamepad(pads_.Any());
+        }
         if (ev.type == SDL_WINDOWEVENT) {
             switch (ev.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
@@ -429,6 +454,7 @@ private:
     int Feed() {
         ImGuiIO& io = ImGui::GetIO();
         return input_.Feed(io, [this](const SDL_Event& e) {
+            if (e.type == SDL_CONTROLLERBUTTONDOWN) return ui::Shortcut_pad(f_.app, f_.st, e.cbutton);
             return e.type == SDL_KEYDOWN && ui::Shortcut_key(f_.app, f_.st, e.key);
         });
     }
@@ -452,6 +478,7 @@ private:
     void Write_probe() {
         if (probe_.empty()) return;
         std::string out = "frame " + std::to_string(++presented_) + "\n";
+        if (!f_.st.focused.empty()) out += "focus " + f_.st.focused + "\n";
         for (const auto& it : f_.st.items)
             out += it.name + " " + std::to_string(int(it.min.x)) + " " +
                    std::to_string(int(it.min.y)) + " " + std::to_string(int(it.max.x)) + " " +
@@ -472,6 +499,8 @@ private:
     bool vsync_;
     int frames_;  // a run of a set number of frames draws them back to back
     ui::Input_queue input_;
+    ui::Pads pads_;
+    bool controllers_ = SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0;
     Uint64 last_ = 0, presented_at_ = 0;
     int settle_ = kSettle;
     int changing_ = 0;
@@ -626,6 +655,7 @@ int Run_window(const App_options& opt, const Window_options& w) {
                 std::cerr << "weekly-fortune: could not reach the " << w.scene << " screen\n";
             if (!w.panel.empty())
                 if (Panel* p = app.Current().commands.Find_panel(w.panel)) ui::Show(app, st, *p);
+            auto test_pad = ui::Test_pad::From_env();
             Loop(frames, sdl.vsync, w.frames).Run();
         }
         recorder.Close();
