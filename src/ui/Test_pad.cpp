@@ -39,7 +39,7 @@ void SDLCALL Test_pad::Update(void* self) {
 
 void Test_pad::Step() {
     Uint32 now = SDL_GetTicks();
-    if (SDL_TICKS_PASSED(now, looked_ + 20)) {
+    if (SDL_TICKS_PASSED(now, looked_ + 50)) {
         looked_ = now;
         std::ifstream in(file_, std::ios::binary);
         if (in && in.seekg(read_)) {

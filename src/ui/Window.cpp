@@ -329,7 +329,7 @@ public:
     void Run() {
         last_ = SDL_GetPerformanceCounter();
         while (!quit_) {
-            Wait();
+            if (!Wait()) continue;  // only the pads were read, and had nothing
             bool due = Advance_time();
             Follow_scene();
             // The picture changes by itself (a notice goes away).
@@ -363,9 +363,11 @@ public:
     }
 
 private:
-    // How often the pads are read while one is plugged in, and how often
-    // the window looks for one when none is.
-    static constexpr double kPad_seconds = 1.0 / 50.0, kPlug_seconds = 1.0;
+    // How often the pads are read: often while one is in use, a few times a
+    // second when they rest (the first press after a rest waits a little),
+    // and once a second the window looks for one plugged in.
+    static constexpr double kPad_busy_seconds = 1.0 / 30.0, kPad_rest_seconds = 0.25;
+    static constexpr double kPad_rest_after = 10.0, kPlug_seconds = 1.0;
     static constexpr int kSettle = 2;         // frames after any change
     static constexpr int kMaxUnsettled = 30;  // frames of a still-changing picture
     static constexpr double kFrame = 1.0 / 60.0;
@@ -397,16 +399,23 @@ private:
 
     // Sleeps until an event arrives or the next due thing: a routine of
     // the scheduler, or the next frame of an animation.
-    void Wait() {
+    // False when it woke only to read the pads and they had nothing to say.
+    bool Wait() {
         bool pending = !input_.Empty() || settle_ > 0 || must_present_ || frames_ > 0;
+        bool pads_only = false, got = false;
         SDL_Event ev;
         if (!pending) {
             // What the recording holds in memory reaches the disk before a rest.
             if (f_.st.recorder) f_.st.recorder->Flush();
             double until = std::min(f_.app.sched.Until_next() - Since_last(), ui_due_ - Now());
             if (Moving()) until = std::min(until, vsync_ ? 0.0 : kFrame - Since_last_present());
-            if (controllers_) until = std::min(until, pads_.Any() ? kPad_seconds : kPlug_seconds);
-            bool got;
+            if (controllers_) {
+                double look = !pads_.Any()                           ? kPlug_seconds
+                              : Now() - pad_used_ < kPad_rest_after ? kPad_busy_seconds
+                                                                     : kPad_rest_seconds;
+                pads_only = look < until;
+                until = std::min(until, look);
+            }
             if (until == Scheduler::never)
                 got = SDL_WaitEvent(&ev) != 0;
             else if (until > 0.0005)
@@ -417,11 +426,18 @@ private:
         }
         // The pads' news (a button, a pad plugged in) joins the queue.
         if (controllers_) SDL_GameControllerUpdate();
-        while (SDL_PollEvent(&ev)) Take(ev);
+        bool more = false;
+        while (SDL_PollEvent(&ev)) {
+            Take(ev);
+            more = true;
+        }
+        return pending || got || more || !pads_only;
     }
 
     void Take(const SDL_Event& ev) {
         if (ev.type == SDL_QUIT) quit_ = true;
+        if (ev.type >= SDL_CONTROLLERAXISMOTION && ev.type <= SDL_CONTROLLERDEVICEREMAPPED)
+            pad_used_ = Now();
         if (ev.type == SDL_CONTROLLERDEVICEADDED || ev.type == SDL_CONTROLLERDEVICEREMOVED) {
             pads_.Take(ev);
             input_.Set_gamepad(pads_.Any());
@@ -501,6 +517,7 @@ private:
     ui::Input_queue input_;
     ui::Pads pads_;
     bool controllers_ = SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0;
+    double pad_used_ = -1e9;  // when a pad last said anything
     Uint64 last_ = 0, presented_at_ = 0;
     int settle_ = kSettle;
     int changing_ = 0;
