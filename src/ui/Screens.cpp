@@ -492,6 +492,8 @@ void Draw_content(Game_scene& g, View_ctx& c) {
     Ui_state& st = c.st;
     ImVec2 a(st.U(kSideW + kMargin), st.U(kStatusH + kMargin));
     ImVec2 b(st.view.x - st.U(kMargin), st.view.y - st.U(kMargin));
+    st.page_min = a;
+    st.page_max = b;
     Card_shadow(Dl(), a, b, st.U(12), st.U(1), 0, st.U(3), col::Rgb(0, 0, 0, 22));
     Fill_round(Dl(), a, b, col::card, st.U(12));
     Dl()->AddRect(a, b, col::border, st.U(12));
@@ -1116,8 +1118,8 @@ void Options_view(Panel& p, View_ctx& c) {
         ImGui::PushID(&s);
         auto it = dragging.find(&s);
         float v = it != dragging.end() ? it->second : s.value;
-        std::string pct = num::Group0(num::To_long(std::round(v * 100.0f))) + "%";
-        float vw = ImGui::CalcTextSize("100%").x;
+        std::string pct = num::Percent_points(std::round(v * 100.0f));
+        float vw = ImGui::CalcTextSize(num::Percent_points(100).c_str()).x;
         ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x - vw -
                                 ImGui::GetStyle().ItemSpacing.x);
         ImGui::SliderFloat("##vol", &v, s.min, s.max, "");

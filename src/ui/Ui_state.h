@@ -49,6 +49,7 @@ struct Ui_state {
     int focus_page = 0;
     bool had_windows = false;  // windows were open over the screen last frame
     const Panel* page = nullptr;  // the panel on the game screen's page
+    ImVec2 page_min, page_max;    // where the page's card is, in window pixels
     const Panel* nav_init = nullptr;  // a window just opened: its first control takes the cursor
     int start_tab = 0;       // the tab a game screen opens on
     bool start_log = false;  // …showing the news tab's message log

@@ -5,7 +5,9 @@
 #include <array>
 #include <cmath>
 
+#include "platform/Pref_store.h"
 #include "ui/Theme.h"
+#include "ui/Window_prefs.h"
 
 namespace {
 
@@ -88,6 +90,37 @@ TEST(Looks, TheColourBlindLookKeepsGainsAndLossesApartWithoutRedAndGreen) {
         EXPECT_GT(after, 2 * before);
         EXPECT_GT(after, 0.12);
     }
+}
+
+// The window's settings in the preference store: what a player chose, and
+// anything else (edited by hand, from a later version) as not chosen.
+TEST(Window_prefs, ReadWhatWasChosenAndNothingElse) {
+    Pref_store p;
+    EXPECT_EQ(ui::Window_prefs::Read(p).scale, 0);
+    ui::Window_prefs w;
+    w.scale = 175;
+    w.look = ui::Look::Colour_blind;
+    w.record = true;
+    w.Write_scale(p);
+    w.Write_look(p);
+    w.Write_record(p);
+    auto r = ui::Window_prefs::Read(p);
+    EXPECT_EQ(r.scale, 175);
+    EXPECT_EQ(r.look, ui::Look::Colour_blind);
+    EXPECT_TRUE(r.record);
+    p.Set_int(ui::Window_prefs::kScale_key, 250);
+    p.Set_int(ui::Window_prefs::kLook_key, 7);
+    p.Set_string(ui::Window_prefs::kRecord_key, "yes");
+    r = ui::Window_prefs::Read(p);
+    EXPECT_EQ(r.scale, 0);
+    EXPECT_EQ(r.look, ui::Look::Standard);
+    EXPECT_FALSE(r.record);
+    // Automatic: 96 dots per inch is 100 %, in quarter steps up to 200 %.
+    const std::pair<float, float> dpi[] = {{96, 1},    {120, 1.25f}, {144, 1.5f}, {192, 2},
+                                           {300, 2},   {72, 1},      {0, 1},      {-5, 1},
+                                           {100, 1},   {110, 1.25f}};
+    for (auto [d, s] : dpi) EXPECT_FLOAT_EQ(ui::Scale_for_dpi(d), s) << d;
+    EXPECT_FLOAT_EQ(ui::Scale_for_dpi(std::nanf("")), 1);
 }
 
 TEST(Looks, TakingALookIntoUseRecoloursTheWindow) {

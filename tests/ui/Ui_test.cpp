@@ -571,6 +571,13 @@ TEST_F(Ui_fixture, AGameRecordedInTheWindowReplaysInTheConsoleToTheSameRecord) {
     frame(2);
     click_at("lang_tbl.lang_EN", 0.5f);
     click_at("local_save_warn.close_btn", 0.5f);
+    // The colours chosen in the settings: the window's, not the game's.
+    click_at("Menu.settings_btn", 0.5f);
+    click_at("Options_tbl.ui_look", 0.5f);
+    click_at("Options_tbl.ui_look[2]", 0.5f);
+    EXPECT_EQ(st.prefs.look, ui::Look::High_contrast);
+    EXPECT_EQ(app->prefs.Get_int(ui::Window_prefs::kLook_key), 2);
+    click_at("Options_tbl.close_btn", 0.5f);
     click_at("Menu.new_game_btn", 0.5f);
     click_at("New_game_tbl.country", 0.5f);
     click_at("New_game_tbl.country[1]", 0.5f);
@@ -626,7 +633,8 @@ TEST_F(Ui_fixture, AGameRecordedInTheWindowReplaysInTheConsoleToTheSameRecord) {
     EXPECT_NE(all.find("\nnext\n"), std::string::npos);
     EXPECT_NE(all.find("\nwait "), std::string::npos);
     EXPECT_EQ(all.find(dir.string()), std::string::npos);
-    EXPECT_EQ(all.find("#  a control"), std::string::npos);
+    EXPECT_EQ(all.find("cannot name"), std::string::npos);
+    EXPECT_EQ(all.find("ui_look"), std::string::npos) << "the window's own settings are no move";
 
     // Played again in a fresh process of the console.
     Params::Reset_class_values();
@@ -639,6 +647,55 @@ TEST_F(Ui_fixture, AGameRecordedInTheWindowReplaysInTheConsoleToTheSameRecord) {
     EXPECT_EQ(errors.find("error"), std::string::npos) << errors;
     EXPECT_EQ(Console_output(replay, look), played);
     std::filesystem::remove_all(fresh);
+}
+
+// Every page of the game screen keeps its controls inside its card, in
+// English and in German (the longest words), in the smallest window at
+// the usual scale and in a large one at twice the scale. A page longer than
+// its card scrolls; one wider would cut its figures and buttons off.
+TEST_F(Ui_fixture, EveryPageKeepsItsControlsInsideItsCardAtBothEndsOfTheScale) {
+    struct Size {
+        int w, h;
+        float zoom;
+    };
+    const Size sizes[] = {{800, 480, 1.0f}, {2560, 1440, 2.0f}};
+    for (int lang : {0, 2}) {
+        SCOPED_TRACE(lang == 0 ? "English" : "German");
+        app.reset();
+        Params::Reset_class_values();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        app = std::make_unique<App>(Options(dir), shell, audio);
+        Call("Start_lang.Set_lang", {std::to_string(lang)});
+        Call("Start_lang.Close_warning");
+        Call("Game_launcher.New_game");
+        ASSERT_EQ(app->Scene_index(), App::kGame);
+        // A life with lines in its lists: shares, a company, a few weeks.
+        Console_output(*app, {"set money 10000000", "set sk_business 5",
+                              "call Bus_set_tbl.Start_new_bus", "call Open_bus_tbl.Set_bus_type 1",
+                              "call Open_bus_tbl.Set_bus_size 2", "call Open_bus_tbl.Pay_for_bus",
+                              "call Input_name_tbl.Set_name \"Acme Holdings\"",
+                              "call Input_name_tbl.Confirm_name", "call Asset_manager.Set_industry 3",
+                              "call Asset_pref.Open_trade_tbl 2", "call Trade_table_manager.Buy_tbl",
+                              "call Buy_scr.Set_buy_quant 100.0", "call Buy_scr.Confirm_buy",
+                              "next", "next", "next", "close notices"});
+        for (const Size& z : sizes) {
+            SCOPED_TRACE(std::to_string(z.w) + "x" + std::to_string(z.h));
+            st.zoom = z.zoom;
+            Resize(z.w, z.h);
+            for (int t = 0; t < Tab_names::kTabs; ++t) {
+                SCOPED_TRACE(Tab_names::tab_ids[size_t(t)]);
+                ui::Select_tab(*app, st, t);
+                G().msg.Close_all_notices();
+                Frame(4);
+                for (const auto& it : st.items) {
+                    if (it.name.rfind("Tab_names.", 0) == 0) continue;  // the bar and the tabs
+                    EXPECT_GE(it.min.x, st.page_min.x - 0.5f) << it.name;
+                    EXPECT_LE(it.max.x, st.page_max.x + 0.5f) << it.name;
+                }
+            }
+        }
+    }
 }
 
 bool Png_size(const std::filesystem::path& f, uint32_t& w, uint32_t& h) {
