@@ -105,6 +105,30 @@ void BM_Loader_restore(benchmark::State& state) {
 }
 BENCHMARK(BM_Loader_restore)->Unit(benchmark::kMicrosecond);
 
+// The reader on saves made by hand to be huge: many companies with a name
+// each (arg: how many). Ten thousand fit a document of the size the game
+// writes and are cut to six; a hundred thousand or a million are larger than
+// any save and are not parsed at all.
+void BM_Loader_hostile(benchmark::State& state) {
+    Bench_app b("hostile");
+    const int n = int(state.range(0));
+    std::string doc =
+        "<GameSettings><bus_data_count value=\"" + std::to_string(n) + "\"/><bus_data_node>";
+    for (int i = 0; i < n; ++i)
+        doc +=
+            "<bus_data" + std::to_string(i) + "bus_name value=\"Firm " + std::to_string(i) + "\"/>";
+    doc += "</bus_data_node></GameSettings>";
+    for (auto _ : state) {
+        b.G().V.bus_data.clear();
+        b.G().msg.Close_all_notices();
+        b.G().loader.Restore(doc);
+    }
+    if (b.G().V.bus_data.size() > 6) state.SkipWithError("more companies than a game holds");
+    state.counters["doc_bytes"] = double(doc.size());
+    state.counters["companies"] = double(b.G().V.bus_data.size());
+}
+BENCHMARK(BM_Loader_hostile)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 // A whole continue: the menu's Continue, the scene load, the one second of
 // frames behind the cover, the reading and the refreshes. The simulated
 // second costs only its frames; the time is the game's work.

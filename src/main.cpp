@@ -1,5 +1,6 @@
 // Weekly Fortune: the window by default, the headless console with --headless.
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -16,6 +17,19 @@
 #endif
 
 namespace {
+// A command-line error: said on standard error, exit status 1.
+int Refuse(const std::string& why) {
+    std::cerr << "weekly-fortune: " << why << "\n";
+    return 1;
+}
+
+// Decimal digits only, within 0..2^64-1: no sign, no wrapping.
+bool Parse_seed(const std::string& s, uint64_t& out) {
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return false;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
 // The local date, for the hall of fame's "played on".
 std::string Today() {
     std::time_t t = std::time(nullptr);
@@ -31,13 +45,14 @@ int main(int argc, char** argv) {
     CLI::App cli{"Weekly Fortune: a life and business simulation, one week per turn."};
     cli.set_version_flag("--version", std::string("weekly-fortune ") + WF_VERSION);
     bool headless = false;
-    std::string data_dir, resources, config, script;
+    std::string data_dir, resources, config, script, seed_text;
     uint64_t seed = 0;
     cli.add_flag("--headless", headless, "Play without a window, driven by console commands");
     cli.add_option("--data-dir", data_dir, "Folder of the preferences, settings and save");
     cli.add_option("--resources", resources, "Folder holding Lang/EN.xml and the other texts");
     cli.add_option("--config", config, "The game screen's configuration file");
-    auto* seed_opt = cli.add_option("--seed", seed, "Seed of the random source");
+    auto* seed_opt = cli.add_option("--seed", seed_text,
+                                    "Seed of the random source (0 to 18446744073709551615)");
     std::string today;
     cli.add_option("--today", today, "Today's date for the hall of fame, YYYY-MM-DD (default: the clock)")
         ->check([](const std::string& d) {
@@ -50,7 +65,18 @@ int main(int argc, char** argv) {
     Window_options wopt;
     Add_window_options(cli, wopt);
 #endif
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help and --version end here too, with status 0.
+        return cli.exit(e) == 0 ? 0 : 1;
+    }
+    if (seed_opt->count() && !Parse_seed(seed_text, seed))
+        return Refuse("--seed takes a whole number from 0 to 18446744073709551615, not " +
+                      seed_text);
+    std::error_code ec;
+    if (!script.empty() && std::filesystem::is_directory(script, ec))
+        return Refuse("the script " + script + " is a folder, not a file of commands");
 
     App_options opt;
     opt.data_dir = data_dir.empty() ? files::Default_data_dir() : std::filesystem::path(data_dir);
@@ -71,7 +97,7 @@ int main(int argc, char** argv) {
                 wopt.prepare = [&script](App& app) {
                     std::ifstream in(script);
                     if (!in) {
-                        std::cerr << "cannot open script " << script << "\n";
+                        std::cerr << "weekly-fortune: cannot open the script " << script << "\n";
                         return;
                     }
                     Console console(app, std::cout);
@@ -87,10 +113,7 @@ int main(int argc, char** argv) {
         Console console(app, std::cout);
         if (script.empty()) return console.Run(std::cin);
         std::ifstream in(script);
-        if (!in) {
-            std::cerr << "cannot open script " << script << "\n";
-            return 2;
-        }
+        if (!in) return Refuse("cannot open the script " + script);
         return console.Run(in);
     } catch (const Config_error& e) {
         std::cerr << "configuration error: " << e.what() << "\n";

@@ -7,6 +7,7 @@
 
 #include "core/History_row.h"
 #include "core/Variables_fields.h"
+#include "menu/New_game_tbl.h"
 #include "persistence/Hall_of_fame.h"
 #include "platform/Ui_model.h"
 #include "platform/Widget_path.h"
@@ -61,7 +62,7 @@ bool Access(const Field_desc<R>& f, R& r, const std::vector<size_t>& idx, const 
     size_t i = need ? idx[0] : 0, j = need == 2 ? idx[1] : 0;
     size_t n = f.shape == Field_shape::Graph ? f.rows : f.size(r);
     if (need && (i >= n || (need == 2 && j >= f.cols))) return err = "index out of range", false;
-    if (value && !f.set(r, i, j, *value)) return err = "cannot convert " + *value, false;
+    if (value && !f.set(r, i, j, *value)) return err = Field_refusal(f, *value), false;
     out = f.get(r, i, j);
     return true;
 }
@@ -161,8 +162,13 @@ void Console::Exec(const std::vector<std::string>& w) {
     if (cmd == "new") {
         args(3);
         if (!Need_scene(App::kMenu, "new")) return;
-        Commands::To_int(w[1]);
-        Commands::To_int(w[2]);
+        int country = Commands::To_int(w[1]), biogr = Commands::To_int(w[2]);
+        if (country < 0 || country >= New_game_tbl::kCountries || biogr < 0 ||
+            biogr >= New_game_tbl::kBiographies)
+            throw Command_error("new takes a country 0.." +
+                                std::to_string(New_game_tbl::kCountries - 1) +
+                                " and a biography 0.." +
+                                std::to_string(New_game_tbl::kBiographies - 1));
         call("New_game_tbl.Choose_country", {w[1]});
         call("New_game_tbl.Choose_bio", {w[2]});
         call("New_game_tbl.Set_name", {w[3]});

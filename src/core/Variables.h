@@ -167,6 +167,9 @@ public:
     Pref_store* prefs() const { return prefs_; }
     void Set_prefs(Pref_store* p) { prefs_ = p; }
 
+    // Field for field (and the same preference store).
+    bool operator==(const Variables&) const = default;
+
 private:
     Pref_store* prefs_;
 };

@@ -1,5 +1,6 @@
 #include "core/Variables_fields.h"
 
+#include <cmath>
 #include <type_traits>
 
 #include "platform/Number_format.h"
@@ -28,7 +29,10 @@ bool From_text(std::string_view s, T& out) {
     if constexpr (std::is_same_v<T, bool>) return num::Parse_bool(s, out);
     else if constexpr (std::is_same_v<T, int32_t>) return num::Parse_int(s, out);
     else if constexpr (std::is_same_v<T, int64_t>) return num::Parse_long(s, out);
-    else if constexpr (std::is_same_v<T, float>) return num::Parse_float(s, out);
+    // NaN and the infinities have text forms but no place in the game: a
+    // health of NaN would play on as if it were a number.
+    else if constexpr (std::is_same_v<T, float>)
+        return num::Parse_float(s, out) && std::isfinite(out);
     else {
         out = std::string(s);
         return true;
@@ -51,9 +55,27 @@ Field_desc<R> Scalar(std::string name, T R::*m) {
     return f;
 }
 
+// A whole-number field the rules keep within lo..hi.
 template <class R, class T>
-Field_desc<R> Vec(std::string name, std::vector<T> R::*m, std::string container = "") {
+Field_desc<R> Ranged(std::string name, T R::*m, int64_t lo, int64_t hi) {
+    Field_desc<R> f = Scalar(std::move(name), m);
+    f.lo = lo;
+    f.hi = hi;
+    f.set = [m, lo, hi](R& r, size_t, size_t, std::string_view s) {
+        T v{};
+        if (!From_text(s, v) || v < lo || v > hi) return false;
+        r.*m = v;
+        return true;
+    };
+    return f;
+}
+
+template <class R, class T>
+Field_desc<R> Vec(std::string name, std::vector<T> R::*m, List_bound bound, size_t fixed_len = 0,
+                  std::string container = "") {
     Field_desc<R> f;
+    f.bound = bound;
+    f.fixed_len = fixed_len;
     f.entry = name;
     f.container = container.empty() ? name + "_node" : std::move(container);
     f.name = std::move(name);
@@ -112,7 +134,7 @@ Field Grf(std::string name, Graph<N> Variables::*m) {
     f.get = [m](const Variables& r, size_t i, size_t j) { return To_text((r.*m).at(i).at(j)); };
     f.set = [m](Variables& r, size_t i, size_t j, std::string_view s) {
         float v{};
-        if (i >= N || j >= kGraphPoints || !num::Parse_float(s, v)) return false;
+        if (i >= N || j >= kGraphPoints || !From_text(s, v)) return false;
         (r.*m)[i][j] = v;
         return true;
     };
@@ -143,24 +165,31 @@ std::vector<Field> Build() {
     companies.resize = [](V& v, size_t n) { v.bus_data.resize(n); };
 
     t = {
-        Scalar("player_name", &V::player_name), Scalar("year", &V::year), Scalar("week", &V::week),
-        Scalar("month", &V::month), Scalar("act_points", &V::act_points),
+        Scalar("player_name", &V::player_name),
+        Ranged("year", &V::year, 0, 9999),
+        Ranged("week", &V::week, 0, 3),
+        Ranged("month", &V::month, 0, 10), Scalar("act_points", &V::act_points),
         Scalar("money", &V::money), Scalar("health", &V::health),
         Scalar("happines", &V::happines), diamonds, Scalar("country", &V::country),
         Scalar("e_index", &V::e_index), Scalar("e_index_count", &V::e_index_count),
-        Scalar("age", &V::age), Scalar("till_age_turns", &V::till_age_turns),
+        Ranged("age", &V::age, 0, 65), Ranged("till_age_turns", &V::till_age_turns, 1, 52),
         Scalar("insurance_set", &V::insurance_set), Scalar("in_points", &V::in_points),
         Scalar("renown", &V::renown), Scalar("credit_score", &V::credit_score),
         Scalar("loan_sum", &V::loan_sum), Scalar("deposit_sum", &V::deposit_sum),
         Scalar("deposit_count", &V::deposit_count), Scalar("b_rating_cnt", &V::b_rating_cnt),
         Scalar("lend_percent_num", &V::lend_percent_num),
         Scalar("loan_percent_num", &V::loan_percent_num), Scalar("lend_count", &V::lend_count),
-        Vec("estate_sizes", &V::estate_sizes), Vec("estate_bought_prices", &V::estate_bought_prices),
-        Vec("estate_rates", &V::estate_rates), Vec("estate_prices", &V::estate_prices),
+        Vec("estate_sizes", &V::estate_sizes, List_bound::Properties),
+        Vec("estate_bought_prices", &V::estate_bought_prices, List_bound::Properties),
+        Vec("estate_rates", &V::estate_rates, List_bound::Properties),
+        Vec("estate_prices", &V::estate_prices, List_bound::Fixed, kProperty_kinds),
         Scalar("total_rent", &V::total_rent), Scalar("total_rent_taxed", &V::total_rent_taxed),
-        Vec("obl_countries", &V::obl_countries), Vec("obl_terms_cnt", &V::obl_terms_cnt),
-        Vec("obl_risks", &V::obl_risks), Vec("obl_sums", &V::obl_sums),
-        Vec("obl_interests", &V::obl_interests), Vec("obl_incomes", &V::obl_incomes),
+        Vec("obl_countries", &V::obl_countries, List_bound::Bonds),
+        Vec("obl_terms_cnt", &V::obl_terms_cnt, List_bound::Bonds),
+        Vec("obl_risks", &V::obl_risks, List_bound::Bonds),
+        Vec("obl_sums", &V::obl_sums, List_bound::Bonds),
+        Vec("obl_interests", &V::obl_interests, List_bound::Bonds),
+        Vec("obl_incomes", &V::obl_incomes, List_bound::Bonds),
         Scalar("food", &V::food), Scalar("insurance", &V::insurance), Scalar("maids", &V::maids),
         Scalar("car", &V::car), Scalar("house", &V::house),
         Scalar("total_life_spend", &V::total_life_spend), Scalar("sk_time_man", &V::sk_time_man),
@@ -173,23 +202,31 @@ std::vector<Field> Build() {
         Scalar("job_pos", &V::job_pos), Scalar("promotion_chns", &V::promotion_chns),
         Scalar("freel_pay_set", &V::freel_pay_set), Scalar("former_job", &V::former_job),
         Scalar("total_earned_trade", &V::total_earned_trade),
-        Vec("crypto_earned", &V::crypto_earned), Vec("commod_earned", &V::commod_earned),
-        Vec("stocks_earned", &V::stocks_earned), Vec("crypto_hold", &V::crypto_hold),
-        Vec("commod_hold", &V::commod_hold), Vec("stocks_hold", &V::stocks_hold),
+        Vec("crypto_earned", &V::crypto_earned, List_bound::Fixed, kCrypto),
+        Vec("commod_earned", &V::commod_earned, List_bound::Fixed, kCommod),
+        Vec("stocks_earned", &V::stocks_earned, List_bound::Fixed, kStocks),
+        Vec("crypto_hold", &V::crypto_hold, List_bound::Fixed, kCrypto),
+        Vec("commod_hold", &V::commod_hold, List_bound::Fixed, kCommod),
+        Vec("stocks_hold", &V::stocks_hold, List_bound::Fixed, kStocks),
         // Saved games carry this container name as it is.
-        Vec("crypto_bought_pr_av", &V::crypto_bought_pr_av, "rypto_bought_pr_av_node"),
-        Vec("commod_bought_pr_av", &V::commod_bought_pr_av),
-        Vec("stocks_bought_pr_av", &V::stocks_bought_pr_av),
-        Vec("crypto_cur_prices", &V::crypto_cur_prices),
-        Vec("commod_cur_prices", &V::commod_cur_prices),
-        Vec("stocks_cur_prices", &V::stocks_cur_prices),
-        Vec("crypto_last_m_price", &V::crypto_last_m_price),
-        Vec("commod_last_m_price", &V::commod_last_m_price),
-        Vec("stocks_last_m_price", &V::stocks_last_m_price),
-        Vec("crypto_offers", &V::crypto_offers), Vec("stocks_offers", &V::stocks_offers),
-        Vec("crypto_demands", &V::crypto_demands), Vec("stocks_demands", &V::stocks_demands),
-        Vec("commod_inds_num", &V::commod_inds_num), Vec("stocks_inds_num", &V::stocks_inds_num),
-        Vec("didvidends_nums", &V::didvidends_nums), Scalar("div_pay_cnt", &V::div_pay_cnt),
+        Vec("crypto_bought_pr_av", &V::crypto_bought_pr_av,
+            List_bound::Fixed, kCrypto, "rypto_bought_pr_av_node"),
+        Vec("commod_bought_pr_av", &V::commod_bought_pr_av, List_bound::Fixed, kCommod),
+        Vec("stocks_bought_pr_av", &V::stocks_bought_pr_av, List_bound::Fixed, kStocks),
+        Vec("crypto_cur_prices", &V::crypto_cur_prices, List_bound::Fixed, kCrypto),
+        Vec("commod_cur_prices", &V::commod_cur_prices, List_bound::Fixed, kCommod),
+        Vec("stocks_cur_prices", &V::stocks_cur_prices, List_bound::Fixed, kStocks),
+        Vec("crypto_last_m_price", &V::crypto_last_m_price, List_bound::Fixed, kCrypto),
+        Vec("commod_last_m_price", &V::commod_last_m_price, List_bound::Fixed, kCommod),
+        Vec("stocks_last_m_price", &V::stocks_last_m_price, List_bound::Fixed, kStocks),
+        Vec("crypto_offers", &V::crypto_offers, List_bound::Fixed, kCrypto),
+        Vec("stocks_offers", &V::stocks_offers, List_bound::Fixed, kStocks),
+        Vec("crypto_demands", &V::crypto_demands, List_bound::Fixed, kCrypto),
+        Vec("stocks_demands", &V::stocks_demands, List_bound::Fixed, kStocks),
+        Vec("commod_inds_num", &V::commod_inds_num, List_bound::Fixed, kCommod),
+        Vec("stocks_inds_num", &V::stocks_inds_num, List_bound::Fixed, kStocks),
+        Vec("didvidends_nums", &V::didvidends_nums, List_bound::Fixed, kStocks),
+        Scalar("div_pay_cnt", &V::div_pay_cnt),
         Scalar("pers_analys", &V::pers_analys), Grf("crpyto_graph", &V::crpyto_graph),
         Grf("commod_graph", &V::commod_graph), Grf("stocks_graph", &V::stocks_graph),
         Scalar("ind_c_crypto", &V::ind_c_crypto), Scalar("ind_c_raw", &V::ind_c_raw),
@@ -209,12 +246,15 @@ std::vector<Field> Build() {
         Arr("tr_cnt_crypto", &V::tr_cnt_crypto), Arr("tr_cnt_commod", &V::tr_cnt_commod),
         Arr("tr_cnt_stocks", &V::tr_cnt_stocks), Arr("crypto_analysed", &V::crypto_analysed),
         Arr("commod_analysed", &V::commod_analysed), Arr("stocks_analysed", &V::stocks_analysed),
-        Vec("news_cont", &V::news_cont), Vec("news_colors", &V::news_colors),
-        Scalar("economy_analysed", &V::economy_analysed), Scalar("book_progress", &V::book_progress),
+        Vec("news_cont", &V::news_cont, List_bound::News_lines),
+        Vec("news_colors", &V::news_colors, List_bound::News_lines),
+        Scalar("economy_analysed", &V::economy_analysed),
+        Scalar("book_progress", &V::book_progress),
         Scalar("party_1_relations", &V::party_1_relations),
         Scalar("party_2_relations", &V::party_2_relations), Scalar("elect_cnt", &V::elect_cnt),
         Scalar("party_member", &V::party_member), Scalar("party1rules", &V::party1rules),
-        Scalar("goverment_relations", &V::goverment_relations), Scalar("gov_rating", &V::gov_rating),
+        Scalar("goverment_relations", &V::goverment_relations),
+        Scalar("gov_rating", &V::gov_rating),
         Scalar("peace_achieved", &V::peace_achieved), Scalar("warm_stopped", &V::warm_stopped),
         Scalar("total_score", &V::total_score), Scalar("score_p_turn", &V::score_p_turn),
         Scalar("score_luxury", &V::score_luxury), Scalar("bus_sw", &V::bus_sw),
@@ -223,7 +263,8 @@ std::vector<Field> Build() {
         Scalar("compet_fin", &V::compet_fin), Scalar("compet_prod", &V::compet_prod),
         // Scene values the save leaves out.
         Unsaved(Scalar("bus_man_ap", &V::bus_man_ap)),
-        Unsaved(Scalar("bus_stock_lim", &V::bus_stock_lim)), Unsaved(Arr("acc_bonus", &V::acc_bonus)),
+        Unsaved(Scalar("bus_stock_lim", &V::bus_stock_lim)),
+        Unsaved(Arr("acc_bonus", &V::acc_bonus)),
         Unsaved(Arr("law_bonus", &V::law_bonus)), Unsaved(Arr("man_bonus", &V::man_bonus)),
         Unsaved(Arr("PR_bonus", &V::PR_bonus)), Unsaved(Arr("sec_bonus", &V::sec_bonus)),
     };
@@ -238,7 +279,7 @@ std::vector<Bus_field> Build_bus() {
     his.size = [](const B&) -> size_t { return 1; };
     his.get = [](const B& b, size_t, size_t) { return num::Int(int64_t(b.price_hist.size())); };
     his.set = [](B&, size_t, size_t, std::string_view) { return true; };
-    auto hist = Vec("price_hist", &B::price_hist, "-");
+    auto hist = Vec("price_hist", &B::price_hist, List_bound::Price_hist, 0, "-");
     hist.container.clear();  // its entries sit directly among the company's elements
     return {Scalar("bus_name", &B::bus_name), Scalar("balance", &B::balance),
             Scalar("type", &B::type), Scalar("bus_size", &B::bus_size),
@@ -270,6 +311,68 @@ const Field* Find_field(std::string_view name) {
     for (auto& f : Variables_fields())
         if (f.name == name) return &f;
     return nullptr;
+}
+
+std::string_view Cut_text(std::string_view s, size_t max) {
+    if (s.size() <= max) return s;
+    size_t n = max;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+    return s.substr(0, n);
+}
+
+namespace {
+
+std::string Shown(std::string_view v) {
+    std::string_view c = Cut_text(v, 40);
+    std::string out;
+    out.reserve(c.size() + 5);
+    out += '"';
+    out.append(c.data(), c.size());
+    if (c.size() < v.size()) out += "...";
+    out += '"';
+    return out;
+}
+
+bool Number_form(std::string_view s, bool fraction) {
+    size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+    size_t start = i;
+    while (i < s.size() && ((s[i] >= '0' && s[i] <= '9') ||
+                            (fraction && (s[i] == '.' || s[i] == 'e' || s[i] == 'E' ||
+                                          s[i] == '-' || s[i] == '+'))))
+        ++i;
+    while (i < s.size() && s[i] == ' ') ++i;
+    return i > start && i == s.size();
+}
+
+}  // namespace
+
+std::string Field_refusal(Field_kind kind, int64_t lo, int64_t hi, std::string_view text) {
+    const std::string shown = Shown(text);
+    switch (kind) {
+        case Field_kind::Int:
+        case Field_kind::Long: {
+            int64_t v;
+            if (num::Parse_long(text, v) && (v < lo || v > hi) &&
+                (kind == Field_kind::Long || (v >= INT32_MIN && v <= INT32_MAX)))
+                return shown + " is outside " + num::Int(lo) + ".." + num::Int(hi) + ".";
+            return shown + (Number_form(text, false) ? " is too large or too small for this value."
+                                                     : " is not a whole number.");
+        }
+        case Field_kind::Float: {
+            float v;
+            if (num::Parse_float(text, v) && !std::isfinite(v))
+                return shown + " is not a finite number.";
+            return shown + (Number_form(text, true) ? " is too large or not a number."
+                                                    : " is not a number.");
+        }
+        case Field_kind::Bool:
+            return shown + " is neither True nor False.";
+        case Field_kind::String:
+            break;
+    }
+    return shown + " is not a valid text.";
 }
 
 const Bus_field* Find_bus_field(std::string_view name) {

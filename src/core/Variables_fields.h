@@ -4,7 +4,9 @@
 // The save writer and reader and the console's get/set all walk this table,
 // in the order the save document lists the fields.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,12 +15,20 @@
 
 enum class Field_kind { Int, Long, Float, Bool, String };
 enum class Field_shape {
-    Scalar,  // one value element named like the field
-    List,    // container + one entry per element, entries all named `entry`
-    Array,   // container + entries named `entry` + index
-    Graph,   // container + entries named `entry` + asset + "a" + point
+    Scalar,     // one value element named like the field
+    List,       // container + one entry per element, entries all named `entry`
+    Array,      // container + entries named `entry` + index
+    Graph,      // container + entries named `entry` + asset + "a" + point
     Companies,  // "bus_data_count" then "bus_data_node" with each company's elements
 };
+
+// What bounds the length of a list in a save: a fixed length per asset, or a
+// limit of the rules (most companies, bonds, properties, news lines, share
+// prices kept). The save writer and reader take the same limits, so the game
+// never writes a save it would not read back whole.
+enum class List_bound { Fixed, Bonds, Properties, News_lines, Price_hist };
+// The property size classes, each with its market price in estate_prices.
+constexpr size_t kProperty_kinds = 5;
 
 template <class R>
 struct Field_desc {
@@ -27,9 +37,15 @@ struct Field_desc {
     std::string entry;      // element name (prefix) of the entries
     Field_shape shape = Field_shape::Scalar;
     Field_kind kind = Field_kind::Int;
-    bool saved = true;   // written to the save
-    bool read = true;    // read back from the save ("diamonds" is not)
+    bool saved = true;          // written to the save
+    bool read = true;           // read back from the save ("diamonds" is not)
     size_t rows = 1, cols = 1;  // fixed shape of arrays (rows) and graphs (rows x cols)
+    // Whole numbers the rules allow (the calendar's); a text outside is
+    // refused like one that does not convert.
+    int64_t lo = std::numeric_limits<int64_t>::min(), hi = std::numeric_limits<int64_t>::max();
+    // Lists only: what bounds their length, and the length when it is fixed.
+    List_bound bound = List_bound::Fixed;
+    size_t fixed_len = 0;
 
     // Number of entries: lists their length, arrays rows, graphs rows * cols.
     std::function<size_t(const R&)> size;
@@ -55,5 +71,15 @@ const std::vector<Field>& Variables_fields();
 const std::vector<Bus_field>& Bus_fields();
 
 const Field* Find_field(std::string_view name);
-const Bus_field* Find_bus_field(std::string_view name);
 
+// Why `text` does not fit a field of this kind and range, as the end of a
+// sentence: "\"12a\" is not a whole number." Floats must be finite.
+std::string Field_refusal(Field_kind kind, int64_t lo, int64_t hi, std::string_view text);
+template <class R>
+std::string Field_refusal(const Field_desc<R>& f, std::string_view text) {
+    return Field_refusal(f.kind, f.lo, f.hi, text);
+}
+
+// A text cut to at most max bytes without splitting a UTF-8 character.
+std::string_view Cut_text(std::string_view s, size_t max);
+const Bus_field* Find_bus_field(std::string_view name);

@@ -24,6 +24,7 @@ Game_launcher::Game_launcher(Menu_scene& s) : S(s) {
     };
     new_game_war.close_btn.on_click = [this] { new_game_war.Hide(); };
     no_save_msg.close_btn.on_click = [this] { no_save_msg.Hide(); };
+    delete_failed_msg.close_btn.on_click = [this] { delete_failed_msg.Hide(); };
 }
 
 void Game_launcher::New_game_tbl() {
@@ -36,9 +37,20 @@ void Game_launcher::New_game_tbl() {
 void Game_launcher::New_game() {
     S.play_sound.Play();
     S.params.Set_load_dat(false);
+    // The old game must be gone before a new one starts: a save that stays
+    // would come back as the game to continue after the next start.
     auto file = S.app.opt.data_dir / "Save.xml";
-    if (files::Exists(file)) files::Remove(file);
-    if (S.app.prefs.Has_key("Saved")) S.app.prefs.Delete_key("Saved");
+    std::string why;
+    bool deleted = files::Remove(file, &why);
+    if (deleted && !S.app.prefs.Delete_key("Saved")) {
+        deleted = false;
+        why = S.app.prefs.Last_error();
+    }
+    if (!deleted) {
+        delete_failed_msg.message.text = S.start_lang.delete_failed + " (" + why + ")";
+        delete_failed_msg.Show();
+        return;
+    }
     Life_history::Delete(S.app.opt.data_dir);
     Start_loading(App::kGame);
     S.params.Set_e_game_offer(false);

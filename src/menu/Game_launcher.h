@@ -21,10 +21,12 @@ public:
         Button continue_btn{this, "continue_btn"};
     } new_game_war;
     struct No_save_panel : Panel {
-        No_save_panel() : Panel("no_saves") {}
+        explicit No_save_panel(const char* name = "no_saves") : Panel(name) {}
         Label message{this, "message"};
         Button close_btn{this, "close_btn"};
     } no_save_msg;
+    // A new game refused because the old save cannot be deleted.
+    No_save_panel delete_failed_msg{"delete_failed"};
     struct Loading_panel : Panel {
         Loading_panel() : Panel("loading") {}
         Label label{this, "label"};

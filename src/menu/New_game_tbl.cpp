@@ -47,6 +47,7 @@ void New_game_tbl::Fill() {
 }
 
 void New_game_tbl::Choose_country(int set) {
+    if (set < 0 || set >= kCountries) return;
     S.params.Set_country(set);
     country.value = set;
     country_descr.text = set >= 0 && size_t(set) < countr_descriptions.size()
@@ -55,6 +56,7 @@ void New_game_tbl::Choose_country(int set) {
 }
 
 void New_game_tbl::Choose_bio(int set) {
+    if (set < 0 || set >= kBiographies) return;
     S.params.Set_bio(set);
     biogr.value = set;
     if (set >= 0 && size_t(set) < biographies.size()) biogr.caption = biographies[size_t(set)];

@@ -10,6 +10,9 @@ class Menu_scene;
 class New_game_tbl : public Panel {
 public:
     explicit New_game_tbl(Menu_scene& s);
+    // The countries and biographies a character can have; a choice outside
+    // them changes nothing.
+    static constexpr int kCountries = 3, kBiographies = 6;
     void Choose_country(int set);
     void Choose_bio(int set);
     void Set_name(const std::string& v);

@@ -120,6 +120,7 @@ bool Start_lang::Load_file(int lang) {
         {"auth_icons", &auth_icons, nullptr},
         {"auth_graphs", &auth_graphs, nullptr},
         {"char_name", &character_name, nullptr},
+        {"delete_failed", &delete_failed, nullptr},
     };
     static const char* const bio_keys[] = {"biorg_0", "biorg_1", "biorg_2",
                                            "biorg_3", "biorg_4", "biorg_5"};
@@ -140,6 +141,7 @@ bool Start_lang::Load_file(int lang) {
     });
     // Captions the menu's small panels share.
     launcher.no_save_msg.close_btn.caption = close;
+    launcher.delete_failed_msg.close_btn.caption = close;
     local_save_warn.close_btn.caption = close;
     lang_tbl.header.text = language;
     S.fame_show.Load_text();

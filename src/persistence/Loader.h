@@ -1,17 +1,12 @@
 #pragma once
-// Restores a saved game into the record, behind the load screen. The reader
-// goes by element names alone (containers and nesting are not looked at),
-// rebuilds lists in file order and reports an element it cannot convert in a
-// notice before going on. A save is outside input, passed between players:
-// the document is parsed once and every element is looked up in one table,
-// so reading stays linear in the size of the text whatever it holds.
-#include <map>
-#include <pugixml.hpp>
+// Restores a saved game into the record, behind the load screen. The reading
+// itself is the Save_reader's; the loader adds the cover, the one-second
+// wait, the notices and the refresh of the panels afterwards.
 #include <string>
 #include <vector>
 
 #include "core/Controller.h"
-#include "core/Variables_fields.h"
+#include "persistence/Save_reader.h"
 #include "platform/Scheduler.h"
 #include "platform/Ui_model.h"
 
@@ -35,7 +30,7 @@ public:
     // The guarded part of Test_load on a given text: the record, then every
     // company present, reporting bad elements in notices; a text that is not
     // a document at all is ignored silently.
-    void Restore(const std::string& text);
+    void Restore(std::string text);
     // The record part of the save (everything but the companies); sets lim.
     void Load();
     // Company number `set`, appended to bus_data.
@@ -48,36 +43,12 @@ public:
     int lim = 0;
     Load_screen load_screen;
 
-    // A save with a million bad elements must not open a million windows:
-    // past this many notices in one load, one summary notice says how many
-    // more there were.
-    static constexpr int max_notices = 20;
-    // Texts longer than this are cut (names; news lines get news_text_max).
-    static constexpr size_t name_text_max = 256;
-    static constexpr size_t news_text_max = 1024;
-
-    // The companies Test_load reads: the numbers below lim that have at least
-    // one element in the document, ascending. A count of two billion reads
-    // only what is there.
-    std::vector<int> Companies_present() const;
+    static constexpr int max_notices = Save_reader::max_notices;
 
 private:
-    struct Company_entry {
-        const Bus_field* field;
-        pugi::xml_node node;
-    };
-    // Parses text_holder once for Load and every Load_bus that follows, and
-    // files each company element under its company number.
-    void Parse();
-    void Notice(const std::string& text);
-    void Flush_notices();
     void Refresh_portfolio();
     void Remove_screen();
 
-    pugi::xml_document doc_;
-    bool parsed_ = false;
-    std::map<int, std::vector<Company_entry>> companies_;
-    int notices_ = 0;
-    int suppressed_ = 0;
+    Save_reader reader_;
     Scheduler::Id bar_id_ = 0;
 };

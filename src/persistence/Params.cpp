@@ -1,5 +1,6 @@
 #include "persistence/Params.h"
 
+#include <cmath>
 #include <iostream>
 
 #include "platform/Audio.h"
@@ -60,7 +61,8 @@ void Params::Load() {
             }
         } else if (name == "s_vol" || name == "m_vol") {
             float v;
-            ok = num::Parse_float(value, v);
+            // NaN and the infinities are refused like any other bad volume.
+            ok = num::Parse_float(value, v) && std::isfinite(v);
             if (ok) (name == "s_vol" ? s_vol : m_vol) = v;
         } else if (name == "local_save_warned" || name == "early_end_offered" || name == "r_a") {
             bool v;

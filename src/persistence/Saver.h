@@ -2,28 +2,41 @@
 // Writes the game to its two copies: the preference key "Saved" (the one the
 // loader reads) and the file Save.xml in the data directory (kept beside it
 // for a person to look at). Both writes are atomic, so a crash or a kill at
-// any moment leaves the old save or the new one.
+// any moment leaves the old save or the new one. A save the disk refuses
+// leaves the last good one and is told to the player once, and again when
+// saving works again; every save point tries anew.
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
 
 #include "core/Controller.h"
+#include "persistence/Save_limits.h"
 
 class Variables;
 
 class Saver : public Controller {
 public:
-    using Controller::Controller;
+    explicit Saver(Game_scene& s);
     static constexpr const char* filename = "Save";
     static constexpr const char* key = "Saved";
 
     // The preference copy first, then the file.
     void Save();
+    // The last save could not be written.
+    bool Failing() const { return failing_; }
     // The text Save would store under "Saved" right now.
     std::optional<std::string> Document() const;
     void Register(Commands& c) override;
 
-    // The save document of a record; shared with tests and tools.
-    static void Build(const Variables& v, pugi::xml_document& doc);
-    static std::string Raw_text(const Variables& v);
+    // The save document of a record, with no more in it than the limits
+    // allow (none by default: tests and tools write what they like).
+    static void Build(const Variables& v, pugi::xml_document& doc,
+                      const Save_limits& limits = Save_limits{});
+    static std::string Raw_text(const Variables& v, const Save_limits& limits = Save_limits{});
+
+    // The game's limits, the same as its reader's.
+    Save_limits limits;
+
+private:
+    bool failing_ = false;
 };

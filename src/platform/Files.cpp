@@ -51,6 +51,13 @@ void Sync_dir(const fs::path& dir) {
 }
 
 std::atomic<unsigned> temp_counter{0};
+std::atomic<int> injected_failure{0};
+
+bool Fail(std::string* why, const fs::path& p, const std::string& reason) {
+    std::fprintf(stderr, "weekly-fortune: cannot write %s: %s\n", p.c_str(), reason.c_str());
+    if (why) *why = p.string() + ": " + reason;
+    return false;
+}
 
 }  // namespace
 
@@ -100,43 +107,43 @@ std::optional<std::string> Read_all(const fs::path& p, size_t max_bytes) {
     return out;
 }
 
-bool Write_atomic(const fs::path& p, std::string_view content) {
-    if (p.empty() || !p.has_filename()) return false;
+void Inject_write_failure(int err) { injected_failure = err; }
+
+bool Write_atomic(const fs::path& p, std::string_view content, std::string* why) {
+    if (p.empty() || !p.has_filename()) return Fail(why, p, "not a file name");
     fs::path dir = p.parent_path();
     std::error_code ec;
     if (!dir.empty()) {
         fs::create_directories(dir, ec);
-        if (ec) {
-            std::fprintf(stderr, "weekly-fortune: cannot create %s: %s\n", dir.c_str(),
-                         ec.message().c_str());
-            return false;
-        }
+        if (ec) return Fail(why, dir, ec.message());
     }
     fs::path tmp = p;
     tmp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(temp_counter.fetch_add(1));
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        std::fprintf(stderr, "weekly-fortune: cannot write %s: %s\n", tmp.c_str(), std::strerror(errno));
-        return false;
-    }
-    int err = 0;
-    if (!Write_fully(fd, content) || ::fsync(fd) != 0) err = errno;
+    if (fd < 0) return Fail(why, p, std::strerror(errno));
+    int err = injected_failure;
+    if (err == 0 && (!Write_fully(fd, content) || ::fsync(fd) != 0)) err = errno;
     // close() can report a delayed write error; it counts as a failure too.
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err == 0 && ::rename(tmp.c_str(), p.c_str()) != 0) err = errno;
     if (err != 0) {
-        std::fprintf(stderr, "weekly-fortune: cannot write %s: %s\n", p.c_str(), std::strerror(err));
         ::unlink(tmp.c_str());
-        return false;
+        return Fail(why, p, std::strerror(err));
     }
     Sync_dir(dir);
     return true;
 }
 
-bool Remove(const fs::path& p) {
+bool Remove(const fs::path& p, std::string* why) {
     std::error_code ec;
-    fs::remove(p, ec);
-    // Success means nothing is left at the path, whether or not there was.
+    if (int err = injected_failure; err != 0 && Exists(p))
+        ec = std::error_code(err, std::generic_category());
+    else
+        fs::remove(p, ec);
+    // Success means nothing is left at the path, whether or not there was;
+    // under a folder that is a file nothing can be.
+    if (ec == std::errc::not_a_directory) ec.clear();
+    if (ec && why) *why = p.string() + ": " + ec.message();
     return !ec;
 }
 

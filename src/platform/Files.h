@@ -17,9 +17,18 @@ bool Exists(const std::filesystem::path& p);
 // Whole file, or nothing when it cannot be read or is larger than max_bytes.
 std::optional<std::string> Read_all(const std::filesystem::path& p,
                                     size_t max_bytes = 64u * 1024u * 1024u);
-// Atomic replace; creates the parent directory. False on failure.
-bool Write_atomic(const std::filesystem::path& p, std::string_view content);
-bool Remove(const std::filesystem::path& p);
+// Atomic replace; creates the parent directory. False on failure, with the
+// reason in *why when given ("<path>: No space left on device"); the old
+// file is then as it was.
+bool Write_atomic(const std::filesystem::path& p, std::string_view content,
+                  std::string* why = nullptr);
+// True when nothing is left at the path; the reason in *why otherwise.
+bool Remove(const std::filesystem::path& p, std::string* why = nullptr);
+// Tests: from now on every write and removal fails with this errno value,
+// as on a full disk (ENOSPC) or a read-only folder (EROFS); 0 ends it. A
+// write fails where the disk would refuse it, after its temporary file is
+// made, so that the cleaning up is tried too.
+void Inject_write_failure(int err);
 // Removes the temporary files that writes of processes that no longer run
 // left behind in dir (a kill in the middle of a write leaves one).
 void Remove_stale_temps(const std::filesystem::path& dir);

@@ -57,7 +57,7 @@ Pref_store::Pref_store(std::filesystem::path file) : file_(std::move(file)) { Re
 void Pref_store::Reload() {
     values_.clear();
     if (file_.empty()) return;
-    auto text = files::Read_all(file_);
+    auto text = files::Read_all(file_, max_file_bytes);
     if (!text) return;
     std::string_view rest = *text;
     std::string key, value;
@@ -83,7 +83,7 @@ void Pref_store::Reload() {
             values_[key] = v;
         } else if (kind == 's') {
             if (!Unescape(raw, value)) continue;
-            values_[key] = value;
+            values_[key] = std::move(value);
         }
     }
 }
@@ -104,18 +104,24 @@ std::string Pref_store::Get_string(const std::string& key, const std::string& de
     return v ? *v : def;
 }
 
-void Pref_store::Set_int(const std::string& key, int32_t v) {
+bool Pref_store::Set_int(const std::string& key, int32_t v) {
     values_[key] = v;
-    Write();
+    return Write();
 }
 
-void Pref_store::Set_string(const std::string& key, const std::string& v) {
+bool Pref_store::Set_string(const std::string& key, const std::string& v) {
     values_[key] = v;
-    Write();
+    return Write();
 }
 
-void Pref_store::Delete_key(const std::string& key) {
-    if (values_.erase(key) != 0) Write();
+bool Pref_store::Delete_key(const std::string& key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return true;
+    auto old = std::move(it->second);
+    values_.erase(it);
+    if (Write()) return true;
+    values_[key] = std::move(old);
+    return false;
 }
 
 std::vector<std::pair<std::string, std::string>> Pref_store::All() const {
@@ -130,8 +136,9 @@ std::vector<std::pair<std::string, std::string>> Pref_store::All() const {
     return out;
 }
 
-void Pref_store::Write() const {
-    if (file_.empty()) return;
+bool Pref_store::Write() {
+    last_error_.clear();
+    if (file_.empty()) return true;
     std::string out(header);
     out.push_back('\n');
     for (const auto& [k, v] : values_) {
@@ -145,8 +152,13 @@ void Pref_store::Write() const {
             Escape_into(out, std::get<std::string>(v));
         out.push_back('\n');
     }
+    // A file the store would not read back is not written.
+    if (out.size() > max_file_bytes) {
+        last_error_ = file_.string() + ": larger than the " + std::to_string(max_file_bytes >> 20) +
+                      " MB the preferences may hold";
+        return false;
+    }
     // The values in memory stay right even when the disk refuses; the next
-    // change tries again. Write_atomic has already said why on stderr.
-    if (!files::Write_atomic(file_, out))
-        std::fprintf(stderr, "weekly-fortune: preferences not saved to %s\n", file_.c_str());
+    // change tries again.
+    return files::Write_atomic(file_, out, &last_error_);
 }

@@ -18,9 +18,19 @@ public:
     // A missing key, or one holding the other type, gives the default.
     int32_t Get_int(const std::string& key, int32_t def = 0) const;
     std::string Get_string(const std::string& key, const std::string& def = "") const;
-    void Set_int(const std::string& key, int32_t v);
-    void Set_string(const std::string& key, const std::string& v);
-    void Delete_key(const std::string& key);
+    // A change is kept in memory and written to the file at once. When the
+    // disk refuses, the file keeps its last good content, the change stays
+    // in memory for the next write to carry, and the result is false with
+    // the reason in Last_error().
+    bool Set_int(const std::string& key, int32_t v);
+    bool Set_string(const std::string& key, const std::string& v);
+    // A delete the disk refuses is undone, so that the store never forgets
+    // what the file still holds (a save that would come back next time).
+    bool Delete_key(const std::string& key);
+    const std::string& Last_error() const { return last_error_; }
+
+    // The largest file the store reads, and so the largest it writes.
+    static constexpr size_t max_file_bytes = 64u * 1024u * 1024u;
 
     // Every key with its value as text, sorted by key.
     std::vector<std::pair<std::string, std::string>> All() const;
@@ -28,7 +38,8 @@ public:
     void Reload();
 
 private:
-    void Write() const;
+    bool Write();
     std::filesystem::path file_;
+    std::string last_error_;
     std::map<std::string, std::variant<int32_t, std::string>> values_;
 };

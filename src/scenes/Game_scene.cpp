@@ -63,6 +63,10 @@ void Game_scene::Frame() {
 
 void Game_scene::Menu_button() {
     play_sound.Play();
+    const bool was_failing = saver.Failing();
     saver.Save();
+    // A save that has just stopped working keeps the player on the game
+    // screen to read why; pressed again, the button leaves.
+    if (saver.Failing() && !was_failing) return;
     app.Load_scene(App::kMenu);
 }

@@ -9,6 +9,7 @@
 
 #include "menu/Start_lang.h"
 #include "platform/Files.h"
+#include "platform/Font_file.h"
 
 namespace ui {
 
@@ -65,7 +66,10 @@ const ImWchar kBase_ranges[] = {
 std::vector<char> Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
-    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::vector<char> ttf{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // The atlas aborts on data that is not a font: only checked files go in.
+    if (!font_file::Check_data(std::string_view(ttf.data(), ttf.size())).empty()) ttf.clear();
+    return ttf;
 }
 
 // clang-format off
@@ -257,7 +261,12 @@ void Language_glyphs(const std::filesystem::path& resources, int lang, ImVector<
 }
 
 std::string Find_font(const std::string& override_path, bool bold) {
-    if (!override_path.empty()) return override_path;
+    if (!override_path.empty()) {
+        std::string why = font_file::Check(override_path);
+        if (why.empty()) return override_path;
+        std::fprintf(stderr, "weekly-fortune: %s is not a usable font: %s; using the default font\n",
+                     override_path.c_str(), why.c_str());
+    }
     std::string fc = Ask_fontconfig(bold ? "DejaVu Sans:bold" : "DejaVu Sans");
     if (Readable(fc)) return fc;
     std::string deb = bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"

@@ -626,6 +626,15 @@ int Run_window(const App_options& opt, const Window_options& w) {
         io.ConfigInputTextCursorBlink = false;
         ImGui_ImplSDL2_InitForSDLRenderer(sdl.window);
         ImGui_ImplSDLRenderer_Init(sdl.renderer);
+        // The UI context and its backends go however the run ends, a
+        // configuration error thrown on the way to a screen included.
+        struct Ui_context {
+            ~Ui_context() {
+                ImGui_ImplSDLRenderer_Shutdown();
+                ImGui_ImplSDL2_Shutdown();
+                ImGui::DestroyContext();
+            }
+        } ui_context;
         ui::Register_builtin_views();
 
         ui::Ui_state st;
@@ -653,15 +662,16 @@ int Run_window(const App_options& opt, const Window_options& w) {
                 st.recorder = &recorder;
             } else if (!w.record.empty()) {
                 std::cerr << "weekly-fortune: " << why << "\n";
-                rc = 2;
+                rc = 1;
             } else {
                 // Asked for in the settings: the player hears of it in the window.
                 st.texts.Load(app.opt.resources, Params::lang);
                 st.Toast(st.texts.ui_record_fail, 8.0, true);
             }
         }
-        Imgui_frames frames{sdl.renderer, sdl.window, app, st, ui::Find_font(w.font, false),
-                            w.font.empty() ? ui::Find_font("", true) : w.font};
+        const std::string regular = ui::Find_font(w.font, false);
+        Imgui_frames frames{sdl.renderer, sdl.window, app, st, regular,
+                            regular != w.font ? ui::Find_font("", true) : w.font};
         if (frames.regular.empty())
             std::cerr << "weekly-fortune: DejaVu Sans not found; using a Latin-only font\n";
 
@@ -676,10 +686,6 @@ int Run_window(const App_options& opt, const Window_options& w) {
             Loop(frames, sdl.vsync, w.frames).Run();
         }
         recorder.Close();
-
-        ImGui_ImplSDLRenderer_Shutdown();
-        ImGui_ImplSDL2_Shutdown();
-        ImGui::DestroyContext();
     }
     sound.reset();
     return rc;

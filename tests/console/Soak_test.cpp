@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 
+#include "core/Variables_fields.h"
 #include "support/Game_fixture.h"
 
 namespace {
@@ -91,9 +92,12 @@ protected:
         for (int guard = 0; guard < 8 && app->Loading(); ++guard) app->Pump();
     }
 
-    // A restored game rewrites the economy lines of its news page from the
-    // economy it restored (and a new game has none before its first turn), so
-    // the page is left out of the comparison of a saved and a restored record.
+    // Leaving a game and continuing it must bring back exactly the record
+    // that was saved: the document the continue read, field for field, and
+    // the scene values the save leaves out. The one rewrite a continue makes
+    // is the news page's ten economy lines, which come out the same from the
+    // same economy; a page saved before they were ever written (a new game
+    // before its first turn) gets them, so then the page is left out.
     static std::string Without_news(std::string doc) {
         for (const char* node : {"news_cont_node", "news_colors_node"}) {
             std::string open = std::string("<") + node, close = std::string("</") + node + ">";
@@ -106,14 +110,56 @@ protected:
         }
         return doc;
     }
+    static size_t News_lines(const std::string& doc) {
+        size_t n = 0;
+        for (size_t p = doc.find("<news_cont "); p != std::string::npos;
+             p = doc.find("<news_cont ", p + 1))
+            ++n;
+        return n;
+    }
+    // The fields the save leaves out, as the console prints them.
+    std::string Unsaved() {
+        std::string out;
+        for (const Field& f : Variables_fields()) {
+            if (f.saved) continue;
+            for (size_t i = 0; i < f.size(V()); ++i) out += f.name + "=" + f.get(V(), i, 0) + ";";
+        }
+        return out;
+    }
+    std::string unsaved;  // as after the last turn; they never change in play
+
+    // The document a save would store now.
+    std::string State() {
+        std::string s = Run("print state");
+        if (!s.empty() && s.back() == '\n') s.pop_back();
+        return s;
+    }
+
+    void Continue_and_compare(const std::string& note) {
+        const std::string saved = app->prefs.Get_string("Saved");
+        Note(note);
+        Run("continue\nwait 1.2");
+        if (!In_game()) return;
+        SCOPED_TRACE(trail);
+        const std::string restored = State();
+        if (News_lines(saved) >= 10)
+            EXPECT_TRUE(restored == saved) << "the restored record differs from the save";
+        else
+            EXPECT_TRUE(Without_news(restored) == Without_news(saved))
+                << "the restored record differs from the save";
+        if (!unsaved.empty()) {
+            EXPECT_EQ(Unsaved(), unsaved);
+        }
+        EXPECT_EQ(V().diamonds, app->prefs.Get_int("diamonds"));
+    }
 
     bool In_game() { return app->Scene_index() == App::kGame; }
 
     void Start_game() {
         // Sometimes continue a saved game, otherwise a fresh one.
-        if (Chance(0.3)) Run("continue");
+        if (Chance(0.3) && app->prefs.Has_key("Saved")) Continue_and_compare("continue; wait 1.2");
         if (!In_game()) {
-            std::string cmd = "new " + std::to_string(Pick(6)) + " " + std::to_string(Pick(6)) +
+            std::string cmd = "new " + std::to_string(Pick(3)) + " " + std::to_string(Pick(6)) +
                               " \"Bot " + std::to_string(Pick(100)) + "\"";
             Note(cmd);
             Run(cmd);
@@ -258,13 +304,11 @@ protected:
             if (In_game() && Chance(0.02)) {
                 // Leaving through the menu saves; continuing must bring back
                 // exactly the record that was left.
-                Note("menu; continue; wait 1.2");
-                std::string before = Without_news(Run("print state"));
-                Run("menu\ncontinue\nwait 1.2");
-                if (In_game()) {
-                    std::string after = Without_news(Run("print state"));
-                    EXPECT_TRUE(after == before) << "the restored record differs\n" << trail;
-                }
+                const std::string before = State();
+                Note("menu");
+                Run("menu");
+                EXPECT_EQ(app->prefs.Get_string("Saved"), before) << "the menu saves the record";
+                Continue_and_compare("continue; wait 1.2");
             }
             if (!In_game()) {
                 Start_game();
@@ -279,6 +323,7 @@ protected:
             }
             Check_invariants();
             if (HasFailure()) break;
+            unsaved = Unsaved();
             auto& sm = G().scene_manager;
             // In debt the bot goes on trying for a while (selling, loans)
             // before it declares bankruptcy.

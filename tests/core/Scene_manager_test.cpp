@@ -8,7 +8,7 @@ TEST_F(Turn_engine, BiographiesSetSkillsAndAddMoney) {
     struct Case { int biogr; int64_t money_delta; int ip_delta; int renown; int charism; int time_man; };
     const Case cases[] = {{0, 0, 0, 0, 0, 0},         {1, 0, 0, 0, 0, 3}, {2, 0, 0, 0, 1, 0},
                           {3, 0, 0, 0, 0, 0},         {4, 50000, 200, 0, 0, 0},
-                          {5, 10000, 0, 20, 2, 0},    {9, 0, 0, 0, 0, 0}};
+                          {5, 10000, 0, 20, 2, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.biogr);
         Boot();

@@ -109,3 +109,19 @@ TEST_F(Settings, SceneParametersAreNeverWritten) {
     EXPECT_EQ(f.find("country"), std::string::npos);
     EXPECT_NE(f.find("<early_end_offered value=\"True\""), std::string::npos);
 }
+
+TEST_F(Settings, NonFiniteVolumesAreRefusedLikeAnyBadValue) {
+    for (const char* bad : {"NaN", "nan", "-nan", "Infinity", "-Infinity", "1e39"}) {
+        SCOPED_TRACE(bad);
+        log.clear();
+        Params::Reset_class_values();
+        Write(std::string("<GameSettings><lang value=\"2\"/><s_vol value=\"") + bad +
+              "\"/><m_vol value=\"" + bad + "\"/></GameSettings>");
+        Params p = Make();
+        p.Start();
+        EXPECT_EQ(log.size(), 2u);
+        EXPECT_FLOAT_EQ(Params::s_vol, 0.5f);
+        EXPECT_FLOAT_EQ(Params::m_vol, 0.5f);
+        EXPECT_FLOAT_EQ(audio.music_volume, 0.5f);
+    }
+}

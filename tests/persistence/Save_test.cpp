@@ -191,7 +191,8 @@ TEST_F(Save_load, TheDocumentKeepsItsNamesOrderAndTextForms) {
     New_game();
     Rich(V());
     V().bus_data.resize(13, Company(9, 1));
-    const std::string raw = *G().saver.Document();
+    // Without the game's limits, so that a company number of two digits shows.
+    const std::string raw = Saver::Raw_text(V());
     const std::string expected[] = {
         "<GameSettings><player_name value=\"Zo\xC3\xAB &quot;Z&quot; O'Neil &amp; &lt;co>\"/><year "
         "value=\"2031\"/>",
@@ -309,9 +310,59 @@ TEST_F(Save_load, ConsoleContinueAfterThreeTurns) {
     EXPECT_FALSE(con->had_error);
 }
 
+TEST_F(Save_load, ContinueKeepsTheTradingGainsThatWereSaved) {
+    // Prices with more digits than a save keeps, on large holdings: gains
+    // worked out again from the rounded prices would differ by thousands.
+    Run("new 0 4 Rich\nnext");
+    V().stocks_hold[3] = 123456789;
+    V().stocks_cur_prices[3] = 1234.5678f;
+    V().stocks_bought_pr_av[3] = 1000.1234f;
+    V().crypto_hold[1] = 98765432;
+    V().crypto_cur_prices[1] = 27123.457f;
+    V().crypto_bought_pr_av[1] = 25000.001f;
+    G().asset_manager.Calculate_earns();
+    const int64_t total = V().total_earned_trade;
+    const int64_t stock = V().stocks_earned[3], coin = V().crypto_earned[1];
+    ASSERT_NE(stock, 0);
+    const std::string before = Run("print state");
+    Run("menu\ncontinue\nwait 1.2");
+    EXPECT_EQ(V().total_earned_trade, total);
+    EXPECT_EQ(V().stocks_earned[3], stock);
+    EXPECT_EQ(V().crypto_earned[1], coin);
+    EXPECT_EQ(Run("print state"), before);
+
+    // A save without its gains still gets them worked out.
+    std::string text = Saved();
+    size_t a = text.find("<stocks_earned_node>"), b = text.find("</stocks_earned_node>");
+    ASSERT_NE(b, std::string::npos);
+    text.erase(a, b - a + std::string("</stocks_earned_node>").size());
+    app->prefs.Set_string("Saved", text);
+    Run("menu\ncontinue\nwait 1.2");
+    EXPECT_EQ(V().stocks_earned.size(), size_t(kStocks));
+    EXPECT_NE(V().stocks_earned[3], 0);
+}
+
+TEST_F(Save_load, ContinueKeepsTheNewsPageAsSaved) {
+    // The week's line on an industry stays what the week's news said, though
+    // the industry has changed since (as helping it in politics does).
+    Run("new 0 0 Ann\nnext");
+    const int it = V().ind_c_it;
+    Run("set ind_c_it " + std::to_string(it == 1 ? -1 : 1));
+    const std::string page = Run("print news");
+    Run("menu\ncontinue\nwait 1.2");
+    EXPECT_EQ(Run("print news"), page);
+
+    // A game saved before its first turn has no economy lines: they are
+    // written from the restored economy.
+    Run("menu\nnew 0 0 Bo\nmenu\ncontinue\nwait 1.2");
+    ASSERT_EQ(V().news_cont.size(), 10u);
+    EXPECT_EQ(V().news_cont[0].rfind("economy_state: ", 0), 0u) << V().news_cont[0];
+}
+
 TEST_F(Save_load, EmptyListsAndAMissingCountReadNoCompany) {
     New_game();
     Variables empty;
+    empty.till_age_turns = 52;  // the one field a game never leaves at zero
     const std::string doc = Saver::Raw_text(empty);
     EXPECT_NE(doc.find("<estate_sizes_node/>"), std::string::npos);
     EXPECT_NE(doc.find("<bus_data_count value=\"0\"/><bus_data_node/>"), std::string::npos);
@@ -334,14 +385,19 @@ TEST_F(Save_load, EmptyListsAndAMissingCountReadNoCompany) {
 
 TEST_F(Save_load, CompanyOneNeverTakesCompanyTensElements) {
     New_game();
-    Variables v;
+    Variables v = V();
     for (int i = 0; i < 12; ++i) {
         v.bus_data.push_back(Company(i, size_t(i)));
         v.bus_data.back().balance = i * 100 + 7;
     }
     Restore(Saver::Raw_text(v));
-    ASSERT_EQ(V().bus_data.size(), 12u);
-    for (int i = 0; i < 12; ++i) {
+    // A game holds six; the first six are read, each with its own elements
+    // only, though "bus_data1" begins the names of companies 10 and 11.
+    ASSERT_EQ(V().bus_data.size(), 6u);
+    ASSERT_EQ(Notices().size(), 1u);
+    EXPECT_NE(Notices()[0].find("the 6 past that were left out"), std::string::npos)
+        << Notices()[0];
+    for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(V().bus_data[size_t(i)].balance, i * 100 + 7);
         EXPECT_EQ(V().bus_data[size_t(i)].price_hist.size(), size_t(i));
         EXPECT_EQ(V().bus_data[size_t(i)].bus_name, "Firm " + std::to_string(i) + " & <Sons>");
@@ -531,24 +587,34 @@ TEST_F(Save_load, HostileSavesStayBoundedAndNeverCrash) {
     EXPECT_EQ(V().player_name.size(), 255u);
     EXPECT_EQ(V().player_name.back(), '\xA9');
     ASSERT_EQ(V().news_cont.size(), 1u);
-    EXPECT_EQ(V().news_cont[0].size(), Loader::news_text_max);
+    EXPECT_EQ(V().news_cont[0].size(), size_t(1024));
     ASSERT_EQ(V().bus_data.size(), 1u);
-    EXPECT_EQ(V().bus_data[0].bus_name.size(), Loader::name_text_max);
+    EXPECT_EQ(V().bus_data[0].bus_name.size(), size_t(256));
 
-    // A million bad elements: twenty notices and one that counts the rest.
+    // Ten thousand bad elements: twenty notices and one that counts the rest.
     std::string many = "<GameSettings>";
-    for (int i = 0; i < 1000000; ++i) many += "<money value=\"x\"/>";
+    for (int i = 0; i < 10000; ++i) many += "<money value=\"x\"/>";
     many += "<year value=\"7\"/></GameSettings>";
     Restore(many);
     ASSERT_EQ(Notices().size(), size_t(Loader::max_notices) + 1);
-    EXPECT_EQ(Notices().back(), "...and 999980 more problems in the saved game.");
+    EXPECT_EQ(Notices().back(), "...and 9980 more problems in the saved game.");
     EXPECT_EQ(V().year, 7);
 
-    // A hundred thousand levels of nesting: the walk is not recursive.
+    // A million: more elements than any save of the game has, so the text
+    // is not parsed at all; one notice says so.
+    many = "<GameSettings>";
+    for (int i = 0; i < 1000000; ++i) many += "<a/>";
+    many += "<year value=\"8\"/></GameSettings>";
+    Restore(many);
+    ASSERT_EQ(Notices().size(), 1u);
+    EXPECT_NE(Notices()[0].find("larger than any this game writes"), std::string::npos);
+    EXPECT_EQ(V().year, 7);
+
+    // Thousands of levels of nesting: the walk is not recursive.
     std::string deep = "<GameSettings>";
-    for (int i = 0; i < 100000; ++i) deep += "<a>";
+    for (int i = 0; i < 5000; ++i) deep += "<a>";
     deep += "<year value=\"9\"/>";
-    for (int i = 0; i < 100000; ++i) deep += "</a>";
+    for (int i = 0; i < 5000; ++i) deep += "</a>";
     deep += "</GameSettings>";
     Restore(deep);
     EXPECT_EQ(V().year, 9);

@@ -1,0 +1,292 @@
+#include "persistence/Save_reader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "platform/Number_format.h"
+#include "platform/Xml.h"
+
+namespace {
+
+enum class How : uint8_t { Set, Append, Count };
+
+struct Handler {
+    const Field* field;
+    How how;
+    uint32_t i, j;
+};
+
+struct Bus_handler {
+    const Bus_field* field;
+    How how;
+};
+
+struct Name_hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept {
+        return std::hash<std::string_view>{}(s);
+    }
+};
+
+template <class H>
+using Name_table = std::unordered_map<std::string, H, Name_hash, std::equal_to<>>;
+
+template <class H>
+void Add(Name_table<H>& t, const std::string& name, H h) {
+    // Two fields answering to one element name would make the save ambiguous.
+    if (!t.emplace(name, h).second) throw std::logic_error("two fields read the element " + name);
+}
+
+// Every element name the record reader knows, built once from the field
+// table: scalars, list entries, array entries with their index, graph points
+// with asset and point, and the company count.
+const Name_table<Handler>& Record_names() {
+    static const Name_table<Handler> table = [] {
+        Name_table<Handler> t;
+        for (const Field& f : Variables_fields()) {
+            if (!f.saved || !f.read) continue;
+            switch (f.shape) {
+                case Field_shape::Scalar:
+                    Add(t, f.entry, Handler{&f, How::Set, 0, 0});
+                    break;
+                case Field_shape::List:
+                    Add(t, f.entry, Handler{&f, How::Append, 0, 0});
+                    break;
+                case Field_shape::Array:
+                    for (uint32_t i = 0; i < f.rows; ++i)
+                        Add(t, f.entry + std::to_string(i), Handler{&f, How::Set, i, 0});
+                    break;
+                case Field_shape::Graph:
+                    for (uint32_t j = 0; j < f.rows; ++j)
+                        for (uint32_t k = 0; k < f.cols; ++k)
+                            Add(t, f.entry + std::to_string(j) + "a" + std::to_string(k),
+                                Handler{&f, How::Set, j, k});
+                    break;
+                case Field_shape::Companies:
+                    Add(t, f.entry, Handler{&f, How::Count, 0, 0});
+                    break;
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+// The suffixes of a company's elements ("his_count" is written, not read).
+const Name_table<Bus_handler>& Company_suffixes() {
+    static const Name_table<Bus_handler> table = [] {
+        Name_table<Bus_handler> t;
+        for (const Bus_field& f : Bus_fields())
+            if (f.read)
+                Add(t, f.entry,
+                    Bus_handler{&f, f.shape == Field_shape::List ? How::Append : How::Set});
+        return t;
+    }();
+    return table;
+}
+
+// "bus_data" + company number + a known suffix. The number is compared as
+// the writer writes it (no sign, no leading zero), so "bus_data1" + "0bus_name"
+// can never be read as company 1, and company 1 never takes company 10's.
+bool Company_element(std::string_view name, int& set, const Bus_handler*& h) {
+    constexpr std::string_view prefix = "bus_data";
+    if (name.substr(0, prefix.size()) != prefix) return false;
+    name.remove_prefix(prefix.size());
+    size_t digits = 0;
+    while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9') ++digits;
+    if (digits == 0 || digits > 10 || (digits > 1 && name[0] == '0')) return false;
+    int64_t n = 0;
+    std::from_chars(name.data(), name.data() + digits, n);
+    if (n > INT32_MAX) return false;
+    auto it = Company_suffixes().find(name.substr(digits));
+    if (it == Company_suffixes().end()) return false;
+    set = int(n);
+    h = &it->second;
+    return true;
+}
+
+std::string Element_head(std::string_view element) {
+    return "The saved game's \"" + std::string(element) + "\" cannot be read: ";
+}
+
+// Converts one element's "value" and stores it. A missing attribute reads as
+// zero or false for whole numbers and flags, as an empty text for texts, and
+// is an error for a float.
+template <class R>
+bool Apply(const Field_desc<R>& f, How how, size_t i, size_t j, R& r, const pugi::xml_node& n,
+           const Save_limits& lim, std::string& err) {
+    pugi::xml_attribute a = n.attribute("value");
+    std::string_view text;
+    if (!a) {
+        switch (f.kind) {
+            case Field_kind::Float:
+                err = Element_head(n.name()) + "it has no value.";
+                return false;
+            case Field_kind::String:
+                text = "";
+                break;
+            case Field_kind::Bool:
+                text = "False";
+                break;
+            default:
+                text = "0";
+                break;
+        }
+    } else {
+        text = a.value();
+    }
+    if (f.kind == Field_kind::String) text = Cut_text(text, lim.Text_of(f.name));
+    bool ok = how == How::Append ? f.append(r, text) : f.set(r, i, j, text);
+    if (!ok) err = Element_head(n.name()) + Field_refusal(f, text);
+    return ok;
+}
+
+}  // namespace
+
+Save_reader::Save_reader(Save_limits l, Notice_sink notice)
+    : limits(l), notice_(std::move(notice)) {}
+
+bool Save_reader::Read(std::string_view text, Variables& v) {
+    notices_ = suppressed_ = 0;
+    bool read = true;
+    try {
+        Parse(text);
+        Load(v);
+        for (int a : Companies_present()) Load_bus(a, v);
+    } catch (...) {
+        read = false;
+    }
+    Finish();
+    return read;
+}
+
+void Save_reader::Parse(std::string_view text) {
+    parsed_ = false;
+    // Larger than any save the game writes, it is no save of the game's; and
+    // the parsed tree of a text grows with its elements, so they are counted
+    // before it is built.
+    size_t marks = 0;
+    for (const char *p = text.data(), *end = p + text.size();
+         (p = static_cast<const char*>(std::memchr(p, '<', size_t(end - p)))) != nullptr; ++p)
+        ++marks;
+    if (text.size() > limits.text_bytes || marks > limits.elements) {
+        Notice("The saved game is larger than any this game writes (" +
+               std::to_string(text.size()) + " bytes, " + std::to_string(marks) +
+               " elements): it was not read.");
+        throw std::runtime_error("the saved game is too large");
+    }
+    if (!xml::Parse(doc_, text))
+        throw std::runtime_error("the saved game is not a well-formed document");
+    parsed_ = true;
+}
+
+void Save_reader::Load(Variables& v) {
+    lim = 0;
+    companies_.clear();
+    if (!parsed_) throw std::runtime_error("the saved game was not parsed");
+    for (const Field& f : Variables_fields())
+        if (f.saved && f.read && f.shape == Field_shape::List) f.clear(v);
+    const auto& names = Record_names();
+    // Entries past a list's limit, by field, in the order first met.
+    std::vector<std::pair<const Field*, size_t>> over;
+    std::string err;
+    // One walk: the record's elements are read as they come, each company's
+    // are filed under its number for Load_bus.
+    xml::Walk(doc_, [&](const pugi::xml_node& n) {
+        auto it = names.find(std::string_view(n.name()));
+        if (it == names.end()) {
+            int set;
+            const Bus_handler* b;
+            if (Company_element(n.name(), set, b)) companies_[set].push_back({b->field, n});
+            return;
+        }
+        const Handler& h = it->second;
+        if (h.how == How::Count) {
+            pugi::xml_attribute a = n.attribute("value");
+            int32_t c = 0;
+            if (a && !num::Parse_int(a.value(), c))
+                return Notice(Element_head(n.name()) +
+                              Field_refusal(Field_kind::Int, INT32_MIN, INT32_MAX, a.value()));
+            lim = c;
+            return;
+        }
+        if (h.how == How::Append && h.field->size(v) >= limits.Of(*h.field)) {
+            auto o = std::find_if(over.begin(), over.end(),
+                                  [&](const auto& p) { return p.first == h.field; });
+            if (o == over.end())
+                over.emplace_back(h.field, 1);
+            else
+                ++o->second;
+            return;
+        }
+        if (!Apply(*h.field, h.how, h.i, h.j, v, n, limits, err)) Notice(err);
+    });
+    for (const auto& [f, n] : over) Dropped(f->name, n, limits.Of(*f));
+}
+
+void Save_reader::Load_bus(int set, Variables& v) {
+    try {
+        if (!parsed_) throw std::runtime_error("the saved game was not parsed");
+        Bus_data b;
+        auto it = companies_.find(set);
+        std::string err;
+        size_t over = 0;
+        if (it != companies_.end())
+            for (const Company_entry& e : it->second) {
+                bool list = e.field->shape == Field_shape::List;
+                if (list && e.field->size(b) >= limits.Of(*e.field)) {
+                    ++over;
+                    continue;
+                }
+                if (!Apply(*e.field, list ? How::Append : How::Set, 0, 0, b, e.node, limits, err))
+                    throw std::runtime_error(err);
+            }
+        v.bus_data.push_back(std::move(b));
+        if (over > 0)
+            Dropped("bus_data" + std::to_string(set) + "price_hist", over, limits.price_hist);
+    } catch (const std::exception& e) {
+        Notice(std::string(e.what()) + " The company is left out.");
+    }
+}
+
+std::vector<int> Save_reader::Companies_present() {
+    std::vector<int> out;
+    size_t over = 0;
+    for (const auto& [set, entries] : companies_) {
+        if (set >= lim) break;
+        if (out.size() < limits.companies)
+            out.push_back(set);
+        else
+            ++over;
+    }
+    if (over > 0) Dropped("bus_data", over, limits.companies);
+    return out;
+}
+
+void Save_reader::Finish() {
+    if (suppressed_ > 0 && notice_)
+        notice_("...and " + std::to_string(suppressed_) + " more problems in the saved game.");
+    notices_ = suppressed_ = 0;
+    // The parsed tree can be several times the text's size; let it go.
+    doc_.reset();
+    companies_.clear();
+    parsed_ = false;
+}
+
+void Save_reader::Dropped(const std::string& field, size_t n, size_t max) {
+    Notice("The saved game's \"" + field + "\" has more entries than a game can hold (at most " +
+           std::to_string(max) + "): the " + std::to_string(n) + " past that were left out.");
+}
+
+void Save_reader::Notice(const std::string& t) {
+    if (notices_ < max_notices) {
+        ++notices_;
+        if (notice_) notice_(t);
+    } else {
+        ++suppressed_;
+    }
+}
