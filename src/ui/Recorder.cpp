@@ -42,7 +42,8 @@ bool Recorder::Open(const std::filesystem::path& file, uint64_t seed, bool saved
     active_ = true;
     in_memory_ = false;
     failed_ = false;
-    Write("# Weekly Fortune " WF_VERSION ", played in the window and recorded as console commands.");
+    Write("# Weekly Fortune " WF_VERSION
+          ", played in the window and recorded as console commands.");
     Write("# Replay it with: weekly-fortune --headless --seed " + std::to_string(seed) +
           " THIS_FILE");
     Write(std::string("# It starts in the menu, ") +
@@ -189,7 +190,8 @@ std::filesystem::path Recorder::Next_file(const std::filesystem::path& dir, int 
     std::vector<std::filesystem::path> old;
     for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
         std::string n = e.path().filename().string();
-        if (n.rfind("recording-", 0) == 0 && e.path().extension() == ".txt") old.push_back(e.path());
+        if (n.rfind("recording-", 0) == 0 && e.path().extension() == ".txt")
+            old.push_back(e.path());
     }
     std::sort(old.begin(), old.end());
     for (size_t i = 0; i + size_t(std::max(keep - 1, 0)) < old.size(); ++i)

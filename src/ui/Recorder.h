@@ -26,8 +26,8 @@ public:
     // when it cannot be written. `seed` is the random source's, `saved`
     // whether a saved game was there when the window opened, `lang` the
     // language code chosen then (empty when none was).
-    bool Open(const std::filesystem::path& file, uint64_t seed, bool saved,
-              const std::string& lang, std::string& why);
+    bool Open(const std::filesystem::path& file, uint64_t seed, bool saved, const std::string& lang,
+              std::string& why);
     // Or into memory only, for the tests (`lines` holds what is written).
     void Open_in_memory(uint64_t seed);
     bool Active() const { return active_; }

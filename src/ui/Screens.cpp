@@ -20,6 +20,7 @@
 #include "ui/Game_calls.h"
 #include "ui/History_view.h"
 #include "ui/Panel_view.h"
+#include "ui/Recorder.h"
 #include "ui/Trade_view.h"
 
 namespace ui {
@@ -160,6 +161,15 @@ void Draw_menu(Menu_scene& m, View_ctx& c) {
         ImGui::PopFont();
         Small_text(st, ImVec2(st.view.x - vs.x - st.U(12), st.view.y - vs.y - st.U(8)),
                    col::on_dark_muted, ver);
+        // The player's moves are being recorded: a red dot and the word.
+        if (st.recorder && st.recorder->Active()) {
+            if (st.texts.lang != Params::lang) st.texts.Load(c.app.opt.resources, Params::lang);
+            float r = st.U(5);
+            ImVec2 at(st.U(12) + r, st.view.y - vs.y * 0.5f - st.U(8));
+            Dl()->AddCircleFilled(at, r, col::danger, 16);
+            Small_text(st, ImVec2(at.x + r + st.U(6), st.view.y - vs.y - st.U(8)), col::on_dark_muted,
+                       st.texts.ui_recording);
+        }
         Draw_toast(c, false);
     }
     ImGui::End();

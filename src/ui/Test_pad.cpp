@@ -43,7 +43,8 @@ void Test_pad::Step() {
         looked_ = now;
         std::ifstream in(file_, std::ios::binary);
         if (in && in.seekg(read_)) {
-            std::string chunk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::string chunk((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
             read_ += std::streamoff(chunk.size());
             partial_ += chunk;
             for (size_t nl; (nl = partial_.find('\n')) != std::string::npos;) {

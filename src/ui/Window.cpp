@@ -225,7 +225,6 @@ struct Imgui_frames {
         st.zoom = st.prefs.scale > 0 ? float(st.prefs.scale) / 100.0f : st.auto_zoom;
         ui::Set_screen(st, ww, wh);
         if (st.prefs.look != ui::col::look) ui::Use_look(st.prefs.look, st.scale);
-        Title();
         // A rebuild costs a few milliseconds: only when the scale moved
         // enough to show, or the language needs other letters.
         if (std::fabs(st.fonts.scale - st.scale) < 0.01f && st.fonts.regular &&
@@ -255,18 +254,6 @@ struct Imgui_frames {
         ImGui::Render();
         return Picture_hash(ImGui::GetDrawData());
     }
-
-    // The window's title says when the player's moves are recorded.
-    void Title() {
-        bool rec = st.recorder && st.recorder->Active();
-        if (rec == titled_recording && st.texts.lang == Params::lang) return;
-        if (st.texts.lang != Params::lang) st.texts.Load(app.opt.resources, Params::lang);
-        titled_recording = rec;
-        std::string t = "Weekly Fortune";
-        if (rec && !st.texts.ui_recording.empty()) t += " \u2022 " + st.texts.ui_recording;
-        SDL_SetWindowTitle(window, t.c_str());
-    }
-    bool titled_recording = false;
 
     void Render() {
         ImU32 bg = ui::col::screen;

@@ -11,8 +11,8 @@ class Pref_store;
 namespace ui {
 
 struct Window_prefs {
-    static constexpr const char* kScale_key = "ui_scale";  // percent; 0 follows the display
-    static constexpr const char* kLook_key = "ui_look";    // a Look by number
+    static constexpr const char* kScale_key = "ui_scale";    // percent; 0 follows the display
+    static constexpr const char* kLook_key = "ui_look";      // a Look by number
     static constexpr const char* kRecord_key = "ui_record";  // 1: record each start
     // The scales the settings offer, automatic first.
     static constexpr std::array<int, 6> kScales = {0, 100, 125, 150, 175, 200};

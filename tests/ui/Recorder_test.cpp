@@ -15,9 +15,8 @@
 namespace {
 
 TEST(Recorder, WordsAndNumbersReadBackAsTheyWere) {
-    const std::string words[] = {"Ann",         "Ann Lee", "Ann \"Quick\" Lee", "\"Quoted\"",
-                                 "",            "Bo\"b",   "  edge  ",          "Ünïcødé Łódź",
-                                 "tab\there"};
+    const std::string words[] = {"Ann",   "Ann Lee",  "Ann \"Quick\" Lee", "\"Quoted\"", "",
+                                 "Bo\"b", "  edge  ", "Ünïcødé Łódź",      "tab\there"};
     for (const std::string& w : words) {
         SCOPED_TRACE(w);
         bool ok = false;
@@ -48,12 +47,11 @@ TEST(Recorder, WaitsInWholeFramesAndOneLineForARunOfValues) {
     r.Value(1.6, &a, "put A.slider 3");
     r.Value(2.0, &b, "put A.name Bo");
     r.Line(2.0 + 1.0 / 60.0 * 0.4, "next");  // less than half a frame later
-    r.Line(40000.0, "menu");                   // past the console's longest wait
+    r.Line(40000.0, "menu");                 // past the console's longest wait
     r.Flush();
-    const std::vector<std::string> want = {"# seed 42",     "press A.go",    "wait 1",
-                                           "put A.slider 3", "wait 1",        "put A.name Bo",
-                                           "next",           "wait 36000",    "wait 3998",
-                                           "menu"};
+    const std::vector<std::string> want = {"# seed 42", "press A.go",    "wait 1", "put A.slider 3",
+                                           "wait 1",    "put A.name Bo", "next",   "wait 36000",
+                                           "wait 3998", "menu"};
     EXPECT_EQ(r.lines, want);
     // Waits add up to the clock: "wait 0.017" is one frame, read back as one.
     ui::Recorder s;

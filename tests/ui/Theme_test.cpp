@@ -34,9 +34,12 @@ double Contrast(ImU32 x, ImU32 y) {
 
 const char* Name(ui::Look l) {
     switch (l) {
-        case ui::Look::Standard: return "standard";
-        case ui::Look::Colour_blind: return "colour-blind safe";
-        default: return "high contrast";
+        case ui::Look::Standard:
+            return "standard";
+        case ui::Look::Colour_blind:
+            return "colour-blind safe";
+        default:
+            return "high contrast";
     }
 }
 
@@ -116,9 +119,9 @@ TEST(Window_prefs, ReadWhatWasChosenAndNothingElse) {
     EXPECT_EQ(r.look, ui::Look::Standard);
     EXPECT_FALSE(r.record);
     // Automatic: 96 dots per inch is 100 %, in quarter steps up to 200 %.
-    const std::pair<float, float> dpi[] = {{96, 1},    {120, 1.25f}, {144, 1.5f}, {192, 2},
-                                           {300, 2},   {72, 1},      {0, 1},      {-5, 1},
-                                           {100, 1},   {110, 1.25f}};
+    const std::pair<float, float> dpi[] = {{96, 1},  {120, 1.25f}, {144, 1.5f}, {192, 2},
+                                           {300, 2}, {72, 1},      {0, 1},      {-5, 1},
+                                           {100, 1}, {110, 1.25f}};
     for (auto [d, s] : dpi) EXPECT_FLOAT_EQ(ui::Scale_for_dpi(d), s) << d;
     EXPECT_FLOAT_EQ(ui::Scale_for_dpi(std::nanf("")), 1);
 }
