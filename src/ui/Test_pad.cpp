@@ -62,6 +62,8 @@ void Test_pad::Step() {
         SDL_JoystickSetVirtualButton(joy_, down_, SDL_RELEASED);
         down_ = -1;
         next_ = now + 80;
+        // The test waits for this before it looks at the screen again.
+        std::ofstream(file_ + ".done", std::ios::app) << "done\n";
     } else if (!todo_.empty()) {
         down_ = todo_.front();
         todo_.pop_front();

@@ -2,8 +2,9 @@
 // The window test's game controller. With WF_UI_TEST_PAD=FILE set, the
 // window attaches a virtual controller of SDL's, and each line added to
 // FILE names a button ("a", "b", "start", "dpdown", "leftshoulder", ... as
-// SDL names them) that it presses for a moment, one after the other. It
-// reaches the game the way a real pad's buttons do.
+// SDL names them) that it presses for a moment, one after the other; each
+// press let go adds a line to FILE.done. It reaches the game the way a real
+// pad's buttons do.
 #include <SDL.h>
 
 #include <deque>

@@ -78,11 +78,23 @@ for _ in $(seq 200); do
 done
 [ -n "$wid" ] || fail "the window did not open"
 
+# The number of the picture on screen, from the probe file.
+frame() { sed -n '1s/^frame //p' "$dir/probe" 2>/dev/null; }
+# Waits until the window has shown a new picture since frame $1 (at most a
+# second: a move that changes nothing shows none).
+settled() {
+    for _ in $(seq 40); do
+        [ "$(frame)" != "$1" ] && { sleep 0.05; return 0; }
+        sleep 0.025
+    done
+}
+
 # The player's moves, by keyboard or pad: move (up, down, left, right),
-# press, back, week, tab_prev and tab_next, and raw keys for the slider.
+# press, back, week, tab_prev and tab_next, and grab for a slider.
 press() {
-    local k
+    local k f
     for k in "$@"; do
+        f=$(frame)
         if [ "$mode" = keys ]; then
             case $k in
                 up) k=Up ;; down) k=Down ;; left) k=Left ;; right) k=Right ;;
@@ -90,16 +102,23 @@ press() {
                 tab_prev) k=Prior ;; tab_next) k=Next ;; grab) k=space ;;
             esac
             xdotool key --window "$wid" "$k"
-            sleep 0.12
         else
             case $k in
                 up) k=dpup ;; down) k=dpdown ;; left) k=dpleft ;; right) k=dpright ;;
                 press|grab) k=a ;; back) k=b ;; week) k=start ;;
                 tab_prev) k=leftshoulder ;; tab_next) k=rightshoulder ;;
             esac
+            local n
+            n=$(wc -l <"$dir/pad")
             echo "$k" >>"$dir/pad"
-            sleep 0.25
+            # Until the pad has let the button go, and the window drawn it.
+            for _ in $(seq 120); do
+                [ "$(cat "$dir/pad.done" 2>/dev/null | wc -l)" -gt "$n" ] && break
+                sleep 0.025
+            done
+            sleep 0.1
         fi
+        settled "$f"
     done
 }
 on_screen() {
@@ -110,61 +129,83 @@ on_screen() {
     fail "$1 is not on screen"
 }
 focused() { grep -q "^focus $1\$" "$dir/probe" 2>/dev/null; }
-# Moves the cursor with the given moves, in turn, until it is on NAME.
+# The move that brings the cursor nearer to NAME, from where the probe
+# shows both: up or down to its row, then left or right; empty when the
+# cursor is on nothing the probe names.
+toward() {
+    awk -v want="$1" '
+        $1 == "focus" { at = $2; next }
+        { x0[$1] = $2; y0[$1] = $3; x1[$1] = $4; y1[$1] = $5 }
+        END {
+            if (at == "" || !(at in x0)) exit
+            ty = (y0[want] + y1[want]) / 2; tx = (x0[want] + x1[want]) / 2
+            if (ty < y0[at]) print "up"
+            else if (ty > y1[at]) print "down"
+            else if (tx < x0[at]) print "left"
+            else print "right"
+        }' "$dir/probe"
+}
+# Moves the cursor until it is on NAME (a pattern of the probe's names);
+# MOVES, in turn, while it is on nothing the probe names.
 seek() {
-    local name=$1 i
+    local name=$1 plain move i=0
+    plain=$(sed 's/\\//g' <<<"$name")
     shift
+    [ $# -gt 0 ] || set -- down
     on_screen "$name"
-    for i in $(seq 24); do
-        sleep 0.1
+    for _ in $(seq 30); do
         focused "$name" && return 0
-        press "${@:$(((i - 1) % $# + 1)):1}"
+        move=$(toward "$plain")
+        if [ -z "$move" ]; then
+            move=${@:$((i % $# + 1)):1}
+            i=$((i + 1))
+        fi
+        press "$move"
     done
-    sleep 0.2
     focused "$name" || fail "the cursor did not reach $name"
 }
 
-seek lang_tbl.lang_EN down
+seek lang_tbl.lang_EN
 press press
-seek local_save_warn.close_btn down
+seek local_save_warn.close_btn
 press press
-seek Menu.new_game_btn down
+seek Menu.new_game_btn
 press press
-seek New_game_tbl.continue_btn down right
+seek New_game_tbl.continue_btn
 press press
 on_screen Tab_names.next_move
 
 # The news, then the week's log beside it.
-seek News_show.log_btn down right
+seek News_show.log_btn
 press press
 on_screen News_show.news_btn
-seek News_show.news_btn down left
+seek News_show.news_btn
 press press
 
 # Shares: the trading tab, the stocks, the first line, its buy dialog; the
 # slider takes five steps, and the purchase is made.
 press tab_next tab_next tab_next
-seek "asset_tbl.industry_select\[3\]" down right
+seek "asset_tbl.industry_select\[3\]"
 press press
-seek asset_tbl.trade_btn down
+seek asset_tbl.trade_btn
 press press
-seek trade_tbl.buy_btn down
+seek trade_tbl.buy_btn
 press press
-seek buy_tbl.slider down
+seek buy_tbl.slider
 press grab right right right right right grab
-seek buy_tbl.buy_btn down
+seek buy_tbl.buy_btn
 press press
 on_screen trade_tbl.buy_btn
 
 # A loan from the bank, five tabs back; the bank's notice is closed.
 press tab_prev tab_prev tab_prev tab_prev tab_prev
-seek Bank_show.take_loan_btn down
+seek Bank_show.take_loan_btn
 press press
-seek Loan_tbl.slider down
+seek Loan_tbl.slider
 press grab right right right right right right right right grab
-seek Loan_tbl.take_btn down
+seek Loan_tbl.take_btn
 press press
-seek msg_tbl.close_btn down
+seek msg_tbl.close_btn
 press press
 
 # The cursor steps off the page and the week is played; its notices are
@@ -181,7 +222,7 @@ done
 press back
 seek Tab_names.to_menu up right
 press press
-seek Menu.quit_btn down
+seek Menu.quit_btn
 press press
 for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$game_pid" 2>/dev/null && fail "Quit did not end the game"
