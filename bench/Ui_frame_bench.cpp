@@ -1,7 +1,8 @@
 // One frame of the window's busiest screens, drawn the way a machine
 // without a graphics card draws them: ImGui's frame, then SDL's software
-// renderer into an offscreen window of 1280x768. The game behind it has
-// been played for years, with holdings and a company.
+// renderer into an offscreen window of 1280x768 at the interface scale of
+// 100 %, and of 2560x1440 at 200 %. The game behind it has been played for
+// years, with holdings and a company.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <imgui.h>
@@ -80,6 +81,16 @@ struct Window_rig {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
+    }
+
+    // The window's size and interface scale; the fonts are made anew.
+    void Size(int w, int h, float zoom) {
+        SDL_SetWindowSize(window, w, h);
+        st.zoom = zoom;
+        ui::Set_screen(st, w, h);
+        ui::Build_fonts(st.fonts, ui::Find_font("", false), ui::Find_font("", true), st.scale);
+        ui::Apply_style(st.scale);
+        ImGui_ImplSDLRenderer_DestroyFontsTexture();
     }
 
     void Run(const char* op, const Commands::Args& a = {}) {
@@ -174,5 +185,37 @@ void BM_Frame_company_management(benchmark::State& state) {
     Measure(state, r, "company_management");
 }
 BENCHMARK(BM_Frame_company_management)->Unit(benchmark::kMillisecond);
+
+// The busiest screen again, in a large window at twice the scale: four
+// times the pixels, glyphs twice the size.
+void BM_Frame_trading_chart_2560x1440_at_200(benchmark::State& state) {
+    Window_rig& r = Rig();
+    if (!r.ok) {
+        state.SkipWithError("no offscreen window");
+        return;
+    }
+    r.Size(2560, 1440, 2.0f);
+    ui::Select_tab(*r.game->app, r.st, Tab_names::Trade);
+    r.Run("Asset_manager.Set_industry", {"3"});
+    r.Run("Asset_pref.Open_trade_tbl", {"1"});
+    Measure(state, r, "trading_chart_2560x1440_200");
+    r.Run("Trade_table_manager.Assets_btn");
+    r.Size(1280, 768, 1.0f);
+}
+BENCHMARK(BM_Frame_trading_chart_2560x1440_at_200)->Unit(benchmark::kMillisecond);
+
+void BM_Frame_company_management_2560x1440_at_200(benchmark::State& state) {
+    Window_rig& r = Rig();
+    if (!r.ok) {
+        state.SkipWithError("no offscreen window");
+        return;
+    }
+    r.Size(2560, 1440, 2.0f);
+    ui::Select_tab(*r.game->app, r.st, Tab_names::Business);
+    r.Run("Bus_manager.Open_bus_man_tbl", {"0"});
+    Measure(state, r, "company_management_2560x1440_200");
+    r.Size(1280, 768, 1.0f);
+}
+BENCHMARK(BM_Frame_company_management_2560x1440_at_200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "text/Story_text.h"
 #include "text/Text_manager.h"
+#include "text/Window_text.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
     for (const auto& key : Text_manager::Menu_keys()) add(key);
     root.append_child(pugi::node_comment).set_value(" The life's story ");
     for (const auto& key : Story_text::Keys()) add(key);
+    root.append_child(pugi::node_comment).set_value(" The window's settings ");
+    for (const auto& key : Window_text::Keys()) add(key);
     if (!doc.save_file(argv[1], "  ", pugi::format_default, pugi::encoding_utf8)) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;

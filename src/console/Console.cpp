@@ -10,6 +10,7 @@
 #include "menu/New_game_tbl.h"
 #include "persistence/Hall_of_fame.h"
 #include "platform/Ui_model.h"
+#include "platform/Widget_path.h"
 #include "scenes/App.h"
 #include "scenes/Game_scene.h"
 
@@ -84,13 +85,23 @@ std::vector<std::string> Console::Split(const std::string& line, bool& ok) {
         if (i >= line.size()) break;
         std::string word;
         if (line[i] == '"') {
-            size_t close = line.find('"', i + 1);
-            if (close == std::string::npos) {
-                ok = false;
-                return w;
+            // Two quotes inside a quoted word stand for one.
+            size_t at = i + 1;
+            while (true) {
+                size_t close = line.find('"', at);
+                if (close == std::string::npos) {
+                    ok = false;
+                    return w;
+                }
+                word += line.substr(at, close - at);
+                if (close + 1 < line.size() && line[close + 1] == '"') {
+                    word += '"';
+                    at = close + 2;
+                    continue;
+                }
+                i = close + 1;
+                break;
             }
-            word = line.substr(i + 1, close - i - 1);
-            i = close + 1;
         } else {
             while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
                 word += line[i++];
@@ -179,6 +190,28 @@ void Console::Exec(const std::vector<std::string>& w) {
         if (a.size() != op->arity)
             throw Command_error(w[1] + " takes " + std::to_string(op->arity) + " argument(s)");
         op->run(a);
+    } else if (cmd == "press" || cmd == "put") {
+        args(cmd == "press" ? 1 : 2);
+        Widget* x = Find_widget(c, w[1]);
+        if (!x) throw Command_error("no control " + w[1] + " in this scene");
+        if (cmd == "press") {
+            auto* b = dynamic_cast<Button*>(x);
+            if (!b) throw Command_error(w[1] + " is not a button");
+            b->Click();
+        } else if (auto* s = dynamic_cast<Slider*>(x)) {
+            s->Set_value(Commands::To_float(w[2]));
+        } else if (auto* d = dynamic_cast<Dropdown*>(x)) {
+            int32_t v = Commands::To_int(w[2]);
+            if (v < 0 || size_t(v) >= d->options.size())
+                throw Command_error(w[1] + " has no option " + w[2]);
+            d->Set_value(v);
+        } else if (auto* t = dynamic_cast<Toggle*>(x)) {
+            t->Set_on(Commands::To_bool(w[2]));
+        } else if (auto* f = dynamic_cast<Text_field*>(x)) {
+            f->Set_text(w[2]);
+        } else {
+            throw Command_error(w[1] + " takes no value");
+        }
     } else if (cmd == "show" || cmd == "hide") {
         args(1);
         Panel* p = c.Find_panel(w[1]);

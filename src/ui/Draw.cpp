@@ -100,8 +100,8 @@ bool Push_button(const char* id, const std::string& text, ImVec2 size, Btn kind)
             ink = col::text;
             break;
         case Btn::Menu:
-            face = col::Rgb(255, 255, 255, 235);
-            edge = col::Rgb(150, 170, 200);
+            face = col::menu_face;
+            edge = col::menu_edge;
             ink = col::navy;
             break;
         case Btn::Tab:
@@ -121,12 +121,16 @@ bool Push_button(const char* id, const std::string& text, ImVec2 size, Btn kind)
             break;
     }
     if (disabled) {
-        face = Mix(face, col::Rgb(206, 210, 218), 0.8f);
-        edge = Mix(edge, col::Rgb(170, 176, 186), 0.8f);
+        face = Mix(face, col::disabled_face, 0.8f);
+        edge = Mix(edge, Hover_face(col::disabled_face), 0.8f);
     } else if (held) {
         face = Mix(face, edge, 0.25f);
     } else if (hovered) {
-        face = kind == Btn::Tab ? col::navy_light : Mix(face, IM_COL32_WHITE, 0.14f);
+        // A dark caption's face lightens, a white one's darkens: either
+        // way the caption keeps its contrast.
+        face = kind == Btn::Tab                            ? col::navy_light
+               : kind == Btn::Neutral || kind == Btn::Menu ? Mix(face, IM_COL32_WHITE, 0.14f)
+                                                           : Hover_face(face);
     }
     ImDrawList* d = ImGui::GetWindowDrawList();
     float r = st.FrameRounding;
@@ -147,10 +151,10 @@ bool Push_button(const char* id, const std::string& text, ImVec2 size, Btn kind)
     ImVec2 ss = ImGui::CalcTextSize(shown.c_str());
     float tx = flat ? fa.x + st.FramePadding.x * 1.2f : fa.x + (size.x - ss.x) * 0.5f;
     float ty = fa.y + (fb.y - fa.y - ss.y) * 0.5f;
-    if (disabled) ink = col::Rgb(112, 120, 134);
+    if (disabled) ink = col::disabled_ink;
     d->AddText(ImVec2(std::round(tx), std::round(ty)), ink, shown.c_str());
-    // The keyboard's cursor, when the arrows have brought it here.
-    ImGui::RenderNavHighlight(bb, iid);
+    // The keyboard's or the pad's cursor, when it has been brought here.
+    Focus_ring(bb.Min, bb.Max, iid, r);
     if (shown != text && hovered) ImGui::SetTooltip("%s", text.c_str());
     return clicked && !disabled;
 }
@@ -445,8 +449,8 @@ void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, f
     bool hovered = ImGui::IsItemHovered();
     ImDrawList* d = ImGui::GetWindowDrawList();
     ImVec2 a = p, b(p.x + size.x, p.y + size.y);
-    Fill_round(d, a, b, col::Rgb(248, 250, 253), 8 * scale);
-    d->AddRect(a, b, col::Rgb(224, 230, 238), 8 * scale);
+    Fill_round(d, a, b, col::chart_bg, 8 * scale);
+    d->AddRect(a, b, col::chart_edge, 8 * scale);
     if (points.empty()) {
         ImGui::PopID();
         return;
@@ -461,7 +465,11 @@ void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, f
     std::string labels[3] = {Price_text(hi), Price_text((hi + lo) * 0.5f), Price_text(lo)};
     float axis_w = 0;
     for (auto& s : labels) axis_w = std::max(axis_w, ImGui::CalcTextSize(s.c_str()).x);
-    std::string last = Price_text(points.back());
+    size_t n = points.size();
+    bool rising = points.back() >= points.front();
+    // The line's colour says which way the price went; so does the arrow
+    // before its latest price.
+    std::string last = (rising ? kGood_cue : kBad_cue) + Price_text(points.back());
     float last_w = ImGui::CalcTextSize(last.c_str()).x;
     float pad = 8 * scale, th = ImGui::GetTextLineHeight();
     // The price axis on the left, the weeks back from now along the bottom.
@@ -471,8 +479,6 @@ void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, f
         ImGui::PopID();
         return;
     }
-    size_t n = points.size();
-    bool rising = points.back() >= points.front();
     ImU32 line = rising ? col::good : col::bad;
     auto x_of = [&](size_t i) {
         return n == 1 ? (pa.x + pb.x) * 0.5f : pa.x + (pb.x - pa.x) * float(i) / float(n - 1);
@@ -485,15 +491,15 @@ void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, f
     // or overlap without a seam; the grid goes over it.
     std::vector<ImVec2> line_pts(n);
     for (size_t i = 0; i < n; ++i) line_pts[i] = at(i);
-    Fill_under(d, line_pts.data(), int(n), pb.y, Mix(col::Rgb(248, 250, 253), line, 0.13f));
+    Fill_under(d, line_pts.data(), int(n), pb.y, Mix(col::chart_bg, line, 0.13f));
     for (int i = 0; i < 3; ++i) {
         float y = pa.y + (pb.y - pa.y) * float(i) * 0.5f;
-        d->AddLine(ImVec2(pa.x, y), ImVec2(pb.x, y), col::Rgb(200, 208, 220, 120), 1.0f);
+        d->AddLine(ImVec2(pa.x, y), ImVec2(pb.x, y), col::grid, 1.0f);
         float lw = ImGui::CalcTextSize(labels[i].c_str()).x;
         d->AddText(ImVec2(pa.x - pad - lw, y - th * 0.5f), col::muted, labels[i].c_str());
     }
-    d->AddLine(pa, ImVec2(pa.x, pb.y), col::Rgb(190, 198, 210), 1.0f);
-    d->AddLine(ImVec2(pa.x, pb.y), pb, col::Rgb(190, 198, 210), 1.0f);
+    d->AddLine(pa, ImVec2(pa.x, pb.y), col::neutral_dark, 1.0f);
+    d->AddLine(ImVec2(pa.x, pb.y), pb, col::neutral_dark, 1.0f);
     // About five marks: the present week is 0, earlier ones count back.
     size_t step = std::max<size_t>(1, (n + 3) / 5);
     std::string unit_txt = weeks;
@@ -502,7 +508,7 @@ void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, f
     for (size_t back = 0; back < n; back += step) {
         size_t i = n - 1 - back;
         float x = x_of(i);
-        d->AddLine(ImVec2(x, pb.y), ImVec2(x, pb.y + pad * 0.4f), col::Rgb(190, 198, 210), 1.0f);
+        d->AddLine(ImVec2(x, pb.y), ImVec2(x, pb.y + pad * 0.4f), col::neutral_dark, 1.0f);
         std::string t = back == 0 ? std::string("0") : "-" + num::Group0(int64_t(back));
         float tw = ImGui::CalcTextSize(t.c_str()).x;
         float tx = std::clamp(x - tw * 0.5f, a.x + pad, b.x - pad - tw);
@@ -725,13 +731,84 @@ bool Toggle_switch(const char* id, bool on, ImVec2 size) {
     bool clicked = ImGui::ButtonBehavior(bb, iid, &hovered, &held);
     ImDrawList* d = ImGui::GetWindowDrawList();
     float r = size.y * 0.5f;
-    ImU32 track = on ? (hovered ? col::Rgb(66, 130, 230) : col::accent)
-                     : (hovered ? col::Rgb(190, 198, 210) : col::Rgb(205, 211, 221));
+    ImU32 track = on ? (hovered ? Hover_face(col::accent) : col::accent)
+                     : (hovered ? Hover_face(col::neutral_dark) : col::neutral_dark);
     Fill_round(d, p, ImVec2(p.x + size.x, p.y + size.y), track, r);
     float kx = on ? p.x + size.x - r : p.x + r;
     d->AddCircleFilled(ImVec2(kx, p.y + r), r - size.y * 0.14f, IM_COL32_WHITE, 20);
-    ImGui::RenderNavHighlight(bb, iid);
+    Focus_ring(bb.Min, bb.Max, iid, r);
     return clicked;
+}
+
+void Focus_ring(ImVec2 min, ImVec2 max, ImGuiID id, float rounding) {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    ImGuiWindow* w = g.CurrentWindow;
+    if (id == 0 || id != g.NavId || g.NavDisableHighlight || !w || w->DC.NavHideHighlightOneFrame)
+        return;
+    // A light ring inside a dark one reads on any ground; it grows with
+    // the scale, so it shows as well at 200 % as at 100 %.
+    float t = std::max(2.0f, std::round(ImGui::GetStyle().FramePadding.y / 3.0f));
+    ImRect ring(min, max);
+    ring.Expand(t * 1.5f);
+    ImRect outer = ring;
+    outer.Expand(t);
+    // Round the item, where the window's edge would otherwise cut it.
+    w->DrawList->PushClipRect(outer.Min, outer.Max, false);
+    w->DrawList->AddRect(outer.Min, outer.Max, col::focus_edge, rounding + t * 2.5f, 0,
+                         t);
+    w->DrawList->AddRect(ImVec2(ring.Min.x + t * 0.5f, ring.Min.y + t * 0.5f),
+                         ImVec2(ring.Max.x - t * 0.5f, ring.Max.y - t * 0.5f), col::focus,
+                         rounding + t * 1.5f, 0, t);
+    w->DrawList->PopClipRect();
+}
+
+void Take_nav_focus(bool afresh) {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    ImGuiWindow* w = ImGui::GetCurrentWindow();
+    if (g.NavWindow != w) ImGui::FocusWindow(w);
+    if (afresh) {
+        g.NavId = 0;
+        w->NavLastIds[0] = 0;
+    }
+}
+
+void Take_nav_focus_at_first() {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    ImGuiWindow* w = ImGui::GetCurrentWindow();
+    ImGui::FocusWindow(w);
+    if (!g.NavDisableHighlight) ImGui::NavInitWindow(w, true);
+}
+
+void Take_nav_from_parent() {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    ImGuiWindow* w = ImGui::GetCurrentWindow();
+    if (w->ParentWindow && g.NavWindow == w->ParentWindow) ImGui::FocusWindow(w);
+}
+
+bool Nav_step_out() {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    ImGuiWindow* w = g.NavWindow;
+    if (!w || !g.IO.NavVisible) return false;
+    if (w->RootWindow != w) {
+        ImGui::FocusWindow(w->RootWindow);
+        g.NavId = 0;
+    }
+    g.NavDisableHighlight = true;
+    return true;
+}
+
+bool Active_by_nav() {
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    return g.ActiveId != 0 && g.ActiveIdSource == ImGuiInputSource_Nav;
+}
+
+bool Item_nav_focused() {
+    return ImGui::IsItemFocused() && ImGui::GetIO().NavVisible;
+}
+
+void Focus_ring_last_item(float rounding) {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    Focus_ring(g.LastItemData.Rect.Min, g.LastItemData.Rect.Max, g.LastItemData.ID, rounding);
 }
 
 }  // namespace ui

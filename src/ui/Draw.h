@@ -19,6 +19,11 @@ bool Push_button(const char* id, const std::string& text, ImVec2 size, Btn kind)
 // The width Push_button gives a text when no width is asked for.
 float Button_width(const std::string& text);
 
+// The arrows that go before a good or a bad text, so that a colour is
+// never the only thing to tell it.
+inline constexpr const char* kGood_cue = "\u25B2 ";
+inline constexpr const char* kBad_cue = "\u25BC ";
+
 // Text cut to a width, with an ellipsis when it does not fit.
 std::string Ellipsize(const std::string& text, float width);
 
@@ -85,5 +90,27 @@ void Stack_windows(const std::vector<std::string>& bottom_to_top);
 void Hide_current_window();
 // An on/off switch drawn as a track and a knob; true when clicked.
 bool Toggle_switch(const char* id, bool on, ImVec2 size);
+// The keyboard's or the pad's cursor round an item when it is on it: for
+// our own controls by their id and box, for ImGui's after they are drawn.
+void Focus_ring(ImVec2 min, ImVec2 max, ImGuiID id, float rounding);
+void Focus_ring_last_item(float rounding);
+// The window being drawn takes the keyboard's and the pad's cursor. On a
+// page new to it the cursor starts afresh, on nothing until it moves;
+// else it goes back to the control it was on there.
+void Take_nav_focus(bool afresh);
+// A window just opened takes the cursor; when the player is using the keys
+// or a pad, it lands on the window's first control at once.
+void Take_nav_focus_at_first();
+// The child window being drawn takes the cursor whenever its parent has it:
+// a card whose only content is this child leaves nothing to stop on outside.
+void Take_nav_from_parent();
+// The cursor steps back from a page to the screen and hides there, so that
+// the next Space plays the week (the arrows bring it back). False when it
+// was not shown.
+bool Nav_step_out();
+// The item being used is moved by the keys or the pad, not the mouse.
+bool Active_by_nav();
+// The keyboard's or the pad's cursor is on the item just drawn, and shown.
+bool Item_nav_focused();
 
 }  // namespace ui

@@ -92,8 +92,8 @@ void Draw_history_chart(History_chart& ch, View_ctx& c, ImVec2 size) {
     const bool hovered = ImGui::IsItemHovered();
     const ImVec2 b(a.x + size.x, a.y + size.y);
     const float r = c.U(8), pad = c.U(8);
-    d->AddRectFilled(a, b, col::Rgb(250, 251, 253), r);
-    d->AddRect(a, b, col::Rgb(222, 228, 236), r);
+    d->AddRectFilled(a, b, col::chart_bg, r);
+    d->AddRect(a, b, col::chart_edge, r);
 
     // Title, then the legend along the bottom.
     ImGui::PushFont(c.st.fonts.bold);
@@ -387,7 +387,7 @@ void Fame_view(Panel& p, View_ctx& c) {
             Fame_line& l = f.lines[i];
             ImGui::TableNextRow();
             if (l.latest)
-                ImGui::TableSetBgColor(ImGuiTableBgTarget_RowBg0, col::Rgb(255, 244, 214));
+                ImGui::TableSetBgColor(ImGuiTableBgTarget_RowBg0, col::highlight_row);
             ImGui::TableSetColumnIndex(0);
             ImGui::PushFont(c.st.fonts.bold);
             ImGui::TextUnformatted(l.rank.text.c_str());
@@ -505,7 +505,7 @@ void Draw_week_card(Game_scene& g, View_ctx& c) {
         ImGui::PushStyleColor(ImGuiCol_Text, l.color < 0   ? col::bad
                                              : l.color > 0 ? col::good
                                                            : col::text);
-        ImGui::TextWrapped("%s", l.text.c_str());
+        ImGui::TextWrapped("%s", Cued_text(l.color, l.text).c_str());
         ImGui::PopStyleColor();
         ImGui::PopTextWrapPos();
         low = std::max(low, ImGui::GetCursorScreenPos().y);
@@ -513,8 +513,8 @@ void Draw_week_card(Game_scene& g, View_ctx& c) {
     ImGui::SetCursorScreenPos(ImVec2(a.x, low));
     float bottom = ImGui::GetCursorScreenPos().y + pad * 0.5f;
     d->ChannelsSetCurrent(0);
-    d->AddRectFilled(a, ImVec2(a.x + w, bottom), col::Rgb(244, 247, 252), c.U(8));
-    d->AddRect(a, ImVec2(a.x + w, bottom), col::Rgb(214, 222, 234), c.U(8));
+    d->AddRectFilled(a, ImVec2(a.x + w, bottom), col::soft_card, c.U(8));
+    d->AddRect(a, ImVec2(a.x + w, bottom), col::soft_edge, c.U(8));
     d->ChannelsMerge();
     ImGui::SetCursorScreenPos(ImVec2(a.x, bottom + c.U(8)));
     ImGui::Dummy(ImVec2(0, 0));

@@ -3,6 +3,8 @@
 
 #include <imgui_impl_sdl.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "scenes/App.h"
@@ -33,7 +35,55 @@ void Set_mods(ImGuiIO& io, Uint16 mod) {
 
 }  // namespace
 
+namespace {
+
+SDL_Event Pad_button(const SDL_Event& from, int button, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.type = e.type;
+    e.cbutton.timestamp = from.caxis.timestamp;
+    e.cbutton.which = from.caxis.which;
+    e.cbutton.button = Uint8(button);
+    e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    return e;
+}
+
+// ImGui's move or press for a pad's button, or -1.
+int Nav_input(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return ImGuiNavInput_Activate;
+        case SDL_CONTROLLER_BUTTON_B: return ImGuiNavInput_Cancel;
+        case SDL_CONTROLLER_BUTTON_X: return ImGuiNavInput_Menu;
+        case SDL_CONTROLLER_BUTTON_Y: return ImGuiNavInput_Input;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return ImGuiNavInput_DpadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return ImGuiNavInput_DpadRight;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return ImGuiNavInput_DpadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return ImGuiNavInput_DpadDown;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
 void Input_queue::Push(const SDL_Event& e) {
+    if (e.type == SDL_CONTROLLERAXISMOTION) {
+        // The stick is read as a d-pad: a press when it is pushed well
+        // past the middle, a release when it is back near it. The stream
+        // of small moves in between is no event of ours.
+        int axis = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX   ? 0
+                   : e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY ? 1
+                                                               : -1;
+        if (axis < 0) return;
+        int v = e.caxis.value, was = stick_[size_t(axis)];
+        int now = v > 16000 ? 1 : v < -16000 ? -1 : std::abs(v) < 8000 ? 0 : was;
+        if (now == was) return;
+        const int neg = axis == 0 ? SDL_CONTROLLER_BUTTON_DPAD_LEFT : SDL_CONTROLLER_BUTTON_DPAD_UP;
+        const int pos = axis == 0 ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT : SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+        if (was != 0) queue_.push_back(Pad_button(e, was < 0 ? neg : pos, false));
+        if (now != 0) queue_.push_back(Pad_button(e, now < 0 ? neg : pos, true));
+        stick_[size_t(axis)] = now;
+        return;
+    }
     if (e.type == SDL_KEYDOWN && e.key.repeat) {
         SDL_Event up = e;
         up.type = SDL_KEYUP;
@@ -52,7 +102,7 @@ int Input_queue::Feed(ImGuiIO& io, const std::function<bool(const SDL_Event&)>& 
         ++applied;
         bool step = false;  // a change ImGui must see in a frame of its own
         bool taken = seen && seen(e);
-        if (taken && e.type == SDL_KEYDOWN) {
+        if (taken && (e.type == SDL_KEYDOWN || e.type == SDL_CONTROLLERBUTTONDOWN)) {
             // The game's shortcut: ImGui must not also move its cursor or
             // press a control with it.
             break;
@@ -86,6 +136,15 @@ int Input_queue::Feed(ImGuiIO& io, const std::function<bool(const SDL_Event&)>& 
                 io.AddInputCharactersUTF8(e.text.text);
                 step = true;
                 break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                if (e.cbutton.button < pad_.size()) {
+                    bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+                    // A press the game took leaves ImGui nothing to let go.
+                    if (!(down && taken)) pad_[e.cbutton.button] = down;
+                }
+                step = true;
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
                     mouse_ = ImVec2(-FLT_MAX, -FLT_MAX);
@@ -107,6 +166,44 @@ void Input_queue::Apply(ImGuiIO& io) const {
     if (mouse_known_) io.MousePos = mouse_;
     for (int b = 0; b < 3; ++b) io.MouseDown[b] = buttons_[b];
     if (enter_ && !io.WantTextInput) io.NavInputs[ImGuiNavInput_Activate] = 1.0f;
+    // The pad as ours: the backend's own reading would see only how the
+    // buttons stand when a frame starts, and lose a quick press.
+    if (gamepad_) {
+        io.ConfigFlags |= ImGuiConfigFlags_NavEnableGamepad;
+        io.BackendFlags |= ImGuiBackendFlags_HasGamepad;
+    } else {
+        io.ConfigFlags &= ~ImGuiConfigFlags_NavEnableGamepad;
+        io.BackendFlags &= ~ImGuiBackendFlags_HasGamepad;
+    }
+    for (size_t b = 0; b < pad_.size(); ++b)
+        if (int n = Nav_input(int(b)); n >= 0 && pad_[b]) io.NavInputs[n] = 1.0f;
+}
+
+bool Input_queue::Holding_direction() const {
+    return pad_[SDL_CONTROLLER_BUTTON_DPAD_LEFT] || pad_[SDL_CONTROLLER_BUTTON_DPAD_RIGHT] ||
+           pad_[SDL_CONTROLLER_BUTTON_DPAD_UP] || pad_[SDL_CONTROLLER_BUTTON_DPAD_DOWN];
+}
+
+Pads::~Pads() {
+    for (SDL_GameController* c : open_) SDL_GameControllerClose(c);
+}
+
+void Pads::Take(const SDL_Event& e) {
+    if (e.type == SDL_CONTROLLERDEVICEADDED) {
+        if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
+            if (std::find(open_.begin(), open_.end(), c) == open_.end())
+                open_.push_back(c);
+            else
+                SDL_GameControllerClose(c);  // opened twice: once is enough
+        }
+    } else if (e.type == SDL_CONTROLLERDEVICEREMOVED) {
+        SDL_GameController* c = SDL_GameControllerFromInstanceID(e.cdevice.which);
+        auto it = std::find(open_.begin(), open_.end(), c);
+        if (c && it != open_.end()) {
+            SDL_GameControllerClose(c);
+            open_.erase(it);
+        }
+    }
 }
 
 void Map_sdl_keys(ImGuiIO& io) {
@@ -129,10 +226,12 @@ bool Shortcut_key(App& app, Ui_state& st, const SDL_KeyboardEvent& k) {
     const ImGuiIO& io = ImGui::GetIO();
     if (io.WantTextInput || Popup_open()) return false;
     SDL_Keycode c = k.keysym.sym;
+    // A slider the keyboard is moving lets go first.
+    if (c == SDLK_ESCAPE && ImGui::IsAnyItemActive()) return false;
     // The arrows have moved ImGui's cursor onto a control: Space and Enter
     // press that control, as they do in any dialog.
     bool nav = io.NavVisible;
-    if (c == SDLK_ESCAPE) return Handle_key(app, st, Key::Close_top);
+    if (c == SDLK_ESCAPE) return Handle_key(app, st, Key::Close_top) || Nav_step_out();
     bool next = c == SDLK_SPACE || c == SDLK_RETURN || c == SDLK_KP_ENTER;
     bool plain = !(k.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI));
     bool tab_key = plain && (c == SDLK_TAB || c == SDLK_PAGEDOWN || c == SDLK_PAGEUP ||
@@ -149,6 +248,28 @@ bool Shortcut_key(App& app, Ui_state& st, const SDL_KeyboardEvent& k) {
     if (c == SDLK_PAGEDOWN) return Handle_key(app, st, Key::Tab_next);
     if (c == SDLK_PAGEUP) return Handle_key(app, st, Key::Tab_prev);
     return false;
+}
+
+bool Shortcut_pad(App& app, Ui_state& st, const SDL_ControllerButtonEvent& b) {
+    const ImGuiIO& io = ImGui::GetIO();
+    switch (b.button) {
+        case SDL_CONTROLLER_BUTTON_START:
+            // Always the game's: ImGui has no use for it, and a dialog the
+            // game waits on keeps the week from being played.
+            Handle_key(app, st, Key::Next_move);
+            return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            if (!Popup_open()) Handle_key(app, st, Key::Tab_prev);
+            return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            if (!Popup_open()) Handle_key(app, st, Key::Tab_next);
+            return true;
+        case SDL_CONTROLLER_BUTTON_B:
+            if (Popup_open() || io.WantTextInput || ImGui::IsAnyItemActive()) return false;
+            return Handle_key(app, st, Key::Close_top) || Nav_step_out();
+        default:
+            return false;
+    }
 }
 
 }  // namespace ui

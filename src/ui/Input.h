@@ -7,9 +7,11 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include <array>
 #include <cfloat>
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "ui/Ui_state.h"
 
@@ -39,8 +41,15 @@ public:
     // this puts back the mouse of the events fed so far, so that a click
     // still waiting in the queue lands where it was made. Enter also
     // presses the control the keyboard's cursor is on (ImGui leaves that
-    // to Space), unless a text is being typed.
+    // to Space), unless a text is being typed. A game controller's
+    // buttons, as fed so far, are ImGui's moves and presses.
     void Apply(ImGuiIO& io) const;
+
+    // A game controller is plugged in: ImGui takes its moves as a pad's.
+    void Set_gamepad(bool on) { gamepad_ = on; }
+    // A direction is held on the pad: ImGui repeats it while frames are
+    // drawn, so the window keeps drawing.
+    bool Holding_direction() const;
 
 private:
     std::deque<SDL_Event> queue_;
@@ -48,6 +57,25 @@ private:
     bool mouse_known_ = false;
     bool buttons_[3] = {false, false, false};
     bool enter_ = false;
+    bool gamepad_ = false;
+    std::array<bool, SDL_CONTROLLER_BUTTON_MAX> pad_{};  // buttons held, as fed
+    // The left stick tilted past the middle, as the d-pad it stands for.
+    std::array<int, 2> stick_{};  // -1, 0 or +1 on x and y
+};
+
+// The game controllers plugged in: each opened as it comes and closed as
+// it goes, so that its buttons arrive as events.
+class Pads {
+public:
+    Pads() = default;
+    Pads(const Pads&) = delete;
+    Pads& operator=(const Pads&) = delete;
+    ~Pads();
+    void Take(const SDL_Event& e);
+    bool Any() const { return !open_.empty(); }
+
+private:
+    std::vector<SDL_GameController*> open_;
 };
 
 // ImGui's keys named by SDL's scancodes, as the SDL backend names them:
@@ -59,5 +87,9 @@ void Map_sdl_keys(ImGuiIO& io);
 // field, an open drop-down list, moving between controls with the arrows)
 // are left to it. True when the key was the game's.
 bool Shortcut_key(App& app, Ui_state& st, const SDL_KeyboardEvent& k);
+// The same for a game controller's button: Start plays the week, the
+// shoulder buttons walk the tabs, B closes the top window when nothing of
+// ImGui's (an open list, a slider being moved) is there to leave first.
+bool Shortcut_pad(App& app, Ui_state& st, const SDL_ControllerButtonEvent& b);
 
 }  // namespace ui

@@ -12,6 +12,7 @@
 #include "platform/Number_format.h"
 #include "scenes/App.h"
 #include "scenes/Game_scene.h"
+#include "ui/Game_calls.h"
 #include "ui/History_view.h"
 
 namespace ui {
@@ -81,7 +82,7 @@ void Draw_label(Label& l, View_ctx& c) {
     }
     if (l.heading) ImGui::PushFont(c.st.fonts.bold);
     ImGui::PushStyleColor(ImGuiCol_Text, Text_color(l.color, l.text, l.heading ? col::navy : col::text));
-    Text_words(l.text);
+    Text_words(Cued_text(l.color, l.text));
     ImGui::PopStyleColor();
     if (l.heading) ImGui::PopFont();
     Tooltip(l);
@@ -90,8 +91,7 @@ void Draw_label(Label& l, View_ctx& c) {
 void Draw_toggle(Toggle& t, View_ctx& c) {
     if (Toggle_switch("##toggle", t.on, ImVec2(c.U(40), c.U(22)))) {
         bool v = !t.on;
-        Toggle* tp = &t;
-        c.Defer([tp, v] { tp->Set_on(v); });
+        c.Put(t, v);
     }
     Tooltip(t);
 }
@@ -100,8 +100,38 @@ void Draw_toggle(Toggle& t, View_ctx& c) {
 
 void View_ctx::Click(Button& b) {
     app.audio.Play(Sound::Button);
+    App* a = &app;
+    Ui_state* s = &st;
     Button* bp = &b;
-    Defer([bp] { bp->Click(); });
+    Defer([a, s, bp] { Press(*a, *s, *bp); });
+}
+
+void View_ctx::Put(Slider& w, float v) {
+    App* a = &app;
+    Ui_state* s = &st;
+    Slider* wp = &w;
+    Defer([a, s, wp, v] { ui::Put(*a, *s, *wp, v); });
+}
+
+void View_ctx::Put(Dropdown& w, int v) {
+    App* a = &app;
+    Ui_state* s = &st;
+    Dropdown* wp = &w;
+    Defer([a, s, wp, v] { ui::Put(*a, *s, *wp, v); });
+}
+
+void View_ctx::Put(Toggle& w, bool v) {
+    App* a = &app;
+    Ui_state* s = &st;
+    Toggle* wp = &w;
+    Defer([a, s, wp, v] { ui::Put(*a, *s, *wp, v); });
+}
+
+void View_ctx::Put(Text_field& w, std::string v) {
+    App* a = &app;
+    Ui_state* s = &st;
+    Text_field* wp = &w;
+    Defer([a, s, wp, v = std::move(v)] { ui::Put(*a, *s, *wp, v); });
 }
 
 void View_ctx::Click(std::function<void()> f) {
@@ -146,12 +176,24 @@ ImU32 Text_color(int color, const std::string& text, ImU32 plain) {
     return sign < 0 ? col::bad : sign > 0 ? col::good : plain;
 }
 
+std::string Cued_text(int color, const std::string& text) {
+    int own = Amount_sign(text);
+    int sign = color != 0 ? color : own;
+    if (sign == 0 || own == sign || text.empty()) return text;
+    return (sign > 0 ? kGood_cue : kBad_cue) + text;
+}
+
 bool Is_help(const Label& l) {
     return l.name.find("help") != std::string::npos && l.text.size() > 160;
 }
 
 void Note(View_ctx& c, const Widget& w, const std::string& suffix) {
     Note(c, w, suffix, ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
+    Note_focus(c, w, suffix);
+}
+
+void Note_focus(View_ctx& c, const Widget& w, const std::string& suffix) {
+    if (c.st.record_items && Item_nav_focused()) c.st.focused = c.st.panel_name + "." + w.name + suffix;
 }
 
 void Note(View_ctx& c, const Widget& w, const std::string& suffix, ImVec2 min, ImVec2 max) {
@@ -212,9 +254,16 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
                  ImGui::GetStyle().ItemSpacing.x;
         ImGui::SetNextItemWidth(std::max(c.U(60), total - vw));
         if (ImGui::SliderFloat("##slider", &v, s->min, std::max(s->min, s->max), "")) {
+            float raw = v;
             if (whole) v = std::round(v);
-            if (v != s->value) c.Defer([s, v] { s->Set_value(v); });
+            // A step of the keys or the pad is a hundredth of the range:
+            // on a short one it must still move by a whole unit.
+            if (whole && v == s->value && raw != s->value && Active_by_nav())
+                v = std::clamp(s->value + (raw > s->value ? 1.0f : -1.0f), s->min, std::max(s->min, s->max));
+            if (v != s->value) c.Put(*s, v);
         }
+        Note(c, *s);
+        Focus_ring_last_item(ImGui::GetStyle().FrameRounding);
         Tooltip(*s);
         if (slider_value) {
             ImGui::SameLine();
@@ -234,8 +283,7 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
                 ImGui::PushID(int(i));
                 bool sel = int(i) == d->value;
                 if (ImGui::Selectable(d->options[i].empty() ? " " : d->options[i].c_str(), sel)) {
-                    int v = int(i);
-                    c.Defer([d, v] { d->Set_value(v); });
+                    c.Put(*d, int(i));
                 }
                 Note(c, *d, "[" + std::to_string(i) + "]");
                 if (sel) ImGui::SetItemDefaultFocus();
@@ -243,6 +291,8 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
             }
             ImGui::EndCombo();
         }
+        Focus_ring_last_item(ImGui::GetStyle().FrameRounding);
+        Note_focus(c, *d);
         Tooltip(*d);
     } else if (auto* t = dynamic_cast<Toggle*>(&w)) {
         Draw_toggle(*t, c);
@@ -253,9 +303,9 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
         std::copy_n(f->text.begin(), std::min(f->text.size(), f->max_length), buf.begin());
         ImGui::SetNextItemWidth(full);
         if (ImGui::InputTextWithHint("##text", f->placeholder.c_str(), buf.data(), buf.size())) {
-            std::string v(buf.data());
-            c.Defer([f, v] { f->Set_text(v); });
+            c.Put(*f, std::string(buf.data()));
         }
+        Focus_ring_last_item(ImGui::GetStyle().FrameRounding);
         Tooltip(*f);
     } else if (auto* p = dynamic_cast<Progress_bar*>(&w)) {
         ImGui::PushStyleColor(ImGuiCol_PlotHistogram, col::success);
@@ -284,7 +334,7 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
         Draw_history_chart(*hc, c, ImVec2(cw, c.U(180)));
     }
     if (disabled) ImGui::EndDisabled();
-    if (!dynamic_cast<Dropdown*>(&w)) Note(c, w);
+    if (!dynamic_cast<Dropdown*>(&w) && !dynamic_cast<Slider*>(&w)) Note(c, w);
     ImGui::PopID();
 }
 
@@ -301,7 +351,8 @@ Cell_size Natural_size(const Widget& w, View_ctx& c) {
     if (auto* l = dynamic_cast<const Label*>(&w)) {
         if (l->text.empty()) return {};
         if (l->heading) ImGui::PushFont(c.st.fonts.bold);
-        float want = ImGui::CalcTextSize(l->text.c_str()).x;
+        const std::string shown = Cued_text(l->color, l->text);
+        float want = ImGui::CalcTextSize(shown.c_str()).x;
         // Wrapping stops at the longest word.
         float word = 0;
         size_t a = 0;
@@ -473,9 +524,10 @@ void Draw_list_row(const List_layout& t, size_t i, View_ctx& c) {
         if (t.figure[k] && t.any[k]) {
             // A figure stays on one line, flush right.
             auto& lb = static_cast<Label&>(w);
-            Flush_right(t, k, ImGui::CalcTextSize(lb.text.c_str()).x);
+            const std::string shown = Cued_text(lb.color, lb.text);
+            Flush_right(t, k, ImGui::CalcTextSize(shown.c_str()).x);
             ImGui::PushStyleColor(ImGuiCol_Text, Text_color(lb.color, lb.text, col::text));
-            ImGui::TextUnformatted(lb.text.c_str());
+            ImGui::TextUnformatted(shown.c_str());
             ImGui::PopStyleColor();
             Tooltip(lb);
         } else {

@@ -23,7 +23,14 @@ struct View_ctx {
     void Defer(std::function<void()> f) { st.actions.push_back(std::move(f)); }
     // The button click everybody hears, then the button's action.
     void Click(Button& b);
+    // The click, then something of the window's own; what it asks of the
+    // game goes through Game_calls.
     void Click(std::function<void()> f);
+    // A control's new value, set once the frame is drawn.
+    void Put(Slider& s, float v);
+    void Put(Dropdown& d, int v);
+    void Put(Toggle& t, bool v);
+    void Put(Text_field& f, std::string v);
 };
 
 using View_fn = std::function<void(Panel&, View_ctx&)>;
@@ -45,6 +52,9 @@ void Draw_list(List_base& l, View_ctx& c, const std::vector<Label*>& heads);
 // Notes where the last item drawn for a widget lies (see Ui_state::items).
 void Note(View_ctx& c, const Widget& w, const std::string& suffix = {});
 void Note(View_ctx& c, const Widget& w, const std::string& suffix, ImVec2 min, ImVec2 max);
+// Notes that the keyboard's or the pad's cursor is on the last item drawn,
+// when it is (Ui_state::focused).
+void Note_focus(View_ctx& c, const Widget& w, const std::string& suffix = {});
 
 // Lets the generic view draw only some widgets of a group for a moment; the
 // others get their own layout, or are left out on this screen.
@@ -73,6 +83,10 @@ private:
 int Amount_sign(const std::string& text);
 // The colour of a text the view draws: the controller's, else its amount's.
 ImU32 Text_color(int color, const std::string& text, ImU32 plain);
+// The text as drawn in that colour: what the colour tells, the text tells
+// too, for eyes that do not see it. A sign of the text's own ("+5", "-80")
+// does; otherwise a rising or a falling arrow goes before it.
+std::string Cued_text(int color, const std::string& text);
 
 // A long explanation that folds behind a "?" when its panel has more to show.
 bool Is_help(const Label& l);

@@ -4,19 +4,23 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 
 #include "core/History_chart.h"
 #include "core/Messages.h"
+#include "persistence/Params.h"
 #include "platform/Number_format.h"
 #include "scenes/App.h"
 #include "scenes/Game_scene.h"
 #include "scenes/Menu_scene.h"
 #include "scenes/Tutorial_scene.h"
 #include "ui/Draw.h"
+#include "ui/Game_calls.h"
 #include "ui/History_view.h"
 #include "ui/Panel_view.h"
+#include "ui/Recorder.h"
 #include "ui/Trade_view.h"
 
 namespace ui {
@@ -26,6 +30,10 @@ namespace {
 constexpr float kStatusH = 44;
 constexpr float kSideW = 178;
 constexpr float kMargin = 10;
+// Pixels per reference unit at an interface scale of 100 %: the layout is
+// drawn for a small screen of 800 x 480 units, and a desktop window reads
+// best a quarter larger than that.
+constexpr float kUnit_at_100 = 1.25f;
 
 
 ImDrawList* Dl() {
@@ -109,6 +117,8 @@ void Small_text(Ui_state& st, ImVec2 pos, ImU32 color, const std::string& s) {
 
 // ---- menu -------------------------------------------------------------
 
+void Draw_toast(View_ctx& c, bool page = true);
+
 void Draw_menu(Menu_scene& m, View_ctx& c) {
     Ui_state& st = c.st;
     st.panel_name = m.menu.name;
@@ -151,6 +161,16 @@ void Draw_menu(Menu_scene& m, View_ctx& c) {
         ImGui::PopFont();
         Small_text(st, ImVec2(st.view.x - vs.x - st.U(12), st.view.y - vs.y - st.U(8)),
                    col::on_dark_muted, ver);
+        // The player's moves are being recorded: a red dot and the word.
+        if (st.recorder && st.recorder->Active()) {
+            if (st.texts.lang != Params::lang) st.texts.Load(c.app.opt.resources, Params::lang);
+            float r = st.U(5);
+            ImVec2 at(st.U(12) + r, st.view.y - vs.y * 0.5f - st.U(8));
+            Dl()->AddCircleFilled(at, r, col::danger, 16);
+            Small_text(st, ImVec2(at.x + r + st.U(6), st.view.y - vs.y - st.U(8)), col::on_dark_muted,
+                       st.texts.ui_recording);
+        }
+        Draw_toast(c, false);
     }
     ImGui::End();
 }
@@ -190,9 +210,11 @@ void Rich_tooltip(View_ctx& c, const std::string& name, const std::string& about
 constexpr double kFlash_seconds = 1.2;
 
 // A chip's figure glows green when it rose and red when it fell, for a
-// moment after a week or a purchase, so the player sees what moved.
-ImU32 Chip_face(Ui_state& st, const char* id, const std::string& value, bool bad) {
-    ImU32 base = bad ? col::Rgb(150, 40, 48) : col::navy_light;
+// moment after a week or a purchase, so the player sees what moved; `way`
+// is then +1 or -1, for the arrow that tells it without the colour.
+ImU32 Chip_face(Ui_state& st, const char* id, const std::string& value, bool bad, int& way) {
+    way = 0;
+    ImU32 base = bad ? col::alarm : col::navy_light;
     double now = ImGui::GetTime();
     auto& f = st.flashes[id];
     if (f.value != value) {
@@ -208,7 +230,8 @@ ImU32 Chip_face(Ui_state& st, const char* id, const std::string& value, bool bad
     double t = (now - f.since) / kFlash_seconds;
     if (t < 0 || t >= 1) return base;
     st.flash_until = std::max(st.flash_until, f.since + kFlash_seconds);
-    return Mix(f.rose ? col::success : col::danger, base, float(t * t));
+    way = f.rose ? 1 : -1;
+    return Mix(f.rose ? col::rise : col::fall, base, float(t * t));
 }
 
 // A chip of the status bar: an icon and a figure, and what it is in a tooltip.
@@ -221,7 +244,17 @@ void Stat_chip(View_ctx& c, ImVec2& pos, const char* id, void (*icon)(ImDrawList
     float ih = st.U(18), pad = st.U(9), h = st.U(30);
     ImVec2 a(pos.x, pos.y + (st.U(kStatusH) - h) * 0.5f);
     ImVec2 b(a.x + pad + ih + st.U(7) + ts.x + pad, a.y + h);
-    Fill_round(Dl(), a, b, Chip_face(st, id, value, bad), h * 0.5f);
+    int way = 0;
+    Fill_round(Dl(), a, b, Chip_face(st, id, value, bad, way), h * 0.5f);
+    if (way != 0) {
+        // A small arrow on the chip's upper edge while it glows.
+        float s = st.U(11);
+        ImVec2 c(b.x - h * 0.35f, a.y + st.U(1));
+        Fill_round(Dl(), ImVec2(c.x - s * 0.5f, c.y - s * 0.5f), ImVec2(c.x + s * 0.5f, c.y + s * 0.5f),
+                   col::on_dark, s * 0.5f);
+        Draw_arrow(Dl(), ImVec2(c.x - s * 0.4f, c.y - s * 0.4f), ImVec2(c.x + s * 0.4f, c.y + s * 0.4f),
+                   way > 0);
+    }
     icon(Dl(), ImVec2(a.x + pad, a.y + (h - ih) * 0.5f),
          ImVec2(a.x + pad + ih, a.y + (h + ih) * 0.5f));
     Dl()->AddText(ImVec2(a.x + pad + ih + st.U(7), a.y + (h - ts.y) * 0.5f), col::on_dark,
@@ -229,7 +262,10 @@ void Stat_chip(View_ctx& c, ImVec2& pos, const char* id, void (*icon)(ImDrawList
     ImGui::PopFont();
     ImGui::SetCursorScreenPos(a);
     ImGui::InvisibleButton(id, ImVec2(b.x - a.x, h));
-    if ((!name.empty() || !about.empty()) && ImGui::IsItemHovered()) Rich_tooltip(c, name, about);
+    // What a figure is, for the mouse over it and for the keys on it.
+    bool on = ImGui::IsItemHovered() || Item_nav_focused();
+    Focus_ring_last_item(h * 0.5f);
+    if ((!name.empty() || !about.empty()) && on) Rich_tooltip(c, name, about);
     pos.x = b.x + st.U(8);
 }
 
@@ -284,7 +320,9 @@ void Date_chip(Game_scene& g, View_ctx& c, ImVec2& pos, float right) {
         Dl()->AddText(ImVec2(tx, y0 + sh), col::on_dark_muted, age.c_str());
         ImGui::SetCursorScreenPos(a);
         ImGui::InvisibleButton("##date", ImVec2(b.x - a.x, h));
-        if (ImGui::IsItemHovered()) Rich_tooltip(c, date, age);
+        bool on = ImGui::IsItemHovered() || Item_nav_focused();
+        Focus_ring_last_item(h * 0.5f);
+        if (on) Rich_tooltip(c, date, age);
         pos.x = b.x + st.U(8);
     }
     ImGui::PopFont();
@@ -317,15 +355,14 @@ void Draw_status(Game_scene& g, View_ctx& c) {
     ImGui::SetCursorScreenPos(bp);
     if (Push_button("##to_menu", menu_txt, ImVec2(bw, bh), Btn::Neutral)) {
         App* app = &c.app;
-        c.Defer([app] {
-            if (auto* op = app->Current().commands.Find("Game_scene.Menu_button")) op->run({});
-        });
+        Ui_state* sp = &st;
+        c.Defer([app, sp] { Run(*app, *sp, "Game_scene.Menu_button"); });
     }
     Note(c, g.tab_names.bar.to_menu);
 }
 
-void Next_move(App& app) {
-    if (auto* op = app.Current().commands.Find("Scene_manager.Next_m_btn")) op->run({});
+void Next_move(App& app, Ui_state& st) {
+    Run(app, st, "Scene_manager.Next_m_btn");
 }
 
 void Draw_sidebar(Game_scene& g, View_ctx& c) {
@@ -337,8 +374,9 @@ void Draw_sidebar(Game_scene& g, View_ctx& c) {
         if (i != st.tab && p && p->shown && p != g.tab_panels[size_t(std::max(0, st.tab))]) {
             st.tab = i;
             for (int j = 0; j < Tab_names::kTabs; ++j)
-                if (j != i && g.tab_panels[size_t(j)] && g.tab_panels[size_t(j)] != p)
-                    g.tab_panels[size_t(j)]->Hide();
+                if (j != i && g.tab_panels[size_t(j)] && g.tab_panels[size_t(j)] != p &&
+                    g.tab_panels[size_t(j)]->shown)
+                    Hide(c.app, st, *g.tab_panels[size_t(j)]);
             break;
         }
     }
@@ -381,7 +419,8 @@ void Draw_sidebar(Game_scene& g, View_ctx& c) {
     if (Push_button("##next_move", g.tab_names.bar.next_move.text, ImVec2(inner_w, next_h),
                     Btn::Success)) {
         App* app = &c.app;
-        c.Click([app] { Next_move(*app); });
+        Ui_state* sp = &st;
+        c.Click([app, sp] { Next_move(*app, *sp); });
     }
     Note(c, g.tab_names.bar.next_move);
     if (ImGui::IsItemHovered())
@@ -402,7 +441,7 @@ void Lines_table(const char* id, const std::vector<std::string>& lines,
             ImGui::TableSetColumnIndex(0);
             int color = colors && i < colors->size() ? (*colors)[i] : 0;
             ImGui::PushStyleColor(ImGuiCol_Text, Text_color(color, lines[i], col::text));
-            ImGui::TextWrapped("%s", lines[i].empty() ? " " : lines[i].c_str());
+            ImGui::TextWrapped("%s", lines[i].empty() ? " " : Cued_text(color, lines[i]).c_str());
             ImGui::PopStyleColor();
         }
         ImGui::EndTable();
@@ -427,7 +466,7 @@ void Draw_news_tab(Game_scene& g, View_ctx& c) {
         // open on the log flips it once.
         if (st.news_log) {
             st.news_log = false;
-            g.news_show.Show_log();
+            Run(c.app, st, "News_show.Show_log");
         }
         Draw_panel(*p, c);
         return;
@@ -463,6 +502,8 @@ void Draw_content(Game_scene& g, View_ctx& c) {
     Ui_state& st = c.st;
     ImVec2 a(st.U(kSideW + kMargin), st.U(kStatusH + kMargin));
     ImVec2 b(st.view.x - st.U(kMargin), st.view.y - st.U(kMargin));
+    st.page_min = a;
+    st.page_max = b;
     Card_shadow(Dl(), a, b, st.U(12), st.U(1), 0, st.U(3), col::Rgb(0, 0, 0, 22));
     Fill_round(Dl(), a, b, col::card, st.U(12));
     Dl()->AddRect(a, b, col::border, st.U(12));
@@ -470,7 +511,19 @@ void Draw_content(Game_scene& g, View_ctx& c) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(st.U(18), st.U(14)));
     if (ImGui::BeginChild("##content", ImVec2(b.x - a.x, b.y - a.y), false,
                           ImGuiWindowFlags_AlwaysUseWindowPadding)) {
+        // The keys and the pad move on the page, not on the frame round it.
+        if (st.focus_page) {
+            Take_nav_focus(st.focus_page == 2);
+            st.focus_page = 0;
+        }
         int tab = std::clamp(st.tab, 0, Tab_names::kTabs - 1);
+        // Another panel on the page (a list's line opened): the cursor
+        // starts afresh there, as on a new tab.
+        const Panel* page = g.tab_panels[size_t(tab)];
+        if (page != st.page) {
+            st.page = page;
+            st.focus_page = 2;
+        }
         if (tab == Tab_names::News) {
             Draw_news_tab(g, c);
         } else if (Panel* p = g.tab_panels[size_t(tab)]) {
@@ -516,25 +569,35 @@ void Draw_loading(Game_scene& g, View_ctx& c) {
     ImGui::End();
 }
 
-// The short notice of something done, over the top of the page.
-void Draw_toast(View_ctx& c) {
+// The short notice of something done (a tick) or gone wrong (a "!"), near
+// the foot of the page, over everything in it; on a screen with no page,
+// of the whole window. A long one wraps.
+void Draw_toast(View_ctx& c, bool page) {
     Ui_state& st = c.st;
     if (st.toast.empty() || ImGui::GetTime() >= st.toast_until) return;
-    ImVec2 ts = ImGui::CalcTextSize(st.toast.c_str());
+    float left = page ? st.U(kSideW + kMargin) : 0, right = page ? st.view.x - st.U(kMargin) : st.view.x;
+    float wrap = std::max(st.U(120), std::min(st.U(560), right - left - st.U(80)));
+    ImVec2 ts = ImGui::CalcTextSize(st.toast.c_str(), nullptr, false, wrap);
     float h = ts.y + st.U(14), w = ts.x + st.U(48);
-    float cx = (st.U(kSideW + kMargin) + st.view.x - st.U(kMargin)) * 0.5f;
-    // Near the foot of the page, over everything in it.
+    float cx = (left + right) * 0.5f;
     ImVec2 a(cx - w * 0.5f, st.view.y - st.U(kMargin) - st.U(14) - h), b(a.x + w, a.y + h);
     ImDrawList* d = ImGui::GetForegroundDrawList();
-    Card_shadow(d, a, b, h * 0.5f, st.U(3), st.U(1), st.U(5), col::Rgb(10, 20, 40, 50));
-    Fill_round(d, a, b, col::success_dark, h * 0.5f);
+    float round = std::min(h * 0.5f, st.U(18));
+    Card_shadow(d, a, b, round, st.U(3), st.U(1), st.U(5), col::Rgb(10, 20, 40, 50));
+    Fill_round(d, a, b, st.toast_warning ? col::danger : col::success_dark, round);
     float r = st.U(5);
     ImVec2 m(a.x + st.U(16), (a.y + b.y) * 0.5f);
-    d->AddLine(ImVec2(m.x - r, m.y), ImVec2(m.x - r * 0.3f, m.y + r * 0.7f), IM_COL32_WHITE,
-               st.U(2));
-    d->AddLine(ImVec2(m.x - r * 0.3f, m.y + r * 0.7f), ImVec2(m.x + r, m.y - r * 0.8f),
-               IM_COL32_WHITE, st.U(2));
-    d->AddText(ImVec2(a.x + st.U(32), a.y + st.U(7)), IM_COL32_WHITE, st.toast.c_str());
+    if (st.toast_warning) {
+        d->AddLine(ImVec2(m.x, m.y - r), ImVec2(m.x, m.y + r * 0.3f), IM_COL32_WHITE, st.U(2.5f));
+        d->AddCircleFilled(ImVec2(m.x, m.y + r * 0.9f), st.U(1.5f), IM_COL32_WHITE, 8);
+    } else {
+        d->AddLine(ImVec2(m.x - r, m.y), ImVec2(m.x - r * 0.3f, m.y + r * 0.7f), IM_COL32_WHITE,
+                   st.U(2));
+        d->AddLine(ImVec2(m.x - r * 0.3f, m.y + r * 0.7f), ImVec2(m.x + r, m.y - r * 0.8f),
+                   IM_COL32_WHITE, st.U(2));
+    }
+    d->AddText(ImGui::GetFont(), ImGui::GetFontSize(), ImVec2(a.x + st.U(32), a.y + st.U(7)),
+               IM_COL32_WHITE, st.toast.c_str(), nullptr, wrap);
 }
 
 void Draw_game(Game_scene& g, View_ctx& c) {
@@ -676,7 +739,7 @@ void Draw_tutorial(Tutorial_scene& t, View_ctx& c) {
                 ImVec2 p = ImGui::GetCursorScreenPos();
                 Dl()->AddLine(ImVec2(p.x, p.y + st.U(2)),
                               ImVec2(p.x + ImGui::GetContentRegionAvail().x, p.y + st.U(2)),
-                              col::Rgb(217, 223, 232), 1.0f);
+                              col::line, 1.0f);
                 ImGui::Dummy(ImVec2(0, st.U(8)));
             }
             for (Widget* w2 : m.Widgets())
@@ -704,7 +767,7 @@ void Draw_tutorial(Tutorial_scene& t, View_ctx& c) {
         for (int i = 0; i < n; ++i)
             Dl()->AddCircleFilled(ImVec2(dx + float(i) * dgap, dots_y),
                                   i == m.page ? dot * 1.4f : dot,
-                                  i == m.page ? col::accent : col::Rgb(205, 212, 222), 12);
+                                  i == m.page ? col::accent : col::neutral_dark, 12);
         float by = b.y - btn_h - st.U(14);
         ImGui::SetCursorScreenPos(ImVec2(a.x + pad, by));
         if (m.menu_btn.visible &&
@@ -806,7 +869,10 @@ void Draw_window(Panel& p, float cx, float top, float bottom, float y_pivot, Vie
     // Until its content has been measured the window is laid out out of
     // sight, for one frame.
     bool measuring = known == st.content_h.end();
-    if (focus) ImGui::SetNextWindowFocus();
+    if (focus) {
+        ImGui::SetNextWindowFocus();
+        st.nav_init = &p;
+    }
     std::string id = Window_id(p);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(pad_x + m, pad_y + m));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
@@ -836,6 +902,11 @@ void Draw_window(Panel& p, float cx, float top, float bottom, float y_pivot, Vie
         bool scrolls = known != st.content_h.end() && known->second > body_max + 0.5f;
         if (ImGui::BeginChild("##body", ImVec2(0, body), false,
                               scrolls ? 0 : ImGuiWindowFlags_NoScrollbar)) {
+            if (st.nav_init == &p && !measuring) {
+                Take_nav_focus_at_first();
+                st.nav_init = nullptr;
+            }
+            Take_nav_from_parent();
             ImGui::PushTextWrapPos(0.0f);
             bool recording = st.record_items;
             st.record_items = recording && !measuring;  // nothing there to click yet
@@ -862,7 +933,9 @@ void Notice_view(Panel& p, View_ctx& c) {
     ImGui::SetCursorPosX(ImGui::GetCursorPosX() + ImGui::GetContentRegionAvail().x - bw);
     if (Push_button("##close", cap, ImVec2(bw, 0), Btn::Primary)) {
         Show_msg* np = &n;
-        c.Click([np] { np->Destroy_tbl(); });
+        App* app = &c.app;
+        Ui_state* sp = &c.st;
+        c.Click([app, sp, np] { Close_notice(*app, *sp, *np); });
     }
     Note(c, n.close_btn);
 }
@@ -877,18 +950,15 @@ void No_diam_view(Panel& p, View_ctx& c) {
     ImGui::TextWrapped("%s", t.no_diam_msg.text.c_str());
     ImGui::Dummy(ImVec2(0, c.U(4)));
     if (Push_button("##close", t.no_diam_close_btn.text, ImVec2(0, 0), Btn::Neutral)) {
-        Panel* pp = &p;
-        c.Click([pp] { pp->Hide(); });
+        App* app = &c.app;
+        Ui_state* sp = &c.st;
+        c.Click([app, sp] { Run(*app, *sp, "Messages.Close_no_diam"); });
     }
     ImGui::SameLine();
     if (Push_button("##get", t.no_diam_get_btn.text, ImVec2(0, 0), Btn::Primary)) {
         App* app = &c.app;
-        Panel* pp = &p;
-        c.Click([app, pp] {
-            auto* g = dynamic_cast<Game_scene*>(&app->Current());
-            pp->Hide();
-            if (g && g->msg.on_get_diamonds) g->msg.on_get_diamonds();
-        });
+        Ui_state* sp = &c.st;
+        c.Click([app, sp] { Run(*app, *sp, "Messages.Get_diamonds"); });
     }
 }
 
@@ -966,6 +1036,87 @@ void New_game_warning_view(Panel& p, View_ctx& c) {
     Note(c, w.continue_btn);
 }
 
+// The window's own settings under the game's: interface scale, colours,
+// recording. They go to the preference store at once and take effect at
+// the next frame (the recording at the next start).
+void Window_settings_view(View_ctx& c) {
+    Ui_state& st = c.st;
+    if (st.texts.lang != Params::lang) st.texts.Load(c.app.opt.resources, Params::lang);
+    const Window_text& t = st.texts;
+    auto percent = [](float p) { return num::Percent_points(std::round(p)); };
+    auto row = [&](const std::string& caption, Dropdown& d, const std::vector<std::string>& items,
+                   int current, const std::function<void(int)>& pick) {
+        ImGui::TextUnformatted(caption.c_str());
+        ImGui::PushID(&d);
+        ImGui::SetNextItemWidth(-FLT_MIN);
+        ImVec2 box = ImGui::GetCursorScreenPos();
+        Note(c, d, {}, box, ImVec2(box.x + ImGui::CalcItemWidth(), box.y + ImGui::GetFrameHeight()));
+        const std::string& preview = items[size_t(std::clamp(current, 0, int(items.size()) - 1))];
+        if (ImGui::BeginCombo("##own", preview.c_str())) {
+            for (size_t i = 0; i < items.size(); ++i) {
+                ImGui::PushID(int(i));
+                if (ImGui::Selectable(items[i].c_str(), int(i) == current)) {
+                    int v = int(i);
+                    c.Click([pick, v] { pick(v); });
+                }
+                Note(c, d, "[" + std::to_string(i) + "]");
+                if (int(i) == current) ImGui::SetItemDefaultFocus();
+                ImGui::PopID();
+            }
+            ImGui::EndCombo();
+        }
+        Focus_ring_last_item(ImGui::GetStyle().FrameRounding);
+        Note_focus(c, d);
+        ImGui::PopID();
+    };
+    // Automatic tells what it comes to here.
+    std::vector<std::string> scales;
+    int scale_at = 0;
+    for (size_t i = 0; i < Window_prefs::kScales.size(); ++i) {
+        int p = Window_prefs::kScales[i];
+        if (p == 0) {
+            std::string s = t.ui_scale_auto;
+            size_t at = s.find("{0}");
+            std::string v = percent(st.auto_zoom * 100.0f);
+            scales.push_back(at == std::string::npos ? s + " (" + v + ")" : s.replace(at, 3, v));
+        } else {
+            scales.push_back(percent(float(p)));
+        }
+        if (p == st.prefs.scale) scale_at = int(i);
+    }
+    App* app = &c.app;
+    Ui_state* sp = &st;
+    row(t.ui_scale, st.own.scale, scales, scale_at, [app, sp](int i) {
+        sp->prefs.scale = Window_prefs::kScales[size_t(i)];
+        sp->prefs.Write_scale(app->prefs);
+    });
+    row(t.ui_look, st.own.look, {t.ui_look_standard, t.ui_look_colour_blind, t.ui_look_high_contrast},
+        int(st.prefs.look), [app, sp](int i) {
+            sp->prefs.look = Look(i);
+            sp->prefs.Write_look(app->prefs);
+        });
+    ImGui::Dummy(ImVec2(0, c.U(2)));
+    float sw = c.U(40), sh = c.U(22);
+    ImGui::PushID(&st.own.record);
+    if (Toggle_switch("##record", st.prefs.record, ImVec2(sw, sh))) {
+        c.Click([app, sp] {
+            sp->prefs.record = !sp->prefs.record;
+            sp->prefs.Write_record(app->prefs);
+        });
+    }
+    Note(c, st.own.record);
+    ImGui::PopID();
+    ImGui::SameLine();
+    ImGui::PushTextWrapPos(0.0f);
+    ImGui::TextWrapped("%s", t.ui_record.c_str());
+    ImGui::PushFont(st.fonts.small);
+    ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
+    ImGui::TextWrapped("%s", t.ui_record_note.c_str());
+    ImGui::PopStyleColor();
+    ImGui::PopFont();
+    ImGui::PopTextWrapPos();
+}
+
 // Volume sliders take effect when let go: the settings file is written
 // once per change, not once per frame of a drag. The music follows the knob
 // while it moves, so the player hears what they pick.
@@ -977,19 +1128,20 @@ void Options_view(Panel& p, View_ctx& c) {
         ImGui::PushID(&s);
         auto it = dragging.find(&s);
         float v = it != dragging.end() ? it->second : s.value;
-        std::string pct = num::Group0(num::To_long(std::round(v * 100.0f))) + "%";
-        float vw = ImGui::CalcTextSize("100%").x;
+        std::string pct = num::Percent_points(std::round(v * 100.0f));
+        float vw = ImGui::CalcTextSize(num::Percent_points(100).c_str()).x;
         ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x - vw -
                                 ImGui::GetStyle().ItemSpacing.x);
         ImGui::SliderFloat("##vol", &v, s.min, s.max, "");
+        Note(c, s);
+        Focus_ring_last_item(ImGui::GetStyle().FrameRounding);
         if (ImGui::IsItemActive()) {
             dragging[&s] = v;
             if (sound == Sound::Music) c.app.audio.Set_volume(Sound::Music, v);
         }
         if (ImGui::IsItemDeactivated()) {
             dragging.erase(&s);
-            Slider* sp = &s;
-            c.Defer([sp, v] { sp->Set_value(v); });
+            c.Put(s, v);
         }
         ImGui::SameLine();
         ImGui::TextUnformatted(pct.c_str());
@@ -1003,6 +1155,8 @@ void Options_view(Panel& p, View_ctx& c) {
     ImGui::Spacing();
     slider(o.music_caption, o.music, Sound::Music);
     slider(o.sound_caption, o.sound, Sound::Button);
+    ImGui::Dummy(ImVec2(0, c.U(2)));
+    Window_settings_view(c);
     ImGui::Dummy(ImVec2(0, c.U(4)));
     float gap = ImGui::GetStyle().ItemSpacing.x;
     float bw = (ImGui::GetContentRegionAvail().x - gap * 2) / 3;
@@ -1049,6 +1203,7 @@ void Sync_scene(App& app, Ui_state& st) {
     st.toast.clear();
     st.help_open.clear();
     st.content_h.clear();
+    st.page = nullptr;
     st.news_log = st.start_log;
     st.tab = -1;
     if (app.Scene_index() == App::kGame) Select_tab(app, st, st.start_tab);
@@ -1064,7 +1219,7 @@ void Set_screen(Ui_state& st, int w, int h) {
     // window along whichever axis is tighter.
     float sx = st.view.x / float(r.ref_width) * r.scale_x;
     float sy = st.view.y / float(r.ref_height) * r.scale_y;
-    st.scale = std::max(0.5f, std::min(sx, sy));
+    st.scale = std::max(0.5f, std::min({sx, sy, std::max(1.0f, st.zoom) * kUnit_at_100}));
 }
 
 void Register_builtin_views() {
@@ -1085,9 +1240,10 @@ void Select_tab(App& app, Ui_state& st, int tab) {
     tab = std::clamp(tab, 0, Tab_names::kTabs - 1);
     Panel* old = st.tab >= 0 ? g->tab_panels[size_t(st.tab)] : nullptr;
     Panel* now = g->tab_panels[size_t(tab)];
-    if (old && old != now) old->Hide();
+    if (old && old != now && old->shown) Hide(app, st, *old);
+    if (st.tab != tab) st.focus_page = 2;
     st.tab = tab;
-    if (now && !now->shown) now->Show();
+    if (now && !now->shown) Show(app, st, *now);
 }
 
 std::vector<Open_window> Open_windows(App& app, Ui_state& st) {
@@ -1154,6 +1310,7 @@ bool Animating(App& app, const Ui_state& st) {
 void Draw_app(App& app, Ui_state& st) {
     Sync_scene(app, st);
     st.items.clear();
+    st.focused.clear();
     View_ctx c{app, st};
     auto wins = Open_windows(app, st);
     bool modal =
@@ -1199,6 +1356,10 @@ void Draw_app(App& app, Ui_state& st) {
         stack.push_back(Window_id(*w.panel));
     }
     Stack_windows(stack);
+    // The last window over the game screen gone: the page has the cursor back.
+    if (st.had_windows && wins.empty() && dynamic_cast<Game_scene*>(&sc))
+        st.focus_page = std::max(st.focus_page, 1);
+    st.had_windows = !wins.empty();
     auto actions = std::move(st.actions);
     st.actions.clear();
     if (!actions.empty()) ++st.acted;
@@ -1217,7 +1378,7 @@ bool Handle_key(App& app, Ui_state& st, Key k, int tab) {
     if (game && game->loader.load_screen.shown) return true;
     if (k == Key::Close_top) {
         if (wins.empty()) {
-            if (tut) tut->tutorial_manage.menu_btn.Click();
+            if (tut) Press(app, st, tut->tutorial_manage.menu_btn);
             return tut != nullptr;
         }
         Panel& top = *wins.back().panel;
@@ -1230,18 +1391,18 @@ bool Handle_key(App& app, Ui_state& st, Key k, int tab) {
             return true;
         app.audio.Play(Sound::Button);
         if (auto* n = dynamic_cast<Show_msg*>(&top))
-            n->Destroy_tbl();
+            Close_notice(app, st, *n);
         else if (Button* b = Find_close_button(top))
-            b->Click();
+            Press(app, st, *b);
         else
-            top.Hide();
+            Hide(app, st, top);
         return true;
     }
     // In a dialog the keys are the dialog's (Tab moves between its fields).
     if (modal) return false;
     if (tut) {
         if (k == Key::Next_move || k == Key::Tab_next) {
-            tut->tutorial_manage.next_btn.Click();
+            Press(app, st, tut->tutorial_manage.next_btn);
             return true;
         }
         return false;
@@ -1250,7 +1411,7 @@ bool Handle_key(App& app, Ui_state& st, Key k, int tab) {
     switch (k) {
         case Key::Next_move:
             app.audio.Play(Sound::Button);
-            Next_move(app);
+            Next_move(app, st);
             break;
         case Key::Tab:
             Select_tab(app, st, tab);

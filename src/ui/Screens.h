@@ -13,7 +13,8 @@ class Panel;
 namespace ui {
 
 // The window's size in pixels: picks the reference canvas for its shape and
-// the scale at which the layout fits it.
+// the scale of the layout: the interface scale asked for (st.zoom), or less
+// when the window would not hold the layout at that size.
 void Set_screen(Ui_state& st, int width_px, int height_px);
 
 // One frame's widgets, between ImGui::NewFrame and ImGui::Render; the clicks

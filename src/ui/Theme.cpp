@@ -1,5 +1,6 @@
 #include "ui/Theme.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -71,7 +72,174 @@ std::vector<char> Load(const std::string& path) {
     return ttf;
 }
 
+// clang-format off
+// Designated in the order of WF_PALETTE.
+constexpr Palette kPalettes[kLooks] = {
+    // The game's own look: navy, white cards, a blue accent; gains green,
+    // losses red, each dark enough to read as text.
+    {
+        .screen = col::Rgb(233, 238, 244), .card = col::Rgb(255, 255, 255),
+        .border = col::Rgb(208, 215, 226), .navy = col::Rgb(27, 38, 64),
+        .navy_light = col::Rgb(44, 60, 96), .teal = col::Rgb(22, 92, 110),
+        .text = col::Rgb(31, 41, 55), .muted = col::Rgb(94, 104, 122),
+        .on_dark = col::Rgb(240, 244, 250), .on_dark_muted = col::Rgb(190, 202, 222),
+        .accent = col::Rgb(47, 111, 214), .accent_dark = col::Rgb(30, 76, 156),
+        .success = col::Rgb(26, 128, 68), .success_dark = col::Rgb(20, 96, 52),
+        .danger = col::Rgb(206, 62, 62), .danger_dark = col::Rgb(146, 40, 40),
+        .neutral = col::Rgb(229, 233, 240), .neutral_dark = col::Rgb(176, 186, 200),
+        .gold = col::Rgb(242, 182, 50), .gold_dark = col::Rgb(190, 130, 20),
+        .gem = col::Rgb(64, 196, 230), .gem_dark = col::Rgb(24, 120, 170),
+        .good = col::Rgb(5, 125, 7), .bad = col::Rgb(187, 12, 17),
+        .rise = col::Rgb(46, 158, 91), .fall = col::Rgb(206, 62, 62),
+        .alarm = col::Rgb(150, 40, 48), .focus = col::Rgb(255, 176, 0),
+        .focus_edge = col::Rgb(27, 38, 64), .frame = col::Rgb(243, 246, 250),
+        .frame_hover = col::Rgb(230, 237, 247), .row_alt = col::Rgb(246, 248, 251),
+        .table_head = col::Rgb(238, 242, 247), .header = col::Rgb(215, 228, 250),
+        .chart_bg = col::Rgb(248, 250, 253), .chart_edge = col::Rgb(224, 230, 238),
+        .grid = col::Rgb(200, 208, 220, 120), .soft_card = col::Rgb(244, 247, 252),
+        .soft_edge = col::Rgb(214, 222, 234), .highlight_row = col::Rgb(255, 244, 214),
+        .menu_face = col::Rgb(255, 255, 255, 235), .menu_edge = col::Rgb(150, 170, 200),
+        .line = col::Rgb(217, 223, 232), .disabled_face = col::Rgb(206, 210, 218),
+        .disabled_ink = col::Rgb(112, 120, 134), .scroll = col::Rgb(190, 199, 212),
+    },
+    // Colour-blind safe: good and rising in blue, bad and falling in
+    // orange, the pair that red-green blindness keeps apart; the week's
+    // button in blue-green, unlike the orange of danger.
+    {
+        .screen = col::Rgb(233, 238, 244), .card = col::Rgb(255, 255, 255),
+        .border = col::Rgb(208, 215, 226), .navy = col::Rgb(27, 38, 64),
+        .navy_light = col::Rgb(44, 60, 96), .teal = col::Rgb(22, 92, 110),
+        .text = col::Rgb(31, 41, 55), .muted = col::Rgb(94, 104, 122),
+        .on_dark = col::Rgb(240, 244, 250), .on_dark_muted = col::Rgb(190, 202, 222),
+        .accent = col::Rgb(47, 111, 214), .accent_dark = col::Rgb(30, 76, 156),
+        .success = col::Rgb(0, 110, 140), .success_dark = col::Rgb(0, 84, 110),
+        .danger = col::Rgb(180, 70, 0), .danger_dark = col::Rgb(120, 46, 0),
+        .neutral = col::Rgb(229, 233, 240), .neutral_dark = col::Rgb(176, 186, 200),
+        .gold = col::Rgb(242, 182, 50), .gold_dark = col::Rgb(190, 130, 20),
+        .gem = col::Rgb(64, 196, 230), .gem_dark = col::Rgb(24, 120, 170),
+        .good = col::Rgb(0, 90, 181), .bad = col::Rgb(176, 72, 0),
+        .rise = col::Rgb(0, 114, 178), .fall = col::Rgb(213, 94, 0),
+        .alarm = col::Rgb(150, 62, 0), .focus = col::Rgb(255, 176, 0),
+        .focus_edge = col::Rgb(27, 38, 64), .frame = col::Rgb(243, 246, 250),
+        .frame_hover = col::Rgb(230, 237, 247), .row_alt = col::Rgb(246, 248, 251),
+        .table_head = col::Rgb(238, 242, 247), .header = col::Rgb(215, 228, 250),
+        .chart_bg = col::Rgb(248, 250, 253), .chart_edge = col::Rgb(224, 230, 238),
+        .grid = col::Rgb(200, 208, 220, 120), .soft_card = col::Rgb(244, 247, 252),
+        .soft_edge = col::Rgb(214, 222, 234), .highlight_row = col::Rgb(255, 244, 214),
+        .menu_face = col::Rgb(255, 255, 255, 235), .menu_edge = col::Rgb(150, 170, 200),
+        .line = col::Rgb(217, 223, 232), .disabled_face = col::Rgb(206, 210, 218),
+        .disabled_ink = col::Rgb(112, 120, 134), .scroll = col::Rgb(190, 199, 212),
+    },
+    // High contrast: black on white, white on black, strong colours, black
+    // edges round every card and control.
+    {
+        .screen = col::Rgb(224, 224, 224), .card = col::Rgb(255, 255, 255),
+        .border = col::Rgb(0, 0, 0), .navy = col::Rgb(0, 0, 0),
+        .navy_light = col::Rgb(48, 48, 48), .teal = col::Rgb(0, 0, 0),
+        .text = col::Rgb(0, 0, 0), .muted = col::Rgb(48, 48, 48),
+        .on_dark = col::Rgb(255, 255, 255), .on_dark_muted = col::Rgb(226, 226, 226),
+        .accent = col::Rgb(0, 64, 176), .accent_dark = col::Rgb(0, 40, 120),
+        .success = col::Rgb(0, 100, 0), .success_dark = col::Rgb(0, 76, 0),
+        .danger = col::Rgb(176, 0, 0), .danger_dark = col::Rgb(110, 0, 0),
+        .neutral = col::Rgb(232, 232, 232), .neutral_dark = col::Rgb(0, 0, 0),
+        .gold = col::Rgb(255, 196, 0), .gold_dark = col::Rgb(120, 80, 0),
+        .gem = col::Rgb(64, 196, 230), .gem_dark = col::Rgb(0, 80, 130),
+        .good = col::Rgb(0, 104, 0), .bad = col::Rgb(176, 0, 0),
+        .rise = col::Rgb(0, 140, 0), .fall = col::Rgb(210, 0, 0),
+        .alarm = col::Rgb(150, 0, 0), .focus = col::Rgb(255, 214, 0),
+        .focus_edge = col::Rgb(0, 0, 0), .frame = col::Rgb(255, 255, 255),
+        .frame_hover = col::Rgb(236, 236, 236), .row_alt = col::Rgb(240, 240, 240),
+        .table_head = col::Rgb(228, 228, 228), .header = col::Rgb(204, 220, 255),
+        .chart_bg = col::Rgb(255, 255, 255), .chart_edge = col::Rgb(0, 0, 0),
+        .grid = col::Rgb(110, 110, 110, 160), .soft_card = col::Rgb(246, 246, 246),
+        .soft_edge = col::Rgb(0, 0, 0), .highlight_row = col::Rgb(255, 238, 160),
+        .menu_face = col::Rgb(255, 255, 255), .menu_edge = col::Rgb(0, 0, 0),
+        .line = col::Rgb(0, 0, 0), .disabled_face = col::Rgb(200, 200, 200),
+        .disabled_ink = col::Rgb(64, 64, 64), .scroll = col::Rgb(96, 96, 96),
+    },
+};
+// clang-format on
+
+ImU32 Blend(ImU32 a, ImU32 b, float t) {
+    auto ch = [&](int shift) {
+        float x = float((a >> shift) & 0xFF), y = float((b >> shift) & 0xFF);
+        return ImU32(std::lround(x + (y - x) * t)) << shift;
+    };
+    return ch(0) | ch(8) | ch(16) | ch(24);
+}
+
+// What a partly transparent colour looks like over an opaque one.
+ImU32 Over(ImU32 top, ImU32 under) {
+    float a = float((top >> IM_COL32_A_SHIFT) & 0xFF) / 255.0f;
+    return Blend(under | IM_COL32_A_MASK, top | IM_COL32_A_MASK, a);
+}
+
 }  // namespace
+
+const Palette& Palette_of(Look look) {
+    int i = int(look);
+    return kPalettes[i >= 0 && i < kLooks ? i : 0];
+}
+
+ImU32 Hover_face(ImU32 face) {
+    return Blend(face, IM_COL32_BLACK | (face & IM_COL32_A_MASK), 0.12f);
+}
+
+void Use_look(Look look, float scale) {
+    col::now = Palette_of(look);
+    col::look = look;
+    Apply_style(scale);
+}
+
+std::vector<Text_pair> Text_pairs(const Palette& p) {
+    const ImU32 white = IM_COL32_WHITE;
+    const ImU32 quiet_hover = Blend(p.neutral, white, 0.14f);
+    return {
+        {"text on a card", p.text, p.card},
+        {"hint on a card", p.muted, p.card},
+        {"heading on a card", p.navy, p.card},
+        {"tutorial title", p.accent_dark, p.card},
+        {"gain on a card", p.good, p.card},
+        {"loss on a card", p.bad, p.card},
+        {"text on a table's other row", p.text, p.row_alt},
+        {"hint on a table's other row", p.muted, p.row_alt},
+        {"gain on a table's other row", p.good, p.row_alt},
+        {"loss on a table's other row", p.bad, p.row_alt},
+        {"column name", p.muted, p.table_head},
+        {"text in a field", p.text, p.frame},
+        {"text in a field under the mouse", p.text, p.frame_hover},
+        {"hint in a field", p.muted, p.frame},
+        {"hint in a field under the mouse", p.muted, p.frame_hover},
+        {"chosen item of a list", p.text, p.header},
+        {"tab", p.on_dark, p.navy},
+        {"tab under the mouse", p.on_dark, p.navy_light},
+        {"open tab", white, p.accent},
+        {"status figure", p.on_dark, p.navy_light},
+        {"age under the date", p.on_dark_muted, p.navy_light},
+        {"money below zero", p.on_dark, p.alarm},
+        {"version on the menu", p.on_dark_muted, p.teal},
+        {"language question on the menu", p.on_dark_muted, p.navy},
+        {"button", white, p.accent},
+        {"button under the mouse", white, Hover_face(p.accent)},
+        {"next week", white, p.success},
+        {"next week under the mouse", white, Hover_face(p.success)},
+        {"warning button", white, p.danger},
+        {"warning button under the mouse", white, Hover_face(p.danger)},
+        {"quiet button", p.text, p.neutral},
+        {"quiet button under the mouse", p.text, quiet_hover},
+        {"menu button", p.navy, Over(p.menu_face, p.navy)},
+        {"menu button under the mouse", p.navy, Over(Blend(p.menu_face, white, 0.14f), p.navy)},
+        {"done notice", white, p.success_dark},
+        {"week's card", p.text, p.soft_card},
+        {"gain on the week's card", p.good, p.soft_card},
+        {"loss on the week's card", p.bad, p.soft_card},
+        {"latest life in the hall of fame", p.text, p.highlight_row},
+        {"loss in the latest life", p.bad, p.highlight_row},
+        {"chart label", p.muted, p.chart_bg},
+        {"rising price on a chart", p.good, p.chart_bg},
+        {"falling price on a chart", p.bad, p.chart_bg},
+    };
+}
 
 void Language_glyphs(const std::filesystem::path& resources, int lang, ImVector<ImWchar>& out) {
     ImFontGlyphRangesBuilder b;
@@ -195,26 +363,26 @@ void Apply_style(float scale) {
     k[ImGuiCol_PopupBg] = c(col::card);
     k[ImGuiCol_Border] = c(col::border);
     k[ImGuiCol_BorderShadow] = ImVec4(0, 0, 0, 0);
-    k[ImGuiCol_FrameBg] = c(col::Rgb(243, 246, 250));
-    k[ImGuiCol_FrameBgHovered] = c(col::Rgb(230, 237, 247));
-    k[ImGuiCol_FrameBgActive] = c(col::Rgb(218, 229, 245));
+    k[ImGuiCol_FrameBg] = c(col::frame);
+    k[ImGuiCol_FrameBgHovered] = c(col::frame_hover);
+    k[ImGuiCol_FrameBgActive] = c(col::header);
     k[ImGuiCol_TitleBg] = c(col::navy);
     k[ImGuiCol_TitleBgActive] = c(col::navy);
     k[ImGuiCol_MenuBarBg] = c(col::screen);
     k[ImGuiCol_ScrollbarBg] = ImVec4(0, 0, 0, 0);
-    k[ImGuiCol_ScrollbarGrab] = c(col::Rgb(190, 199, 212));
-    k[ImGuiCol_ScrollbarGrabHovered] = c(col::Rgb(160, 172, 190));
-    k[ImGuiCol_ScrollbarGrabActive] = c(col::Rgb(130, 144, 166));
+    k[ImGuiCol_ScrollbarGrab] = c(col::scroll);
+    k[ImGuiCol_ScrollbarGrabHovered] = c(Hover_face(col::scroll));
+    k[ImGuiCol_ScrollbarGrabActive] = c(Hover_face(Hover_face(col::scroll)));
     k[ImGuiCol_CheckMark] = c(col::accent);
     k[ImGuiCol_SliderGrab] = c(col::accent);
     k[ImGuiCol_SliderGrabActive] = c(col::accent_dark);
     k[ImGuiCol_Button] = c(col::accent);
-    k[ImGuiCol_ButtonHovered] = c(col::Rgb(66, 130, 230));
+    k[ImGuiCol_ButtonHovered] = c(Hover_face(col::accent));
     k[ImGuiCol_ButtonActive] = c(col::accent_dark);
-    k[ImGuiCol_Header] = c(col::Rgb(215, 228, 250));
-    k[ImGuiCol_HeaderHovered] = c(col::Rgb(200, 218, 248));
-    k[ImGuiCol_HeaderActive] = c(col::Rgb(180, 204, 245));
-    k[ImGuiCol_Separator] = c(col::Rgb(217, 223, 232));
+    k[ImGuiCol_Header] = c(col::header);
+    k[ImGuiCol_HeaderHovered] = c(col::header, 0.85f);
+    k[ImGuiCol_HeaderActive] = c(col::header);
+    k[ImGuiCol_Separator] = c(col::line);
     k[ImGuiCol_SeparatorHovered] = c(col::accent);
     k[ImGuiCol_SeparatorActive] = c(col::accent_dark);
     k[ImGuiCol_ResizeGrip] = ImVec4(0, 0, 0, 0);
@@ -222,14 +390,16 @@ void Apply_style(float scale) {
     k[ImGuiCol_ResizeGripActive] = ImVec4(0, 0, 0, 0);
     k[ImGuiCol_PlotLines] = c(col::accent);
     k[ImGuiCol_PlotHistogram] = c(col::success);
-    k[ImGuiCol_TableHeaderBg] = c(col::Rgb(238, 242, 247));
+    k[ImGuiCol_TableHeaderBg] = c(col::table_head);
     k[ImGuiCol_TableBorderStrong] = c(col::border);
-    k[ImGuiCol_TableBorderLight] = c(col::Rgb(228, 233, 240));
+    k[ImGuiCol_TableBorderLight] = c(col::line);
     k[ImGuiCol_TableRowBg] = ImVec4(0, 0, 0, 0);
-    k[ImGuiCol_TableRowBgAlt] = c(col::Rgb(246, 248, 251));
+    k[ImGuiCol_TableRowBgAlt] = c(col::row_alt);
     k[ImGuiCol_TextSelectedBg] = c(col::accent, 0.3f);
     k[ImGuiCol_ModalWindowDimBg] = c(col::navy, 0.45f);
-    k[ImGuiCol_NavHighlight] = c(col::accent);
+    // ImGui's own focus frame (round a child window the keyboard entered)
+    // in the colour of ours.
+    k[ImGuiCol_NavHighlight] = c(col::focus);
     ImGui::GetStyle() = s;
 }
 

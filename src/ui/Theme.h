@@ -10,36 +10,60 @@
 
 namespace ui {
 
+// The colours of a look. Texts stand on the grounds named by Text_pairs,
+// which the contrast test checks in every look.
+// clang-format off
+#define WF_PALETTE(X) \
+    X(screen) X(card) X(border) X(navy) X(navy_light) X(teal) X(text) X(muted) \
+    X(on_dark) X(on_dark_muted) X(accent) X(accent_dark) X(success) X(success_dark) \
+    X(danger) X(danger_dark) X(neutral) X(neutral_dark) X(gold) X(gold_dark) X(gem) \
+    X(gem_dark) X(good) X(bad) X(rise) X(fall) X(alarm) X(focus) X(focus_edge) X(frame) \
+    X(frame_hover) X(row_alt) X(table_head) X(header) X(chart_bg) X(chart_edge) X(grid) \
+    X(soft_card) X(soft_edge) X(highlight_row) X(menu_face) X(menu_edge) X(line) \
+    X(disabled_face) X(disabled_ink) X(scroll)
+// clang-format on
+
+struct Palette {
+#define WF_PALETTE_FIELD(name) ImU32 name;
+    WF_PALETTE(WF_PALETTE_FIELD)
+#undef WF_PALETTE_FIELD
+};
+
+// The looks a player can choose: the game's own; one that tells good from
+// bad in blue and orange, which colour-blind eyes keep apart; and one of
+// black, white and strong colours.
+enum class Look { Standard = 0, Colour_blind = 1, High_contrast = 2 };
+constexpr int kLooks = 3;
+const Palette& Palette_of(Look look);
+
 namespace col {
 constexpr ImU32 Rgb(int r, int g, int b, int a = 255) {
     return ImU32(r) | (ImU32(g) << 8) | (ImU32(b) << 16) | (ImU32(a) << 24);
 }
-constexpr ImU32 screen = Rgb(233, 238, 244);
-constexpr ImU32 card = Rgb(255, 255, 255);
-constexpr ImU32 border = Rgb(208, 215, 226);
-constexpr ImU32 navy = Rgb(27, 38, 64);
-constexpr ImU32 navy_light = Rgb(44, 60, 96);
-constexpr ImU32 teal = Rgb(22, 92, 110);
-constexpr ImU32 text = Rgb(31, 41, 55);
-constexpr ImU32 muted = Rgb(100, 110, 128);
-constexpr ImU32 on_dark = Rgb(240, 244, 250);
-constexpr ImU32 on_dark_muted = Rgb(168, 182, 206);
-constexpr ImU32 accent = Rgb(47, 111, 214);
-constexpr ImU32 accent_dark = Rgb(30, 76, 156);
-constexpr ImU32 success = Rgb(46, 158, 91);
-constexpr ImU32 success_dark = Rgb(30, 110, 62);
-constexpr ImU32 danger = Rgb(206, 62, 62);
-constexpr ImU32 danger_dark = Rgb(146, 40, 40);
-constexpr ImU32 neutral = Rgb(229, 233, 240);
-constexpr ImU32 neutral_dark = Rgb(176, 186, 200);
-constexpr ImU32 gold = Rgb(242, 182, 50);
-constexpr ImU32 gold_dark = Rgb(190, 130, 20);
-constexpr ImU32 gem = Rgb(64, 196, 230);
-constexpr ImU32 gem_dark = Rgb(24, 120, 170);
-// The news page's colours: good news green, bad news red.
-constexpr ImU32 good = Rgb(5, 125, 7);
-constexpr ImU32 bad = Rgb(187, 12, 17);
+// The look in use; every drawing reads its colours from here by name
+// (col::text, col::good, ...).
+inline Palette now = Palette_of(Look::Standard);
+inline Look look = Look::Standard;
+#define WF_PALETTE_REF(name) inline ImU32& name = now.name;
+WF_PALETTE(WF_PALETTE_REF)
+#undef WF_PALETTE_REF
 }  // namespace col
+
+// Takes a look into use: the colours above and ImGui's own (the style is
+// made again for the scale).
+void Use_look(Look look, float scale);
+
+// A text colour on a ground colour, as some part of the window draws it.
+struct Text_pair {
+    const char* what;
+    ImU32 ink, ground;
+};
+// Every text/ground pair of a look: each has to read at a contrast of
+// at least 4.5:1.
+std::vector<Text_pair> Text_pairs(const Palette& p);
+// The face of a coloured button under the mouse: a little darker, so its
+// white caption keeps its contrast.
+ImU32 Hover_face(ImU32 face);
 
 struct Fonts {
     ImFont* regular = nullptr;

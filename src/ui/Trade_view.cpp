@@ -12,6 +12,7 @@
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
 #include "ui/Draw.h"
+#include "ui/Game_calls.h"
 #include "ui/Panel_view.h"
 #include "ui/Theme.h"
 
@@ -83,8 +84,10 @@ void Asset_list_view(Panel& p, View_ctx& c) {
             ImGui::PushID(int(i));
             if (Push_button("##market", d.options[i], ImVec2(0, 0), Btn::Primary)) {
                 Dropdown* dp = &a.industry_select;
+                App* app = &c.app;
+                Ui_state* sp = &c.st;
                 int v = int(i);
-                c.Click([dp, v] { dp->Set_value(v); });
+                c.Click([app, sp, dp, v] { Put(*app, *sp, *dp, v); });
             }
             Note(c, a.industry_select, "[" + std::to_string(i) + "]");
             ImGui::PopID();
@@ -109,7 +112,12 @@ void Asset_list_view(Panel& p, View_ctx& c) {
         const Label* row[] = {&line.asset_name, &line.asset_price, &line.bought_price,
                               &line.asset_quant, &line.earned};
         for (int k = 0; k < 5; ++k)
-            cells[k] = std::max(cells[k], ImGui::CalcTextSize(row[k]->text.c_str()).x);
+            cells[k] = std::max(
+                cells[k],
+                ImGui::CalcTextSize(
+                    (k == 4 ? Cued_text(Figure_sign(row[k]->text), row[k]->text) : row[k]->text)
+                        .c_str())
+                    .x);
         name_word = std::max(name_word, Longest_word(line.asset_name.text));
         if (line.trade_btn.visible) trade_w = std::max(trade_w, Button_width(line.trade_btn.caption));
     }
@@ -176,7 +184,10 @@ void Asset_list_view(Panel& p, View_ctx& c) {
         for (int k = 0; k < 4; ++k) {
             ImGui::TableSetColumnIndex(k + 1);
             ImGui::AlignTextToFramePadding();
-            Right_text(figures[k].first->text, figures[k].second);
+            // The price's arrow stands before the name; a gain that has no
+            // sign of its own gets one.
+            const std::string& t = figures[k].first->text;
+            Right_text(k == 3 ? Cued_text(Figure_sign(t), t) : t, figures[k].second);
         }
         ImGui::TableSetColumnIndex(5);
         if (line.trade_btn.visible) Draw_widget(line.trade_btn, c);
@@ -254,10 +265,11 @@ void Trade_dialog(Scr& scr, Tbl& t, Label& show_txt, Button& confirm, int64_t q,
         Tbl* tp = &t;
         Button* bp = &confirm;
         Ui_state* sp = &c.st;
+        App* app = &c.app;
         std::string what = t.asset_txt.text + ": " + show_txt.text;
         while (!what.empty() && (what.back() == '?' || what.back() == ' ')) what.pop_back();
-        c.Click([tp, bp, sp, what, buying] {
-            bp->Click();
+        c.Click([tp, bp, sp, app, what, buying] {
+            Press(*app, *sp, *bp);
             // The dialog closes on a trade made; a sale shows its receipt.
             if (buying && !tp->shown) sp->Toast(what);
         });

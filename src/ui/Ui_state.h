@@ -11,19 +11,46 @@
 #include <vector>
 
 #include "menu/Res_scaler.h"
+#include "platform/Ui_model.h"
+#include "text/Window_text.h"
 #include "ui/Theme.h"
+#include "ui/Window_prefs.h"
 
 class Panel;
 class Scene;
 
 namespace ui {
 
+class Recorder;
+
 struct Ui_state {
     Fonts fonts;
     Res_scaler res;
     float scale = 1;         // pixels per reference unit
     ImVec2 view{1280, 768};  // the window in pixels
+    // The interface scale asked for (1 is 100 %). The layout grows with it
+    // as long as the window holds the reference canvas at that size; a
+    // smaller window caps it, so nothing ever leaves its card.
+    float zoom = 1;
+    float auto_zoom = 1;  // what "automatic" gives on this display
+    Window_prefs prefs;   // the window's settings in use
+    Window_text texts;    // their names, in the player's language
+    // The settings' controls: the window's, not the game's, so a recording
+    // leaves them out; named for the window test's probe file.
+    struct Window_settings : Widget_group {
+        Dropdown scale{this, "ui_scale"};
+        Dropdown look{this, "ui_look"};
+        Toggle record{this, "ui_record"};
+    } own;
+    Recorder* recorder = nullptr;  // what the player does goes here, when recording
 
+    // The page takes the keyboard's cursor at the next frame: 1 back to
+    // where it was (a dialog over it closed), 2 afresh (a new page).
+    int focus_page = 0;
+    bool had_windows = false;  // windows were open over the screen last frame
+    const Panel* page = nullptr;  // the panel on the game screen's page
+    ImVec2 page_min, page_max;    // where the page's card is, in window pixels
+    const Panel* nav_init = nullptr;  // a window just opened: its first control takes the cursor
     int start_tab = 0;       // the tab a game screen opens on
     bool start_log = false;  // …showing the news tab's message log
     int tab = 0;
@@ -59,9 +86,11 @@ struct Ui_state {
     // 1,200"), shown on the game screen until `toast_until` on ImGui's clock.
     std::string toast;
     double toast_until = 0;
-    void Toast(std::string text, double seconds = 4.0) {
+    bool toast_warning = false;  // something went wrong, not something done
+    void Toast(std::string text, double seconds = 4.0, bool warning = false) {
         toast = std::move(text);
         toast_until = ImGui::GetTime() + seconds;
+        toast_warning = warning;
     }
 
     // Where each widget was drawn in the last frame, when asked for (the
@@ -75,6 +104,7 @@ struct Ui_state {
     };
     bool record_items = false;
     std::vector<Item> items;
+    std::string focused;  // the item under the keyboard's or the pad's cursor, by that name
     std::string panel_name;  // the panel being drawn
 
     float U(float ref) const { return ref * scale; }

@@ -33,12 +33,18 @@
 #include "platform/Shell.h"
 #include "scenes/App.h"
 #include "scenes/Game_scene.h"
+#include "scenes/Menu_scene.h"
 #include "text/Tab_names.h"
+#include "menu/Start_lang.h"
+#include "ui/Game_calls.h"
 #include "ui/Input.h"
+#include "ui/Recorder.h"
 #include "ui/Screens.h"
 #include "ui/Sdl_audio.h"
 #include "ui/Sdl_draw.h"
+#include "ui/Test_pad.h"
 #include "ui/Theme.h"
+#include "ui/Window_prefs.h"
 
 namespace {
 
@@ -76,10 +82,8 @@ bool Write_png(SDL_Renderer* r, const std::string& file) {
 }
 
 // Takes the application to the screen a window opens on, in simulated time.
-bool Go_to_scene(App& app, const std::string& scene) {
-    auto run = [&](const char* op) {
-        if (auto* o = app.Current().commands.Find(op)) o->run({});
-    };
+bool Go_to_scene(App& app, ui::Ui_state& st, const std::string& scene) {
+    auto run = [&](const char* op) { ui::Run(app, st, op); };
     int target = scene == "game" ? App::kGame : scene == "tutorial" ? App::kTutorial : App::kMenu;
     if (target == App::kMenu) return true;
     if (target == App::kGame)
@@ -89,6 +93,7 @@ bool Go_to_scene(App& app, const std::string& scene) {
     for (int i = 0; i < 600 && (app.Scene_index() != target || app.Loading()); ++i) {
         app.Frame(dt);
         app.Pump();
+        if (st.recorder) st.recorder->Follow(app);
     }
     // The continued game's load screen waits a second of real time.
     auto* g = dynamic_cast<Game_scene*>(&app.Current());
@@ -142,7 +147,17 @@ bool Open(Sdl_window& s, int width, int height, bool shot, bool bounded) {
             No_display();
         return false;
     }
-    if (!shot) SDL_SetWindowMinimumSize(s.window, kMinW, kMinH);
+    if (!shot) {
+        SDL_SetWindowMinimumSize(s.window, kMinW, kMinH);
+        // Game controllers, when the system has the means: without them
+        // the game is played as well with the mouse and the keyboard. The
+        // window reads them itself, as often as it needs: left to SDL, any
+        // joystick plugged in would keep it awake a thousand times a second.
+        SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
+        if (std::getenv("WF_UI_TEST_PAD")) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            std::cerr << "weekly-fortune: no game controllers: " << SDL_GetError() << "\n";
+    }
     // Without a graphics card, OpenGL would only be a software rasteriser
     // (Mesa's llvmpipe: a compiler and a thread per core in memory); SDL's
     // own software renderer draws this game as fast at a fraction of it.
@@ -194,10 +209,22 @@ struct Imgui_frames {
     ui::Ui_state& st;
     std::string regular, bold;
 
+    // The interface scale "automatic" gives: the display's dots per inch
+    // as the desktop sets them (Xft.dpi) or as the screen measures.
+    float Auto_zoom() const {
+        float ddpi = 0, hdpi = 0, vdpi = 0;
+        int d = SDL_GetWindowDisplayIndex(window);
+        if (d < 0 || SDL_GetDisplayDPI(d, &ddpi, &hdpi, &vdpi) != 0) return 1.0f;
+        return ui::Scale_for_dpi(hdpi > 0 ? hdpi : ddpi);
+    }
+
     void Fit() {
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window, &ww, &wh);
+        st.auto_zoom = Auto_zoom();
+        st.zoom = st.prefs.scale > 0 ? float(st.prefs.scale) / 100.0f : st.auto_zoom;
         ui::Set_screen(st, ww, wh);
+        if (st.prefs.look != ui::col::look) ui::Use_look(st.prefs.look, st.scale);
         // A rebuild costs a few milliseconds: only when the scale moved
         // enough to show, or the language needs other letters.
         if (std::fabs(st.fonts.scale - st.scale) < 0.01f && st.fonts.regular &&
@@ -216,6 +243,8 @@ struct Imgui_frames {
         // The atlas is on the renderer now; ImGui's own copies are not needed.
         ImGuiIO& io = ImGui::GetIO();
         if (io.Fonts->TexPixelsAlpha8 || io.Fonts->TexPixelsRGBA32) io.Fonts->ClearTexData();
+        // The backend would read the pad itself; ours comes from the queue.
+        io.ConfigFlags &= ~ImGuiConfigFlags_NavEnableGamepad;
         ImGui_ImplSDL2_NewFrame();
         if (input) input->Apply(io);
         // Several queued events can be fed within one millisecond.
@@ -227,7 +256,9 @@ struct Imgui_frames {
     }
 
     void Render() {
-        SDL_SetRenderDrawColor(renderer, 233, 238, 244, 255);
+        ImU32 bg = ui::col::screen;
+        SDL_SetRenderDrawColor(renderer, Uint8(bg & 0xFF), Uint8((bg >> 8) & 0xFF),
+                               Uint8((bg >> 16) & 0xFF), 255);
         SDL_RenderClear(renderer);
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer, &info);
@@ -238,7 +269,7 @@ struct Imgui_frames {
 // A screenshot: the asked-for screen, a few frames to settle, the PNG.
 int Take_shot(Imgui_frames& f, const Window_options& w) {
     App& app = f.app;
-    if (!Go_to_scene(app, w.scene)) {
+    if (!Go_to_scene(app, f.st, w.scene)) {
         std::cerr << "weekly-fortune: could not reach the " << w.scene << " screen\n";
         return 1;
     }
@@ -285,8 +316,9 @@ public:
     void Run() {
         last_ = SDL_GetPerformanceCounter();
         while (!quit_) {
-            Wait();
+            if (!Wait()) continue;  // only the pads were read, and had nothing
             bool due = Advance_time();
+            Follow_scene();
             // The picture changes by itself (a notice goes away).
             if (Now() >= ui_due_) {
                 due = true;
@@ -300,6 +332,7 @@ public:
             uint64_t hash = f_.Draw(&input_);
             if (settle_ > 0) --settle_;
             if (f_.st.acted != acted || f_.app.Pump()) settle_ = std::max(settle_, kSettle);
+            Follow_scene();
             // A picture that still changes gets another frame, up to a limit:
             // something that flickers must not keep the machine busy.
             if (fed > 0) changing_ = 0;
@@ -317,11 +350,31 @@ public:
     }
 
 private:
+    // How often the pads are read: often while one is in use, a few times a
+    // second when they rest (the first press after a rest waits a little),
+    // and once a second the window looks for one plugged in.
+    static constexpr double kPad_busy_seconds = 1.0 / 30.0, kPad_rest_seconds = 0.25;
+    static constexpr double kPad_rest_after = 10.0, kPlug_seconds = 1.0;
     static constexpr int kSettle = 2;         // frames after any change
     static constexpr int kMaxUnsettled = 30;  // frames of a still-changing picture
     static constexpr double kFrame = 1.0 / 60.0;
 
-    bool Moving() const { return ui::Animating(f_.app, f_.st) || frames_ > 0; }
+    bool Moving() const {
+        return ui::Animating(f_.app, f_.st) || frames_ > 0 || input_.Holding_direction();
+    }
+
+    // The recording times each scene from its start; a write that failed
+    // is told to the player once.
+    void Follow_scene() {
+        ui::Recorder* r = f_.st.recorder;
+        if (!r) return;
+        r->Follow(f_.app);
+        if (r->Take_failure()) {
+            if (f_.st.texts.lang != Params::lang) f_.st.texts.Load(f_.app.opt.resources, Params::lang);
+            f_.st.Toast(f_.st.texts.ui_record_fail, 8.0, true);
+            must_present_ = true;
+        }
+    }
 
     double Now() const {
         return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
@@ -333,13 +386,23 @@ private:
 
     // Sleeps until an event arrives or the next due thing: a routine of
     // the scheduler, or the next frame of an animation.
-    void Wait() {
+    // False when it woke only to read the pads and they had nothing to say.
+    bool Wait() {
         bool pending = !input_.Empty() || settle_ > 0 || must_present_ || frames_ > 0;
+        bool pads_only = false, got = false;
         SDL_Event ev;
         if (!pending) {
+            // What the recording holds in memory reaches the disk before a rest.
+            if (f_.st.recorder) f_.st.recorder->Flush();
             double until = std::min(f_.app.sched.Until_next() - Since_last(), ui_due_ - Now());
             if (Moving()) until = std::min(until, vsync_ ? 0.0 : kFrame - Since_last_present());
-            bool got;
+            if (controllers_) {
+                double look = !pads_.Any()                           ? kPlug_seconds
+                              : Now() - pad_used_ < kPad_rest_after ? kPad_busy_seconds
+                                                                     : kPad_rest_seconds;
+                pads_only = look < until;
+                until = std::min(until, look);
+            }
             if (until == Scheduler::never)
                 got = SDL_WaitEvent(&ev) != 0;
             else if (until > 0.0005)
@@ -348,11 +411,24 @@ private:
                 got = SDL_PollEvent(&ev) != 0;
             if (got) Take(ev);
         }
-        while (SDL_PollEvent(&ev)) Take(ev);
+        // The pads' news (a button, a pad plugged in) joins the queue.
+        if (controllers_) SDL_GameControllerUpdate();
+        bool more = false;
+        while (SDL_PollEvent(&ev)) {
+            Take(ev);
+            more = true;
+        }
+        return pending || got || more || !pads_only;
     }
 
     void Take(const SDL_Event& ev) {
         if (ev.type == SDL_QUIT) quit_ = true;
+        if (ev.type >= SDL_CONTROLLERAXISMOTION && ev.type <= SDL_CONTROLLERDEVICEREMAPPED)
+            pad_used_ = Now();
+        if (ev.type == SDL_CONTROLLERDEVICEADDED || ev.type == SDL_CONTROLLERDEVICEREMOVED) {
+            pads_.Take(ev);
+            input_.Set_gamepad(pads_.Any());
+        }
         if (ev.type == SDL_WINDOWEVENT) {
             switch (ev.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
@@ -381,6 +457,7 @@ private:
     int Feed() {
         ImGuiIO& io = ImGui::GetIO();
         return input_.Feed(io, [this](const SDL_Event& e) {
+            if (e.type == SDL_CONTROLLERBUTTONDOWN) return ui::Shortcut_pad(f_.app, f_.st, e.cbutton);
             return e.type == SDL_KEYDOWN && ui::Shortcut_key(f_.app, f_.st, e.key);
         });
     }
@@ -404,6 +481,7 @@ private:
     void Write_probe() {
         if (probe_.empty()) return;
         std::string out = "frame " + std::to_string(++presented_) + "\n";
+        if (!f_.st.focused.empty()) out += "focus " + f_.st.focused + "\n";
         for (const auto& it : f_.st.items)
             out += it.name + " " + std::to_string(int(it.min.x)) + " " +
                    std::to_string(int(it.min.y)) + " " + std::to_string(int(it.max.x)) + " " +
@@ -424,6 +502,9 @@ private:
     bool vsync_;
     int frames_;  // a run of a set number of frames draws them back to back
     ui::Input_queue input_;
+    ui::Pads pads_;
+    bool controllers_ = SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0;
+    double pad_used_ = -1e9;  // when a pad last said anything
     Uint64 last_ = 0, presented_at_ = 0;
     int settle_ = kSettle;
     int changing_ = 0;
@@ -451,6 +532,22 @@ void Add_window_options(CLI::App& cli, Window_options& o) {
     cli.add_option("--frames", o.frames, "Frames to draw before the screenshot, or before leaving")
         ->check(CLI::Range(0, 100000));
     cli.add_option("--font", o.font, "Font file to use instead of DejaVu Sans");
+    cli.add_option("--ui-scale", o.ui_scale,
+                   "Interface scale for this run: auto, or a percent from 100 to 200")
+        ->check([](const std::string& s) {
+            int32_t p = 0;
+            bool ok = s == "auto" || (num::Parse_int(s, p) && p >= ui::Window_prefs::kMin_percent &&
+                                      p <= ui::Window_prefs::kMax_percent);
+            return ok ? std::string() : std::string("auto, or a percent from 100 to 200");
+        });
+    cli.add_option("--colours", o.colours, "Colours for this run: standard, colour-blind or high-contrast")
+        ->check(CLI::IsMember({"standard", "colour-blind", "high-contrast"}));
+    auto* rec = cli.add_option("--record", o.record,
+                               "Write what is played in the window to this file, as console "
+                               "commands that --headless replays");
+    // The console's own script is its record already; a shot plays nothing.
+    if (auto* h = cli.get_option_no_throw("--headless")) rec->excludes(h);
+    if (auto* s = cli.get_option_no_throw("--screenshot")) rec->excludes(s);
 }
 
 int Run_window(const App_options& opt, const Window_options& w) {
@@ -530,6 +627,35 @@ int Run_window(const App_options& opt, const Window_options& w) {
         ui::Ui_state st;
         st.start_tab = start_tab;
         st.start_log = start_log;
+        // The window's settings, and this run's own choices over them.
+        st.prefs = ui::Window_prefs::Read(app.prefs);
+        if (w.ui_scale == "auto") st.prefs.scale = 0;
+        else if (int32_t p = 0; num::Parse_int(w.ui_scale, p)) st.prefs.scale = p;
+        if (!w.colours.empty())
+            st.prefs.look = w.colours == "colour-blind"    ? ui::Look::Colour_blind
+                            : w.colours == "high-contrast" ? ui::Look::High_contrast
+                                                           : ui::Look::Standard;
+        ui::Recorder recorder;
+        if (!shot && (!w.record.empty() || st.prefs.record)) {
+            auto* m = dynamic_cast<Menu_scene*>(&app.Current());
+            std::string lang = m && m->params.lang_selected && Params::lang >= 0 &&
+                                       Params::lang < Start_lang::kLangs
+                                   ? Start_lang::codes[size_t(Params::lang)]
+                                   : std::string();
+            std::filesystem::path file =
+                w.record.empty() ? ui::Recorder::Next_file(app.opt.data_dir) : std::filesystem::path(w.record);
+            std::string why;
+            if (recorder.Open(file, app.opt.seed, app.prefs.Has_key("Saved"), lang, why)) {
+                st.recorder = &recorder;
+            } else if (!w.record.empty()) {
+                std::cerr << "weekly-fortune: " << why << "\n";
+                rc = 1;
+            } else {
+                // Asked for in the settings: the player hears of it in the window.
+                st.texts.Load(app.opt.resources, Params::lang);
+                st.Toast(st.texts.ui_record_fail, 8.0, true);
+            }
+        }
         const std::string regular = ui::Find_font(w.font, false);
         Imgui_frames frames{sdl.renderer, sdl.window, app, st, regular,
                             regular != w.font ? ui::Find_font("", true) : w.font};
@@ -538,13 +664,15 @@ int Run_window(const App_options& opt, const Window_options& w) {
 
         if (shot) {
             rc = Take_shot(frames, w);
-        } else {
-            if (w.scene != "menu" && !Go_to_scene(app, w.scene))
+        } else if (rc == 0) {
+            if (w.scene != "menu" && !Go_to_scene(app, st, w.scene))
                 std::cerr << "weekly-fortune: could not reach the " << w.scene << " screen\n";
             if (!w.panel.empty())
-                if (Panel* p = app.Current().commands.Find_panel(w.panel)) p->Show();
+                if (Panel* p = app.Current().commands.Find_panel(w.panel)) ui::Show(app, st, *p);
+            auto test_pad = ui::Test_pad::From_env();
             Loop(frames, sdl.vsync, w.frames).Run();
         }
+        recorder.Close();
     }
     sound.reset();
     return rc;

@@ -18,6 +18,9 @@ struct Window_options {
     std::string size;            // WxH of the window
     int frames = 0;              // frames to draw before the shot (or before leaving)
     std::string font;            // the font file instead of DejaVu Sans
+    std::string ui_scale;        // "auto" or a percent, instead of the setting
+    std::string colours;         // a look's name, instead of the setting
+    std::string record;          // write what the player does to this file
     // Runs once the shot's scene is reached, before the panel is shown: the
     // game binary passes its console script here, to set up any situation.
     std::function<void(App&)> prepare;

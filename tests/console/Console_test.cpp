@@ -68,10 +68,55 @@ TEST_F(Console_script, QuotedWordsAndQueuedRandomValues) {
     EXPECT_EQ(w[3], "Mary  Ann Lee");
     Console::Split("say \"unclosed", ok);
     EXPECT_FALSE(ok);
+    // Two quotes inside a quoted word are one; alone they are an empty word.
+    w = Console::Split("put a.b \"Ann \"\"Quick\"\" Lee\" \"\" Bo\"b", ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(w, (std::vector<std::string>{"put", "a.b", "Ann \"Quick\" Lee", "", "Bo\"b"}));
 
     Run("rand 0.25 1");
     EXPECT_FLOAT_EQ(app->rnd.value(), 0.25f);
     EXPECT_FLOAT_EQ(app->rnd.range(10, 20), 20.0f);
+}
+
+// The controls of a panel, used by their names as a player uses them: a
+// button pressed, a drop-down, a field and a slider set, a line of a list;
+// names that are no control, or a value the control cannot take, are errors.
+TEST_F(Console_script, PressAndPutUseThePanelsControls) {
+    std::string o = Run(
+        "call Start_lang.Set_lang 0\n"
+        "press local_save_warn.close_btn\n"
+        "press Menu.new_game_btn\n"
+        "put New_game_tbl.country 2\n"
+        "put New_game_tbl.biogr 3\n"
+        "put New_game_tbl.name \"Ann \"\"Quick\"\" Lee\"\n"
+        "press New_game_tbl.continue_btn\n"
+        "get country\n"
+        "get player_name\n"
+        "show Bank_show\n"
+        "press Bank_show.take_loan_btn\n"
+        "put Loan_tbl.slider 4000.5\n"
+        "press Loan_tbl.take_btn\n"
+        "get loan_sum\n"
+        "show Asset_manager\n"
+        "put Asset_manager.industry_select 3\n"
+        "press Asset_manager.lines[1].trade_btn\n"
+        "print panels\n");
+    EXPECT_NE(o.find("country = 2\nplayer_name = Ann \"Quick\" Lee\n"), std::string::npos) << o;
+    EXPECT_NE(o.find("loan_sum = 4000\n"), std::string::npos) << o;
+    EXPECT_NE(o.find("trade_tbl\n"), std::string::npos) << o;
+    EXPECT_FALSE(con->had_error) << o;
+
+    o = Run(
+        "press Bank_show.nothing\n"         // no such control
+        "press Bank_show.header\n"          // not a button
+        "put Bank_show.take_loan_btn 1\n"   // a button takes no value
+        "put Asset_manager.industry_select 9\n"  // no such option
+        "put Loan_tbl.slider lots\n"        // not a number
+        "press Asset_manager.lines[99].trade_btn\n"
+        "press Bank_show\n");
+    size_t errors = 0;
+    for (size_t p = o.find("error: "); p != std::string::npos; p = o.find("error: ", p + 1)) ++errors;
+    EXPECT_EQ(errors, 7u) << o;
 }
 
 TEST_F(Console_script, PrintsPrefsAndSettings) {

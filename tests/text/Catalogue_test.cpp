@@ -16,19 +16,22 @@
 #include "platform/Xml.h"
 #include "text/Story_text.h"
 #include "text/Text_manager.h"
+#include "text/Window_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Every key a language resource has to carry: the game's, the menu's and the
-// life story's.
+// Every key a language resource has to carry: the game's, the menu's, the
+// life story's and the window's settings.
 std::vector<std::string> All_keys() {
     std::vector<std::string> keys = Text_manager::Keys();
     std::set<std::string> seen(keys.begin(), keys.end());
     for (const auto& k : Text_manager::Menu_keys())
         if (seen.insert(k).second) keys.push_back(k);
     for (const auto& k : Story_text::Keys())
+        if (seen.insert(k).second) keys.push_back(k);
+    for (const auto& k : Window_text::Keys())
         if (seen.insert(k).second) keys.push_back(k);
     return keys;
 }

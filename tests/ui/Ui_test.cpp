@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 
+#include "console/Console.h"
 #include "core/Game_config.h"
 #include "persistence/Params.h"
 #include "scenes/App.h"
@@ -19,6 +21,7 @@
 #include "scenes/Tutorial_scene.h"
 #include "ui/Input.h"
 #include "ui/Panel_view.h"
+#include "ui/Recorder.h"
 #include "ui/Screens.h"
 #include "ui/Sdl_audio.h"
 #include "ui/Window.h"
@@ -529,6 +532,170 @@ TEST_F(Ui_fixture, TutorialPages) {
     ui::Handle_key(*app, st, ui::Key::Close_top);
     Frame();
     EXPECT_EQ(app->Scene_index(), App::kMenu);
+}
+
+// What the console prints for a script run on an app.
+std::string Console_output(App& a, const std::vector<std::string>& script) {
+    std::ostringstream out;
+    Console con(a, out);
+    for (const auto& l : script) con.Run_line(l);
+    return out.str();
+}
+
+// A game played with the mouse and the keyboard, recorded as it is played,
+// plays again in the console to the same record: a new game with a typed
+// name, shares bought with the slider, a loan, a week, the way to the menu
+// and back.
+TEST_F(Ui_fixture, AGameRecordedInTheWindowReplaysInTheConsoleToTheSameRecord) {
+    ui::Recorder rec;
+    rec.Open_in_memory(7);
+    st.recorder = &rec;
+    auto frame = [&](int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            Frame(1);
+            rec.Follow(*app);
+        }
+    };
+    // Clicks at a fraction of a control's width, as on a slider.
+    auto click_at = [&](const std::string& name, float fx) {
+        const ui::Ui_state::Item* it = Item(name);
+        ASSERT_NE(it, nullptr) << name;
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = ImVec2(it->min.x + (it->max.x - it->min.x) * fx, (it->min.y + it->max.y) * 0.5f);
+        frame();
+        io.MouseDown[0] = true;
+        frame();
+        io.MouseDown[0] = false;
+        frame(6);  // until what the click opened has its place
+    };
+    frame(2);
+    click_at("lang_tbl.lang_EN", 0.5f);
+    click_at("local_save_warn.close_btn", 0.5f);
+    // The colours chosen in the settings: the window's, not the game's.
+    click_at("Menu.settings_btn", 0.5f);
+    click_at("Options_tbl.ui_look", 0.5f);
+    click_at("Options_tbl.ui_look[2]", 0.5f);
+    EXPECT_EQ(st.prefs.look, ui::Look::High_contrast);
+    EXPECT_EQ(app->prefs.Get_int(ui::Window_prefs::kLook_key), 2);
+    click_at("Options_tbl.close_btn", 0.5f);
+    click_at("Menu.new_game_btn", 0.5f);
+    click_at("New_game_tbl.country", 0.5f);
+    click_at("New_game_tbl.country[1]", 0.5f);
+    click_at("New_game_tbl.name", 0.5f);
+    ui::Input_queue q;
+    q.Push(Key(SDL_SCANCODE_LCTRL, SDLK_LCTRL, true, KMOD_LCTRL));
+    Press(q, SDL_SCANCODE_A, SDLK_a, KMOD_LCTRL);
+    q.Push(Key(SDL_SCANCODE_LCTRL, SDLK_LCTRL, false));
+    q.Push(Text("Ann \"Quick\" Lee"));
+    Feed(q);
+    click_at("New_game_tbl.continue_btn", 0.5f);
+    for (int i = 0; i < 60 && app->Scene_index() != App::kGame; ++i) frame();
+    ASSERT_EQ(app->Scene_index(), App::kGame);
+    frame(2);
+
+    Press(q, SDL_SCANCODE_4, SDLK_4);  // the trading tab
+    Feed(q);
+    click_at("asset_tbl.industry_select[3]", 0.5f);  // the stocks
+    click_at("asset_tbl.trade_btn", 0.5f);
+    click_at("trade_tbl.buy_btn", 0.5f);
+
+    click_at("buy_tbl.slider", 0.4f);
+
+    click_at("buy_tbl.buy_btn", 0.5f);
+    ui::Handle_key(*app, st, ui::Key::Tab, Tab_names::Bank);
+    frame(2);
+    click_at("Bank_show.take_loan_btn", 0.5f);
+    click_at("Loan_tbl.slider", 0.6f);
+    click_at("Loan_tbl.take_btn", 0.5f);
+    frame(2);
+    auto& g = G();
+    EXPECT_GT(g.V.loan_sum, 0);
+    int64_t held = 0;
+    for (auto h : g.V.stocks_hold) held += h;
+    EXPECT_GT(held, 0) << "no shares bought";
+    Press(q, SDL_SCANCODE_SPACE, SDLK_SPACE);
+    Feed(q);
+    EXPECT_EQ(g.scene_manager.turns_played, 1);
+    EXPECT_EQ(g.V.player_name, "Ann \"Quick\" Lee");
+    const std::vector<std::string> look = {"print state", "print notices", "print panels"};
+    std::string played = Console_output(*app, look);
+    rec.Flush();
+
+    // The recording names what was used, and nothing of the machine.
+    std::string all;
+    for (const auto& l : rec.lines) all += l + "\n";
+    SCOPED_TRACE(all);
+    EXPECT_NE(all.find("press lang_tbl.lang_EN\n"), std::string::npos);
+    EXPECT_NE(all.find("put New_game_tbl.name \"Ann \"\"Quick\"\" Lee\"\n"), std::string::npos)
+        << "a typed name is one line, its quotes doubled";
+    EXPECT_NE(all.find("put buy_tbl.slider "), std::string::npos);
+    EXPECT_NE(all.find("show Bank_show\n"), std::string::npos);
+    EXPECT_NE(all.find("\nnext\n"), std::string::npos);
+    EXPECT_NE(all.find("\nwait "), std::string::npos);
+    EXPECT_EQ(all.find(dir.string()), std::string::npos);
+    EXPECT_EQ(all.find("cannot name"), std::string::npos);
+    EXPECT_EQ(all.find("ui_look"), std::string::npos) << "the window's own settings are no move";
+
+    // Played again in a fresh process of the console.
+    Params::Reset_class_values();
+    auto fresh = Fresh("replay");
+    Recording_shell shell2;
+    Audio audio2;
+    App replay(Options(fresh), shell2, audio2);
+    std::vector<std::string> script = rec.lines;
+    std::string errors = Console_output(replay, script);
+    EXPECT_EQ(errors.find("error"), std::string::npos) << errors;
+    EXPECT_EQ(Console_output(replay, look), played);
+    std::filesystem::remove_all(fresh);
+}
+
+// Every page of the game screen keeps its controls inside its card, in
+// English and in German (the longest words), in the smallest window at
+// the usual scale and in a large one at twice the scale. A page longer than
+// its card scrolls; one wider would cut its figures and buttons off.
+TEST_F(Ui_fixture, EveryPageKeepsItsControlsInsideItsCardAtBothEndsOfTheScale) {
+    struct Size {
+        int w, h;
+        float zoom;
+    };
+    const Size sizes[] = {{800, 480, 1.0f}, {2560, 1440, 2.0f}};
+    for (int lang : {0, 2}) {
+        SCOPED_TRACE(lang == 0 ? "English" : "German");
+        app.reset();
+        Params::Reset_class_values();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        app = std::make_unique<App>(Options(dir), shell, audio);
+        Call("Start_lang.Set_lang", {std::to_string(lang)});
+        Call("Start_lang.Close_warning");
+        Call("Game_launcher.New_game");
+        ASSERT_EQ(app->Scene_index(), App::kGame);
+        // A life with lines in its lists: shares, a company, a few weeks.
+        Console_output(*app, {"set money 10000000", "set sk_business 5",
+                              "call Bus_set_tbl.Start_new_bus", "call Open_bus_tbl.Set_bus_type 1",
+                              "call Open_bus_tbl.Set_bus_size 2", "call Open_bus_tbl.Pay_for_bus",
+                              "call Input_name_tbl.Set_name \"Acme Holdings\"",
+                              "call Input_name_tbl.Confirm_name", "call Asset_manager.Set_industry 3",
+                              "call Asset_pref.Open_trade_tbl 2", "call Trade_table_manager.Buy_tbl",
+                              "call Buy_scr.Set_buy_quant 100.0", "call Buy_scr.Confirm_buy",
+                              "next", "next", "next", "close notices"});
+        for (const Size& z : sizes) {
+            SCOPED_TRACE(std::to_string(z.w) + "x" + std::to_string(z.h));
+            st.zoom = z.zoom;
+            Resize(z.w, z.h);
+            for (int t = 0; t < Tab_names::kTabs; ++t) {
+                SCOPED_TRACE(Tab_names::tab_ids[size_t(t)]);
+                ui::Select_tab(*app, st, t);
+                G().msg.Close_all_notices();
+                Frame(4);
+                for (const auto& it : st.items) {
+                    if (it.name.rfind("Tab_names.", 0) == 0) continue;  // the bar and the tabs
+                    EXPECT_GE(it.min.x, st.page_min.x - 0.5f) << it.name;
+                    EXPECT_LE(it.max.x, st.page_max.x + 0.5f) << it.name;
+                }
+            }
+        }
+    }
 }
 
 bool Png_size(const std::filesystem::path& f, uint32_t& w, uint32_t& h) {
