@@ -384,8 +384,11 @@ size_t Float_chars(float f, char* out) {
         --e2;
     }
     int exp10 = (e2 * 78913) >> 18;
+    // Two table powers reach 10^44; the few floats that need more (below
+    // about 1e-38) take the exact digits, as an out-of-range y sends them.
     auto scaled = [a](int e) {
         int k = 6 - e;
+        if (k > 44 || k < -44) return 0.0;
         if (k >= 0) return k <= 22 ? a * kPow10[k] : a * kPow10[22] * kPow10[k - 22];
         return -k <= 22 ? a / kPow10[-k] : a / kPow10[22] / kPow10[-k - 22];
     };
