@@ -56,10 +56,18 @@ struct Record_table {
     Name_table<size_t> index;  // name -> position in order
 };
 
+// "bus_data" and a digit begins a company's element and no name of the
+// record (Record_names makes sure), so such a name is not looked up there.
+bool Company_like(std::string_view name) {
+    return name.size() > 8 && name.compare(0, 8, "bus_data") == 0 && name[8] >= '0' &&
+           name[8] <= '9';
+}
+
 const Record_table& Record_names() {
     static const Record_table table = [] {
         Record_table t;
         auto add = [&t](std::string name, Handler h) {
+            if (Company_like(name)) throw std::logic_error("a record name like a company's: " + name);
             Add(t.index, name, t.order.size());
             t.order.push_back({std::move(name), h});
         };
@@ -265,7 +273,7 @@ void Save_reader::Load(Variables& v) {
             e = last;
         } else if (next < names.order.size() && name == names.order[next].name) {
             e = &names.order[next];
-        } else {
+        } else if (!Company_like(name)) {
             auto it = names.index.find(name);
             if (it != names.index.end()) e = &names.order[it->second];
         }

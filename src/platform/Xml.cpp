@@ -281,14 +281,22 @@ Scan Scan_raw(std::string_view text, std::vector<Element>& out, size_t max_tags,
         }
         if (p == end || !(Class(*p) & kStart)) return fail();
         const char* name = p;
+        // Four bytes a step while they last: a byte is looked at only when
+        // the one before it is a name's, so never past the final '>'.
+        while ((Class(p[0]) & kName) && (Class(p[1]) & kName) && (Class(p[2]) & kName) &&
+               (Class(p[3]) & kName))
+            p += 4;
         while (Class(*p) & kName) ++p;
-        Element e;
+        Element& e = out.emplace_back();
         e.name = std::string_view(name, size_t(p - name));
         constexpr std::string_view attr = " value=\"";
         if (size_t(end - p) >= attr.size() && std::string_view(p, attr.size()) == attr) {
             p += attr.size();
             const char* v = p;
             for (;;) {
+                while (end - p >= 4 &&
+                       !((Class(p[0]) | Class(p[1]) | Class(p[2]) | Class(p[3])) & kStop))
+                    p += 4;
                 while (p < end && !(Class(*p) & kStop)) ++p;
                 if (p == end) return fail();
                 if (*p == '"') break;
@@ -314,7 +322,6 @@ Scan Scan_raw(std::string_view text, std::vector<Element>& out, size_t max_tags,
         } else {
             return fail();
         }
-        out.push_back(e);
     } while (!open.empty());
     if (p != end) return fail();  // one root, and nothing after it
     return Scan::Raw;
