@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Money.h"
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
 #include "text/Tables_closer.h"
@@ -75,7 +76,7 @@ void Put_money_tbl::Confrm() {
     if (!shown) return;  // only from the open panel, which closes once confirmed
     Bus_data* c = Company_at(V, switcher);
     if (!c) return;
-    V.money -= my_inp_sum;
+    money::Take(V.money, my_inp_sum);
     S.ledger.Spend(Ledger::Purchases, my_inp_sum);
     c->balance += my_inp_sum;
     // Closed once done: a second press would pay again past the bound.
@@ -145,7 +146,7 @@ void Pay_div_tbl::Confirm() {
     Bus_data* c = Company_at(V, switcher);
     if (!c) return;
     c->balance -= pay_sum;
-    V.money += your_share;
+    money::Add(V.money, your_share);
     S.ledger.Earn(Ledger::Company_div, your_share);
     Hide();
     S.bus_manager.Calculate(switcher);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Money.h"
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
 
@@ -231,7 +232,7 @@ void Bus_manager::Next_move() {
     int64_t total = 0;
     for (auto& c : list)
         if (c.you_ceo && c.pay_salary) {
-            V.money += c.salary;
+            money::Add(V.money, c.salary);
             S.ledger.Earn(Ledger::Salary, c.salary);
             total += c.salary;
         }

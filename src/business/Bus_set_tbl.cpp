@@ -1,5 +1,6 @@
 #include "business/Bus_set_tbl.h"
 
+#include "core/Money.h"
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
 #include "text/Tables_closer.h"
@@ -96,7 +97,7 @@ void Open_bus_tbl::Pay_for_bus() {
         msg.Standart_msg(text.no_money);
         return;
     }
-    V.money -= price;
+    money::Take(V.money, price);
     S.ledger.Spend(Ledger::Purchases, price);
     Open_business(1.0f);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Charge.h"
+#include "core/Money.h"
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
 #include "text/Tables_closer.h"
@@ -81,7 +82,7 @@ void Buy_stocks_bus::Confirm() {
     if (!shown) return;  // only from the open panel, which closes once confirmed
     Bus_data* c = Company_at(V, sw);
     if (!c) return;
-    V.money -= stocks_price;
+    money::Take(V.money, stocks_price);
     S.ledger.Spend(Ledger::Purchases, stocks_price);
     c->your_stocks += stocks_num;
     c->stocks_av -= stocks_num;
@@ -174,7 +175,7 @@ void Sell_stocks_tbl::Confirm() {
         return;
     }
     c->your_stocks -= stocks_num;
-    V.money += you_get_num;
+    money::Add(V.money, you_get_num);
     S.ledger.Earn(Ledger::Sales, you_get_num);
     c->stocks_av += stocks_num;
     if (c->stocks_av > 0) {
@@ -190,7 +191,7 @@ void Sell_stocks_tbl::Sell_all() {
     if (!c) return;
     stocks_num = c->your_stocks;
     Recompute();
-    V.money += you_get_num;
+    money::Add(V.money, you_get_num);
     S.ledger.Earn(Ledger::Sales, you_get_num);
     std::string name = c->bus_name;
     // The account and the loan go with the company.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Money.h"
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
 
@@ -62,7 +63,7 @@ void Court_events::Fine_base_meth(float chance, float min_fine, float max_fine,
         fine = num::To_long((1 - bonus) * float(fine));
         m += " " + text.lawyer_bonus + " " + num::Group(fine) + ".";
     }
-    V.money -= fine;
+    money::Take(V.money, fine);
     S.ledger.Spend(Ledger::Fines, fine);
     msg.Standart_msg(m);
 }

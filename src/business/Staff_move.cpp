@@ -1,11 +1,12 @@
 #include "business/Staff_move.h"
 
+#include "core/Money.h"
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
 
 void Staff_move::Next_move() {
     S.staff_txt.Calculate();
-    V.money -= V.total_staff_salary;
+    money::Take(V.money, V.total_staff_salary);
     S.ledger.Spend(Ledger::Staff, V.total_staff_salary);
     no_fire.fill(false);
     // Written every week, with an empty amount when nobody is employed.

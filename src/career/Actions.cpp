@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Money.h"
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
 
@@ -198,7 +199,7 @@ void Actions::Party() {
         msg.Standart_msg(text.no_AP);
         return;
     }
-    V.money -= party_price_res;
+    money::Take(V.money, party_price_res);
     S.ledger.Spend(Ledger::Other_out, party_price_res);
     V.act_points -= party_ap_price;
     V.happines = Up(V.happines, party_h_bonus);
@@ -240,7 +241,7 @@ void Actions::Doctor() {
         return;
     }
     V.health = Up(V.health, doctor_h_bonus);
-    V.money -= doc_price_res;
+    money::Take(V.money, doc_price_res);
     S.ledger.Spend(Ledger::Other_out, doc_price_res);
     V.act_points -= doctor_ap_price;
     Done(Doctor_n);
@@ -258,7 +259,7 @@ void Actions::Vacation() {
         return;
     }
     V.act_points -= vac_ap_price;
-    V.money -= vac_price_res;
+    money::Take(V.money, vac_price_res);
     S.ledger.Spend(Ledger::Other_out, vac_price_res);
     V.health = Up(V.health, vac_h_bonus);
     V.happines = Up(V.happines, vac_h_bonus);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Money.h"
 #include "platform/Number_format.h"
 #include "platform/Random.h"
 #include "scenes/Game_scene.h"
@@ -103,7 +104,7 @@ void Job_scr::Change_text() {
 void Job_scr::Next_move() {
     if (V.job_pos > 0) {
         int64_t pay = salary[size_t(Pos())];
-        V.money += pay;
+        money::Add(V.money, pay);
         S.ledger.Earn(Ledger::Salary, pay);
         V.promotion_chns += 0.01f;
         if (V.act_points < 0) V.act_points = 0;
@@ -154,7 +155,7 @@ void Job_scr::Ask_prom() {
         V.promotion_chns = 0;
         float b = rnd.value();
         int64_t bonus = num::To_long(float((b + 0.15f) * float(CEO_bonus)));
-        V.money += bonus;
+        money::Add(V.money, bonus);
         S.ledger.Earn(Ledger::Salary, bonus);
         msg.Standart_msg(text.max_job + num::Group(bonus));
     }
@@ -200,7 +201,7 @@ void Job_scr::Freelance() {
         return;
     }
     int64_t pay = freel_pay[size_t(Pay_set())];
-    V.money += pay;
+    money::Add(V.money, pay);
     S.ledger.Earn(Ledger::Freelance, pay);
     S.skills.Freelance();
     Change_text();

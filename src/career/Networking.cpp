@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Money.h"
 #include "platform/Number_format.h"
 #include "platform/Random.h"
 #include "scenes/Game_scene.h"
@@ -72,7 +73,7 @@ bool Networking::Check_money_time(int n) {
         msg.Standart_msg(text.no_money);
         return false;
     }
-    V.money -= ev_prices[size_t(n)];
+    money::Take(V.money, ev_prices[size_t(n)]);
     S.ledger.Spend(Ledger::Other_out, ev_prices[size_t(n)]);
     V.act_points -= AP_prices[size_t(n)];
     Generate_ip(n);

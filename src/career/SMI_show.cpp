@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Money.h"
 #include "platform/Number_format.h"
 #include "platform/Random.h"
 #include "scenes/Game_scene.h"
@@ -85,7 +86,7 @@ void SMI_show::Journal() {
         msg.Standart_msg(text.no_money);
     } else {
         V.act_points -= ads_ap_price;
-        V.money -= journal_price;
+        money::Take(V.money, journal_price);
         S.ledger.Spend(Ledger::Other_out, journal_price);
         Gain(journal_gain);
     }
@@ -100,7 +101,7 @@ void SMI_show::Blogger() {
         msg.Standart_msg(text.no_AP);
     } else {
         V.act_points -= ads_ap_price;
-        V.money -= blogger_price;
+        money::Take(V.money, blogger_price);
         S.ledger.Spend(Ledger::Other_out, blogger_price);
         Gain(blogger_gain);
     }
@@ -116,7 +117,7 @@ void SMI_show::TV() {
     } else if (V.act_points < ads_ap_price) {
         msg.Standart_msg(text.no_AP);
     } else {
-        V.money -= TV_price;
+        money::Take(V.money, TV_price);
         S.ledger.Spend(Ledger::Other_out, TV_price);
         V.act_points -= ads_ap_price;
         Gain(TV_gain);
@@ -156,7 +157,7 @@ void SMI_show::Write_book() {
         V.book_progress = 0;
         int gain = book_ren_gain[size_t(Charism())];
         int64_t royalty = Royalty(V.renown);
-        V.money += royalty;
+        money::Add(V.money, royalty);
         S.ledger.Earn(Ledger::Other_in, royalty);
         V.renown = std::min(100, V.renown + gain);
         msg.Standart_msg(text.book_published + " " + num::Group(royalty) + ". " +

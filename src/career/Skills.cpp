@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Money.h"
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
 
@@ -162,7 +163,7 @@ void Skills::Courses() {
     } else if (V.money < courses_price) {
         msg.Standart_msg(text.no_money);
     } else {
-        V.money -= courses_price;
+        money::Take(V.money, courses_price);
         S.ledger.Spend(Ledger::Other_out, courses_price);
         V.act_points -= courses_ap;
         Add_progress(n, courses_bonus);

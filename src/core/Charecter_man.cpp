@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Money.h"
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
 
@@ -134,7 +135,7 @@ void Charecter_man::Illness_check() {
         return;
     }
     int64_t cost = At(illnes_cost, V.insurance_set);
-    V.money -= cost;
+    money::Take(V.money, cost);
     S.ledger.Spend(Ledger::Other_out, cost);
     msg.Standart_msg(text.ill_no_ins + " " + num::Group(cost));
 }

@@ -1,5 +1,6 @@
 #include "core/Scene_manager.h"
 
+#include "core/Money.h"
 #include "platform/Files.h"
 #include "platform/Number_format.h"
 #include "scenes/App.h"
@@ -65,13 +66,13 @@ void Scene_manager::Start() {
             V.sk_freel = 2;
             break;
         case 4:
-            V.money += 50000;
+            money::Add(V.money, 50000);
             V.in_points += 200;
             break;
         case 5:
             V.renown = 20;
             V.sk_charism = 2;
-            V.money += 10000;
+            money::Add(V.money, 10000);
             break;
         default: break;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Money.h"
 #include "finance/Finance_config.h"
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
@@ -65,7 +66,7 @@ void Bank_calc::Take_loan(int64_t sum) {
         msg.Standart_msg(text.Labelled(text.max_loan_sum_txt, num::Group(max_loans[Step()])));
         return;
     }
-    V.money += sum;
+    money::Add(V.money, sum);
     S.ledger.Borrow(sum);
     V.loan_sum += sum;
     msg.Standart_msg(text.loan_taken);
@@ -83,7 +84,7 @@ void Bank_calc::Repay_loan(int64_t sum) {
     }
     // The bank takes no more than is owed.
     sum = std::min(sum, std::max<int64_t>(V.loan_sum, 0));
-    V.money -= sum;
+    money::Take(V.money, sum);
     S.ledger.Borrow(-sum);
     V.loan_sum -= sum;
     if (V.loan_sum < 0) V.loan_sum = 0;
@@ -102,7 +103,7 @@ void Bank_calc::Lend_money(int64_t sum) {
         return;
     }
     if (sum <= 0) return;
-    V.money -= sum;
+    money::Take(V.money, sum);
     S.ledger.Deposit(sum);
     V.deposit_sum += sum;
     V.lend_percent_num = Lend_interest(V.deposit_sum);
@@ -140,18 +141,18 @@ void Bank_calc::Next_move() {
     if (V.deposit_count > 0) {
         V.deposit_count -= 1;
         if (V.credit_score <= 3) V.b_rating_cnt += V.lend_percent_num;
-        V.money += V.lend_percent_num;
+        money::Add(V.money, V.lend_percent_num);
         S.ledger.Earn(Ledger::Returns, V.lend_percent_num);
     }
     if (V.deposit_count == 0 && V.deposit_sum != 0) {
-        V.money += V.deposit_sum;
+        money::Add(V.money, V.deposit_sum);
         S.ledger.Deposit(-V.deposit_sum);
         V.deposit_sum = 0;
         V.lend_percent_num = 0;
         msg.Log_msg(text.lend_return);
     }
     if (V.credit_score <= 3) V.b_rating_cnt += V.loan_percent_num;
-    V.money -= V.loan_percent_num;
+    money::Take(V.money, V.loan_percent_num);
     S.ledger.Spend(Ledger::Interest, V.loan_percent_num);
     if (rated && V.b_rating_cnt > rating_up_levels[size_t(V.credit_score)]) Rating_Upgrade();
     if (bank_show.shown) bank_show.Show_text();

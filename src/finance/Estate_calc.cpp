@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Money.h"
 #include "finance/Finance_config.h"
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
@@ -61,7 +62,7 @@ void Estate_calc::Next_move() {
         V.total_rent += V.estate_rates[i];
     }
     Calculate();
-    V.money += V.total_rent_taxed;
+    money::Add(V.money, V.total_rent_taxed);
     S.ledger.Earn(Ledger::Rent, V.total_rent_taxed);
     if (V.total_rent_taxed > 0)
         msg.Log_msg(text.Labelled(text.rent_no_tax, num::Group(V.total_rent_taxed)));
@@ -107,7 +108,7 @@ void Estate_calc::Buy() {
         msg.Standart_msg(text.no_money);
         return;
     }
-    V.money -= buy_price;
+    money::Take(V.money, buy_price);
     S.ledger.Spend(Ledger::Purchases, buy_price);
     V.act_points -= AP_price;
     int64_t rent = num::To_long(float(buy_price) * week_rent_const);
@@ -141,7 +142,7 @@ void Estate_calc::Sell_obj() {
     size_t n = Owned();
     if (est_choice < 0 || size_t(est_choice) >= n) return;
     size_t i = size_t(est_choice);
-    V.money += V.estate_prices[size_t(V.estate_sizes[i])];
+    money::Add(V.money, V.estate_prices[size_t(V.estate_sizes[i])]);
     S.ledger.Earn(Ledger::Sales, V.estate_prices[size_t(V.estate_sizes[i])]);
     V.total_rent -= V.estate_rates[i];
     V.estate_sizes.erase(V.estate_sizes.begin() + std::ptrdiff_t(i));

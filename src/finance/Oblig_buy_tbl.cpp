@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Charge.h"
+#include "core/Money.h"
 #include "finance/Oblig_calc.h"
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
@@ -110,7 +111,7 @@ void Oblig_buy_tbl::Buy() {
         obl.msg.Standart_msg(obl.text.no_money);
         return;
     }
-    V.money -= sum;
+    money::Take(V.money, sum);
     obl.S.ledger.Spend(Ledger::Purchases, sum);
     V.obl_countries.push_back(country_set);
     V.obl_sums.push_back(sum);

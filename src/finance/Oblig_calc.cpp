@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Money.h"
 #include "finance/Finance_config.h"
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
@@ -78,10 +79,10 @@ void Oblig_calc::Check_payment(float risk, size_t i) {
         return;
     }
     int64_t payout = V.obl_sums[i] + V.obl_incomes[i];
-    V.money += payout;
+    money::Add(V.money, payout);
     // Only the interest is taxed, at the rate of the player's own country.
     int64_t tax = Tax(V.obl_incomes[i]);
-    V.money -= tax;
+    money::Take(V.money, tax);
     S.ledger.Earn(Ledger::Sales, V.obl_sums[i]);
     S.ledger.Earn(Ledger::Returns, V.obl_incomes[i] - tax);
     msg.Log_msg(text.Labelled(text.obl_pay_1, num::Group(payout)) + ". " +

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Money.h"
 #include "finance/Bank_calc.h"
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
@@ -40,7 +41,7 @@ void Sell_diamonds::Sell_it() {
         return;
     }
     V.Decrease_diamonds(count);
-    V.money += int64_t(count) * diamonds_price;
+    money::Add(V.money, int64_t(count) * diamonds_price);
     bank.S.ledger.Earn(Ledger::Other_in, int64_t(count) * diamonds_price);
     bank.S.saver.Save();
     Hide();

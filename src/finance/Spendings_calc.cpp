@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Money.h"
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
 
@@ -75,7 +76,7 @@ void Spendings_calc::Calculate() {
 void Spendings_calc::Next_move() {
     Calculate();
     // No check against the money held: bankruptcy is the turn engine's call.
-    V.money -= V.total_life_spend;
+    money::Take(V.money, V.total_life_spend);
     S.ledger.Spend(Ledger::Living, V.total_life_spend);
     msg.Log_msg(text.Labelled(text.spending_header, num::Group(V.total_life_spend)));
     // The insurance price may have moved with a birthday.
@@ -112,7 +113,7 @@ void Spendings_calc::Buy_car(int setter) {
         msg.Standart_msg(text.no_money);
         return;
     }
-    V.money -= price;
+    money::Take(V.money, price);
     S.ledger.Spend(Ledger::Purchases, price);
     V.car = setter;
     Changed();
@@ -126,7 +127,7 @@ void Spendings_calc::Buy_house(int setter) {
         msg.Standart_msg(text.no_money);
         return;
     }
-    V.money -= price;
+    money::Take(V.money, price);
     S.ledger.Spend(Ledger::Purchases, price);
     V.house = setter;
     Changed();
@@ -136,7 +137,7 @@ void Spendings_calc::Buy_house(int setter) {
 void Spendings_calc::Sell_car() {
     if (V.car <= 0) return;
     // Cars keep their value: the full price comes back.
-    V.money += Entry(car_buy_price, V.car);
+    money::Add(V.money, Entry(car_buy_price, V.car));
     S.ledger.Earn(Ledger::Sales, Entry(car_buy_price, V.car));
     V.car = 0;
     Changed();
@@ -144,7 +145,7 @@ void Spendings_calc::Sell_car() {
 
 void Spendings_calc::Sell_house() {
     if (V.house <= 0) return;
-    V.money += Entry(house_buy_price, V.house);
+    money::Add(V.money, Entry(house_buy_price, V.house));
     S.ledger.Earn(Ledger::Sales, Entry(house_buy_price, V.house));
     V.house = 0;
     Changed();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Charge.h"
+#include "core/Money.h"
 #include "markets/Asset_class.h"
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
@@ -114,7 +115,7 @@ void Buy_scr::Confirm_buy() {
     int64_t q = buy_quant;
 
     (*c.hold)[k] = h + q;
-    V.money -= price_quant;
+    money::Take(V.money, price_quant);
     S.ledger.Spend(Ledger::Purchases, price_quant);
     if (c.offers) (*c.offers)[k] -= q;
     // Calculate_avg: the average over the old and the new units.

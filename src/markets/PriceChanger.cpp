@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Money.h"
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
 
@@ -352,9 +353,9 @@ void PriceChanger::Pay_dividends() {
     for (size_t j = 0; j < V.didvidends_nums.size(); ++j) {
         if (V.stocks_hold[j] <= 0) continue;
         int64_t income = num::To_long(V.didvidends_nums[j] * float(V.stocks_hold[j]));
-        V.money += income;
+        money::Add(V.money, income);
         int64_t tax = num::To_long((1 - saving) * (tax_rate * float(income)));
-        V.money -= tax;
+        money::Take(V.money, tax);
         S.ledger.Earn(Ledger::Dividends, income - tax);
         msg.Log_msg(text.stock_names[j] + text.div_payed + " " + num::Group(income) + " " +
                     text.div_taxes + num::Group(tax));

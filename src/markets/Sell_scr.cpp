@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Money.h"
 #include "markets/Asset_class.h"
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
@@ -115,10 +116,10 @@ void Sell_scr::Confirm_sell() {
     int64_t q = sell_quant;
 
     (*c.hold)[k] -= q;
-    V.money += price_quant;
+    money::Add(V.money, price_quant);
     if (c.demands) (*c.demands)[k] -= q;
     int64_t tax = Calculate_tax((*c.avg)[k], q);
-    V.money -= tax;
+    money::Take(V.money, tax);
     S.ledger.Earn(Ledger::Sales, price_quant - tax);
     if ((*c.hold)[k] <= 0) (*c.avg)[k] = 0;
     if (c.demands && (*c.demands)[k] <= 0) c.sold[k] = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Money.h"
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
 
@@ -273,7 +274,7 @@ void Politics_table::Join_party() {
     if (V.act_points < join_p_ap_price) return msg.Standart_msg(text.no_AP);
     if (V.in_points < join_p_ip_price) return msg.Standart_msg(text.no_ip);
     if (Relations(party_switch) < join_p_rel) return msg.Standart_msg(text.party_relations_low);
-    V.money -= join_p_price;
+    money::Take(V.money, join_p_price);
     S.ledger.Spend(Ledger::Other_out, join_p_price);
     V.act_points -= join_p_ap_price;
     V.in_points -= join_p_ip_price;
@@ -330,7 +331,7 @@ void Politics_table::Donate_to_party() {
         // Relations rose since the dialog opened (a second confirm, a join).
         msg.Standart_msg(text.don_lim);
     } else {
-        V.money -= rel_bonus_sum;
+        money::Take(V.money, rel_bonus_sum);
         S.ledger.Spend(Ledger::Other_out, rel_bonus_sum);
         Relations(donate_switch) += float(rel_bonus_num);
         if (rel_bonus_num > 0) Hide_dialog(panel.don_tbl);
@@ -356,7 +357,7 @@ void Politics_table::Support_party() {
     if (V.money < sup_party_price) return msg.Standart_msg(text.no_money);
     if (V.act_points < sup_party_ap_price) return msg.Standart_msg(text.no_AP);
     if (V.in_points < sup_party_ip_price) return msg.Standart_msg(text.no_ip);
-    V.money -= sup_party_price;
+    money::Take(V.money, sup_party_price);
     S.ledger.Spend(Ledger::Other_out, sup_party_price);
     V.act_points -= sup_party_ap_price;
     V.in_points -= sup_party_ip_price;
@@ -382,7 +383,7 @@ void Politics_table::Search_dirt() {
     if (V.money < compr_price) return msg.Standart_msg(text.no_money);
     if (V.in_points < compr_ip_price) return msg.Standart_msg(text.no_ip);
     if (V.act_points < compr_ap_price) return msg.Standart_msg(text.no_AP);
-    V.money -= compr_price;
+    money::Take(V.money, compr_price);
     S.ledger.Spend(Ledger::Other_out, compr_price);
     V.in_points -= compr_ip_price;
     V.act_points -= compr_ap_price;
@@ -462,7 +463,7 @@ void Politics_table::Help_ind() {
     if (V.in_points < industry_ip_price) return msg.Standart_msg(text.no_ip);
     state = 1;
     V.in_points -= industry_ip_price;
-    V.money -= industry_price;
+    money::Take(V.money, industry_price);
     S.ledger.Spend(Ledger::Other_out, industry_price);
     Hide_dialog(panel.ind_tbl);
     msg.Standart_msg(text.industry_was_helped);
@@ -477,7 +478,7 @@ void Politics_table::Global_warm() {
     if (V.goverment_relations < warm_rel_req) return msg.Standart_msg(text.gov_relations_low);
     if (V.money < warm_price) return msg.Standart_msg(text.no_money);
     if (V.in_points < warm_ip_price) return msg.Standart_msg(text.no_ip);
-    V.money -= warm_price;
+    money::Take(V.money, warm_price);
     S.ledger.Spend(Ledger::Other_out, warm_price);
     V.in_points -= warm_ip_price;
     V.warm_stopped = true;
@@ -489,7 +490,7 @@ void Politics_table::World_peace() {
     if (V.goverment_relations < peace_rel_req) return msg.Standart_msg(text.gov_relations_low);
     if (V.money < peace_price) return msg.Standart_msg(text.no_money);
     if (V.in_points < peace_ip_price) return msg.Standart_msg(text.no_ip);
-    V.money -= peace_price;
+    money::Take(V.money, peace_price);
     S.ledger.Spend(Ledger::Other_out, peace_price);
     V.in_points -= peace_ip_price;
     V.peace_achieved = true;
@@ -515,7 +516,7 @@ void Politics_table::Prefs_bus() {
     if (V.in_points < bus_pref_ip_price) return msg.Standart_msg(text.no_ip);
     if (V.act_points < bus_pref_ap_price) return msg.Standart_msg(text.no_AP);
     if (!Check_comp()) return msg.Standart_msg(text.all_bus_max);
-    V.money -= bus_pref_price;
+    money::Take(V.money, bus_pref_price);
     S.ledger.Spend(Ledger::Other_out, bus_pref_price);
     V.in_points -= bus_pref_ip_price;
     V.act_points -= bus_pref_ap_price;

@@ -1,6 +1,6 @@
 #pragma once
 // The texts of the window's own settings (interface scale, colours,
-// recording for bug reports), read from the same language resources as
+// recording for bug reports) and of its own notices, read from the same language resources as
 // the rest of the game. The console has no use for them.
 #include <filesystem>
 #include <string>
@@ -9,7 +9,8 @@
 // clang-format off
 #define WF_WINDOW_TEXTS(X) \
     X(ui_scale) X(ui_scale_auto) X(ui_look) X(ui_look_standard) X(ui_look_colour_blind) \
-    X(ui_look_high_contrast) X(ui_record) X(ui_record_note) X(ui_record_fail) X(ui_recording)
+    X(ui_look_high_contrast) X(ui_record) X(ui_record_note) X(ui_record_fail) X(ui_recording) \
+    X(ui_bought) X(ui_no_assets)
 // clang-format on
 
 class Window_text {

@@ -405,9 +405,12 @@ void Draw_sidebar(Game_scene& g, View_ctx& c) {
                 c.Click([app, sp, i] { Select_tab(*app, *sp, i); });
             }
             Note(c, tabs.lines[size_t(i)]->label, "[" + std::to_string(i) + "]");
-            if (ImGui::IsItemHovered()) {
-                // The digits reach the first ten tabs; Tab and Shift+Tab walk them all.
-                std::string key = i < 9 ? std::to_string(i + 1) : i == 9 ? "0" : "Tab";
+            if (i < 10 && ImGui::IsItemHovered()) {
+                // The digits reach the first ten tabs (Tab and Shift+Tab walk
+                // them all). Told beside the list, not over the next tab.
+                std::string key = i < 9 ? std::to_string(i + 1) : "0";
+                ImGui::SetNextWindowPos(ImVec2(ImGui::GetItemRectMax().x + st.U(10),
+                                               ImGui::GetItemRectMin().y));
                 ImGui::SetTooltip("%s  [%s]", label.c_str(), key.c_str());
             }
             ImGui::PopID();
@@ -423,8 +426,11 @@ void Draw_sidebar(Game_scene& g, View_ctx& c) {
         c.Click([app, sp] { Next_move(*app, *sp); });
     }
     Note(c, g.tab_names.bar.next_move);
-    if (ImGui::IsItemHovered())
+    if (ImGui::IsItemHovered()) {
+        ImGui::SetNextWindowPos(ImVec2(ImGui::GetItemRectMax().x + st.U(10),
+                                       ImGui::GetItemRectMin().y));
         ImGui::SetTooltip("%s  [Space]", g.tab_names.bar.next_move.text.c_str());
+    }
 }
 
 void Lines_table(const char* id, const std::vector<std::string>& lines,
@@ -1309,6 +1315,8 @@ bool Animating(App& app, const Ui_state& st) {
 
 void Draw_app(App& app, Ui_state& st) {
     Sync_scene(app, st);
+    // The window's own texts follow the language the game reads.
+    if (st.texts.lang != Params::lang) st.texts.Load(app.opt.resources, Params::lang);
     st.items.clear();
     st.focused.clear();
     View_ctx c{app, st};

@@ -78,7 +78,11 @@ void Asset_list_view(Panel& p, View_ctx& c) {
         // Nothing held yet: the way to buy is through one of the markets.
         const Dropdown& d = a.industry_select;
         if (d.value != 0 || d.options.size() < 2) return;
-        ImGui::Dummy(ImVec2(0, c.U(6)));
+        ImGui::Dummy(ImVec2(0, c.U(4)));
+        ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
+        ImGui::TextWrapped("%s", c.st.texts.ui_no_assets.c_str());
+        ImGui::PopStyleColor();
+        ImGui::Dummy(ImVec2(0, c.U(2)));
         for (size_t i = 1; i < d.options.size(); ++i) {
             if (i > 1) ImGui::SameLine();
             ImGui::PushID(int(i));
@@ -233,7 +237,7 @@ void Trade_dialog(Scr& scr, Tbl& t, Label& show_txt, Button& confirm, int64_t q,
         money_after += scr.price_quant - g->sell_scr.Tax_for(avg, q);
     }
     if (ImGui::BeginTable("##figures", 2, ImGuiTableFlags_SizingStretchProp)) {
-        Figure_row(tx.price, Price_text(scr.price), {}, 0);
+        Figure_row(tx.price, num::Price(scr.price), {}, 0);  // as the panel shows it
         Figure_row(tx.you_have, num::Group0(hold), num::Group0(buying ? hold + q : hold - q), 0);
         Figure_row(tx.money, num::Group0(g->V.money), num::Group0(money_after),
                    money_after < g->V.money ? -1 : money_after > g->V.money ? 1 : 0);
@@ -266,8 +270,11 @@ void Trade_dialog(Scr& scr, Tbl& t, Label& show_txt, Button& confirm, int64_t q,
         Button* bp = &confirm;
         Ui_state* sp = &c.st;
         App* app = &c.app;
-        std::string what = t.asset_txt.text + ": " + show_txt.text;
-        while (!what.empty() && (what.back() == '?' || what.back() == ' ')) what.pop_back();
+        // Told as done, not as the question the dialog asked.
+        std::string what =
+            buying ? tx.Format(c.st.texts.ui_bought,
+                               {t.asset_txt.text, num::Group0(q), num::Group0(scr.price_quant)})
+                   : std::string();
         c.Click([tp, bp, sp, app, what, buying] {
             Press(*app, *sp, *bp);
             // The dialog closes on a trade made; a sale shows its receipt.

@@ -30,15 +30,26 @@ fail() {
     exit 1
 }
 
-# A display nobody uses: no socket and no lock file.
+# A display nobody uses, in a range of this test's own; one that another
+# server takes first is passed over (our server must be the one that runs).
 for n in $(seq 120 199); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=$n; break; }
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1280x768x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -e "/tmp/.X11-unix/X$n" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$xvfb_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
+        display=$n
+        break
+    fi
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=""
 done
-[ -n "${display:-}" ] || fail "no free X display"
-Xvfb ":$display" -screen 0 1280x768x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
-[ -e "/tmp/.X11-unix/X$display" ] || fail "Xvfb did not start"
+[ -n "${display:-}" ] || fail "no X display could be started"
 export DISPLAY=":$display"
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
@@ -56,10 +67,21 @@ for _ in $(seq 200); do
 done
 [ -n "$wid" ] || fail "the window did not open"
 
-# The rectangle of a control on screen, "x0 y0 x1 y1", once it is there.
+# The number of the picture on screen, from the probe file.
+frame() { sed -n '1s/^frame //p' "$dir/probe" 2>/dev/null; }
+# Waits until the window has shown a new picture since frame $1 (at most a
+# second: a move that changes nothing shows none).
+settled() {
+    for _ in $(seq 40); do
+        [ "$(frame)" != "$1" ] && { sleep 0.05; return 0; }
+        sleep 0.025
+    done
+}
+# The rectangle of a control on screen, "x0 y0 x1 y1", once it is there
+# (a slow machine, or a sanitizer's build, may take its time).
 where() {
     local line
-    for _ in $(seq 200); do
+    for _ in $(seq 400); do
         line=$(grep -m1 "^$1 " "$dir/probe" 2>/dev/null) && { echo "${line#* }"; return 0; }
         sleep 0.05
     done
@@ -69,17 +91,29 @@ click() {
     local r
     r=$(where "$1") || fail "$1 is not on screen"
     set -- $r
-    xdotool mousemove --window "$wid" $((($1 + $3) / 2)) $((($2 + $4) / 2)) click 1
-    sleep 0.15
+    # The pointer first, so that the window has seen it over the control
+    # when the button goes down, then the click and the picture it makes.
+    local f
+    f=$(frame)
+    xdotool mousemove --window "$wid" $((($1 + $3) / 2)) $((($2 + $4) / 2))
+    settled "$f"
+    f=$(frame)
+    xdotool click --window "$wid" 1
+    settled "$f"
 }
 gone() {
-    for _ in $(seq 100); do
+    for _ in $(seq 400); do
         grep -q "^$1 " "$dir/probe" 2>/dev/null || return 0
         sleep 0.05
     done
     fail "$1 is still on screen"
 }
-keys() { xdotool key --window "$wid" --delay "${delay:-40}" "$@"; sleep 0.15; }
+keys() {
+    local f
+    f=$(frame)
+    xdotool key --window "$wid" --delay "${delay:-40}" "$@"
+    settled "$f"
+}
 
 click lang_tbl.lang_EN
 click local_save_warn.close_btn
@@ -103,7 +137,7 @@ where Tab_names.next_move >/dev/null || fail "the game did not start"
 keys space
 click Tab_names.to_menu
 click Menu.quit_btn
-for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
+for _ in $(seq 400); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$game_pid" 2>/dev/null && fail "Quit did not end the game"
 wait "$game_pid" || fail "the game ended with status $?"
 game_pid=""
