@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -201,6 +203,41 @@ TEST(Number_format, ParseFloat) {
         float out = 7.0f;
         EXPECT_FALSE(num::Parse_float(text, out)) << '"' << text << '"';
         EXPECT_EQ(out, 7.0f) << text;
+    }
+}
+
+// Short texts take a quick path; every text must read as the nearest float,
+// as from_chars reads it: digits around the seven a float keeps, leading
+// and trailing zeros, fractions, small exponents and the edges of the path.
+TEST(Number_format, ParseFloatReadsTheNearestFloat) {
+    std::mt19937 gen(99);
+    auto digits = [&](int n, bool zeros) {
+        std::string d;
+        for (int i = 0; i < n; ++i) d.push_back(char('0' + (zeros && gen() % 2 ? 0 : gen() % 10)));
+        return d;
+    };
+    for (int i = 0; i < 300000; ++i) {
+        std::string body = digits(int(gen() % 10), i % 4 == 0);
+        if (gen() % 3) body += "." + digits(int(gen() % 10), i % 5 == 0);
+        if (gen() % 3 == 0) {
+            body += gen() % 2 ? "e" : "E";
+            if (gen() % 2) body += gen() % 2 ? "-" : "+";
+            body += std::to_string(gen() % 16);
+        }
+        const std::string text = (gen() % 2 ? "-" : "") + body;
+        float want = 0;
+        const char* b = body.data();
+        auto r = std::from_chars(b, b + body.size(), want, std::chars_format::general);
+        float got = 0;
+        if (r.ec != std::errc() || r.ptr != b + body.size()) {
+            if (r.ec == std::errc()) {
+                EXPECT_FALSE(num::Parse_float(text, got)) << text;
+            }
+            continue;
+        }
+        ASSERT_TRUE(num::Parse_float(text, got)) << text;
+        if (text[0] == '-') want = -want;
+        ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0) << text << ": " << got << " " << want;
     }
 }
 
