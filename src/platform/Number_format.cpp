@@ -566,6 +566,11 @@ bool Parse_float(std::string_view s, float& out) {
 }
 
 bool Parse_bool(std::string_view s, bool& out) {
+    // The forms the save writes, before any other.
+    if (s == "True" || s == "False") {
+        out = s.size() == 4;
+        return true;
+    }
     s = Trim(s);
     if (Equals_nocase(s, "true")) {
         out = true;
