@@ -1,8 +1,10 @@
-// The save of a large game: building the document, writing both copies, and
-// a whole continue from the menu (scene load, the one-second cover, reading).
-// Large: six companies with full price histories, ten bonds, ten properties,
-// every holding and a full news page.
+// The save of the large game (Bench_game.h): building the document, writing
+// both copies, reading it back and a whole continue from the menu; beside
+// them the bare pugixml work on the same document, so that the ratios the
+// save and load are held to print from one run (Bench_main.cpp).
 #include <benchmark/benchmark.h>
+
+#include <cstring>
 
 #include "Bench_game.h"
 #include "persistence/Saver.h"
@@ -10,76 +12,80 @@
 
 namespace {
 
-void Make_large(Variables& v) {
-    for (int i = 0; i < 10; ++i) {
-        v.obl_countries.push_back(i % 3);
-        v.obl_terms_cnt.push_back(52 + i);
-        v.obl_risks.push_back(0.01f * float(i + 1));
-        v.obl_sums.push_back(100000 * (i + 1));
-        v.obl_interests.push_back(0.031f + 0.0071f * float(i));
-        v.obl_incomes.push_back(3100 + i);
-        v.estate_sizes.push_back(i % 5);
-        v.estate_bought_prices.push_back(180000 + 123457 * i);
-        v.estate_rates.push_back(900 + 37 * i);
-    }
-    v.crypto_hold.assign(kCrypto, 1234567);
-    v.commod_hold.assign(kCommod, 2345);
-    v.stocks_hold.assign(kStocks, 345678);
-    v.crypto_bought_pr_av.assign(kCrypto, 27123.457f);
-    v.commod_bought_pr_av.assign(kCommod, 81.234567f);
-    v.stocks_bought_pr_av.assign(kStocks, 123.45678f);
-    v.crypto_earned.assign(kCrypto, -123456);
-    v.commod_earned.assign(kCommod, 65432);
-    v.stocks_earned.assign(kStocks, 987654);
-    v.news_cont.assign(20, "Bitcorn soars as the central bank cuts its rates again");
-    v.news_colors.assign(20, 1);
-    for (int i = 0; i < 6; ++i) {
-        Bus_data b;
-        b.bus_name = "Company number " + std::to_string(i);
-        b.balance = 12345678 * (i + 1);
-        b.type = i % 5;
-        b.bus_size = i;
-        b.oborot = 3846153 + i;
-        b.ob_delta = 0.035f;
-        b.comp_effort = 0.7345f;
-        b.effort_delta = 0.0123f;
-        b.rentabeln = 0.1234567f;
-        b.your_share = 0.5123f;
-        for (int k = 0; k < 25; ++k) b.price_hist.push_back(12.345678f + 0.37f * float(k));
-        b.stock_price = 21.234567f;
-        b.stocks_av = 500000;
-        b.your_stocks = 512300;
-        b.cnt = 260;
-        b.obj_price = 19.87654f;
-        v.bus_data.push_back(b);
-    }
+// The save document the game stores right now.
+std::string Document(Large_game& b) {
+    return *b.G().saver.Document();
 }
-
-// A large game one turn in.
-struct Bench_app : Bench_game {
-    explicit Bench_app(const char* tag) : Bench_game(tag, 4, 7) {
-        con->Run_line("next");
-        Make_large(G().V);
-    }
-};
 
 // The document alone: built from the record and serialised, no disk.
 void BM_Save_document(benchmark::State& state) {
-    Bench_app b("doc");
+    Large_game b("doc");
     size_t bytes = 0;
     for (auto _ : state) {
-        std::string doc = Saver::Raw_text(b.G().V);
-        bytes = doc.size();
-        benchmark::DoNotOptimize(doc.data());
+        auto doc = b.G().saver.Document();
+        bytes = doc->size();
+        benchmark::DoNotOptimize(doc->data());
     }
     state.counters["doc_bytes"] = double(bytes);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
 BENCHMARK(BM_Save_document)->Unit(benchmark::kMicrosecond);
 
+// The same tree as the save's (names and values already texts) built with
+// pugixml alone and serialised into a string the way the game stores it.
+void BM_Bare_build_serialise(benchmark::State& state) {
+    Large_game b("bare-build");
+    const std::string text = Document(b);
+    pugi::xml_document parsed;
+    parsed.load_buffer(text.data(), text.size());
+    struct Node {
+        int parent;  // index into nodes, -1 for the document
+        const char* name;
+        const char* value;  // nullptr for a container
+    };
+    std::vector<Node> nodes;
+    std::vector<pugi::xml_node> from;
+    // Pre-order, so that a parent always comes before its children.
+    std::vector<std::pair<pugi::xml_node, int>> stack{{parsed.document_element(), -1}};
+    while (!stack.empty()) {
+        auto [n, parent] = stack.back();
+        stack.pop_back();
+        pugi::xml_attribute a = n.attribute("value");
+        nodes.push_back({parent, n.name(), a ? a.value() : nullptr});
+        int self = int(nodes.size()) - 1;
+        std::vector<pugi::xml_node> kids(n.begin(), n.end());
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back({*it, self});
+    }
+    struct Writer : pugi::xml_writer {
+        std::string out;
+        void write(const void* data, size_t size) override {
+            out.append(static_cast<const char*>(data), size);
+        }
+    };
+    std::vector<pugi::xml_node> built(nodes.size());
+    std::string out;
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            const Node& n = nodes[i];
+            pugi::xml_node parent = n.parent < 0 ? pugi::xml_node(doc) : built[size_t(n.parent)];
+            built[i] = parent.append_child(n.name);
+            if (n.value) built[i].append_attribute("value").set_value(n.value);
+        }
+        Writer w;
+        doc.save(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+        out = std::move(w.out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    if (out != text) state.SkipWithError("the bare tree is not the save's");
+    state.counters["doc_bytes"] = double(text.size());
+    state.counters["elements"] = double(nodes.size());
+}
+BENCHMARK(BM_Bare_build_serialise)->Unit(benchmark::kMicrosecond);
+
 // Saver.Save as a turn calls it: both copies written and flushed to disk.
 void BM_Saver_Save(benchmark::State& state) {
-    Bench_app b("save");
+    Large_game b("save");
     for (auto _ : state) b.G().saver.Save();
     const size_t raw = b.app->prefs.Get_string(Saver::key).size();
     const size_t file = std::filesystem::file_size(b.dir / "Save.xml");
@@ -91,10 +97,24 @@ void BM_Saver_Save(benchmark::State& state) {
 }
 BENCHMARK(BM_Saver_Save)->Unit(benchmark::kMicrosecond);
 
-// The reader alone on the large document.
+// pugixml alone parsing the bytes of the save, as the game parses them.
+void BM_Bare_parse(benchmark::State& state) {
+    Large_game b("bare-parse");
+    const std::string text = Document(b);
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        pugi::xml_parse_result r = doc.load_buffer(text.data(), text.size(), pugi::parse_default);
+        benchmark::DoNotOptimize(r.status);
+    }
+    state.counters["doc_bytes"] = double(text.size());
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(BM_Bare_parse)->Unit(benchmark::kMicrosecond);
+
+// The reader on the large document: the record and every company restored.
 void BM_Loader_restore(benchmark::State& state) {
-    Bench_app b("restore");
-    const std::string doc = Saver::Raw_text(b.G().V);
+    Large_game b("restore");
+    const std::string doc = Document(b);
     for (auto _ : state) {
         b.G().V.bus_data.clear();
         b.G().loader.Restore(doc);
@@ -110,7 +130,7 @@ BENCHMARK(BM_Loader_restore)->Unit(benchmark::kMicrosecond);
 // writes and are cut to six; a hundred thousand or a million are larger than
 // any save and are not parsed at all.
 void BM_Loader_hostile(benchmark::State& state) {
-    Bench_app b("hostile");
+    Large_game b("hostile");
     const int n = int(state.range(0));
     std::string doc =
         "<GameSettings><bus_data_count value=\"" + std::to_string(n) + "\"/><bus_data_node>";
@@ -133,8 +153,7 @@ BENCHMARK(BM_Loader_hostile)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchm
 // frames behind the cover, the reading and the refreshes. The simulated
 // second costs only its frames; the time is the game's work.
 void BM_Continue(benchmark::State& state) {
-    Bench_app b("continue");
-    b.G().saver.Save();
+    Large_game b("continue");
     const size_t bytes = b.app->prefs.Get_string(Saver::key).size();
     b.con->Run_line("menu");
     for (auto _ : state) {
@@ -152,6 +171,6 @@ void BM_Continue(benchmark::State& state) {
     state.counters["doc_bytes"] = double(bytes);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
-BENCHMARK(BM_Continue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Continue)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

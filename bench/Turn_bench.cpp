@@ -34,3 +34,16 @@ static void BM_Market_step(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Market_step)->Unit(benchmark::kMicrosecond);
+
+// One whole turn of the large game: every step, the save with both its disk
+// writes and the week's row of the life's history.
+static void BM_Large_turn(benchmark::State& state) {
+    Large_game b("large-turn");
+    auto& g = b.G();
+    for (auto _ : state) {
+        b.Open_gates();
+        g.scene_manager.Next_move();
+    }
+    state.counters["companies"] = double(g.V.bus_data.size());
+}
+BENCHMARK(BM_Large_turn)->Unit(benchmark::kMicrosecond);

@@ -11,11 +11,13 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Game_config.h"
 #include "core/Variables_fields.h"
 #include "persistence/Save_reader.h"
 #include "persistence/Saver.h"
+#include "platform/Xml.h"
 
 namespace {
 
@@ -97,14 +99,44 @@ void Check_bounds(const Variables& v, const Save_limits& lim) {
     if (!finite) Fail("a float that is not finite");
 }
 
+// A text the reader takes without pugixml must read exactly as pugixml
+// reads it: the same elements, names and values, in the same order. True
+// when the text is in the writer's form.
+bool Check_scan(std::string_view text) {
+    std::vector<xml::Element> scanned, listed;
+    size_t tags = 0;
+    if (xml::Scan_raw(text, scanned, 1u << 20, tags) != xml::Scan::Raw) return false;
+    pugi::xml_document doc;
+    if (!xml::Parse(doc, text)) Fail("a text read without pugixml is not well-formed");
+    xml::List_elements(doc, listed);
+    if (scanned.size() != listed.size()) Fail("a text read without pugixml has other elements");
+    std::string scratch;
+    for (size_t i = 0; i < listed.size(); ++i)
+        if (scanned[i].name != listed[i].name || scanned[i].has_value != listed[i].has_value ||
+            xml::Value_of(scanned[i], scratch) != listed[i].value)
+            Fail("a text read without pugixml reads otherwise:", std::string(listed[i].name));
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Harness h;
     Variables v;
     size_t notices = 0;
-    const bool read = Read(h.limits, h.start,
-                           std::string_view(reinterpret_cast<const char*>(data), size), v, notices);
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const bool raw = Check_scan(text);
+    const bool read = Read(h.limits, h.start, text, v, notices);
+    if (raw) {
+        // The same document with a newline after it is read through pugixml:
+        // the record and its notices must come out the same.
+        Variables other;
+        size_t other_notices = 0;
+        const bool other_read =
+            Read(h.limits, h.start, std::string(text) + "\n", other, other_notices);
+        if (other_read != read || other_notices != notices || !(other == v))
+            Fail("a save read without pugixml reads otherwise than through it");
+    }
     if (notices > size_t(Save_reader::max_notices) + 1) Fail("too many notices");
     // A text that is no document leaves the starting record as it was.
     if (!read) return 0;

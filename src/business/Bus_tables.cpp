@@ -18,6 +18,17 @@ std::vector<pugi::xml_node> Children(const Game_config& cfg, const pugi::xml_nod
 }  // namespace
 
 Bus_tables Bus_tables::Read(const Game_config& cfg) {
+    // Several controllers of a scene read the same tables; they are worked
+    // out once per configuration.
+    static uint64_t kept_serial = 0;
+    static Bus_tables kept;
+    if (cfg.serial != 0 && cfg.serial == kept_serial) return kept;
+    kept = Check(cfg);
+    kept_serial = cfg.serial;
+    return kept;
+}
+
+Bus_tables Bus_tables::Check(const Game_config& cfg) {
     Bus_tables t;
     auto s = cfg.Section("business");
     auto fraction = [&](const pugi::xml_node& n, const char* a) {

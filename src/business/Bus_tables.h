@@ -31,6 +31,10 @@ struct Bus_tables {
     // and the salary discount by management skill.
     std::array<std::array<int64_t, kLevels>, kStaff> staff_salary{};
     std::array<float, kSkill> skill_bonus{};
+
+private:
+    // The reading and checks behind Read.
+    static Bus_tables Check(const Game_config& cfg);
 };
 
 // An index clamped into 0..n-1: record fields that index a table may come

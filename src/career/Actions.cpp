@@ -24,6 +24,7 @@ Actions::Actions(Game_scene& s)
         if (!init_text) Init();
         Change_text();
     };
+    panel.compose = [this] { Compose(); };
     panel.on_hide = [this] {
         for (Action_tbl* t : sub_tables) t->Hide();
     };
@@ -94,34 +95,46 @@ void Actions::Calculate() {
 
 void Actions::Change_text() {
     Calculate();
+    // The prices, where the character stands and why it moves each week:
+    // the texts follow when they can be read.
+    shown_.party_price = party_price_res;
+    shown_.vac_price = vac_price_res;
+    shown_.doc_price = doc_price_res;
+    shown_.health = V.health;
+    shown_.happines = V.happines;
+    shown_.act_points = V.act_points;
+    shown_.way = S.charecter_man.Expected();
+    shown_.ap = S.charecter_man.Ap_now();
+    panel.Texts_changed();
+}
+
+void Actions::Compose() {
     using num::Group;
     using num::Number;
     auto terms = [this](int64_t ap, int64_t price) {
         return text.Labelled(text.time_price, Group(ap) + " " + text.AP) + ". " +
                text.Labelled(text.price, Group(price)) + ". ";
     };
-    panel.party_tbl.terms.text = terms(party_ap_price, party_price_res) +
+    panel.party_tbl.terms.text = terms(party_ap_price, shown_.party_price) +
                                  text.Labelled(text.increase_happy, Number(party_h_bonus));
-    panel.doctor_tbl.terms.text = terms(doctor_ap_price, doc_price_res) +
+    panel.doctor_tbl.terms.text = terms(doctor_ap_price, shown_.doc_price) +
                                   text.Labelled(text.increase_health, Number(doctor_h_bonus));
-    panel.vacation_tbl.terms.text = terms(vac_ap_price, vac_price_res) +
+    panel.vacation_tbl.terms.text = terms(vac_ap_price, shown_.vac_price) +
                                     text.Labelled(text.increase_happy, Number(vac_h_bonus)) + ". " +
                                     text.Labelled(text.increase_health, Number(vac_h_bonus));
     for (size_t k = 0; k < size_t(kActions); ++k) act_btns[k]->tooltip = sub_tables[k]->terms.text;
 
-    // Where the character stands, and why it moves each week: the same words
-    // as the week's log.
-    const Charecter_man& ch = S.charecter_man;
-    Charecter_man::Way_of_life w = ch.Expected();
-    Charecter_man::Ap_parts ap = ch.Ap_now();
+    // The same words as the week's log.
+    const Charecter_man::Way_of_life& w = shown_.way;
+    const Charecter_man::Ap_parts& ap = shown_.ap;
     auto points = [](float bonus) { return num::Signed(num::To_long(bonus)); };
     std::string penalty = text.Labelled(text.happy_penalty, Group(-ap.penalty) + " " + text.AP);
-    panel.health.text = text.Labelled(text.health, Number(V.health));
+    panel.health.text = text.Labelled(text.health, Number(shown_.health));
     panel.health.tooltip = text.Labelled(text.food_bonus, points(w.food_bonus));
-    panel.happy.text = text.Labelled(text.happy, Number(V.happines));
+    panel.happy.text = text.Labelled(text.happy, Number(shown_.happines));
     panel.happy.tooltip = text.Labelled(text.car_bonus, points(w.car_bonus)) + "\n" +
                           text.Labelled(text.house_bonus, points(w.house_bonus)) + "\n" + penalty;
-    panel.ap.text = text.Labelled(text.AP, Group(V.act_points));
+    panel.ap.text = text.Labelled(text.AP, Group(shown_.act_points));
     panel.ap.tooltip =
         text.time_man_bonus + " " + Group(ap.skill_bonus) + " " + text.AP + "\n" + penalty;
 }

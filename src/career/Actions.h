@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/Charecter_man.h"
 #include "core/Controller.h"
 #include "platform/Ui_model.h"
 
@@ -103,6 +104,15 @@ public:
 
 private:
     void Init();
+    // The texts from the figures noted by the last Change_text.
+    void Compose();
+    struct Shown {
+        int64_t party_price = 0, vac_price = 0, doc_price = 0;
+        float health = 0, happines = 0;
+        int32_t act_points = 0;
+        Charecter_man::Way_of_life way;
+        Charecter_man::Ap_parts ap;
+    } shown_;
     // The end of a successful action: flag it (not the potion), close its
     // sub-panel, refresh.
     void Done(int num);

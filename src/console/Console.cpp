@@ -300,6 +300,8 @@ void Console::Print(const std::vector<std::string>& w) {
         if (w.size() != 3) throw Command_error("print panel takes a panel name");
         Panel* p = app_.Current().commands.Find_panel(w[2]);
         if (!p) throw Command_error("no panel " + w[2] + " in this scene");
+        // Texts out of sight are written when someone reads them.
+        p->Refresh();
         std::vector<std::string> lines;
         p->Print(lines);
         for (auto& l : lines) out_ << l << "\n";

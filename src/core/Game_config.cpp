@@ -4,6 +4,7 @@
 
 #include "platform/Files.h"
 #include "platform/Game_data.h"
+#include "platform/Kept_file.h"
 #include "platform/Number_format.h"
 #include "platform/Xml.h"
 
@@ -84,10 +85,30 @@ std::vector<pugi::xml_node> Game_config::Rows(const char* section, const char* c
     return rows;
 }
 
-Game_config::Game_config(const std::filesystem::path& f) : file(f) {
+namespace {
+
+std::string Read_config(const std::filesystem::path& file) {
     auto text = files::Read_all(file, 8u << 20);
     if (!text) throw Config_error(file.string() + ": cannot read the configuration file");
-    if (!xml::Parse(doc, *text)) throw Config_error(file.string() + ": not well-formed XML");
+    return std::move(*text);
+}
+
+}  // namespace
+
+Game_config::Game_config(const std::filesystem::path& f) : Game_config(f, Read_config(f)) {}
+
+std::shared_ptr<const Game_config> Game_config::Shared(const std::filesystem::path& f) {
+    static Kept_file<Game_config> kept;
+    const std::string text = Read_config(f);
+    return kept.Get(f, text, [&f](std::string_view t) {
+        return std::make_shared<const Game_config>(f, t);
+    });
+}
+
+Game_config::Game_config(const std::filesystem::path& f, std::string_view text) : file(f) {
+    static uint64_t count = 0;
+    serial = ++count;
+    if (!xml::Parse(doc, text)) throw Config_error(file.string() + ": not well-formed XML");
 
     Variables& V = start;
     auto s = Section("start");

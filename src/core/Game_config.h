@@ -3,10 +3,13 @@
 // record of a new game and the tables left to us, read once at scene start
 // and checked for the lengths and orders the game expects. Subsystems read
 // their own sections from `doc` through the helpers below.
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Variables.h"
@@ -20,6 +23,12 @@ public:
     // Reads and checks the file; throws Config_error naming the file, the
     // entry and what is wrong.
     explicit Game_config(const std::filesystem::path& file);
+    // The same from the file's text.
+    Game_config(const std::filesystem::path& file, std::string_view text);
+    // The file read and checked as by the constructor, shared: a scene that
+    // starts on a file whose text has not changed since the last one takes
+    // the configuration already checked.
+    static std::shared_ptr<const Game_config> Shared(const std::filesystem::path& file);
     // The shipped configuration: $WF_CONFIG, else config/game.xml of the game's
     // data folder (platform/Game_data.h).
     static std::filesystem::path Default_path();
@@ -29,6 +38,8 @@ public:
 
     std::filesystem::path file;
     pugi::xml_document doc;
+    // Tells configurations apart for what is worked out from one once.
+    uint64_t serial = 0;
     Variables start;  // the starting values, checked
     std::vector<std::string> crypto_names, stock_names;
     std::vector<float> lower_crypto_lims, lower_commod_lims, upper_commod_lims;

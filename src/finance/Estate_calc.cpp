@@ -162,6 +162,7 @@ void Estate_calc::Register(Commands& c) {
     c.Add("Estate_calc.Activate_sell_tbl", this, &Estate_calc::Activate_sell_tbl);
     c.Add("Estate_calc.Sell_obj", this, &Estate_calc::Sell_obj);
     c.Add("Estate_pref.Sell", [&p](int line) {
+        p.Refresh();  // the lines as the player sees them
         if (line >= 0 && size_t(line) < p.estate_spawn_point.Size())
             p.estate_spawn_point[size_t(line)].Sell();
     });

@@ -5,6 +5,7 @@
 #include "scenes/Game_scene.h"
 
 Estate_show::Estate_show(Estate_calc& e) : Panel("Estate_show"), est(e) {
+    compose = [this] { Compose(); };
     header.heading = true;
     for (Label* l : {&rent_name, &curr_price_name, &bought_price}) l->same_line = true;
     total_rent.heading = true;
@@ -39,30 +40,44 @@ void Estate_show::Open_buy_tbl() {
 }
 
 void Estate_show::Change_text() {
-    const Text_manager& t = est.text;
     const Variables& V = est.V;
     size_t n = est.Owned();
-    estate_spawn_point.Clear();
     est.Calculate();
+    rows_.clear();
+    total_rent_num = 0;
+    for (size_t i = 0; i < n; ++i) {
+        size_t kind = size_t(V.estate_sizes[i]);
+        rows_.push_back({kind, V.estate_rates[i], V.estate_prices[kind], V.estate_bought_prices[i]});
+        total_rent_num += V.estate_rates[i];
+    }
+    est_num = int(n);
+    tax_rate_ = est.Tax_rate();
+    rent_taxed_ = V.total_rent_taxed;
+    Texts_changed();
+}
+
+void Estate_show::Compose() {
+    const Text_manager& t = est.text;
     header.text = t.estate;
     asset_name.text = t.asset;
     bought_price.text = t.bought_price;
     rent_name.text = t.rent_name;
     curr_price_name.text = t.curr_price_name;
     buy_btn_txt.caption = t.buy;
-    taxes_show_txt.text = t.Labelled(t.taxes, num::Percent(est.Tax_rate()));
+    taxes_show_txt.text = t.Labelled(t.taxes, num::Percent(tax_rate_));
     estate_bought_txt.text = t.Labelled(
-        t.estate_bought_txt, num::Group(int64_t(n)) + "/" + num::Group(est.estate_limit));
-    total_rent_num = 0;
-    for (size_t i = 0; i < n; ++i) {
-        size_t kind = size_t(V.estate_sizes[i]);
-        auto& line = estate_spawn_point.Add();
-        line.on_sell = [this](int k) { est.Activate_sell_tbl(k); };
-        line.Set_values(int(i), t.sell, t.estate_names[kind], V.estate_rates[i],
-                        V.estate_prices[kind], V.estate_bought_prices[i]);
-        total_rent_num += V.estate_rates[i];
+        t.estate_bought_txt, num::Group(int64_t(rows_.size())) + "/" + num::Group(est.estate_limit));
+    // The lines stay from one redraw to the next; only their number and
+    // texts change.
+    while (estate_spawn_point.Size() > rows_.size())
+        estate_spawn_point.Remove(estate_spawn_point.Size() - 1);
+    while (estate_spawn_point.Size() < rows_.size())
+        estate_spawn_point.Add().on_sell = [this](int k) { est.Activate_sell_tbl(k); };
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        const Row& r = rows_[i];
+        estate_spawn_point[i].Set_values(int(i), t.sell, t.estate_names[r.kind], r.rent, r.price,
+                                         r.bought);
     }
-    est_num = int(n);
     total_rent.text = t.Labelled(t.total_rent, num::Group(total_rent_num));
-    rent_no_tax.text = t.Labelled(t.rent_no_tax, num::Group(V.total_rent_taxed));
+    rent_no_tax.text = t.Labelled(t.rent_no_tax, num::Group(rent_taxed_));
 }

@@ -2,6 +2,7 @@
 // The real-estate panel: the properties owned with their rents, the taxes,
 // and the purchase and sale dialogs.
 #include <cstdint>
+#include <vector>
 
 #include "finance/Estate_pref.h"
 #include "platform/Ui_model.h"
@@ -50,6 +51,8 @@ struct Estate_show : Panel {
     Estate_sell_tbl sell_tbl{this};
 
     void Open_buy_tbl();
+    // Brings the property lists to order, works out the rent after tax and
+    // notes what the panel shows; the texts follow when they can be read.
     void Change_text();
 
     int64_t total_rent_num = 0;
@@ -58,5 +61,14 @@ struct Estate_show : Panel {
     bool init_text = false;
 
 private:
+    // The texts from the figures noted by the last Change_text.
+    void Compose();
+    struct Row {
+        size_t kind;
+        int64_t rent, price, bought;
+    };
+    std::vector<Row> rows_;
+    float tax_rate_ = 0;
+    int64_t rent_taxed_ = 0;
     Estate_calc& est;
 };

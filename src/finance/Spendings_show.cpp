@@ -10,6 +10,7 @@ Spendings_show::Spendings_show(Game_scene& s) : Controller(s) {
         if (!init_text) Init();
         Change_text();
     };
+    p.compose = [this] { Compose(); };
     // Purchase panels do not outlive the panel they belong to.
     p.on_hide = [this] {
         panel.buy_car_tbl.Hide();
@@ -103,9 +104,6 @@ void Spendings_show::Show_buy_house() {
 void Spendings_show::Change_text() {
     const Spendings_calc& c = S.spendings_calc;
     auto& p = panel;
-    auto weekly = [](const std::vector<int64_t>& t, int i) {
-        return num::Group(Spendings_calc::Entry(t, i));
-    };
     auto image = [](const std::vector<int>& t, int i) {
         return t[size_t(std::clamp(i, 0, int(t.size()) - 1))];
     };
@@ -113,46 +111,64 @@ void Spendings_show::Change_text() {
     p.car_picture.index = image(c.car_images, V.car);
     p.house_picture.kind = "house";
     p.house_picture.index = image(c.house_images, V.house);
-    auto ap = [this](int64_t n) { return num::Group(n) + " " + text.AP; };
-    p.transp_bonus.text = text.Labelled(text.transp_bonus, ap(c.transp_ap_bonus));
-    p.maids_bonus.text = text.Labelled(text.maids_bonus, ap(c.maids_ap_bonus));
 
     // Set the widgets' values directly: their change handlers are the
     // player's choices, not a redraw.
     p.food_set.value = std::clamp(V.food, 0, Spendings_calc::kFood - 1);
     p.food_set.caption = food_names[size_t(p.food_set.value)];
     p.maids_tog.on = V.maids;
-    p.maids_cost.text = V.maids ? weekly(c.maids_cost, V.house) : "0";
     p.insurance_tog.on = V.insurance;
-    p.insurance_cost.text = V.insurance ? weekly(c.insurance_cost, V.insurance_set) : "0";
-
     p.buy_car_btn.visible = V.car <= 0;
     p.sell_car_btn.visible = V.car > 0;
     p.buy_house_btn.visible = V.house <= 0;
     p.sell_house_btn.visible = V.house > 0;
 
-    p.housing_cost.text = weekly(c.house_weekly_spent, V.house);
-    p.transport_cost.text = weekly(c.car_weekly_spent, V.car);
-    p.food_cost.text = weekly(c.food_cost, V.food);
-    p.total_sum.text = num::Group(std::max<int64_t>(V.total_life_spend, 0));
+    // The figures of the texts, which follow when they can be read.
+    auto score = [](const auto& t, int i) { return t[size_t(std::clamp(i, 0, int(t.size()) - 1))]; };
+    Shown& f = shown_;
+    f.transp_ap_bonus = c.transp_ap_bonus;
+    f.maids_ap_bonus = c.maids_ap_bonus;
+    f.maids = V.maids;
+    f.insurance = V.insurance;
+    f.car = V.car > 0;
+    f.maids_cost = Spendings_calc::Entry(c.maids_cost, V.house);
+    f.insurance_cost = Spendings_calc::Entry(c.insurance_cost, V.insurance_set);
+    f.housing_cost = Spendings_calc::Entry(c.house_weekly_spent, V.house);
+    f.transport_cost = Spendings_calc::Entry(c.car_weekly_spent, V.car);
+    f.food_cost = Spendings_calc::Entry(c.food_cost, V.food);
+    f.total = std::max<int64_t>(V.total_life_spend, 0);
+    f.way = S.charecter_man.Expected();
+    f.home_score = score(Goals_next_move::home_score, V.house);
+    f.car_score = score(Goals_next_move::car_score, V.car);
+    p.Texts_changed();
+}
+
+void Spendings_show::Compose() {
+    const Shown& f = shown_;
+    auto& p = panel;
+    auto ap = [this](int64_t n) { return num::Group(n) + " " + text.AP; };
+    p.transp_bonus.text = text.Labelled(text.transp_bonus, ap(f.transp_ap_bonus));
+    p.maids_bonus.text = text.Labelled(text.maids_bonus, ap(f.maids_ap_bonus));
+    p.maids_cost.text = f.maids ? num::Group(f.maids_cost) : "0";
+    p.insurance_cost.text = f.insurance ? num::Group(f.insurance_cost) : "0";
+    p.housing_cost.text = num::Group(f.housing_cost);
+    p.transport_cost.text = num::Group(f.transport_cost);
+    p.food_cost.text = num::Group(f.food_cost);
+    p.total_sum.text = num::Group(f.total);
 
     // Why health and happiness move each week, and what the car and the
     // maids give: the same words as the week's log.
-    Charecter_man::Way_of_life w = S.charecter_man.Expected();
     // Health and happiness move by points out of 100, not by percentages.
     auto points = [](float bonus) { return num::Signed(num::To_long(bonus)); };
-    auto score = [](const auto& t, int i) {
-        return num::Group(t[size_t(std::clamp(i, 0, int(t.size()) - 1))]);
-    };
+    const Charecter_man::Way_of_life& w = f.way;
     p.food_cost.tooltip = text.Labelled(text.food_bonus, points(w.food_bonus));
-    p.housing_cost.tooltip =
-        text.Labelled(text.house_bonus, points(w.house_bonus)) + "\n" +
-        text.Labelled(text.luxury_points, score(Goals_next_move::home_score, V.house));
+    p.housing_cost.tooltip = text.Labelled(text.house_bonus, points(w.house_bonus)) + "\n" +
+                             text.Labelled(text.luxury_points, num::Group(f.home_score));
     p.transport_cost.tooltip =
         text.Labelled(text.car_bonus, points(w.car_bonus)) + "\n" +
-        text.Labelled(text.transp_bonus, ap(V.car > 0 ? c.transp_ap_bonus : 0)) + "\n" +
-        text.Labelled(text.luxury_points, score(Goals_next_move::car_score, V.car));
-    p.maids_cost.tooltip = text.Labelled(text.maids_bonus, ap(V.maids ? c.maids_ap_bonus : 0));
+        text.Labelled(text.transp_bonus, ap(f.car ? f.transp_ap_bonus : 0)) + "\n" +
+        text.Labelled(text.luxury_points, num::Group(f.car_score));
+    p.maids_cost.tooltip = text.Labelled(text.maids_bonus, ap(f.maids ? f.maids_ap_bonus : 0));
     p.house_picture.tooltip = p.housing_cost.tooltip;
     p.car_picture.tooltip = p.transport_cost.tooltip;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/Charecter_man.h"
 #include "core/Controller.h"
 #include "finance/Car_pref.h"
 #include "finance/House_pref.h"
@@ -75,4 +76,13 @@ public:
 private:
     // The fixed texts and the purchase entries, once.
     void Init();
+    // The texts from the figures noted by the last Change_text.
+    void Compose();
+    struct Shown {
+        int64_t transp_ap_bonus = 0, maids_ap_bonus = 0;
+        bool maids = false, insurance = false, car = false;
+        int64_t maids_cost = 0, insurance_cost = 0, housing_cost = 0, transport_cost = 0,
+                food_cost = 0, total = 0, home_score = 0, car_score = 0;
+        Charecter_man::Way_of_life way;
+    } shown_;
 };

@@ -36,6 +36,7 @@ News_show::News_show(Game_scene& s) : Controller(s), panel(s.msg.log) {
         S.news_calc.Change_e_data();
         Change_text();
     };
+    panel.compose = [this] { Compose(); };
     panel.news_btn.on_click = [this] { Show_news(); };
     panel.log_btn.on_click = [this] { Show_log(); };
     panel.analyse_economy_btn.on_click = [this] { S.news_calc.Open_analyse_tbl(); };
@@ -67,21 +68,38 @@ void News_show::Init_text_set() {
 }
 
 void News_show::Change_text() {
-    panel.news_spawn_pos.Clear();
-    panel.date.text = text.Date(V.week + 1, V.month, V.year);
-    if (panel.log_page) return;  // the log page lists the log, not the news
-    for (size_t k = 0; k < V.news_cont.size(); ++k) {
-        // Reading the industries takes some analytics; the economy line and
-        // the events are for everyone.
-        if (k >= 1 && k <= 9 && V.sk_analyt < 1) continue;
-        Spawn_news_line(V.news_cont[k], k < V.news_colors.size() ? V.news_colors[k] : 0);
-    }
+    // The page as it stands; the widgets follow when they can be read.
+    Shown& f = shown_;
+    f.week = V.week;
+    f.month = V.month;
+    f.year = V.year;
+    f.lines = 0;
+    if (!panel.log_page)
+        for (size_t k = 0; k < V.news_cont.size(); ++k) {
+            // Reading the industries takes some analytics; the economy line
+            // and the events are for everyone.
+            if (k >= 1 && k <= 9 && V.sk_analyt < 1) continue;
+            if (f.texts.size() <= f.lines) f.texts.emplace_back();
+            if (f.colors.size() <= f.lines) f.colors.emplace_back();
+            f.texts[f.lines] = V.news_cont[k];
+            f.colors[f.lines] = k < V.news_colors.size() ? V.news_colors[k] : 0;
+            ++f.lines;
+        }
+    panel.Texts_changed();
 }
 
-void News_show::Spawn_news_line(const std::string& t, int color) {
-    auto& line = panel.news_spawn_pos.Add();
-    line.news_text_pref.text = t;
-    line.news_text_pref.color = color;
+void News_show::Compose() {
+    const Shown& f = shown_;
+    panel.date.text = text.Date(f.week + 1, f.month, f.year);
+    // The lines stay from one redraw to the next; only their number and
+    // texts change. The log page lists the log, not the news.
+    auto& list = panel.news_spawn_pos;
+    while (list.Size() > f.lines) list.Remove(list.Size() - 1);
+    while (list.Size() < f.lines) list.Add();
+    for (size_t i = 0; i < f.lines; ++i) {
+        list[i].news_text_pref.text = f.texts[i];
+        list[i].news_text_pref.color = f.colors[i];
+    }
 }
 
 void News_show::Set_page_widgets() {

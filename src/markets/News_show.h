@@ -108,6 +108,15 @@ public:
     bool init_text = false;
 
 private:
-    void Spawn_news_line(const std::string& text, int color);
     void Set_page_widgets();
+    // The date and the lines from the page noted by the last Change_text.
+    void Compose();
+    struct Shown {
+        int32_t week = 0, month = 0, year = 0;
+        // The lines shown, the first `lines` of them; the strings keep their
+        // memory from week to week.
+        size_t lines = 0;
+        std::vector<std::string> texts;
+        std::vector<int> colors;
+    } shown_;
 };

@@ -42,32 +42,56 @@ void Add(Name_table<H>& t, const std::string& name, H h) {
 }
 
 // Every element name the record reader knows, built once from the field
-// table: scalars, list entries, array entries with their index, graph points
-// with asset and point, and the company count.
-const Name_table<Handler>& Record_names() {
-    static const Name_table<Handler> table = [] {
-        Name_table<Handler> t;
+// table in the order the writer writes them: scalars, list entries, array
+// entries with their index, graph points with asset and point, and the
+// company count. A save the game wrote meets them in this order, so the
+// reader tries the next one first and looks a name up only when it is not.
+struct Record_entry {
+    std::string name;
+    Handler h;
+};
+
+struct Record_table {
+    std::vector<Record_entry> order;
+    Name_table<size_t> index;  // name -> position in order
+};
+
+// "bus_data" and a digit begins a company's element and no name of the
+// record (Record_names makes sure), so such a name is not looked up there.
+bool Company_like(std::string_view name) {
+    return name.size() > 8 && name.compare(0, 8, "bus_data") == 0 && name[8] >= '0' &&
+           name[8] <= '9';
+}
+
+const Record_table& Record_names() {
+    static const Record_table table = [] {
+        Record_table t;
+        auto add = [&t](std::string name, Handler h) {
+            if (Company_like(name)) throw std::logic_error("a record name like a company's: " + name);
+            Add(t.index, name, t.order.size());
+            t.order.push_back({std::move(name), h});
+        };
         for (const Field& f : Variables_fields()) {
             if (!f.saved || !f.read) continue;
             switch (f.shape) {
                 case Field_shape::Scalar:
-                    Add(t, f.entry, Handler{&f, How::Set, 0, 0});
+                    add(f.entry, Handler{&f, How::Set, 0, 0});
                     break;
                 case Field_shape::List:
-                    Add(t, f.entry, Handler{&f, How::Append, 0, 0});
+                    add(f.entry, Handler{&f, How::Append, 0, 0});
                     break;
                 case Field_shape::Array:
                     for (uint32_t i = 0; i < f.rows; ++i)
-                        Add(t, f.entry + std::to_string(i), Handler{&f, How::Set, i, 0});
+                        add(f.entry + std::to_string(i), Handler{&f, How::Set, i, 0});
                     break;
                 case Field_shape::Graph:
                     for (uint32_t j = 0; j < f.rows; ++j)
                         for (uint32_t k = 0; k < f.cols; ++k)
-                            Add(t, f.entry + std::to_string(j) + "a" + std::to_string(k),
+                            add(f.entry + std::to_string(j) + "a" + std::to_string(k),
                                 Handler{&f, How::Set, j, k});
                     break;
                 case Field_shape::Companies:
-                    Add(t, f.entry, Handler{&f, How::Count, 0, 0});
+                    add(f.entry, Handler{&f, How::Count, 0, 0});
                     break;
             }
         }
@@ -76,14 +100,22 @@ const Name_table<Handler>& Record_names() {
     return table;
 }
 
-// The suffixes of a company's elements ("his_count" is written, not read).
-const Name_table<Bus_handler>& Company_suffixes() {
-    static const Name_table<Bus_handler> table = [] {
-        Name_table<Bus_handler> t;
+// The suffixes of a company's elements in the writer's order ("his_count" is
+// written, not read), tried in turn before the table, as the record's names.
+struct Company_table {
+    std::vector<std::pair<std::string, Bus_handler>> order;
+    Name_table<size_t> index;
+};
+
+const Company_table& Company_suffixes() {
+    static const Company_table table = [] {
+        Company_table t;
         for (const Bus_field& f : Bus_fields())
-            if (f.read)
-                Add(t, f.entry,
-                    Bus_handler{&f, f.shape == Field_shape::List ? How::Append : How::Set});
+            if (f.read) {
+                Add(t.index, f.entry, t.order.size());
+                t.order.push_back(
+                    {f.entry, Bus_handler{&f, f.shape == Field_shape::List ? How::Append : How::Set}});
+            }
         return t;
     }();
     return table;
@@ -92,7 +124,8 @@ const Name_table<Bus_handler>& Company_suffixes() {
 // "bus_data" + company number + a known suffix. The number is compared as
 // the writer writes it (no sign, no leading zero), so "bus_data1" + "0bus_name"
 // can never be read as company 1, and company 1 never takes company 10's.
-bool Company_element(std::string_view name, int& set, const Bus_handler*& h) {
+// `next` is the suffix the writer's order has next.
+bool Company_element(std::string_view name, int& set, const Bus_handler*& h, size_t& next) {
     constexpr std::string_view prefix = "bus_data";
     if (name.substr(0, prefix.size()) != prefix) return false;
     name.remove_prefix(prefix.size());
@@ -102,10 +135,20 @@ bool Company_element(std::string_view name, int& set, const Bus_handler*& h) {
     int64_t n = 0;
     std::from_chars(name.data(), name.data() + digits, n);
     if (n > INT32_MAX) return false;
-    auto it = Company_suffixes().find(name.substr(digits));
-    if (it == Company_suffixes().end()) return false;
+    const std::string_view suffix = name.substr(digits);
+    const Company_table& t = Company_suffixes();
+    size_t at;
+    if (next > 0 && t.order[next - 1].second.how == How::Append && suffix == t.order[next - 1].first)
+        at = next - 1;
+    else if (next < t.order.size() && suffix == t.order[next].first)
+        at = next;
+    else if (auto it = t.index.find(suffix); it != t.index.end())
+        at = it->second;
+    else
+        return false;
     set = int(n);
-    h = &it->second;
+    h = &t.order[at].second;
+    next = (at + 1) % t.order.size();
     return true;
 }
 
@@ -117,14 +160,13 @@ std::string Element_head(std::string_view element) {
 // zero or false for whole numbers and flags, as an empty text for texts, and
 // is an error for a float.
 template <class R>
-bool Apply(const Field_desc<R>& f, How how, size_t i, size_t j, R& r, const pugi::xml_node& n,
-           const Save_limits& lim, std::string& err) {
-    pugi::xml_attribute a = n.attribute("value");
+bool Apply(const Field_desc<R>& f, How how, size_t i, size_t j, R& r, const xml::Element& el,
+           const Save_limits& lim, std::string& err, std::string& scratch) {
     std::string_view text;
-    if (!a) {
+    if (!el.has_value) {
         switch (f.kind) {
             case Field_kind::Float:
-                err = Element_head(n.name()) + "it has no value.";
+                err = Element_head(el.name) + "it has no value.";
                 return false;
             case Field_kind::String:
                 text = "";
@@ -137,11 +179,11 @@ bool Apply(const Field_desc<R>& f, How how, size_t i, size_t j, R& r, const pugi
                 break;
         }
     } else {
-        text = a.value();
+        text = xml::Value_of(el, scratch);
     }
     if (f.kind == Field_kind::String) text = Cut_text(text, lim.Text_of(f.name));
     bool ok = how == How::Append ? f.append(r, text) : f.set(r, i, j, text);
-    if (!ok) err = Element_head(n.name()) + Field_refusal(f, text);
+    if (!ok) err = Element_head(el.name) + Field_refusal(f, text);
     return ok;
 }
 
@@ -164,23 +206,48 @@ bool Save_reader::Read(std::string_view text, Variables& v) {
     return read;
 }
 
-void Save_reader::Parse(std::string_view text) {
-    parsed_ = false;
-    // Larger than any save the game writes, it is no save of the game's; and
-    // the parsed tree of a text grows with its elements, so they are counted
-    // before it is built.
+namespace {
+
+size_t Marks(std::string_view text) {
     size_t marks = 0;
     for (const char *p = text.data(), *end = p + text.size();
          (p = static_cast<const char*>(std::memchr(p, '<', size_t(end - p)))) != nullptr; ++p)
         ++marks;
-    if (text.size() > limits.text_bytes || marks > limits.elements) {
+    return marks;
+}
+
+}  // namespace
+
+void Save_reader::Parse(std::string_view text) {
+    parsed_ = false;
+    elements_.clear();
+    // Larger than any save the game writes, it is no save of the game's; and
+    // the parsed tree of a text grows with its elements, so they are counted
+    // before it is built.
+    auto too_large = [&] {
         Notice("The saved game is larger than any this game writes (" +
-               std::to_string(text.size()) + " bytes, " + std::to_string(marks) +
+               std::to_string(text.size()) + " bytes, " + std::to_string(Marks(text)) +
                " elements): it was not read.");
         throw std::runtime_error("the saved game is too large");
+    };
+    if (text.size() > limits.text_bytes) too_large();
+    // A save in the form the game writes is read without a tree; any other
+    // text goes to pugixml, which reads it the same.
+    size_t tags = 0;
+    switch (xml::Scan_raw(text, elements_, limits.elements, tags)) {
+        case xml::Scan::Raw:
+            parsed_ = true;
+            return;
+        case xml::Scan::Too_many:
+            too_large();
+            break;
+        case xml::Scan::Not_raw:
+            break;
     }
+    if (Marks(text) > limits.elements) too_large();
     if (!xml::Parse(doc_, text))
         throw std::runtime_error("the saved game is not a well-formed document");
+    xml::List_elements(doc_, elements_);
     parsed_ = true;
 }
 
@@ -190,29 +257,48 @@ void Save_reader::Load(Variables& v) {
     if (!parsed_) throw std::runtime_error("the saved game was not parsed");
     for (const Field& f : Variables_fields())
         if (f.saved && f.read && f.shape == Field_shape::List) f.clear(v);
-    const auto& names = Record_names();
+    const Record_table& names = Record_names();
     // Entries past a list's limit, by field, in the order first met.
     std::vector<std::pair<const Field*, size_t>> over;
     std::string err;
-    // One walk: the record's elements are read as they come, each company's
+    size_t next = 0;                    // the entry a save of the game has next
+    const Record_entry* last = nullptr;  // a list's entries come one after another
+    size_t next_suffix = 0;              // the same for a company's elements
+    // One pass: the record's elements are read as they come, each company's
     // are filed under its number for Load_bus.
-    xml::Walk(doc_, [&](const pugi::xml_node& n) {
-        auto it = names.find(std::string_view(n.name()));
-        if (it == names.end()) {
+    for (const xml::Element& el : elements_) {
+        const std::string_view name = el.name;
+        const Record_entry* e = nullptr;
+        if (last && last->h.how == How::Append && name == last->name) {
+            e = last;
+        } else if (next < names.order.size() && name == names.order[next].name) {
+            e = &names.order[next];
+        } else if (!Company_like(name)) {
+            auto it = names.index.find(name);
+            if (it != names.index.end()) e = &names.order[it->second];
+        }
+        if (!e) {
             int set;
             const Bus_handler* b;
-            if (Company_element(n.name(), set, b)) companies_[set].push_back({b->field, n});
-            return;
+            if (Company_element(name, set, b, next_suffix))
+                companies_[set].push_back({b->field, &el});
+            continue;
         }
-        const Handler& h = it->second;
+        last = e;
+        next = size_t(e - names.order.data()) + 1;
+        const Handler& h = e->h;
         if (h.how == How::Count) {
-            pugi::xml_attribute a = n.attribute("value");
             int32_t c = 0;
-            if (a && !num::Parse_int(a.value(), c))
-                return Notice(Element_head(n.name()) +
-                              Field_refusal(Field_kind::Int, INT32_MIN, INT32_MAX, a.value()));
+            if (el.has_value) {
+                const std::string_view t = xml::Value_of(el, scratch_);
+                if (!num::Parse_int(t, c)) {
+                    Notice(Element_head(name) +
+                           Field_refusal(Field_kind::Int, INT32_MIN, INT32_MAX, t));
+                    continue;
+                }
+            }
             lim = c;
-            return;
+            continue;
         }
         if (h.how == How::Append && h.field->size(v) >= limits.Of(*h.field)) {
             auto o = std::find_if(over.begin(), over.end(),
@@ -221,10 +307,10 @@ void Save_reader::Load(Variables& v) {
                 over.emplace_back(h.field, 1);
             else
                 ++o->second;
-            return;
+            continue;
         }
-        if (!Apply(*h.field, h.how, h.i, h.j, v, n, limits, err)) Notice(err);
-    });
+        if (!Apply(*h.field, h.how, h.i, h.j, v, el, limits, err, scratch_)) Notice(err);
+    }
     for (const auto& [f, n] : over) Dropped(f->name, n, limits.Of(*f));
 }
 
@@ -242,7 +328,8 @@ void Save_reader::Load_bus(int set, Variables& v) {
                     ++over;
                     continue;
                 }
-                if (!Apply(*e.field, list ? How::Append : How::Set, 0, 0, b, e.node, limits, err))
+                if (!Apply(*e.field, list ? How::Append : How::Set, 0, 0, b, *e.element, limits, err,
+                           scratch_))
                     throw std::runtime_error(err);
             }
         v.bus_data.push_back(std::move(b));
@@ -273,6 +360,7 @@ void Save_reader::Finish() {
     notices_ = suppressed_ = 0;
     // The parsed tree can be several times the text's size; let it go.
     doc_.reset();
+    elements_.clear();
     companies_.clear();
     parsed_ = false;
 }

@@ -5,7 +5,9 @@
 // lists in file order and reports an element it cannot convert through the
 // notice sink before going on. A save is outside input, passed between
 // players: the document is parsed once, every element is looked up in one
-// table, and nothing beyond the save limits is read.
+// table, and nothing beyond the save limits is read. A save in the form the
+// game writes is read straight from its text; any other goes through
+// pugixml, to the same result.
 #include <functional>
 #include <map>
 #include <pugixml.hpp>
@@ -16,6 +18,7 @@
 #include "core/Variables.h"
 #include "core/Variables_fields.h"
 #include "persistence/Save_limits.h"
+#include "platform/Xml.h"
 
 class Save_reader {
 public:
@@ -56,13 +59,16 @@ public:
 private:
     struct Company_entry {
         const Bus_field* field;
-        pugi::xml_node node;
+        const xml::Element* element;
     };
     void Notice(const std::string& text);
     void Dropped(const std::string& field, size_t n, size_t max);
 
     Notice_sink notice_;
     pugi::xml_document doc_;
+    // The document's elements in order, pointing into the text or into doc_.
+    std::vector<xml::Element> elements_;
+    std::string scratch_;
     bool parsed_ = false;
     std::map<int, std::vector<Company_entry>> companies_;
     int notices_ = 0;

@@ -6,11 +6,11 @@
 // leaves the last good one and is told to the player once, and again when
 // saving works again; every save point tries anew.
 #include <optional>
-#include <pugixml.hpp>
 #include <string>
 
 #include "core/Controller.h"
 #include "persistence/Save_limits.h"
+#include "platform/Xml.h"
 
 class Variables;
 
@@ -30,7 +30,7 @@ public:
 
     // The save document of a record, with no more in it than the limits
     // allow (none by default: tests and tools write what they like).
-    static void Build(const Variables& v, pugi::xml_document& doc,
+    static void Write(const Variables& v, xml::Text_writer& w,
                       const Save_limits& limits = Save_limits{});
     static std::string Raw_text(const Variables& v, const Save_limits& limits = Save_limits{});
 
@@ -39,4 +39,6 @@ public:
 
 private:
     bool failing_ = false;
+    // The document of the last save, both forms; its memory serves the next.
+    xml::Text_writer writer_{true};
 };

@@ -1,5 +1,6 @@
 #include "platform/Number_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -109,8 +110,87 @@ void Increment(std::string& digits) {
     digits.insert(digits.begin(), '1');
 }
 
-// |v| * 10^shift with `decimals` places, rounded half away from zero, grouped
-// when asked, with a '-' only when something other than zeros is left.
+// The sign, the integer digits (grouped when asked) and the decimals in the
+// language's marks.
+void Append_number(std::string& out, bool neg, std::string_view ip, std::string_view fp,
+                   bool groups) {
+    if (neg) out.push_back('-');
+    if (groups)
+        Append_grouped(out, ip);
+    else
+        out.append(ip);
+    if (!fp.empty()) {
+        out.append(current->decimal);
+        out.append(fp);
+    }
+}
+
+// Powers of ten that doubles hold exactly.
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A double times a power of ten is within a few units of its last place of
+// the true product. Below a billion those units are far less than half a
+// millionth, so only a value that close to a rounding tie needs the exact
+// digits.
+bool Near_tie(double frac) {
+    return std::fabs(frac - 0.5) < 5e-7;
+}
+
+// |v| * 10^scale rounded half away from zero to a whole number, when a
+// double can tell.
+bool Quick_scaled(double a, int scale, uint64_t& n) {
+    double y = a * kPow10[scale];
+    if (!(y < 1e9)) return false;
+    double whole = double(uint64_t(y));
+    double frac = y - whole;
+    if (Near_tie(frac)) return false;
+    n = uint64_t(whole) + (frac > 0.5 ? 1 : 0);
+    return true;
+}
+
+// The save's float form from its kept significant digits (at most seven)
+// and the decimal exponent of the first: plain from 1E-05 up to the
+// millions, else mantissa, E, the sign and at least two exponent digits.
+size_t Float_text(bool neg, std::string_view kept, int exp10, char* out) {
+    char* p = out;
+    while (kept.size() > 1 && kept.back() == '0') kept.remove_suffix(1);
+    if (neg) *p++ = '-';
+    if (exp10 >= 7 || exp10 < -4) {
+        *p++ = kept[0];
+        if (kept.size() > 1) {
+            *p++ = '.';
+            p = std::copy(kept.begin() + 1, kept.end(), p);
+        }
+        *p++ = 'E';
+        *p++ = exp10 < 0 ? '-' : '+';
+        int e = exp10 < 0 ? -exp10 : exp10;
+        if (e < 10) *p++ = '0';
+        p = std::to_chars(p, p + 4, e).ptr;
+    } else if (exp10 < 0) {
+        *p++ = '0';
+        *p++ = '.';
+        p = std::fill_n(p, -exp10 - 1, '0');
+        p = std::copy(kept.begin(), kept.end(), p);
+    } else {
+        size_t int_len = size_t(exp10) + 1;
+        if (kept.size() <= int_len) {
+            p = std::copy(kept.begin(), kept.end(), p);
+            p = std::fill_n(p, int_len - kept.size(), '0');
+        } else {
+            p = std::copy(kept.begin(), kept.begin() + std::ptrdiff_t(int_len), p);
+            *p++ = '.';
+            p = std::copy(kept.begin() + std::ptrdiff_t(int_len), kept.end(), p);
+        }
+    }
+    return size_t(p - out);
+}
+
+}  // namespace
+
+namespace slow {
+
 std::string Fixed(double v, int shift, int decimals, bool groups) {
     if (!std::isfinite(v)) return Non_finite(v);
     Fixed_digits d = Exact_fixed(std::fabs(v));
@@ -127,15 +207,62 @@ std::string Fixed(double v, int shift, int decimals, bool groups) {
     ip = nz == std::string::npos ? "0" : ip.substr(nz);
     bool zero = ip == "0" && fp.find_first_not_of('0') == std::string::npos;
     std::string out;
-    if (v < 0 && !zero) out.push_back('-');
-    if (groups)
-        Append_grouped(out, ip);
-    else
-        out += ip;
-    if (decimals > 0) {
-        out.append(current->decimal);
-        out += fp;
+    Append_number(out, v < 0 && !zero, ip, fp, groups);
+    return out;
+}
+
+std::string Float(float f) {
+    double v = f;
+    if (!std::isfinite(v)) return Non_finite(v);
+    if (v == 0) return "0";
+    // 41 significant digits of the exact value, then rounding to 7 by hand:
+    // half away from zero, like the general format of the save's writer.
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 40);
+    std::string_view s(buf, size_t(r.ptr - buf));  // d.ddd...e[+-]xx
+    size_t e_pos = s.find('e');
+    int exp10 = 0;
+    std::from_chars(s.data() + e_pos + 1 + (s[e_pos + 1] == '+'), s.data() + s.size(), exp10);
+    std::string digits;
+    digits.push_back(s[0]);
+    digits.append(s.substr(2, e_pos - 2));
+    std::string kept = digits.substr(0, 7);
+    if (digits[7] >= '5') {
+        Increment(kept);
+        if (kept.size() > 7) {  // 9999999.5 -> 1000000 with the exponent one up
+            kept.pop_back();
+            ++exp10;
+        }
     }
+    char out[32];
+    return std::string(out, Float_text(v < 0, kept, exp10, out));
+}
+
+}  // namespace slow
+
+namespace {
+
+// |v| * 10^shift with `decimals` places, rounded half away from zero,
+// grouped when asked, with a '-' only when something other than zeros is
+// left.
+std::string Fixed(double v, int shift, int decimals, bool groups) {
+    if (!std::isfinite(v)) return Non_finite(v);
+    uint64_t n;
+    if (!Quick_scaled(std::fabs(v), shift + decimals, n))
+        return slow::Fixed(v, shift, decimals, groups);
+    // The digits, with at least one in front of the decimals.
+    char buf[48];
+    const size_t d = size_t(decimals);
+    char* first = buf + d + 1;
+    char* end = std::to_chars(first, buf + sizeof buf, n).ptr;
+    size_t len = size_t(end - first);
+    size_t pad = len < d + 1 ? d + 1 - len : 0;
+    std::fill_n(first - pad, pad, '0');
+    std::string_view all(first - pad, len + pad);
+    std::string out;
+    out.reserve(all.size() + 2 + all.size() / 3 * current->group.size());
+    Append_number(out, v < 0 && n != 0, all.substr(0, all.size() - d), all.substr(all.size() - d),
+                  groups);
     return out;
 }
 
@@ -187,7 +314,8 @@ std::string Group(int64_t v) {
     uint64_t mag = v < 0 ? uint64_t(0) - uint64_t(v) : uint64_t(v);
     char buf[24];
     auto r = std::to_chars(buf, buf + sizeof buf, mag);
-    std::string out = v < 0 ? "-" : "";
+    std::string out;
+    if (v < 0) out.push_back('-');
     Append_grouped(out, std::string_view(buf, size_t(r.ptr - buf)));
     return out;
 }
@@ -236,62 +364,69 @@ std::string Price(double v) {
     return Fixed(v, 0, 0, true);
 }
 
-std::string Float(float f) {
+size_t Float_chars(float f, char* out) {
     double v = f;
-    if (!std::isfinite(v)) return Non_finite(v);
-    if (v == 0) return "0";
-    // 41 significant digits of the exact value, then rounding to 7 by hand:
-    // half away from zero, like the general format of the save's writer.
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 40);
-    std::string_view s(buf, size_t(r.ptr - buf));  // d.ddd...e[+-]xx
-    size_t e_pos = s.find('e');
-    int exp10 = 0;
-    std::from_chars(s.data() + e_pos + 1 + (s[e_pos + 1] == '+'), s.data() + s.size(), exp10);
-    std::string digits;
-    digits.push_back(s[0]);
-    digits.append(s.substr(2, e_pos - 2));
-    std::string kept = digits.substr(0, 7);
-    if (digits[7] >= '5') {
-        Increment(kept);
-        if (kept.size() > 7) {  // 9999999.5 -> 1000000 with the exponent one up
-            kept.pop_back();
-            ++exp10;
-        }
+    if (!std::isfinite(v) || v == 0) {
+        const char* t = v == 0 ? "0" : Non_finite(v);
+        size_t n = std::strlen(t);
+        std::memcpy(out, t, n);
+        return n;
     }
-    while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
-
-    std::string out = v < 0 ? "-" : "";
-    if (exp10 >= 7 || exp10 < -4) {
-        out.push_back(kept[0]);
-        if (kept.size() > 1) {
-            out.push_back('.');
-            out.append(kept, 1);
-        }
-        out.push_back('E');
-        out.push_back(exp10 < 0 ? '-' : '+');
-        int a = exp10 < 0 ? -exp10 : exp10;
-        if (a < 10) out.push_back('0');
-        out += std::to_string(a);
-    } else if (exp10 < 0) {
-        out += "0.";
-        out.append(size_t(-exp10 - 1), '0');
-        out += kept;
-    } else {
-        size_t int_len = size_t(exp10) + 1;
-        if (kept.size() <= int_len) {
-            out += kept;
-            out.append(int_len - kept.size(), '0');
-        } else {
-            out.append(kept, 0, int_len);
-            out.push_back('.');
-            out.append(kept, int_len);
-        }
+    double a = std::fabs(v);
+    // The decimal exponent from the binary one (floor(e2 * log10 2), by the
+    // integer form that holds for every exponent a float has), then put
+    // right by where the seven digits a * 10^(6 - exp10) fall: 1e6 up to 1e7.
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    int e2 = int((bits >> 23) & 0xFF) - 127;
+    if (e2 == -127) {  // a subnormal
+        std::frexp(a, &e2);
+        --e2;
     }
-    return out;
+    int exp10 = (e2 * 78913) >> 18;
+    // Two table powers reach 10^44; the few floats that need more (below
+    // about 1e-38) take the exact digits, as an out-of-range y sends them.
+    auto scaled = [a](int e) {
+        int k = 6 - e;
+        if (k > 44 || k < -44) return 0.0;
+        if (k >= 0) return k <= 22 ? a * kPow10[k] : a * kPow10[22] * kPow10[k - 22];
+        return -k <= 22 ? a / kPow10[-k] : a / kPow10[22] / kPow10[-k - 22];
+    };
+    double y = scaled(exp10);
+    if (y >= 1e7)
+        y = scaled(++exp10);
+    else if (y < 1e6)
+        y = scaled(--exp10);
+    double whole = double(uint64_t(y));
+    double frac = y - whole;
+    if (!(y >= 1e6 && y < 1e7) || Near_tie(frac)) {
+        std::string s = slow::Float(f);
+        std::memcpy(out, s.data(), s.size());
+        return s.size();
+    }
+    uint64_t n = uint64_t(whole) + (frac > 0.5 ? 1 : 0);
+    if (n >= 10000000) {  // 9999999.5 -> 1000000 with the exponent one up
+        n /= 10;
+        ++exp10;
+    }
+    char digits[8];
+    std::to_chars(digits, digits + sizeof digits, n);
+    return Float_text(v < 0, std::string_view(digits, 7), exp10, out);
 }
 
-std::string Int(int64_t v) { return std::to_string(v); }
+std::string Float(float f) {
+    char buf[32];
+    return std::string(buf, Float_chars(f, buf));
+}
+
+size_t Int_chars(int64_t v, char* out) {
+    return size_t(std::to_chars(out, out + 20, v).ptr - out);
+}
+
+std::string Int(int64_t v) {
+    char buf[24];
+    return std::string(buf, Int_chars(v, buf));
+}
 
 std::string Bool(bool v) { return v ? "True" : "False"; }
 
@@ -299,7 +434,7 @@ namespace {
 
 template <typename T>
 bool Parse_integer(std::string_view s, T& out) {
-    s = Trim(s);
+    if (!s.empty() && (Is_blank(s.front()) || Is_blank(s.back()))) s = Trim(s);
     bool neg = false;
     if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
         neg = s[0] == '-';
@@ -323,14 +458,60 @@ bool Parse_integer(std::string_view s, T& out) {
 bool Parse_int(std::string_view s, int32_t& out) { return Parse_integer(s, out); }
 bool Parse_long(std::string_view s, int64_t& out) { return Parse_integer(s, out); }
 
+namespace {
+
+// Powers of ten that floats hold exactly.
+constexpr float kPow10f[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
+// The common case of the save's forms: at most seven significant digits, a
+// small exponent. The digits make an integer below 2^24 and the power of ten
+// is exact in a float, so one correctly rounded float product or quotient
+// is the nearest float to the text, as from_chars gives it.
+bool Quick_float(std::string_view body, bool neg, float& out) {
+    const char* p = body.data();
+    const char* const end = p + body.size();
+    auto digit = [&p, end] { return p < end && unsigned(*p - '0') < 10u; };
+    uint32_t m = 0;  // wraps past nine digits, when it is refused anyway
+    int digits = 0, exp10 = 0;
+    bool any = false;
+    // Leading zeros are no significant digits.
+    while (p < end && *p == '0') ++p, any = true;
+    while (digit()) m = m * 10 + uint32_t(*p++ - '0'), ++digits, any = true;
+    if (p < end && *p == '.') {
+        ++p;
+        if (digits == 0)
+            while (p < end && *p == '0') ++p, --exp10, any = true;
+        while (digit()) m = m * 10 + uint32_t(*p++ - '0'), ++digits, --exp10, any = true;
+    }
+    if (!any || digits > 7) return false;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        bool eneg = false;
+        if (p < end && (*p == '+' || *p == '-')) eneg = *p++ == '-';
+        int e = 0;
+        const char* start = p;
+        while (digit() && p - start < 4) e = e * 10 + (*p++ - '0');
+        if (p == start || p != end) return false;
+        exp10 += eneg ? -e : e;
+    }
+    if (p != end || exp10 < -10 || exp10 > 10) return false;
+    float v = float(m);
+    v = exp10 >= 0 ? v * kPow10f[exp10] : v / kPow10f[-exp10];
+    out = neg ? -v : v;
+    return true;
+}
+
+}  // namespace
+
 bool Parse_float(std::string_view s, float& out) {
-    s = Trim(s);
+    if (!s.empty() && (Is_blank(s.front()) || Is_blank(s.back()))) s = Trim(s);
     bool neg = false;
     std::string_view body = s;
     if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
         neg = body[0] == '-';
         body.remove_prefix(1);
     }
+    if (Quick_float(body, neg, out)) return true;
     if (Equals_nocase(body, "infinity")) {
         out = neg ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
         return true;
@@ -385,6 +566,11 @@ bool Parse_float(std::string_view s, float& out) {
 }
 
 bool Parse_bool(std::string_view s, bool& out) {
+    // The forms the save writes, before any other.
+    if (s == "True" || s == "False") {
+        out = s.size() == 4;
+        return true;
+    }
     s = Trim(s);
     if (Equals_nocase(s, "true")) {
         out = true;

@@ -3,6 +3,7 @@
 // reads (groups "#,#", percent "P", two decimals "N") in the marks of the
 // chosen language, and the save's text forms, which never change with it.
 // Every player-facing or saved number goes through here.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -52,6 +53,10 @@ std::string Price(double v);
 // exponent form (1E+07, 1E-05) when the exponent is >= 7 or < -5.
 std::string Float(float v);
 std::string Int(int64_t v);
+// The same two forms written into a buffer of at least 32 bytes, for the
+// save's writer; they return the length written.
+size_t Float_chars(float v, char* out);
+size_t Int_chars(int64_t v, char* out);
 std::string Bool(bool v);  // "True" / "False"
 
 // Parsers for the save and settings forms. They accept the whole text only
@@ -65,5 +70,14 @@ bool Parse_bool(std::string_view s, bool& out);  // "true"/"false", any case
 // NaN gives 0. The only place such a conversion happens.
 int64_t To_long(double v);
 int32_t To_int(double v);
+
+// The digit-by-digit forms the quick ones above fall back on for a value
+// next to a rounding tie, worked out from the value's exact decimal
+// expansion. Tests hold the quick forms to them.
+namespace slow {
+std::string Float(float v);
+// |v| * 10^shift with `decimals` places, rounded half away from zero.
+std::string Fixed(double v, int shift, int decimals, bool groups);
+}  // namespace slow
 
 }  // namespace num

@@ -1,6 +1,7 @@
 #include "platform/Pref_store.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "platform/Files.h"
@@ -17,15 +18,25 @@ namespace {
 
 constexpr std::string_view header = "# weekly-fortune preferences 1";
 
-void Escape_into(std::string& out, std::string_view s) {
-    for (char c : s) {
-        switch (c) {
+// Runs of plain characters go in whole: the save, the largest value by far,
+// has none of the four to escape.
+void Escape_into(std::string& out, const std::string& s) {
+    const char* p = s.c_str();
+    const char* end = p + s.size();
+    while (p < end) {
+        // strcspn also stops at a NUL, which is kept as it is.
+        size_t run = std::strcspn(p, "\\\t\n\r");
+        out.append(p, run);
+        p += run;
+        if (p == end) break;
+        switch (*p) {
             case '\\': out += "\\\\"; break;
             case '\t': out += "\\t"; break;
             case '\n': out += "\\n"; break;
             case '\r': out += "\\r"; break;
-            default: out.push_back(c);
+            default: out.push_back(*p);
         }
+        ++p;
     }
 }
 
@@ -139,26 +150,33 @@ std::vector<std::pair<std::string, std::string>> Pref_store::All() const {
 bool Pref_store::Write() {
     last_error_.clear();
     if (file_.empty()) return true;
-    std::string out(header);
+    // The file's text is built in one buffer that keeps its memory, as it is
+    // written again at every save.
+    std::string& out = text_;
+    out.assign(header);
     out.push_back('\n');
     for (const auto& [k, v] : values_) {
         const int32_t* i = std::get_if<int32_t>(&v);
         out += i ? "i\t" : "s\t";
         Escape_into(out, k);
         out.push_back('\t');
-        if (i)
-            out += num::Int(*i);
-        else
+        if (i) {
+            char buf[24];
+            out.append(buf, num::Int_chars(*i, buf));
+        } else
             Escape_into(out, std::get<std::string>(v));
         out.push_back('\n');
     }
-    // A file the store would not read back is not written.
-    if (out.size() > max_file_bytes) {
+    // A file the store would not read back is not written. The values in
+    // memory stay right even when the disk refuses; the next change tries
+    // again.
+    bool ok = out.size() <= max_file_bytes;
+    if (!ok)
         last_error_ = file_.string() + ": larger than the " + std::to_string(max_file_bytes >> 20) +
                       " MB the preferences may hold";
-        return false;
-    }
-    // The values in memory stay right even when the disk refuses; the next
-    // change tries again.
-    return files::Write_atomic(file_, out, &last_error_);
+    else
+        ok = files::Write_atomic(file_, out, &last_error_);
+    // A store of the game's own size keeps its buffer; a huge one lets it go.
+    if (out.capacity() > (8u << 20)) std::string().swap(out);
+    return ok;
 }

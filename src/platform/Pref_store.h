@@ -41,5 +41,6 @@ private:
     bool Write();
     std::filesystem::path file_;
     std::string last_error_;
+    std::string text_;
     std::map<std::string, std::variant<int32_t, std::string>> values_;
 };

@@ -104,6 +104,41 @@ Panel::Panel(std::string n, Panel* p) : name(std::move(n)), parent(p) {
 void Panel::Show() {
     shown = true;
     if (on_show) on_show();
+    Refresh_below();
+}
+
+void Panel::Texts_changed() {
+    if (!compose) return;
+    if (Visible()) {
+        stale_ = false;
+        compose();
+    } else {
+        stale_ = true;
+    }
+}
+
+void Panel::Compose_if_stale() {
+    if (!stale_) return;
+    stale_ = false;
+    if (compose) compose();
+}
+
+void Panel::Refresh_below() {
+    Compose_if_stale();
+    for (Panel* c : children)
+        if (c->shown) c->Refresh_below();
+}
+
+void Panel::Compose_ancestors() {
+    // Outermost first: a panel's compose may write its sub-panels' texts.
+    if (!parent) return;
+    parent->Compose_ancestors();
+    parent->Compose_if_stale();
+}
+
+void Panel::Refresh() {
+    Compose_ancestors();
+    Refresh_below();
 }
 
 void Panel::Hide() {

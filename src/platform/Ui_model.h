@@ -175,10 +175,20 @@ public:
 
 // A window or region that can be shown and hidden. Sub-panels are registered
 // with their parent (the panel closer hides the direct ones).
+//
+// Texts nobody can read need not be written. A controller whose panel's
+// texts change notes the figures they show and calls Texts_changed: while
+// the panel is visible its `compose` writes the texts at once, as they have
+// always been written; out of sight the panel is only marked stale, and the
+// texts are written from the noted figures when someone comes to read them:
+// when the panel or an ancestor is shown, and before the console prints it
+// or the window draws it (Refresh). Written from the figures of the moment
+// of the change, they read the same whenever they are read.
 class Panel : public Widget_group {
 public:
     explicit Panel(std::string name = {}, Panel* parent = nullptr);
-    // Marks shown, then runs on_show (the controller's "when shown" logic).
+    // Marks shown, runs on_show (the controller's "when shown" logic), then
+    // writes any stale texts of the panel and of its shown sub-panels.
     void Show();
     void Hide();
     bool Shown() const { return shown; }
@@ -186,9 +196,24 @@ public:
     bool Visible() const;
     void Print(std::vector<std::string>& out) const;
 
+    // After a change of the figures `compose` writes from: at once when the
+    // panel is visible, else when it is next read.
+    void Texts_changed();
+    // Writes the stale texts a reading of this panel meets: its ancestors',
+    // its own and those of its shown sub-panels.
+    void Refresh();
+    bool Stale() const { return stale_; }
+
     std::string name;
     bool shown = false;
     Panel* parent = nullptr;
     std::vector<Panel*> children;
     std::function<void()> on_show, on_hide;
+    std::function<void()> compose;
+
+private:
+    void Compose_if_stale();
+    void Compose_ancestors();
+    void Refresh_below();
+    bool stale_ = false;
 };

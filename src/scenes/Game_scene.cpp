@@ -2,7 +2,8 @@
 
 Game_scene::Game_scene(App& a)
     : Scene(a),
-      config(a.opt.config),
+      config_file(Game_config::Shared(a.opt.config)),
+      config(*config_file),
       params(a.opt.data_dir, &a.audio),
       msg(text),
       V(&a.prefs),

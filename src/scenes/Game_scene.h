@@ -65,7 +65,10 @@ public:
     void Menu_button();
 
     // Shared components first: controllers take references to them.
-    Game_config config;
+    // The configuration this scene started on, shared with the scenes before
+    // it while its file stays the same.
+    std::shared_ptr<const Game_config> config_file;
+    const Game_config& config;
     Params params;
     Text_manager text;
     Messages msg;

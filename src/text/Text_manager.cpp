@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
-#include <pugixml.hpp>
 #include <unordered_map>
 #include <utility>
 
 #include "persistence/Params.h"
 #include "platform/Number_format.h"
-#include "platform/Xml.h"
+#include "text/Lang_file.h"
 
 namespace {
 
@@ -140,29 +138,6 @@ const Table& Catalogue() {
     return table;
 }
 
-// Language resources are small; anything far larger is no resource of ours.
-constexpr std::streamsize max_resource_bytes = 16 * 1024 * 1024;
-
-enum class Read_result { ok, missing, broken };
-
-Read_result Read_resource(const std::filesystem::path& file, pugi::xml_document& doc) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Read_result::missing;
-    std::string content;
-    char buffer[16384];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        content.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (static_cast<std::streamsize>(content.size()) > max_resource_bytes)
-            return Read_result::broken;
-    }
-    if (in.bad()) return Read_result::missing;
-    if (!xml::Parse(doc, content)) {
-        doc.reset();  // never half a language
-        return Read_result::broken;
-    }
-    return Read_result::ok;
-}
-
 }  // namespace
 
 void Text_manager::LoadText() {
@@ -174,15 +149,17 @@ void Text_manager::LoadText() {
     const bool known = Params::lang >= 0 && Params::lang < static_cast<int>(lang_codes.size());
     std::string code = known ? lang_codes[static_cast<std::size_t>(Params::lang)] : english;
 
-    pugi::xml_document doc;
+    using Status = Lang_file::Status;
     auto file_of = [&](const std::string& c) { return resources / "Lang" / (c + ".xml"); };
-    Read_result result = Read_resource(file_of(code), doc);
-    if (result != Read_result::ok && code != english) {
+    std::shared_ptr<const Lang_file> file = Lang_file::Read(file_of(code));
+    Status result = file->status;
+    if (result != Status::ok && code != english) {
         Log("Text resource " + file_of(code).string() +
-            (result == Read_result::missing ? " is missing" : " is not readable") +
+            (result == Status::missing ? " is missing" : " is not readable") +
             "; using English");
         code = english;
-        result = Read_resource(file_of(code), doc);
+        file = Lang_file::Read(file_of(code));
+        result = file->status;
     }
     filename = "Lang/" + code;
     lang = 0;
@@ -190,19 +167,17 @@ void Text_manager::LoadText() {
         if (lang_codes[i] == code) lang = static_cast<int>(i);
     // Numbers read the way the texts around them are written.
     num::Use_language(code);
-    if (result != Read_result::ok) {
+    if (result != Status::ok) {
         Log("Text resource " + file_of(code).string() +
-            (result == Read_result::missing ? " is missing" : " is not readable"));
+            (result == Status::missing ? " is missing" : " is not readable"));
         return;
     }
 
-    xml::Walk(doc, [&](const pugi::xml_node& node) {
-        if (node.type() != pugi::node_element) return;
-        const auto found = table.slots.find(std::string_view(node.name()));
-        if (found == table.slots.end()) return;
-        const char* value = node.attribute("name").value();  // "" when absent
-        for (const Slot& s : found->second) s.get(*this, s.index) = value;
-    });
+    for (const Lang_file::Entry& e : file->entries) {
+        const auto found = table.slots.find(std::string_view(e.key));
+        if (found == table.slots.end()) continue;
+        for (const Slot& s : found->second) s.get(*this, s.index) = e.value;
+    }
 }
 
 namespace {

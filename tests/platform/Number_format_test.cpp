@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -100,6 +103,42 @@ TEST(Number_format, FloatFormParsesBackToTheSameText) {
     }
 }
 
+// The quick forms work with a double and fall back on the digits only next
+// to a rounding tie; they must give the digit-by-digit texts for every value.
+// (Every float was compared once, by hand; this keeps a sweep across all
+// exponents and the ties themselves.)
+TEST(Number_format, QuickFormsGiveTheExactTexts) {
+    std::vector<float> floats;
+    for (uint64_t b = 0; b < (uint64_t(1) << 32); b += 65521) {
+        uint32_t bits = uint32_t(b);
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        if (std::isfinite(f)) floats.push_back(f);
+    }
+    // Exact ties at the seventh digit, in the integers, halves and quarters
+    // floats hold exactly, and the powers of ten with their neighbours.
+    for (float t : {12345665.0f, 12345675.0f, 16777215.0f, 1234566.5f, 1234567.5f, 123456.25f,
+                    123456.75f, 9999999.5f, 999999.95f, 8388607.5f})
+        for (float s : {1.0f, -1.0f}) floats.push_back(s * t);
+    for (int e = -45; e <= 38; ++e) {
+        float p = std::pow(10.0f, float(e));
+        floats.insert(floats.end(), {p, std::nextafter(p, 0.0f), std::nextafter(p, std::numeric_limits<float>::infinity())});
+    }
+    for (float f : floats) ASSERT_EQ(num::Float(f), num::slow::Float(f)) << std::hexfloat << f;
+
+    std::mt19937_64 gen(7);
+    for (int i = 0; i < 200000; ++i) {
+        // Whole thousandths put every other value on a tie of the two-decimal
+        // forms; widened floats are what the panels mostly show.
+        double v = i % 3 == 0   ? double(int64_t(gen() % 2000000000) - 1000000000) / 2000.0
+                   : i % 3 == 1 ? double(std::ldexp(float(gen() % 16777216), int(gen() % 50) - 40))
+                                : std::ldexp(double(gen() % (uint64_t(1) << 53)), int(gen() % 70) - 60);
+        ASSERT_EQ(num::Group(v), num::slow::Fixed(v, 0, 0, true)) << v;
+        ASSERT_EQ(num::Fixed2(v), num::slow::Fixed(v, 0, 2, true)) << v;
+        ASSERT_EQ(num::Percent(v), num::slow::Fixed(v, 2, 2, true) + "%") << v;
+    }
+}
+
 TEST(Number_format, IntAndBool) {
     EXPECT_EQ(num::Int(0), "0");
     EXPECT_EQ(num::Int(-1234567), "-1234567");
@@ -164,6 +203,41 @@ TEST(Number_format, ParseFloat) {
         float out = 7.0f;
         EXPECT_FALSE(num::Parse_float(text, out)) << '"' << text << '"';
         EXPECT_EQ(out, 7.0f) << text;
+    }
+}
+
+// Short texts take a quick path; every text must read as the nearest float,
+// as from_chars reads it: digits around the seven a float keeps, leading
+// and trailing zeros, fractions, small exponents and the edges of the path.
+TEST(Number_format, ParseFloatReadsTheNearestFloat) {
+    std::mt19937 gen(99);
+    auto digits = [&](int n, bool zeros) {
+        std::string d;
+        for (int i = 0; i < n; ++i) d.push_back(char('0' + (zeros && gen() % 2 ? 0 : gen() % 10)));
+        return d;
+    };
+    for (int i = 0; i < 300000; ++i) {
+        std::string body = digits(int(gen() % 10), i % 4 == 0);
+        if (gen() % 3) body += "." + digits(int(gen() % 10), i % 5 == 0);
+        if (gen() % 3 == 0) {
+            body += gen() % 2 ? "e" : "E";
+            if (gen() % 2) body += gen() % 2 ? "-" : "+";
+            body += std::to_string(gen() % 16);
+        }
+        const std::string text = (gen() % 2 ? "-" : "") + body;
+        float want = 0;
+        const char* b = body.data();
+        auto r = std::from_chars(b, b + body.size(), want, std::chars_format::general);
+        float got = 0;
+        if (r.ec != std::errc() || r.ptr != b + body.size()) {
+            if (r.ec == std::errc()) {
+                EXPECT_FALSE(num::Parse_float(text, got)) << text;
+            }
+            continue;
+        }
+        ASSERT_TRUE(num::Parse_float(text, got)) << text;
+        if (text[0] == '-') want = -want;
+        ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0) << text << ": " << got << " " << want;
     }
 }
 

@@ -1,0 +1,67 @@
+// The benchmarks' own main: Google Benchmark's console report, then the
+// ratios of the game's save and load to bare pugixml on the same document,
+// each worked out from the figures of this one run (CPU time per iteration).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The console report, keeping each benchmark's CPU time per iteration.
+class Ratio_reporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred && r.iterations > 0)
+                cpu_[r.benchmark_name()] = r.GetAdjustedCPUTime() *
+                                           benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                                           benchmark::GetTimeUnitMultiplier(r.time_unit);
+    }
+    // Nanoseconds per iteration, or a negative value when it did not run.
+    double Ns(const std::string& name) const {
+        auto it = cpu_.find(name);
+        return it == cpu_.end() ? -1 : it->second;
+    }
+
+private:
+    std::map<std::string, double> cpu_;
+};
+
+struct Ratio {
+    const char* what;
+    const char* game;
+    const char* bare;
+    double goal;
+};
+
+// The goals the save and load are held to; the figures come from this run.
+constexpr Ratio kRatios[] = {
+    {"save: build + serialise / bare pugixml build + serialise", "BM_Save_document",
+     "BM_Bare_build_serialise", 1.3},
+    {"restore the record / bare pugixml parse", "BM_Loader_restore", "BM_Bare_parse", 1.5},
+    {"whole Continue (load screen excluded) / bare pugixml parse", "BM_Continue",
+     "BM_Bare_parse", 3.0},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Ratio_reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    bool header = false;
+    for (const Ratio& r : kRatios) {
+        double g = reporter.Ns(r.game), b = reporter.Ns(r.bare);
+        if (g < 0 || b <= 0) continue;
+        if (!header) std::printf("\nRatios of this run (CPU time), goal in brackets:\n");
+        header = true;
+        std::printf("  %-62s %6.2f  (<= %.1f)\n", r.what, g / b, r.goal);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
