@@ -38,29 +38,8 @@ fail() {
     exit 1
 }
 
-# A display nobody uses, in a range of this mode's own (the two modes may
-# run at once); one that another server takes first is passed over.
-first=200
-[ "$mode" = pad ] && first=240
-for n in $(seq "$first" $((first + 39))); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x768x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -e "/tmp/.X11-unix/X$n" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    if kill -0 "$xvfb_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
-        display=$n
-        break
-    fi
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-    xvfb_pid=""
-done
-[ -n "${display:-}" ] || fail "no X display could be started"
-export DISPLAY=":$display"
+. "$(dirname "$0")/../../scripts/xvfb.sh"
+start_xvfb 1280x768 "$dir/xvfb.log" || fail "no X display could be started"
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"

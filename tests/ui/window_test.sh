@@ -30,27 +30,8 @@ fail() {
     exit 1
 }
 
-# A display nobody uses, in a range of this test's own; one that another
-# server takes first is passed over (our server must be the one that runs).
-for n in $(seq 120 199); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x768x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -e "/tmp/.X11-unix/X$n" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    if kill -0 "$xvfb_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
-        display=$n
-        break
-    fi
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-    xvfb_pid=""
-done
-[ -n "${display:-}" ] || fail "no X display could be started"
-export DISPLAY=":$display"
+. "$(dirname "$0")/../../scripts/xvfb.sh"
+start_xvfb 1280x768 "$dir/xvfb.log" || fail "no X display could be started"
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 # The X libraries keep allocations until exit; the game's own memory is
