@@ -19,6 +19,10 @@ namespace ui {
 
 namespace {
 
+ImU32 With_alpha(ImU32 c, int alpha) {
+    return (c & ~IM_COL32_A_MASK) | (ImU32(alpha & 0xFF) << IM_COL32_A_SHIFT);
+}
+
 ImU32 Series_color(History_chart::Color k, int alpha = 255) {
     switch (k) {
         case History_chart::Cash:
@@ -38,13 +42,15 @@ ImU32 Series_color(History_chart::Color k, int alpha = 255) {
         case History_chart::Companies:
             return col::Rgb(22, 150, 160, alpha);
         case History_chart::Loan:
-            return col::Rgb(206, 62, 62, alpha);
+            return With_alpha(col::bad, alpha);
         case History_chart::Total:
             return col::Rgb(27, 38, 64, alpha);
+        // Money in and out in the palette's good and bad, which the
+        // colour-blind palette keeps apart.
         case History_chart::Income:
-            return col::Rgb(30, 140, 60, alpha);
+            return With_alpha(col::good, alpha);
         case History_chart::Spending:
-            return col::Rgb(200, 50, 50, alpha);
+            return With_alpha(col::bad, alpha);
         case History_chart::Health:
             return col::Rgb(220, 60, 96, alpha);
         case History_chart::Happiness:

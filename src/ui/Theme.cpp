@@ -400,6 +400,10 @@ void Apply_style(float scale) {
     // ImGui's own focus frame (round a child window the keyboard entered)
     // in the colour of ours.
     k[ImGuiCol_NavHighlight] = c(col::focus);
+    // Lines from geometry, not from the atlas: the software renderer splits
+    // a textured line's quad into two triangles that cover different rows,
+    // and every table rule showed a step halfway along.
+    s.AntiAliasedLinesUseTex = false;
     ImGui::GetStyle() = s;
 }
 
