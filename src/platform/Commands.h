@@ -36,8 +36,9 @@ public:
     // A member function of a controller.
     template <class C, class R, class... A>
     void Add(std::string name, C* obj, R (C::*m)(A...)) {
-        Add_fn(std::move(name), [obj, m](A... a) { return (obj->*m)(a...); },
-               static_cast<std::function<R(A...)>*>(nullptr));
+        Add_fn(
+            std::move(name), [obj, m](A... a) { return (obj->*m)(a...); },
+            static_cast<std::function<R(A...)>*>(nullptr));
     }
     void Add_panel(const std::string& name, Panel& p) { panels_[name] = &p; }
 

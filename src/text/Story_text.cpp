@@ -3,9 +3,9 @@
 
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
-#include <unordered_map>
 
 #include "text/Lang_file.h"
 #include "text/Text_manager.h"
