@@ -19,43 +19,75 @@ void Check_rising(const Game_config& cfg, const std::vector<pugi::xml_node>& row
                                   " must rise from the modest entries to the luxurious ones");
     }
 }
+
+// The living tables of a configuration, read and checked once per
+// configuration: every new scene takes them as they were.
+struct Living_tables {
+    int transp_ap_bonus = 0, maids_ap_bonus = 0;
+    std::vector<int64_t> car_buy_price, car_weekly_spent;
+    std::vector<int64_t> house_buy_price, house_weekly_spent, maids_cost;
+    std::vector<int64_t> food_cost, insurance_cost;
+};
+
+Living_tables Read_living(const Game_config& cfg) {
+    Living_tables t;
+    auto living = cfg.Section("living");
+    t.transp_ap_bonus = cfg.Int(living, "transport_ap");
+    t.maids_ap_bonus = cfg.Int(living, "maids_ap");
+    if (t.transp_ap_bonus < 0 || t.maids_ap_bonus < 0)
+        cfg.Fail(living, "action-point bonuses must not be negative");
+
+    auto cars = cfg.Rows("living", "car", Spendings_calc::kCars);
+    for (auto& r : cars) {
+        t.car_buy_price.push_back(cfg.Long(r, "buy"));
+        t.car_weekly_spent.push_back(cfg.Long(r, "weekly"));
+    }
+    if (t.car_buy_price[0] != 0) cfg.Fail(cars[0], "entry 0 is having no car: it has no price");
+    Check_rising(cfg, cars, t.car_buy_price, 1, true, "buy");
+    Check_rising(cfg, cars, t.car_weekly_spent, 1, false, "weekly");
+
+    auto houses = cfg.Rows("living", "house", Spendings_calc::kHouses);
+    for (auto& r : houses) {
+        t.house_buy_price.push_back(cfg.Long(r, "buy"));
+        t.house_weekly_spent.push_back(cfg.Long(r, "weekly"));
+        t.maids_cost.push_back(cfg.Long(r, "maids"));
+    }
+    if (t.house_buy_price[0] != 0) cfg.Fail(houses[0], "entry 0 is renting: it has no price");
+    Check_rising(cfg, houses, t.house_buy_price, 1, true, "buy");
+    Check_rising(cfg, houses, t.house_weekly_spent, 1, false, "weekly");
+    Check_rising(cfg, houses, t.maids_cost, 0, false, "maids");
+
+    auto food = cfg.Rows("living", "food", Spendings_calc::kFood);
+    for (auto& r : food) t.food_cost.push_back(cfg.Long(r, "weekly"));
+    Check_rising(cfg, food, t.food_cost, 0, true, "weekly");
+
+    auto ins = cfg.Rows("living", "insurance", Spendings_calc::kInsurance);
+    for (auto& r : ins) t.insurance_cost.push_back(cfg.Long(r, "weekly"));
+    Check_rising(cfg, ins, t.insurance_cost, 0, false, "weekly");
+    return t;
+}
+
+const Living_tables& Living_of(const Game_config& cfg) {
+    static uint64_t kept_serial = 0;
+    static Living_tables kept;
+    if (cfg.serial != 0 && cfg.serial == kept_serial) return kept;
+    kept = Read_living(cfg);
+    kept_serial = cfg.serial;
+    return kept;
+}
 }  // namespace
 
 Spendings_calc::Spendings_calc(Game_scene& s) : Controller(s) {
-    const Game_config& cfg = s.config;
-    auto living = cfg.Section("living");
-    transp_ap_bonus = cfg.Int(living, "transport_ap");
-    maids_ap_bonus = cfg.Int(living, "maids_ap");
-    if (transp_ap_bonus < 0 || maids_ap_bonus < 0)
-        cfg.Fail(living, "action-point bonuses must not be negative");
-
-    auto cars = cfg.Rows("living", "car", kCars);
-    for (auto& r : cars) {
-        car_buy_price.push_back(cfg.Long(r, "buy"));
-        car_weekly_spent.push_back(cfg.Long(r, "weekly"));
-    }
-    if (car_buy_price[0] != 0) cfg.Fail(cars[0], "entry 0 is having no car: it has no price");
-    Check_rising(cfg, cars, car_buy_price, 1, true, "buy");
-    Check_rising(cfg, cars, car_weekly_spent, 1, false, "weekly");
-
-    auto houses = cfg.Rows("living", "house", kHouses);
-    for (auto& r : houses) {
-        house_buy_price.push_back(cfg.Long(r, "buy"));
-        house_weekly_spent.push_back(cfg.Long(r, "weekly"));
-        maids_cost.push_back(cfg.Long(r, "maids"));
-    }
-    if (house_buy_price[0] != 0) cfg.Fail(houses[0], "entry 0 is renting: it has no price");
-    Check_rising(cfg, houses, house_buy_price, 1, true, "buy");
-    Check_rising(cfg, houses, house_weekly_spent, 1, false, "weekly");
-    Check_rising(cfg, houses, maids_cost, 0, false, "maids");
-
-    auto food = cfg.Rows("living", "food", kFood);
-    for (auto& r : food) food_cost.push_back(cfg.Long(r, "weekly"));
-    Check_rising(cfg, food, food_cost, 0, true, "weekly");
-
-    auto ins = cfg.Rows("living", "insurance", kInsurance);
-    for (auto& r : ins) insurance_cost.push_back(cfg.Long(r, "weekly"));
-    Check_rising(cfg, ins, insurance_cost, 0, false, "weekly");
+    const Living_tables& t = Living_of(s.config);
+    transp_ap_bonus = t.transp_ap_bonus;
+    maids_ap_bonus = t.maids_ap_bonus;
+    car_buy_price = t.car_buy_price;
+    car_weekly_spent = t.car_weekly_spent;
+    house_buy_price = t.house_buy_price;
+    house_weekly_spent = t.house_weekly_spent;
+    maids_cost = t.maids_cost;
+    food_cost = t.food_cost;
+    insurance_cost = t.insurance_cost;
 
     for (int i = 0; i < kCars; ++i) car_images.push_back(i);
     for (int i = 0; i < kHouses; ++i) house_images.push_back(i);

@@ -1,9 +1,21 @@
 #include "menu/Scene_data_display.h"
 
+#include <cstring>
+
 #include "platform/Number_format.h"
 #include "scenes/Game_scene.h"
 
 void Scene_data_display::Frame() {
+    Written now;
+    now.marks = &num::Language();
+    std::memcpy(&now.health, &V.health, sizeof now.health);
+    std::memcpy(&now.happiness, &V.happines, sizeof now.happiness);
+    now.act_points = V.act_points;
+    now.money = V.money;
+    now.diamonds = V.diamonds;
+    now.in_points = V.in_points;
+    if (now == written_) return;
+    written_ = now;
     // Health and happiness run from 0 to 100: the bar shows how full they are.
     bar.health.text = num::Percent_points(V.health);
     bar.happiness.text = num::Percent_points(V.happines);

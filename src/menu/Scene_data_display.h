@@ -1,6 +1,8 @@
 #pragma once
 // The game screen's status bar: health, happiness, action points, money,
 // diamonds and influence points, refreshed every frame.
+#include <cstdint>
+
 #include "core/Controller.h"
 #include "platform/Ui_model.h"
 
@@ -18,4 +20,16 @@ public:
         Label diamonds{this, "diamonds"};
         Label in_points{this, "in_points"};
     } bar;
+
+private:
+    // What the labels were last written from: a frame whose figures and
+    // number marks are the same writes nothing (the bar is redrawn sixty
+    // times a second and its figures change a few times a week).
+    struct Written {
+        const void* marks = nullptr;
+        uint32_t health = 0, happiness = 0;  // the floats' bits: -0 reads apart from 0
+        int32_t act_points = 0, diamonds = 0, in_points = 0;
+        int64_t money = 0;
+        bool operator==(const Written&) const = default;
+    } written_;
 };

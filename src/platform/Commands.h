@@ -30,13 +30,15 @@ public:
 
     // Any callable with int, long, float, bool or string parameters.
     template <class F>
-    void Add(const std::string& name, F f) {
-        Add_fn(name, std::function(std::move(f)));
+    void Add(std::string name, F f) {
+        Add_fn(std::move(name), std::move(f), static_cast<decltype(std::function(f))*>(nullptr));
     }
     // A member function of a controller.
     template <class C, class R, class... A>
-    void Add(const std::string& name, C* obj, R (C::*m)(A...)) {
-        Add_fn(name, std::function<R(A...)>([obj, m](A... a) { return (obj->*m)(a...); }));
+    void Add(std::string name, C* obj, R (C::*m)(A...)) {
+        Add_fn(
+            std::move(name), [obj, m](A... a) { return (obj->*m)(a...); },
+            static_cast<std::function<R(A...)>*>(nullptr));
     }
     void Add_panel(const std::string& name, Panel& p) { panels_[name] = &p; }
 
@@ -65,14 +67,18 @@ private:
         else if constexpr (std::is_same_v<U, std::string>) return s;
         else static_assert(sizeof(U) == 0, "unsupported operation argument type");
     }
-    template <class R, class... A>
-    void Add_fn(const std::string& name, std::function<R(A...)> f) {
-        ops_[name] = Op{sizeof...(A), [f](const Args& args) {
-                            Call(f, args, std::index_sequence_for<A...>{});
-                        }};
+    // Every scene registers a few hundred of these: the callable goes into
+    // the operation as it is (one wrapper, one allocation) and the name is
+    // moved into the map. The signature only names the argument types.
+    template <class F, class R, class... A>
+    void Add_fn(std::string name, F f, std::function<R(A...)>*) {
+        ops_.insert_or_assign(std::move(name),
+                              Op{sizeof...(A), [f = std::move(f)](const Args& args) mutable {
+                                     Call<A...>(f, args, std::index_sequence_for<A...>{});
+                                 }});
     }
-    template <class R, class... A, size_t... I>
-    static void Call(const std::function<R(A...)>& f, const Args& args, std::index_sequence<I...>) {
+    template <class... A, class F, size_t... I>
+    static void Call(F& f, const Args& args, std::index_sequence<I...>) {
         if (args.size() != sizeof...(A))
             throw Command_error("expected " + std::to_string(sizeof...(A)) + " argument(s), got " +
                                 std::to_string(args.size()));

@@ -87,10 +87,25 @@ std::optional<std::string> Read_all(const fs::path& p, size_t max_bytes) {
     out.resize(size_t(st.st_size));
     size_t got = 0;
     // Read up to one byte past the limit: the file may grow after fstat.
+    // The end of a file as large as fstat said is found with a small read
+    // on the side, so the text is not grown (and zeroed) only to see it.
     for (;;) {
         if (got == out.size()) {
             if (out.size() > max_bytes) break;
+            char probe[512];
+            ssize_t n = ::read(fd, probe, sizeof probe);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                ::close(fd);
+                return std::nullopt;
+            }
+            if (n == 0) break;
             out.resize(std::min(max_bytes + 1, std::max<size_t>(out.size() * 2, 4096)));
+            const size_t take = std::min(size_t(n), out.size() - got);
+            std::memcpy(out.data() + got, probe, take);
+            got += take;
+            if (take < size_t(n)) break;  // past the limit: refused below
+            continue;
         }
         ssize_t n = ::read(fd, out.data() + got, out.size() - got);
         if (n < 0) {

@@ -5,7 +5,11 @@
 #include "platform/Number_format.h"
 
 Widget::Widget(Widget_group* owner, std::string n) : name(std::move(n)) {
-    if (owner) owner->widgets_.push_back(this);
+    if (!owner) return;
+    // A scene builds some hundred groups of a few to a few dozen widgets at
+    // each start: room for the usual count at once, not a regrowth per doubling.
+    if (owner->widgets_.empty()) owner->widgets_.reserve(16);
+    owner->widgets_.push_back(this);
 }
 
 void Label::Print(std::vector<std::string>& out, const std::string& prefix) const {

@@ -253,6 +253,9 @@ Scan Scan_raw(std::string_view text, std::vector<Element>& out, size_t max_tags,
     // A raw document ends with the '>' of its root, which no name holds:
     // the scans of names need not look for the end of the text.
     if (text.empty() || text.back() != '>') return Scan::Not_raw;
+    // A save's elements take about twenty bytes each: room for them at once,
+    // not a dozen regrowths of a list read afresh by every new scene.
+    out.reserve(std::min(text.size() / 16, max_tags));
     // The names of the elements open, innermost last.
     std::vector<std::string_view> open;
     const char* p = text.data();

@@ -1,26 +1,28 @@
 #include "text/Lang_file.h"
 
-#include <fstream>
+#include <optional>
 #include <pugixml.hpp>
 
+#include "platform/Files.h"
 #include "platform/Kept_file.h"
 #include "platform/Xml.h"
 
 std::shared_ptr<const Lang_file> Lang_file::Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
     auto failed = [](Status s) {
         auto f = std::make_shared<Lang_file>();
         f->status = s;
         return f;
     };
-    if (!in) return failed(Status::missing);
-    std::string content;
-    char buffer[16384];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        content.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (content.size() > max_bytes) return failed(Status::broken);
+    // One read straight into the text: it is compared with the kept one at
+    // every scene start, so no stream and no copies on the way.
+    std::optional<std::string> read = files::Read_all(file, max_bytes);
+    if (!read) {
+        std::error_code ec;
+        const bool large = std::filesystem::is_regular_file(file, ec) &&
+                           std::filesystem::file_size(file, ec) > max_bytes && !ec;
+        return failed(large ? Status::broken : Status::missing);
     }
-    if (in.bad()) return failed(Status::missing);
+    const std::string& content = *read;
     static Kept_file<Lang_file> kept;
     return kept.Get(file, content, [](std::string_view text) {
         auto f = std::make_shared<Lang_file>();

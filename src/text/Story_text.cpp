@@ -1,8 +1,11 @@
 // The life's story texts, read from the language resources by key.
 #include "text/Story_text.h"
 
+#include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "text/Lang_file.h"
 #include "text/Text_manager.h"
@@ -20,14 +23,28 @@ const std::unordered_map<std::string_view, Member>& Members() {
     return m;
 }
 
+// The story texts a language file fills, value by value in its order,
+// worked out once per file read: a scene start looks up no key.
+const std::vector<std::pair<Member, const std::string*>>& Filling_of(
+    const std::shared_ptr<const Lang_file>& f) {
+    static std::shared_ptr<const Lang_file> kept_file;
+    static std::vector<std::pair<Member, const std::string*>> kept;
+    if (kept_file == f) return kept;
+    const auto& members = Members();
+    std::vector<std::pair<Member, const std::string*>> fill;
+    for (const Lang_file::Entry& e : f->entries) {
+        auto it = members.find(std::string_view(e.key));
+        if (it != members.end()) fill.emplace_back(it->second, &e.value);
+    }
+    kept_file = f;
+    kept = std::move(fill);
+    return kept;
+}
+
 bool Read(Story_text& t, const std::filesystem::path& file) {
     auto f = Lang_file::Read(file);
     if (f->status != Lang_file::Status::ok) return false;
-    const auto& members = Members();
-    for (const Lang_file::Entry& e : f->entries) {
-        auto it = members.find(std::string_view(e.key));
-        if (it != members.end()) t.*(it->second) = e.value;
-    }
+    for (const auto& [member, value] : Filling_of(f)) t.*member = *value;
     return true;
 }
 

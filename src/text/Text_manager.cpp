@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "persistence/Params.h"
@@ -138,13 +140,41 @@ const Table& Catalogue() {
     return table;
 }
 
+// A language file as the catalogue takes it, worked out once per file read:
+// the entries its keys fill, value by value in the file's order, and those
+// no key of it fills, which are only cleared. Filling from it gives what
+// clearing every entry and then looking each key up gave.
+struct Filling {
+    std::shared_ptr<const Lang_file> file;
+    std::vector<const Slot*> cleared;
+    std::vector<std::pair<const Slot*, const std::string*>> filled;
+};
+
+const Filling& Filling_of(const std::shared_ptr<const Lang_file>& file) {
+    static Filling kept;
+    if (kept.file == file) return kept;
+    const Table& table = Catalogue();
+    Filling f;
+    f.file = file;
+    std::unordered_set<const Slot*> touched;
+    for (const Lang_file::Entry& e : file->entries) {
+        const auto found = table.slots.find(std::string_view(e.key));
+        if (found == table.slots.end()) continue;
+        for (const Slot& s : found->second) {
+            f.filled.emplace_back(&s, &e.value);
+            touched.insert(&s);
+        }
+    }
+    for (const auto& [key, slots] : table.slots)
+        for (const Slot& s : slots)
+            if (!touched.count(&s)) f.cleared.push_back(&s);
+    kept = std::move(f);
+    return kept;
+}
+
 }  // namespace
 
 void Text_manager::LoadText() {
-    const Table& table = Catalogue();
-    for (const auto& [key, slots] : table.slots)
-        for (const Slot& s : slots) s.get(*this, s.index).clear();
-
     const std::string& english = lang_codes[0];
     const bool known = Params::lang >= 0 && Params::lang < static_cast<int>(lang_codes.size());
     std::string code = known ? lang_codes[static_cast<std::size_t>(Params::lang)] : english;
@@ -168,16 +198,17 @@ void Text_manager::LoadText() {
     // Numbers read the way the texts around them are written.
     num::Use_language(code);
     if (result != Status::ok) {
+        const Table& table = Catalogue();
+        for (const auto& [key, slots] : table.slots)
+            for (const Slot& s : slots) s.get(*this, s.index).clear();
         Log("Text resource " + file_of(code).string() +
             (result == Status::missing ? " is missing" : " is not readable"));
         return;
     }
 
-    for (const Lang_file::Entry& e : file->entries) {
-        const auto found = table.slots.find(std::string_view(e.key));
-        if (found == table.slots.end()) continue;
-        for (const Slot& s : found->second) s.get(*this, s.index) = e.value;
-    }
+    const Filling& fill = Filling_of(file);
+    for (const Slot* s : fill.cleared) s->get(*this, s->index).clear();
+    for (const auto& [s, value] : fill.filled) s->get(*this, s->index) = *value;
 }
 
 namespace {
