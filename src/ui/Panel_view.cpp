@@ -642,6 +642,41 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
     }
     for (const List_base* l : ls) others += l->Size();
     if (others < 3) helps.clear();
+    // Rows of a short label and a drop-down, one under the other ("Industry",
+    // "Size"), start their drop-downs at one edge: the widest label's.
+    std::vector<float> label_col(ws.size(), 0);
+    {
+        auto next_visible = [&](size_t from) {
+            while (from < ws.size() && !ws[from]->visible) ++from;
+            return from;
+        };
+        const float most = ImGui::GetContentRegionAvail().x * 0.4f;
+        std::vector<size_t> rows;  // indices of the rows' labels
+        auto close_run = [&] {
+            if (rows.size() >= 2) {
+                float w = 0;
+                for (size_t r : rows)
+                    w = std::max(w, ImGui::CalcTextSize(static_cast<Label*>(ws[r])->text.c_str()).x);
+                if (w <= most)
+                    for (size_t r : rows) label_col[r] = w;
+            }
+            rows.clear();
+        };
+        for (size_t i = next_visible(0); i < ws.size(); i = next_visible(i + 1)) {
+            size_t j = next_visible(i + 1), k = j < ws.size() ? next_visible(j + 1) : j;
+            bool row = dynamic_cast<Label*>(ws[i]) && !ws[i]->same_line && !in_head[i] &&
+                       j < ws.size() && dynamic_cast<Dropdown*>(ws[j]) && ws[j]->same_line &&
+                       (k >= ws.size() || !ws[k]->same_line);
+            if (!row) {
+                close_run();
+                continue;
+            }
+            rows.push_back(i);
+            i = j;
+        }
+        close_run();
+    }
+    float row_x = 0, row_col = 0;
     size_t li = 0;
     bool first = true;
     const Widget* prev = nullptr;
@@ -686,7 +721,11 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
         // running off the edge.
         bool same = w.same_line && !(known > 0 && known > room);
         if ((same || flows) && !first) {
-            ImGui::SameLine();
+            if (same && row_col > 0 && dynamic_cast<Dropdown*>(&w))
+                ImGui::SameLine(row_x + row_col + ImGui::GetStyle().ItemSpacing.x);
+            else
+                ImGui::SameLine();
+            row_col = 0;
         } else if (!first && (w.heading || (is_button && !dynamic_cast<const Button*>(prev)))) {
             // A new block, or the row of buttons that ends a dialog.
             ImGui::Dummy(ImVec2(0, c.U(w.heading ? 6 : 2)));
@@ -701,6 +740,10 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
                               dynamic_cast<Image*>(ws[j]) == nullptr;
             }
             if (framed_row && dynamic_cast<Label*>(&w)) ImGui::AlignTextToFramePadding();
+        }
+        if (label_col[i] > 0) {
+            row_x = ImGui::GetCursorPosX();
+            row_col = label_col[i];
         }
         float width = 0;
         bool value_widget = dynamic_cast<Slider*>(&w) || dynamic_cast<Dropdown*>(&w) ||
