@@ -11,17 +11,17 @@
 #include "core/Game_config.h"
 
 static void BM_Balance_life(benchmark::State& state, const char* strategy) {
-    Life_spec spec;
-    spec.strategy = strategy;
-    spec.max_weeks = 300;
-    spec.resources = WF_SOURCE_ASSETS;
-    spec.config = Game_config::Default_path();
+    Life_plan plan;
+    plan.strategy = strategy;
+    plan.max_weeks = 300;
+    plan.resources = WF_SOURCE_ASSETS;
+    plan.config = Game_config::Default_path();
     const std::filesystem::path scratch = Default_scratch();
-    spec.data_dir = scratch / strategy;
+    plan.data_dir = scratch / strategy;
     int64_t weeks = 0;
     for (auto _ : state) {
-        std::filesystem::create_directories(spec.data_dir);
-        Life_result r = Play_life(spec);
+        std::filesystem::create_directories(plan.data_dir);
+        Life_result r = Play_life(plan);
         weeks += r.weeks;
         if (r.end == Life_result::Crashed) state.SkipWithError(r.note.c_str());
         std::filesystem::remove_all(scratch);

@@ -95,30 +95,30 @@ const char* Life_result::End_name(End e) {
     }
 }
 
-Life_result Play_life(const Life_spec& spec) {
+Life_result Play_life(const Life_plan& plan) {
     Life_result r;
-    r.strategy = spec.strategy;
-    r.seed = spec.seed;
-    r.country = spec.country;
-    r.biogr = spec.biogr;
+    r.strategy = plan.strategy;
+    r.seed = plan.seed;
+    r.country = plan.country;
+    r.biogr = plan.biogr;
     try {
-        std::unique_ptr<Strategy> s = Strategy::Make(spec.strategy);
+        std::unique_ptr<Strategy> s = Strategy::Make(plan.strategy);
         App_options opt;
-        opt.data_dir = spec.data_dir;
-        opt.resources = spec.resources;
-        opt.config = spec.config;
-        opt.seed = spec.seed;
+        opt.data_dir = plan.data_dir;
+        opt.resources = plan.resources;
+        opt.config = plan.config;
+        opt.seed = plan.seed;
         opt.prefs_in_memory = true;
         Recording_shell shell;
         Audio audio;
         App app(opt, shell, audio);
         Player p(app);
-        p.New_game(spec.country, spec.biogr, "Bot " + std::to_string(spec.seed));
+        p.New_game(plan.country, plan.biogr, "Bot " + std::to_string(plan.seed));
         if (!p.In_game()) throw std::runtime_error("the new game did not start");
         Sample(r, p);
         double health = 0, happiness = 0;
         r.end = Life_result::Cut;
-        while (r.weeks < spec.max_weeks) {
+        while (r.weeks < plan.max_weeks) {
             s->Week(p);
             if (!p.In_game()) throw std::runtime_error("the game scene ended during the week");
             Game_scene& g = p.G();
@@ -132,7 +132,7 @@ Life_result Play_life(const Life_spec& spec) {
             happiness += V.happines;
             if (r.goals_age < 0 && V.warm_stopped && V.peace_achieved) r.goals_age = V.age;
             Sample(r, p);
-            if (spec.trace) Trace(p, r.weeks);
+            if (plan.trace) Trace(p, r.weeks);
         }
         if (p.In_game()) {
             r.end_age = p.V().age;

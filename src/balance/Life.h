@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-struct Life_spec {
+struct Life_plan {
     std::string strategy;
     uint64_t seed = 1;
     int country = 0;
@@ -48,4 +48,4 @@ struct Life_result {
 };
 
 // Plays the life; never throws (a failure is a Crashed result).
-Life_result Play_life(const Life_spec& spec);
+Life_result Play_life(const Life_plan& plan);

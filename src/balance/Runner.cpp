@@ -47,25 +47,25 @@ void Write_all(int fd, const std::string& s) {
     }
 }
 
-[[noreturn]] void Child(Life_spec spec, int fd) {
+[[noreturn]] void Child(Life_plan plan, int fd) {
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     std::error_code ec;
-    fs::create_directories(spec.data_dir, ec);
-    Life_result r = Play_life(spec);
+    fs::create_directories(plan.data_dir, ec);
+    Life_result r = Play_life(plan);
     Write_all(fd, r.Line() + "\n");
     ::close(fd);
-    fs::remove_all(spec.data_dir, ec);
+    fs::remove_all(plan.data_dir, ec);
     // No exit handlers and no stdio flush: they belong to the parent.
     ::_exit(0);
 }
 
-Life_result Failed(const Life_spec& spec, Life_result::End end, const std::string& why) {
+Life_result Failed(const Life_plan& plan, Life_result::End end, const std::string& why) {
     Life_result r;
-    r.strategy = spec.strategy;
-    r.seed = spec.seed;
-    r.country = spec.country;
-    r.biogr = spec.biogr;
+    r.strategy = plan.strategy;
+    r.seed = plan.seed;
+    r.country = plan.country;
+    r.biogr = plan.biogr;
     r.end = end;
     r.note = why;
     return r;
@@ -87,7 +87,7 @@ fs::path Default_scratch() {
     return base / ("wf-balance-" + std::to_string(::getpid()));
 }
 
-std::vector<Life_result> Run_lives(std::vector<Life_spec> lives, const Run_options& opt) {
+std::vector<Life_result> Run_lives(std::vector<Life_plan> lives, const Run_options& opt) {
     std::vector<Life_result> results(lives.size());
     std::vector<Worker> running;
     const size_t jobs = size_t(std::max(1, opt.jobs));
@@ -109,8 +109,8 @@ std::vector<Life_result> Run_lives(std::vector<Life_spec> lives, const Run_optio
 
     while (done < lives.size()) {
         while (!interrupted && running.size() < jobs && next < lives.size()) {
-            Life_spec& spec = lives[next];
-            spec.data_dir = opt.scratch / ("life-" + std::to_string(next));
+            Life_plan& plan = lives[next];
+            plan.data_dir = opt.scratch / ("life-" + std::to_string(next));
             int fds[2];
             if (::pipe2(fds, O_CLOEXEC) != 0)
                 throw std::system_error(errno, std::generic_category(), "pipe");
@@ -118,7 +118,7 @@ std::vector<Life_result> Run_lives(std::vector<Life_spec> lives, const Run_optio
             if (pid < 0) throw std::system_error(errno, std::generic_category(), "fork");
             if (pid == 0) {
                 ::close(fds[0]);
-                Child(spec, fds[1]);
+                Child(plan, fds[1]);
             }
             ::close(fds[1]);
             Worker w;
@@ -156,15 +156,15 @@ std::vector<Life_result> Run_lives(std::vector<Life_spec> lives, const Run_optio
             while (::waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
             }
             Life_result r;
-            const Life_spec& spec = lives[w.index];
+            const Life_plan& plan = lives[w.index];
             if (!ended) {
-                r = Failed(spec, late ? Life_result::Jammed : Life_result::Crashed,
+                r = Failed(plan, late ? Life_result::Jammed : Life_result::Crashed,
                            late ? "did not finish in ten minutes" : "interrupted");
             } else if (!Life_result::From_line(w.out, r)) {
-                r = Failed(spec, Life_result::Crashed, "worker " + Status_text(status));
+                r = Failed(plan, Life_result::Crashed, "worker " + Status_text(status));
             }
             std::error_code ec;
-            fs::remove_all(spec.data_dir, ec);
+            fs::remove_all(plan.data_dir, ec);
             finish(w, std::move(r));
             running.erase(running.begin() + std::ptrdiff_t(i));
         }
@@ -172,7 +172,7 @@ std::vector<Life_result> Run_lives(std::vector<Life_spec> lives, const Run_optio
     }
     sigaction(SIGINT, &old_int, nullptr);
     sigaction(SIGTERM, &old_term, nullptr);
-    // Lives never started keep their spec and say why.
+    // Lives never started keep their plan and say why.
     for (size_t i = next; i < lives.size(); ++i)
         results[i] = Failed(lives[i], Life_result::Crashed, "interrupted");
     std::error_code ec;

@@ -18,7 +18,7 @@ struct Run_options {
 };
 
 // Plays every life; results come back in the order of `lives`.
-std::vector<Life_result> Run_lives(std::vector<Life_spec> lives, const Run_options& opt);
+std::vector<Life_result> Run_lives(std::vector<Life_plan> lives, const Run_options& opt);
 
 // Where scratch data directories go: memory when the machine has it.
 std::filesystem::path Default_scratch();

@@ -84,13 +84,13 @@ int main(int argc, char** argv) {
 
     // Every strategy plays the same seeds, countries and biographies, so
     // their lives compare pair by pair.
-    std::vector<Life_spec> specs;
+    std::vector<Life_plan> plans;
     const int per = lives / int(names.size()), extra = lives % int(names.size());
     const int most = per + (extra > 0 ? 1 : 0);
     for (int i = 0; i < most; ++i)
         for (int k = 0; k < int(names.size()); ++k) {
             if (i >= per + (k < extra ? 1 : 0)) continue;
-            Life_spec s;
+            Life_plan s;
             s.strategy = names[size_t(k)];
             s.seed = seed + uint64_t(i);
             s.country = i % 3;
@@ -98,11 +98,11 @@ int main(int argc, char** argv) {
             s.max_weeks = weeks;
             s.resources = game_files->resources;
             s.config = game_files->config;
-            specs.push_back(std::move(s));
+            plans.push_back(std::move(s));
         }
 
     if (!trace.empty()) {
-        Life_spec s = specs.front();
+        Life_plan s = plans.front();
         std::stringstream in(trace);
         std::string part;
         std::getline(in, s.strategy, ':');
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
     Run_options opt;
     opt.jobs = jobs;
     opt.scratch = Default_scratch();
-    size_t total = specs.size(), last_shown = 0;
+    size_t total = plans.size(), last_shown = 0;
     opt.on_result = [&](const Life_result&, size_t done) {
         if (quiet) return;
         if (done == total || done - last_shown >= std::max<size_t>(1, total / 20)) {
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     };
     std::vector<Life_result> results;
     try {
-        results = Run_lives(std::move(specs), opt);
+        results = Run_lives(std::move(plans), opt);
     } catch (const std::exception& e) {
         std::cerr << "balance run failed: " << e.what() << "\n";
         return 2;
