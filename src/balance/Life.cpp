@@ -95,12 +95,15 @@ const char* Life_result::End_name(End e) {
     }
 }
 
+Life_result::Life_result(const Life_plan& plan) : Life_result() {
+    strategy = plan.strategy;
+    seed = plan.seed;
+    country = plan.country;
+    biogr = plan.biogr;
+}
+
 Life_result Play_life(const Life_plan& plan) {
-    Life_result r;
-    r.strategy = plan.strategy;
-    r.seed = plan.seed;
-    r.country = plan.country;
-    r.biogr = plan.biogr;
+    Life_result r(plan);
     try {
         std::unique_ptr<Strategy> s = Strategy::Make(plan.strategy);
         App_options opt;

@@ -40,6 +40,8 @@ struct Life_result {
     std::string note;  // why a life jammed or crashed
 
     Life_result() { net_worth.fill(kNone); }
+    // Nothing played yet, but which life it is: strategy, seed, country, biography.
+    explicit Life_result(const Life_plan& plan);
 
     // One line of text, and back: how a worker hands its result over.
     std::string Line() const;

@@ -61,11 +61,7 @@ void Write_all(int fd, const std::string& s) {
 }
 
 Life_result Failed(const Life_plan& plan, Life_result::End end, const std::string& why) {
-    Life_result r;
-    r.strategy = plan.strategy;
-    r.seed = plan.seed;
-    r.country = plan.country;
-    r.biogr = plan.biogr;
+    Life_result r(plan);
     r.end = end;
     r.note = why;
     return r;

@@ -73,32 +73,12 @@ void Strategy::Work_hard(Player& p, int keep) {
     while (p.V().job_pos > 0 && p.V().act_points - 6 >= keep) p.Call("Job_scr.Work_hard");
 }
 
-namespace {
-int Level(const Variables& V, int skill) {
-    switch (skill) {
-        case 0:
-            return V.sk_analyt;
-        case 1:
-            return V.sk_time_man;
-        case 2:
-            return V.sk_business;
-        case 3:
-            return V.sk_charism;
-        case 4:
-            return V.sk_manag;
-        case 5:
-            return V.sk_prof;
-        default:
-            return V.sk_freel;
-    }
-}
-}  // namespace
-
 void Strategy::Train(Player& p, int skill, int keep, long long reserve) {
-    if (Level(p.V(), skill) >= 5) return;
+    // The skills panel's own numbering of the skills, read, never set.
+    auto level = [&] { return p.G().skills.Level(skill); };
+    if (level() >= 5) return;
     p.Call("Skills.Choose_skill", skill);
-    for (int guard = 0; guard < 10 && p.V().act_points - 4 >= keep && Level(p.V(), skill) < 5;
-         ++guard) {
+    for (int guard = 0; guard < 10 && p.V().act_points - 4 >= keep && level() < 5; ++guard) {
         if (p.V().money - 250 > reserve)
             p.Call("Skills.Courses");
         else

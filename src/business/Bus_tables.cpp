@@ -18,14 +18,7 @@ std::vector<pugi::xml_node> Children(const Game_config& cfg, const pugi::xml_nod
 }  // namespace
 
 Bus_tables Bus_tables::Read(const Game_config& cfg) {
-    // Several controllers of a scene read the same tables; they are worked
-    // out once per configuration.
-    static uint64_t kept_serial = 0;
-    static Bus_tables kept;
-    if (cfg.serial != 0 && cfg.serial == kept_serial) return kept;
-    kept = Check(cfg);
-    kept_serial = cfg.serial;
-    return kept;
+    return Once_per_config<Bus_tables>(cfg, Check);
 }
 
 Bus_tables Bus_tables::Check(const Game_config& cfg) {

@@ -61,3 +61,18 @@ public:
     std::vector<pugi::xml_node> Rows(const char* section, const char* child, size_t n) const;
     [[noreturn]] void Fail(const pugi::xml_node& n, const std::string& what) const;
 };
+
+// Tables read and checked out of a configuration, worked out once per
+// configuration (by its serial) and handed to every scene built from it:
+// several controllers read the same tables at each scene start. `read` is
+// called again for a configuration without a serial.
+template <class T, class Read>
+const T& Once_per_config(const Game_config& cfg, Read read) {
+    static uint64_t kept_serial = 0;
+    static T kept;
+    if (cfg.serial == 0 || cfg.serial != kept_serial) {
+        kept = read(cfg);
+        kept_serial = cfg.serial;
+    }
+    return kept;
+}

@@ -130,6 +130,22 @@ std::string Story_text::*const kOut[Ledger::kOut] = {
     &Story_text::hist_out_living, &Story_text::hist_out_staff,     &Story_text::hist_out_interest,
     &Story_text::hist_out_fines,  &Story_text::hist_out_purchases, &Story_text::hist_out_other};
 
+// A chart's readout under the pointer, for bucket i: the year and age of its
+// last week, then what `more` adds from the bucket's rows [first, last).
+// Empty when the history has changed under a chart drawn earlier.
+template <class Buckets, class More>
+void Set_hover(History_chart& c, const Buckets& b, const Game_scene& S, More more) {
+    c.hover = [&S, b, more](size_t i) -> std::vector<std::string> {
+        const auto& rows = S.life_history.rows;
+        if (i >= b.size() || b[i].second > rows.size()) return {};
+        const auto& t = S.story;
+        const History_row& r = rows[b[i].second - 1];
+        std::vector<std::string> out = {Year_and_age(t, r.year, r.age)};
+        more(t, rows, b[i].first, b[i].second, out);
+        return out;
+    };
+}
+
 }  // namespace
 
 void History_show::Fill_worth(const Buckets& b) {
@@ -152,18 +168,13 @@ void History_show::Fill_worth(const Buckets& b) {
     for (const auto& [first, last] : b) total.values.push_back(double(rows[last - 1].worth.total));
     c.series.push_back(std::move(total));
     Set_axis(c, b);
-    c.hover = [this, b](size_t i) -> std::vector<std::string> {
-        const auto& rows = S.life_history.rows;
-        if (i >= b.size() || b[i].second > rows.size()) return {};
-        const auto& t = S.story;
-        const History_row& r = rows[b[i].second - 1];
-        std::vector<std::string> out = {Year_and_age(t, r.year, r.age),
-                                        t.Labelled(t.hist_worth, num::Group(r.worth.total))};
+    Set_hover(c, b, S, [](const Story_text& t, const auto& rows, size_t, size_t last, auto& out) {
+        const History_row& r = rows[last - 1];
+        out.push_back(t.Labelled(t.hist_worth, num::Group(r.worth.total)));
         for (const Part& p : kParts)
             if (int64_t v = r.worth.*p.field; v != 0)
                 out.push_back(t.Labelled(t.*p.name, num::Group(p.sign < 0 ? Neg(v) : v)));
-        return out;
-    };
+    });
 }
 
 void History_show::Fill_cash(const Buckets& b) {
@@ -175,17 +186,12 @@ void History_show::Fill_cash(const Buckets& b) {
     for (const auto& [first, last] : b) x.values.push_back(double(rows[last - 1].worth.cash));
     c.series.push_back(std::move(x));
     Set_axis(c, b);
-    c.hover = [this, b](size_t i) -> std::vector<std::string> {
-        const auto& rows = S.life_history.rows;
-        if (i >= b.size() || b[i].second > rows.size()) return {};
-        const auto& t = S.story;
-        const History_row& r = rows[b[i].second - 1];
-        std::vector<std::string> out = {Year_and_age(t, r.year, r.age),
-                                        t.Labelled(t.hist_cash, num::Group(r.worth.cash))};
+    Set_hover(c, b, S, [](const Story_text& t, const auto& rows, size_t, size_t last, auto& out) {
+        const History_row& r = rows[last - 1];
+        out.push_back(t.Labelled(t.hist_cash, num::Group(r.worth.cash)));
         if (r.borrowed != 0) out.push_back(t.Labelled(t.hist_borrowed, num::Group(r.borrowed)));
         if (r.deposited != 0) out.push_back(t.Labelled(t.hist_deposited, num::Group(r.deposited)));
-        return out;
-    };
+    });
 }
 
 void History_show::Fill_flow(const Buckets& b) {
@@ -207,41 +213,38 @@ void History_show::Fill_flow(const Buckets& b) {
     c.series.push_back(std::move(in));
     c.series.push_back(std::move(out));
     Set_axis(c, b);
-    c.hover = [this, b](size_t i) -> std::vector<std::string> {
-        const auto& rows = S.life_history.rows;
-        if (i >= b.size() || b[i].second > rows.size()) return {};
-        const auto& t = S.story;
-        const size_t first = b[i].first, last = b[i].second;
-        const History_row& r = rows[last - 1];
-        std::vector<std::string> lines = {Year_and_age(t, r.year, r.age)};
-        size_t k = last - first;
-        if (k == 1 && (r.flags & History_row::kRebuilt)) {
-            lines.push_back(t.Labelled(t.hist_income, t.hist_unknown));
-            return lines;
-        }
-        if (k > 1) lines.push_back(t.Labelled(t.hist_average, num::Int(int64_t(k))));
-        // The weeks' average of each source and kind, and of the bank's moves.
-        auto avg = [&](auto get) {
-            double s = 0;
-            for (size_t j = first; j < last; ++j) s += double(get(rows[j]));
-            return s / double(k);
-        };
-        lines.push_back(t.hist_income + ": " +
-                        Money(avg([](const History_row& x) { return x.Income(); })));
-        for (int j = 0; j < Ledger::kIn; ++j)
-            if (double v = avg([j](const History_row& x) { return x.income[size_t(j)]; }); v != 0)
-                lines.push_back("  " + t.Labelled(t.*kIn[j], Money(v)));
-        lines.push_back(t.hist_spending + ": " +
-                        Money(avg([](const History_row& x) { return x.Spending(); })));
-        for (int j = 0; j < Ledger::kOut; ++j)
-            if (double v = avg([j](const History_row& x) { return x.spending[size_t(j)]; }); v != 0)
-                lines.push_back("  " + t.Labelled(t.*kOut[j], Money(v)));
-        if (double v = avg([](const History_row& x) { return x.borrowed; }); v != 0)
-            lines.push_back(t.Labelled(t.hist_borrowed, Money(v)));
-        if (double v = avg([](const History_row& x) { return x.deposited; }); v != 0)
-            lines.push_back(t.Labelled(t.hist_deposited, Money(v)));
-        return lines;
-    };
+    Set_hover(
+        c, b, S, [](const Story_text& t, const auto& rows, size_t first, size_t last, auto& lines) {
+            const History_row& r = rows[last - 1];
+            size_t k = last - first;
+            if (k == 1 && (r.flags & History_row::kRebuilt)) {
+                lines.push_back(t.Labelled(t.hist_income, t.hist_unknown));
+                return;
+            }
+            if (k > 1) lines.push_back(t.Labelled(t.hist_average, num::Int(int64_t(k))));
+            // The weeks' average of each source and kind, and of the bank's moves.
+            auto avg = [&](auto get) {
+                double s = 0;
+                for (size_t j = first; j < last; ++j) s += double(get(rows[j]));
+                return s / double(k);
+            };
+            lines.push_back(t.hist_income + ": " +
+                            Money(avg([](const History_row& x) { return x.Income(); })));
+            for (int j = 0; j < Ledger::kIn; ++j)
+                if (double v = avg([j](const History_row& x) { return x.income[size_t(j)]; });
+                    v != 0)
+                    lines.push_back("  " + t.Labelled(t.*kIn[j], Money(v)));
+            lines.push_back(t.hist_spending + ": " +
+                            Money(avg([](const History_row& x) { return x.Spending(); })));
+            for (int j = 0; j < Ledger::kOut; ++j)
+                if (double v = avg([j](const History_row& x) { return x.spending[size_t(j)]; });
+                    v != 0)
+                    lines.push_back("  " + t.Labelled(t.*kOut[j], Money(v)));
+            if (double v = avg([](const History_row& x) { return x.borrowed; }); v != 0)
+                lines.push_back(t.Labelled(t.hist_borrowed, Money(v)));
+            if (double v = avg([](const History_row& x) { return x.deposited; }); v != 0)
+                lines.push_back(t.Labelled(t.hist_deposited, Money(v)));
+        });
 }
 
 void History_show::Fill_body(const Buckets& b) {
@@ -261,19 +264,15 @@ void History_show::Fill_body(const Buckets& b) {
     c.series.push_back(std::move(h));
     c.series.push_back(std::move(p));
     Set_axis(c, b);
-    c.hover = [this, b](size_t i) -> std::vector<std::string> {
-        const auto& rows = S.life_history.rows;
-        if (i >= b.size() || b[i].second > rows.size()) return {};
-        const auto& t = S.story;
-        const History_row& r = rows[b[i].second - 1];
-        return {Year_and_age(t, r.year, r.age),
-                t.Labelled(t.hist_health, Money(r.health)),
-                t.Labelled(t.hist_happy, Money(r.happines)),
-                t.Labelled(t.hist_renown, num::Group(r.renown)),
-                t.Labelled(t.hist_influence, num::Group(r.in_points)),
-                t.Labelled(t.hist_ap, num::Group(r.act_points)),
-                t.Labelled(t.hist_score, num::Group(r.score))};
-    };
+    Set_hover(c, b, S, [](const Story_text& t, const auto& rows, size_t, size_t last, auto& out) {
+        const History_row& r = rows[last - 1];
+        out.insert(out.end(), {t.Labelled(t.hist_health, Money(r.health)),
+                               t.Labelled(t.hist_happy, Money(r.happines)),
+                               t.Labelled(t.hist_renown, num::Group(r.renown)),
+                               t.Labelled(t.hist_influence, num::Group(r.in_points)),
+                               t.Labelled(t.hist_ap, num::Group(r.act_points)),
+                               t.Labelled(t.hist_score, num::Group(r.score))});
+    });
 }
 
 void History_show::Change_card() {

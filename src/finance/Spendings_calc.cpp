@@ -67,18 +67,10 @@ Living_tables Read_living(const Game_config& cfg) {
     return t;
 }
 
-const Living_tables& Living_of(const Game_config& cfg) {
-    static uint64_t kept_serial = 0;
-    static Living_tables kept;
-    if (cfg.serial != 0 && cfg.serial == kept_serial) return kept;
-    kept = Read_living(cfg);
-    kept_serial = cfg.serial;
-    return kept;
-}
 }  // namespace
 
 Spendings_calc::Spendings_calc(Game_scene& s) : Controller(s) {
-    const Living_tables& t = Living_of(s.config);
+    const Living_tables& t = Once_per_config<Living_tables>(s.config, Read_living);
     transp_ap_bonus = t.transp_ap_bonus;
     maids_ap_bonus = t.maids_ap_bonus;
     car_buy_price = t.car_buy_price;

@@ -16,57 +16,13 @@
 set -uo pipefail
 game=${1:?usage: window_play_test.sh GAME_BINARY keys|pad}
 mode=${2:?usage: window_play_test.sh GAME_BINARY keys|pad}
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
-    echo "Xvfb and xdotool are needed (scripts/deps.sh installs them)"
-    exit 77
-}
-
-dir=$(mktemp -d)
-xvfb_pid="" game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$dir"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL ($mode): $*"
-    [ -f "$dir/probe" ] && { echo "--- on screen:"; cat "$dir/probe"; }
-    [ -f "$dir/game.log" ] && { echo "--- game:"; cat "$dir/game.log"; }
-    [ -f "$dir/rec.txt" ] && { echo "--- recorded:"; grep -v '^wait' "$dir/rec.txt"; }
-    exit 1
-}
-
-. "$(dirname "$0")/../../scripts/xvfb.sh"
-start_xvfb 1280x768 "$dir/xvfb.log" || fail "no X display could be started"
-unset SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+. "$(dirname "$0")/window_lib.sh"
+fail_tag=$mode
+fail_more() { [ -f "$dir/rec.txt" ] && { echo "--- recorded:"; grep -v '^wait' "$dir/rec.txt"; }; }
 
 : >"$dir/pad"
 [ "$mode" = pad ] && export WF_UI_TEST_PAD="$dir/pad"
-WF_UI_PROBE="$dir/probe" "$game" --data-dir "$dir/data" --seed 5 --record "$dir/rec.txt" \
-    >"$dir/game.log" 2>&1 &
-game_pid=$!
-wid=""
-for _ in $(seq 200); do
-    wid=$(xdotool search --name "Weekly Fortune" 2>/dev/null | head -1)
-    [ -n "$wid" ] && break
-    sleep 0.05
-done
-[ -n "$wid" ] || fail "the window did not open"
-
-# The number of the picture on screen, from the probe file.
-frame() { sed -n '1s/^frame //p' "$dir/probe" 2>/dev/null; }
-# Waits until the window has shown a new picture since frame $1 (at most a
-# second: a move that changes nothing shows none).
-settled() {
-    for _ in $(seq 40); do
-        [ "$(frame)" != "$1" ] && { sleep 0.05; return 0; }
-        sleep 0.025
-    done
-}
+open_window --record "$dir/rec.txt"
 
 # The player's moves, by keyboard or pad: move (up, down, left, right),
 # press, back, week, tab_prev and tab_next, and grab for a slider.
@@ -203,10 +159,7 @@ seek Tab_names.to_menu up right
 press press
 seek Menu.quit_btn
 press press
-for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$game_pid" 2>/dev/null && fail "Quit did not end the game"
-wait "$game_pid" || fail "the game ended with status $?"
-game_pid=""
+game_quits
 
 # What the window saved, and what the recording replays to.
 look=(continue "wait 2" "print state")

@@ -9,55 +9,9 @@
 # free display. Exit 77 (skipped) without Xvfb or xdotool.
 set -uo pipefail
 game=${1:?usage: window_test.sh GAME_BINARY}
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
-    echo "Xvfb and xdotool are needed (scripts/deps.sh installs them)"
-    exit 77
-}
+. "$(dirname "$0")/window_lib.sh"
+open_window
 
-dir=$(mktemp -d)
-xvfb_pid="" game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$dir"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    [ -f "$dir/probe" ] && { echo "--- on screen:"; cat "$dir/probe"; }
-    [ -f "$dir/game.log" ] && { echo "--- game:"; cat "$dir/game.log"; }
-    exit 1
-}
-
-. "$(dirname "$0")/../../scripts/xvfb.sh"
-start_xvfb 1280x768 "$dir/xvfb.log" || fail "no X display could be started"
-unset SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy
-# The X libraries keep allocations until exit; the game's own memory is
-# checked by the headless tests.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
-WF_UI_PROBE="$dir/probe" "$game" --data-dir "$dir/data" --seed 5 >"$dir/game.log" 2>&1 &
-game_pid=$!
-wid=""
-for _ in $(seq 200); do
-    wid=$(xdotool search --name "Weekly Fortune" 2>/dev/null | head -1)
-    [ -n "$wid" ] && break
-    sleep 0.05
-done
-[ -n "$wid" ] || fail "the window did not open"
-
-# The number of the picture on screen, from the probe file.
-frame() { sed -n '1s/^frame //p' "$dir/probe" 2>/dev/null; }
-# Waits until the window has shown a new picture since frame $1 (at most a
-# second: a move that changes nothing shows none).
-settled() {
-    for _ in $(seq 40); do
-        [ "$(frame)" != "$1" ] && { sleep 0.05; return 0; }
-        sleep 0.025
-    done
-}
 # The rectangle of a control on screen, "x0 y0 x1 y1", once it is there
 # (a slow machine, or a sanitizer's build, may take its time).
 where() {
@@ -118,10 +72,7 @@ where Tab_names.next_move >/dev/null || fail "the game did not start"
 keys space
 click Tab_names.to_menu
 click Menu.quit_btn
-for _ in $(seq 400); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$game_pid" 2>/dev/null && fail "Quit did not end the game"
-wait "$game_pid" || fail "the game ended with status $?"
-game_pid=""
+game_quits
 
 got=$(printf '%s\n' continue "wait 2" "get country" "get sk_analyt" "get player_name" \
     "get week" "get month" | "$game" --headless --data-dir "$dir/data" --seed 1 | grep " = ")
