@@ -106,34 +106,6 @@ void View_ctx::Click(Button& b) {
     Defer([a, s, bp] { Press(*a, *s, *bp); });
 }
 
-void View_ctx::Put(Slider& w, float v) {
-    App* a = &app;
-    Ui_state* s = &st;
-    Slider* wp = &w;
-    Defer([a, s, wp, v] { ui::Put(*a, *s, *wp, v); });
-}
-
-void View_ctx::Put(Dropdown& w, int v) {
-    App* a = &app;
-    Ui_state* s = &st;
-    Dropdown* wp = &w;
-    Defer([a, s, wp, v] { ui::Put(*a, *s, *wp, v); });
-}
-
-void View_ctx::Put(Toggle& w, bool v) {
-    App* a = &app;
-    Ui_state* s = &st;
-    Toggle* wp = &w;
-    Defer([a, s, wp, v] { ui::Put(*a, *s, *wp, v); });
-}
-
-void View_ctx::Put(Text_field& w, std::string v) {
-    App* a = &app;
-    Ui_state* s = &st;
-    Text_field* wp = &w;
-    Defer([a, s, wp, v = std::move(v)] { ui::Put(*a, *s, *wp, v); });
-}
-
 void View_ctx::Click(std::function<void()> f) {
     app.audio.Play(Sound::Button);
     Defer(std::move(f));

@@ -10,6 +10,7 @@
 
 #include "platform/Ui_model.h"
 #include "ui/Draw.h"
+#include "ui/Game_calls.h"
 #include "ui/Ui_state.h"
 
 class App;
@@ -26,11 +27,15 @@ struct View_ctx {
     // The click, then something of the window's own; what it asks of the
     // game goes through Game_calls.
     void Click(std::function<void()> f);
-    // A control's new value, set once the frame is drawn.
-    void Put(Slider& s, float v);
-    void Put(Dropdown& d, int v);
-    void Put(Toggle& t, bool v);
-    void Put(Text_field& f, std::string v);
+    // A control's new value (a slider's, a drop-down's, a toggle's, a text
+    // field's), set through Game_calls once the frame is drawn.
+    template <class Control, class Value>
+    void Put(Control& w, Value v) {
+        App* a = &app;
+        Ui_state* s = &st;
+        Control* wp = &w;
+        Defer([a, s, wp, v = std::move(v)] { ui::Put(*a, *s, *wp, v); });
+    }
 };
 
 using View_fn = std::function<void(Panel&, View_ctx&)>;
