@@ -11,6 +11,13 @@
 
 #include "Bench_game.h"
 
+// One continue from the menu, on its own so that callgrind can count it
+// alone (--toggle-collect=Profiled_continue*), without the way back.
+[[gnu::noinline]] void Profiled_continue(Large_game& g) {
+    g.con->Run_line("continue");
+    g.con->Run_line("wait 1.1");
+}
+
 int main(int argc, char** argv) {
     if (argc != 3 || (std::strcmp(argv[1], "turn") != 0 && std::strcmp(argv[1], "save") != 0 &&
                       std::strcmp(argv[1], "continue") != 0 && std::strcmp(argv[1], "restore") != 0)) {
@@ -36,8 +43,7 @@ int main(int argc, char** argv) {
     } else {
         g.con->Run_line("menu");
         for (int i = 0; i < n; ++i) {
-            g.con->Run_line("continue");
-            g.con->Run_line("wait 1.1");
+            Profiled_continue(g);
             g.app->Load_scene(App::kMenu);
             g.app->Pump();
         }

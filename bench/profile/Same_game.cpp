@@ -12,11 +12,21 @@
 #include <iostream>
 #include <random>
 #include <set>
+#include <type_traits>
 
 #include "Bench_game.h"
 #include "platform/Files.h"
 
 namespace {
+
+// An operation's count of arguments, from a list of operations that holds
+// them (older versions) or points at them: the driver builds against both.
+template <class Op>
+size_t Arity(const Op& op) {
+    if constexpr (std::is_pointer_v<Op>) return op->arity;
+    else return op.arity;
+}
+
 
 struct Same_game : Bench_game {
     Same_game(int lang, uint64_t seed) : Bench_game("same", -1, seed), bot(uint32_t(seed)) {
@@ -87,7 +97,7 @@ struct Same_game : Bench_game {
             "Game_scene.Menu_button", "Game_launcher.New_game", "Game_launcher.Continue_game"};
         std::vector<std::pair<std::string, size_t>> ops;
         for (const auto& [name, op] : app->Current().commands.Ops())
-            if (!skip.count(name)) ops.emplace_back(name, op.arity);
+            if (!skip.count(std::string(name))) ops.emplace_back(name, Arity(op));
         if (ops.empty()) return;
         const auto& [name, arity] = ops[size_t(Pick(int(ops.size())))];
         std::string line = "call " + name;

@@ -1,16 +1,91 @@
 #include "platform/Commands.h"
 
 #include <algorithm>
-#include <cctype>
 
-const Commands::Op* Commands::Find(const std::string& name) const {
-    auto it = ops_.find(name);
-    return it == ops_.end() ? nullptr : &it->second;
+namespace {
+
+// FNV-1a: the names are short and the index is rebuilt only as it grows.
+uint32_t Hash(std::string_view s) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : s) h = (h ^ c) * 16777619u;
+    return h;
 }
 
-Panel* Commands::Find_panel(const std::string& name) const {
-    auto it = panels_.find(name);
-    return it == panels_.end() ? nullptr : it->second;
+constexpr size_t kFirstSlots = 1024;  // room for a game scene's operations
+
+}  // namespace
+
+size_t Commands::Slot_of(std::string_view name) const {
+    const size_t mask = slots_.size() - 1;
+    size_t i = Hash(name) & mask;
+    while (slots_[i] != 0 && ops_[slots_[i] - 1].name != name) i = (i + 1) & mask;
+    return i;
+}
+
+void Commands::Grow() {
+    std::vector<uint32_t> old = std::move(slots_);
+    slots_.assign(old.empty() ? kFirstSlots : old.size() * 2, 0);
+    for (uint32_t v : old)
+        if (v != 0) slots_[Slot_of(ops_[v - 1].name)] = v;
+}
+
+void Commands::Put(std::string_view name, Op op) {
+    // Kept at most half full, so that a search meets an empty slot soon.
+    if ((ops_.size() + 1) * 2 > slots_.size()) Grow();
+    size_t i = Slot_of(name);
+    if (slots_[i] != 0) {  // a name registered again: the latest wins
+        ops_[slots_[i] - 1].op = std::move(op);
+        return;
+    }
+    ops_.push_back(Entry{name, std::move(op)});
+    slots_[i] = static_cast<uint32_t>(ops_.size());
+}
+
+const Commands::Op* Commands::Find(std::string_view name) const {
+    if (slots_.empty()) return nullptr;
+    uint32_t v = slots_[Slot_of(name)];
+    return v == 0 ? nullptr : &ops_[v - 1].op;
+}
+
+std::vector<std::pair<std::string_view, const Commands::Op*>> Commands::Ops() const {
+    std::vector<std::pair<std::string_view, const Op*>> all;
+    all.reserve(ops_.size());
+    for (const Entry& e : ops_) all.emplace_back(e.name, &e.op);
+    std::sort(all.begin(), all.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return all;
+}
+
+void Commands::Add_panel(std::string name, Panel& p) {
+    panels_.emplace_back(std::move(name), &p);
+    panels_sorted_ = false;
+}
+
+const std::vector<Commands::Panel_entry>& Commands::Panels() const {
+    if (!panels_sorted_) {
+        // By name; of a name given twice, the latest registration stays.
+        std::stable_sort(panels_.begin(), panels_.end(),
+                         [](const Panel_entry& a, const Panel_entry& b) { return a.first < b.first; });
+        auto last = std::unique(panels_.rbegin(), panels_.rend(),
+                                [](const Panel_entry& a, const Panel_entry& b) { return a.first == b.first; });
+        panels_.erase(panels_.begin(), last.base());
+        panels_sorted_ = true;
+    }
+    return panels_;
+}
+
+Panel* Commands::Find_panel(std::string_view name) const {
+    const auto& p = Panels();
+    auto it = std::lower_bound(p.begin(), p.end(), name,
+                               [](const Panel_entry& e, std::string_view n) { return e.first < n; });
+    return it != p.end() && it->first == name ? it->second : nullptr;
+}
+
+void Commands::Clear() {
+    ops_.clear();
+    slots_.clear();
+    panels_.clear();
+    panels_sorted_ = true;
 }
 
 int32_t Commands::To_int(const std::string& s) {

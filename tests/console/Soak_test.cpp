@@ -200,8 +200,9 @@ protected:
         const auto& ops = G().commands.Ops();
         auto it = ops.begin();
         std::advance(it, Pick(int(ops.size())));
-        if (Ends_game(it->first) && !Chance(0.05)) return;
-        Run_op(it->first, it->second);
+        const std::string name(it->first);
+        if (Ends_game(name) && !Chance(0.05)) return;
+        Run_op(name, *it->second);
     }
 
     // Like a player: open a panel, then press a few of its own controls
@@ -215,7 +216,7 @@ protected:
         std::string prefix = it->first + ".";
         std::vector<std::string> own;
         for (auto& [name, op] : G().commands.Ops())
-            if (name.compare(0, prefix.size(), prefix) == 0 && !Ends_game(name)) own.push_back(name);
+            if (name.starts_with(prefix) && !Ends_game(std::string(name))) own.emplace_back(name);
         for (int k = 2 + Pick(5); k > 0 && !own.empty() && In_game(); --k) {
             const std::string name = own[size_t(Pick(int(own.size())))];
             const Commands::Op* op = G().commands.Find(name);
