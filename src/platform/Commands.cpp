@@ -64,10 +64,12 @@ void Commands::Add_panel(std::string name, Panel& p) {
 const std::vector<Commands::Panel_entry>& Commands::Panels() const {
     if (!panels_sorted_) {
         // By name; of a name given twice, the latest registration stays.
-        std::stable_sort(panels_.begin(), panels_.end(),
-                         [](const Panel_entry& a, const Panel_entry& b) { return a.first < b.first; });
-        auto last = std::unique(panels_.rbegin(), panels_.rend(),
-                                [](const Panel_entry& a, const Panel_entry& b) { return a.first == b.first; });
+        std::stable_sort(
+            panels_.begin(), panels_.end(),
+            [](const Panel_entry& a, const Panel_entry& b) { return a.first < b.first; });
+        auto last = std::unique(
+            panels_.rbegin(), panels_.rend(),
+            [](const Panel_entry& a, const Panel_entry& b) { return a.first == b.first; });
         panels_.erase(panels_.begin(), last.base());
         panels_sorted_ = true;
     }
@@ -76,8 +78,9 @@ const std::vector<Commands::Panel_entry>& Commands::Panels() const {
 
 Panel* Commands::Find_panel(std::string_view name) const {
     const auto& p = Panels();
-    auto it = std::lower_bound(p.begin(), p.end(), name,
-                               [](const Panel_entry& e, std::string_view n) { return e.first < n; });
+    auto it =
+        std::lower_bound(p.begin(), p.end(), name,
+                         [](const Panel_entry& e, std::string_view n) { return e.first < n; });
     return it != p.end() && it->first == name ? it->second : nullptr;
 }
 

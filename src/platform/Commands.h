@@ -42,8 +42,7 @@ public:
         template <class F>
         explicit Runner(F f) {
             if constexpr (sizeof(F) <= kInline && alignof(F) <= alignof(std::max_align_t) &&
-                          std::is_trivially_copyable_v<F> &&
-                          std::is_trivially_destructible_v<F>) {
+                          std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F>) {
                 ::new (static_cast<void*>(buf_)) F(std::move(f));
                 call_ = [](void* b, const Args& a) { (*std::launder(static_cast<F*>(b)))(a); };
             } else {
@@ -111,8 +110,7 @@ public:
     template <size_t N, class C, class R, class... A>
     void Add(const char (&name)[N], C* obj, R (C::*m)(A...)) {
         Add_fn(
-            std::string_view(name, std::strlen(name)),
-            [obj, m](A... a) { return (obj->*m)(a...); },
+            std::string_view(name, std::strlen(name)), [obj, m](A... a) { return (obj->*m)(a...); },
             static_cast<std::function<R(A...)>*>(nullptr));
     }
     // A panel under a name; a name given again points at the latest panel.
@@ -135,12 +133,18 @@ private:
     template <class T>
     static T Convert(const std::string& s) {
         using U = std::remove_cvref_t<T>;
-        if constexpr (std::is_same_v<U, bool>) return To_bool(s);
-        else if constexpr (std::is_same_v<U, int32_t>) return To_int(s);
-        else if constexpr (std::is_same_v<U, int64_t>) return To_long(s);
-        else if constexpr (std::is_floating_point_v<U>) return static_cast<U>(To_float(s));
-        else if constexpr (std::is_same_v<U, std::string>) return s;
-        else static_assert(sizeof(U) == 0, "unsupported operation argument type");
+        if constexpr (std::is_same_v<U, bool>)
+            return To_bool(s);
+        else if constexpr (std::is_same_v<U, int32_t>)
+            return To_int(s);
+        else if constexpr (std::is_same_v<U, int64_t>)
+            return To_long(s);
+        else if constexpr (std::is_floating_point_v<U>)
+            return static_cast<U>(To_float(s));
+        else if constexpr (std::is_same_v<U, std::string>)
+            return s;
+        else
+            static_assert(sizeof(U) == 0, "unsupported operation argument type");
     }
     // The signature only names the argument types; the callable goes into
     // the entry as it is.

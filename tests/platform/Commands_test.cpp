@@ -37,7 +37,9 @@ TEST(Commands, OperationsAreFoundByNameWithTheirArgumentsConverted) {
     c.Add("Counter.Reset", &k, &Counter::Reset);
     // A callable too large to sit inside its entry is held on the heap.
     const std::string prefix(100, 'x');
-    c.Add("Say", [prefix, &said](std::string w, float f) { said = prefix.substr(0, 2) + w + std::to_string(int(f * 10)); });
+    c.Add("Say", [prefix, &said](std::string w, float f) {
+        said = prefix.substr(0, 2) + w + std::to_string(int(f * 10));
+    });
 
     ASSERT_NE(c.Find("Counter.Add"), nullptr);
     EXPECT_EQ(c.Find("Counter.Add")->arity, 1u);
