@@ -99,10 +99,12 @@ Game_config::Game_config(const std::filesystem::path& f) : Game_config(f, Read_c
 
 std::shared_ptr<const Game_config> Game_config::Shared(const std::filesystem::path& f) {
     static Kept_file<Game_config> kept;
+    if (auto same = kept.Unchanged(f)) return same;
+    const std::optional<files::Stamp> stamp = files::Stamp_of(f);
     const std::string text = Read_config(f);
-    return kept.Get(f, text, [&f](std::string_view t) {
-        return std::make_shared<const Game_config>(f, t);
-    });
+    return kept.Get(
+        f, text, [&f](std::string_view t) { return std::make_shared<const Game_config>(f, t); },
+        stamp);
 }
 
 Game_config::Game_config(const std::filesystem::path& f, std::string_view text) : file(f) {

@@ -3,6 +3,7 @@
 // Every write is atomic: a temporary file is written, flushed to disk and
 // renamed over the old one, so a crash leaves the old or the new content.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,16 @@ bool Exists(const std::filesystem::path& p);
 // Whole file, or nothing when it cannot be read or is larger than max_bytes.
 std::optional<std::string> Read_all(const std::filesystem::path& p,
                                     size_t max_bytes = 64u * 1024u * 1024u);
+// What tells one version of a file from another without reading it: the
+// file itself (device and inode; an atomic replace makes a new one), its
+// size and the times of its last change.
+struct Stamp {
+    uint64_t dev = 0, ino = 0, size = 0;
+    int64_t mtime_ns = 0, ctime_ns = 0;
+    bool operator==(const Stamp&) const = default;
+};
+// The stamp of a regular file; nothing when there is none at the path.
+std::optional<Stamp> Stamp_of(const std::filesystem::path& p);
 // Atomic replace; creates the parent directory. False on failure, with the
 // reason in *why when given ("<path>: No space left on device"); the old
 // file is then as it was.

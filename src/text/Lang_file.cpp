@@ -13,8 +13,11 @@ std::shared_ptr<const Lang_file> Lang_file::Read(const std::filesystem::path& fi
         f->status = s;
         return f;
     };
-    // One read straight into the text: it is compared with the kept one at
-    // every scene start, so no stream and no copies on the way.
+    // A file that has not changed since it was read is not read again;
+    // otherwise one read straight into the text, compared with the kept one.
+    static Kept_file<Lang_file> kept;
+    if (auto same = kept.Unchanged(file)) return same;
+    const std::optional<files::Stamp> stamp = files::Stamp_of(file);
     std::optional<std::string> read = files::Read_all(file, max_bytes);
     if (!read) {
         std::error_code ec;
@@ -23,18 +26,20 @@ std::shared_ptr<const Lang_file> Lang_file::Read(const std::filesystem::path& fi
         return failed(large ? Status::broken : Status::missing);
     }
     const std::string& content = *read;
-    static Kept_file<Lang_file> kept;
-    return kept.Get(file, content, [](std::string_view text) {
-        auto f = std::make_shared<Lang_file>();
-        pugi::xml_document doc;
-        if (!xml::Parse(doc, text)) {
-            f->status = Status::broken;
+    return kept.Get(
+        file, content,
+        [](std::string_view text) {
+            auto f = std::make_shared<Lang_file>();
+            pugi::xml_document doc;
+            if (!xml::Parse(doc, text)) {
+                f->status = Status::broken;
+                return f;
+            }
+            f->status = Status::ok;
+            xml::Walk(doc, [&f](const pugi::xml_node& n) {
+                f->entries.push_back({n.name(), n.attribute("name").value()});
+            });
             return f;
-        }
-        f->status = Status::ok;
-        xml::Walk(doc, [&f](const pugi::xml_node& n) {
-            f->entries.push_back({n.name(), n.attribute("name").value()});
-        });
-        return f;
-    });
+        },
+        stamp);
 }
