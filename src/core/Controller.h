@@ -23,7 +23,7 @@ public:
 
     Game_scene& S;
     Variables& V;
-    Text_manager& text;
+    const Text_manager& text;
     Messages& msg;
     Random& rnd;
 };

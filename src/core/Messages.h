@@ -35,7 +35,7 @@ struct No_diam_tbl : Panel {
 
 class Messages {
 public:
-    explicit Messages(Text_manager& text) : text_(text) {}
+    explicit Messages(const Text_manager& text) : text_(text) {}
 
     void Log_msg(const std::string& temp) { log.push_back(temp); }
     void Standart_msg(const std::string& temp);
@@ -58,5 +58,5 @@ public:
     std::function<void()> on_get_diamonds;
 
 private:
-    Text_manager& text_;
+    const Text_manager& text_;
 };

@@ -5,13 +5,15 @@ Game_scene::Game_scene(App& a)
       config_file(Game_config::Shared(a.opt.config)),
       config(*config_file),
       params(a.opt.data_dir, &a.audio),
+      text_store(Text_manager::For_scene()),
+      text(*text_store),
       msg(text),
       V(&a.prefs),
       play_sound(a.audio) {
     params.debug_log = [&a](const std::string& s) { a.Debug_log(s); };
-    text.resources = a.opt.resources;
-    text.crypto_names = config.crypto_names;
-    text.stock_names = config.stock_names;
+    text_store->resources = a.opt.resources;
+    text_store->crypto_names = config.crypto_names;
+    text_store->stock_names = config.stock_names;
     config.Apply_start(V);
     for (Controller* c : Controllers()) c->Register(commands);
     commands.Add("Game_scene.Menu_button", [this] { Menu_button(); });
@@ -38,7 +40,7 @@ void Game_scene::Start() {
     // First phase: the diamonds, the settings and the catalogue.
     V.Read_diamonds();
     params.Start();
-    text.LoadText();
+    text_store->LoadText();
     story.Load(text.resources, Params::lang);
     // Second phase: the start steps.
     scene_manager.Start();

@@ -70,7 +70,11 @@ public:
     std::shared_ptr<const Game_config> config_file;
     const Game_config& config;
     Params params;
-    Text_manager text;
+    // The catalogue in the game's language, read-only once loaded: one kept
+    // from game scene to game scene (Text_manager::For_scene), so that a new
+    // game or a continue in the same language finds its texts filled.
+    std::shared_ptr<Text_manager> text_store;
+    const Text_manager& text;
     Messages msg;
     Variables V;
     Play_sound play_sound;

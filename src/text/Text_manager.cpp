@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -201,14 +202,35 @@ void Text_manager::LoadText() {
         const Table& table = Catalogue();
         for (const auto& [key, slots] : table.slots)
             for (const Slot& s : slots) s.get(*this, s.index).clear();
+        filled_from_.reset();
         Log("Text resource " + file_of(code).string() +
             (result == Status::missing ? " is missing" : " is not readable"));
         return;
     }
 
+    // A scene's catalogue filled from this very file before: the entries
+    // hold what filling would write, since the scenes only read them.
+    if (for_scene_ && filled_from_ == file) return;
     const Filling& fill = Filling_of(file);
     for (const Slot* s : fill.cleared) s->get(*this, s->index).clear();
     for (const auto& [s, value] : fill.filled) s->get(*this, s->index) = *value;
+    filled_from_ = file;
+}
+
+std::shared_ptr<Text_manager> Text_manager::For_scene() {
+    // One scene at a time, as a rule; a few for tests that keep two games.
+    static std::mutex m;
+    static std::vector<std::shared_ptr<Text_manager>> kept;
+    std::lock_guard<std::mutex> lock(m);
+    for (const auto& t : kept)
+        if (t.use_count() == 1) {
+            t->debug_log = nullptr;
+            return t;
+        }
+    auto t = std::make_shared<Text_manager>();
+    t->for_scene_ = true;
+    if (kept.size() < 4) kept.push_back(t);
+    return t;
 }
 
 namespace {

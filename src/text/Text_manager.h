@@ -164,6 +164,11 @@ public:
     // resource of Params::lang (English for an unknown index, and when the
     // chosen language's resource is missing or broken).
     void LoadText();
+    // A catalogue for a game scene, kept for the whole run: one that no live
+    // scene holds, so that a scene built again (every new game and continue)
+    // finds it filled already when its language file is the one it was
+    // filled from. The scene sets resources and the fixed names.
+    static std::shared_ptr<Text_manager> For_scene();
 
     // ---- Putting texts and figures together in the loaded language ----
     // "label: value"; French sets a no-break space before the colon.
@@ -202,4 +207,7 @@ public:
 
 private:
     void Log(const std::string& s) const;
+    // The file the entries were last filled from; nothing after a clearing.
+    std::shared_ptr<const struct Lang_file> filled_from_;
+    bool for_scene_ = false;
 };

@@ -447,3 +447,39 @@ TEST_F(Catalogue, ListsHandedOverTooShortStillTakeTheirEntries) {
     ASSERT_EQ(text.commod_names.size(), 13u);
     EXPECT_EQ(*text.Find("com_names12"), "Uranium");
 }
+
+// A game scene's catalogue outlives the scene: the next scene in the same
+// language gets it filled, and any other language or a changed file fills it
+// again. Two scenes alive at once never share one.
+TEST_F(Catalogue, AScenesCatalogueIsKeptFilledForTheNextScene) {
+    Write("EN", "<Lang><close name='Close'/></Lang>");
+    Write("rus", "<Lang><close name='Zakryt'/></Lang>");
+    auto load = [&](Text_manager& t, int lang) {
+        t.resources = dir;
+        Params::lang = lang;
+        t.LoadText();
+    };
+    Text_manager* first;
+    {
+        auto a = Text_manager::For_scene();
+        first = a.get();
+        load(*a, 0);
+        EXPECT_EQ(a->close, "Close");
+        auto other = Text_manager::For_scene();
+        EXPECT_NE(other.get(), a.get());
+    }
+    auto b = Text_manager::For_scene();
+    ASSERT_EQ(b.get(), first);
+    EXPECT_EQ(b->close, "Close");  // before any load: the last fill stays
+    load(*b, 1);
+    EXPECT_EQ(b->close, "Zakryt");
+    EXPECT_EQ(Text_manager::filename, "Lang/rus");
+    load(*b, 0);
+    EXPECT_EQ(b->close, "Close");
+    Write("EN", "<Lang><close name='Shut'/><yes name='Yes'/></Lang>");
+    load(*b, 0);
+    EXPECT_EQ(b->close, "Shut");
+    fs::remove(dir / "Lang" / "EN.xml");
+    load(*b, 0);
+    EXPECT_EQ(b->close, "");
+}
