@@ -189,8 +189,29 @@ bool Apply(const Field_desc<R>& f, How how, size_t i, size_t j, R& r, const xml:
 
 }  // namespace
 
+namespace {
+
+// The room of the element list of the last reader that went away on this
+// thread: a continue builds a new scene, and with it a new reader, whose
+// list would otherwise be allocated afresh (a few hundred kilobytes).
+std::vector<xml::Element>& Spare_elements() {
+    thread_local std::vector<xml::Element> spare;
+    return spare;
+}
+
+}  // namespace
+
 Save_reader::Save_reader(Save_limits l, Notice_sink notice)
-    : limits(l), notice_(std::move(notice)) {}
+    : limits(l), notice_(std::move(notice)) {
+    elements_.swap(Spare_elements());
+    elements_.clear();
+}
+
+Save_reader::~Save_reader() {
+    std::vector<xml::Element>& spare = Spare_elements();
+    if (elements_.capacity() > spare.capacity()) spare.swap(elements_);
+    spare.clear();
+}
 
 bool Save_reader::Read(std::string_view text, Variables& v) {
     notices_ = suppressed_ = 0;

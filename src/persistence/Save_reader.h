@@ -24,6 +24,9 @@ class Save_reader {
 public:
     using Notice_sink = std::function<void(const std::string&)>;
     Save_reader(Save_limits limits, Notice_sink notice);
+    ~Save_reader();
+    Save_reader(const Save_reader&) = delete;
+    Save_reader& operator=(const Save_reader&) = delete;
 
     // The whole reading: the record, then every company present. False when
     // the text is not a save document at all, which leaves the record as it

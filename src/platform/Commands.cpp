@@ -23,6 +23,7 @@ size_t Commands::Slot_of(std::string_view name) const {
 }
 
 void Commands::Grow() {
+    if (slots_.empty()) ops_.reserve(kFirstSlots / 2);
     std::vector<uint32_t> old = std::move(slots_);
     slots_.assign(old.empty() ? kFirstSlots : old.size() * 2, 0);
     for (uint32_t v : old)
@@ -57,6 +58,7 @@ std::vector<std::pair<std::string_view, const Commands::Op*>> Commands::Ops() co
 }
 
 void Commands::Add_panel(std::string name, Panel& p) {
+    if (panels_.empty()) panels_.reserve(128);  // a game scene's hundred or so
     panels_.emplace_back(std::move(name), &p);
     panels_sorted_ = false;
 }
