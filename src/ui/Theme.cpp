@@ -46,8 +46,10 @@ const ImWchar kAll_ranges[] = {
     0x0400, 0x052F,  // Cyrillic and its supplement (Russian, Ukrainian)
     0,
 };
-// Always there: what any text may hold (typed names included) and the
-// symbols the game writes itself.
+// Always there: the symbols the game writes itself. With them the letters
+// of every language of the game (kAll_ranges), whatever the language chosen:
+// a name may be typed in any of them, and news lines and company names saved
+// in one language are shown as saved after a change to another.
 const ImWchar kBase_ranges[] = {
     0x0020, 0x00FF,  // Basic Latin, Latin-1
     0x2010, 0x2027,  // dashes, quotes, bullet, ellipsis
@@ -247,14 +249,12 @@ void Language_glyphs(const std::filesystem::path& resources, int lang, ImVector<
     if (lang >= 0 && lang < Start_lang::kLangs && !resources.empty())
         text = files::Read_all(resources / "Lang" / (std::string(Start_lang::codes[size_t(lang)]) + ".xml"),
                                4u << 20);
+    b.AddRanges(kAll_ranges);
+    b.AddRanges(kBase_ranges);
     if (text) {
-        b.AddRanges(kBase_ranges);
         b.AddText(text->c_str(), text->c_str() + text->size());
         for (const char* n : Start_lang::native_names) b.AddText(n);
         b.AddText(kLanguage_question);
-    } else {
-        b.AddRanges(kAll_ranges);
-        b.AddRanges(kBase_ranges);
     }
     out.clear();
     b.BuildRanges(&out);

@@ -97,10 +97,10 @@ constexpr float kSmallPx = 12.5f;
 std::string Find_font(const std::string& override_path, bool bold);
 
 // Rebuilds the font atlas for a scale; call between frames. The atlas
-// holds Latin-1, the letters of language `lang` (read from its text
-// resource under `resources`), the language list's own names and the
-// symbols the game draws. With lang -1, or when the resource cannot be
-// read, it holds every alphabet the game ships.
+// holds every alphabet the game ships (a name typed or a text saved in any
+// of its languages is drawn in any other), the symbols the game draws and,
+// for language `lang`, any other letter its text resource under
+// `resources` holds and the language list's own names.
 void Build_fonts(Fonts& f, const std::string& regular_path, const std::string& bold_path,
                  float scale, const std::filesystem::path& resources = {}, int lang = -1);
 

@@ -207,6 +207,19 @@ TEST_F(Ui_fixture, FontCoversEveryShippedAlphabet) {
         EXPECT_NE(st.fonts.regular->FindGlyphNoFallback(c), nullptr) << std::hex << int(c);
 }
 
+// Played in English, a game still shows a Cyrillic or Polish name and the
+// news lines saved before the language was changed.
+TEST_F(Ui_fixture, AnAtlasForOneLanguageDrawsTheLettersOfEveryOther) {
+    ui::Fonts f;
+    ui::Build_fonts(f, ui::Find_font("", false), ui::Find_font("", true), 1.0f, WF_SOURCE_ASSETS, 0);
+    ASSERT_NE(f.regular, nullptr);
+    for (ImWchar c : {ImWchar(0x0416), ImWchar(0x0457), ImWchar(0x0142), ImWchar(0x011F),
+                      ImWchar(0x02BB), ImWchar(0x00E9)})
+        EXPECT_NE(f.regular->FindGlyphNoFallback(c), nullptr) << std::hex << int(c);
+    // Back to the fixture's own atlas.
+    ui::Build_fonts(st.fonts, ui::Find_font("", false), ui::Find_font("", true), st.scale);
+}
+
 TEST_F(Ui_fixture, MenuInEveryState) {
     // First start: only the language panel, which Escape cannot dismiss.
     EXPECT_GT(Frame(), 0);
