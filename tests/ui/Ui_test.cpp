@@ -211,7 +211,8 @@ TEST_F(Ui_fixture, FontCoversEveryShippedAlphabet) {
 // news lines saved before the language was changed.
 TEST_F(Ui_fixture, AnAtlasForOneLanguageDrawsTheLettersOfEveryOther) {
     ui::Fonts f;
-    ui::Build_fonts(f, ui::Find_font("", false), ui::Find_font("", true), 1.0f, WF_SOURCE_ASSETS, 0);
+    ui::Build_fonts(f, ui::Find_font("", false), ui::Find_font("", true), 1.0f, WF_SOURCE_ASSETS,
+                    0);
     ASSERT_NE(f.regular, nullptr);
     for (ImWchar c : {ImWchar(0x0416), ImWchar(0x0457), ImWchar(0x0142), ImWchar(0x011F),
                       ImWchar(0x02BB), ImWchar(0x00E9)})
