@@ -1,8 +1,14 @@
 // The benchmarks' own main: Google Benchmark's console report, then the
 // ratios of the game's save and load to bare pugixml on the same document,
-// each worked out from the figures of this one run (CPU time per iteration).
+// each worked out from the figures of this one run (CPU time per iteration;
+// with --benchmark_repetitions, the median of the repetitions). The machines
+// these run on are shared: for figures to quote, run
+//   wf_bench --benchmark_filter='Bare|Save_document|Loader_restore$|Continue'
+//            --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
+// so that a slow moment falls on the game and on its baseline alike.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -10,25 +16,36 @@
 
 namespace {
 
-// The console report, keeping each benchmark's CPU time per iteration.
+// The console report, keeping each benchmark's CPU time per iteration, one
+// figure per repetition.
 class Ratio_reporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred && r.iterations > 0)
-                cpu_[r.benchmark_name()] = r.GetAdjustedCPUTime() *
-                                           benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-                                           benchmark::GetTimeUnitMultiplier(r.time_unit);
+        for (const Run& r : runs) {
+            if (r.error_occurred || r.iterations <= 0) continue;
+            const double ns = r.GetAdjustedCPUTime() *
+                              benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                              benchmark::GetTimeUnitMultiplier(r.time_unit);
+            if (r.run_type == Run::RT_Iteration)
+                cpu_[r.run_name.function_name].push_back(ns);
+            else if (r.aggregate_name == "median")  // the repetitions reported as aggregates only
+                cpu_[r.run_name.function_name] = {ns};
+        }
     }
-    // Nanoseconds per iteration, or a negative value when it did not run.
+    // Nanoseconds per iteration (the median of the repetitions), or a
+    // negative value when it did not run.
     double Ns(const std::string& name) const {
         auto it = cpu_.find(name);
-        return it == cpu_.end() ? -1 : it->second;
+        if (it == cpu_.end() || it->second.empty()) return -1;
+        std::vector<double> v = it->second;
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
     }
 
 private:
-    std::map<std::string, double> cpu_;
+    std::map<std::string, std::vector<double>> cpu_;
 };
 
 struct Ratio {
