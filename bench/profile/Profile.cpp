@@ -21,7 +21,7 @@
 int main(int argc, char** argv) {
     if (argc != 3 || (std::strcmp(argv[1], "turn") != 0 && std::strcmp(argv[1], "save") != 0 &&
                       std::strcmp(argv[1], "continue") != 0 && std::strcmp(argv[1], "restore") != 0)) {
-        std::fprintf(stderr, "usage: wf_profile turn|save N\n");
+        std::fprintf(stderr, "usage: wf_profile turn|save|restore|continue N\n");
         return 2;
     }
     const int n = std::atoi(argv[2]);
