@@ -12,6 +12,7 @@ Asset_manager::Asset_manager(Game_scene& s) : Controller(s) {
     panel.close_m_tbl.on_click = [this] { Close_tbl(); };
     panel.help_btn.on_click = [this] { Open_help(); };
     panel.help_tbl.close_btn.on_click = [this] { Close_help(); };
+    panel.compose = [this] { Write_noted(); };
     // The list and the trading panel take turns as the trading tab's panel.
     panel.on_show = [this] {
         S.trade_table_manager.panel.Hide();
@@ -58,23 +59,74 @@ void Asset_manager::Set_industry(int set) {
 }
 
 void Asset_manager::Sort_assets() {
+    Write_noted();
+    Class_set lists;
+    for (int code = assets::kCryptoCode; code <= assets::kStockCode; ++code)
+        lists[size_t(code)] = assets::Lists(V, code);
+    Build_lines(lists);
+}
+
+void Asset_manager::Build_lines(const Class_set& lists) {
     panel.lines.Clear();
-    auto add = [this](int code, int k) {
-        Asset_pref& line = panel.lines.Add();
-        line.owner = this;
-        line.Set_data(k, code);
-    };
     for (int code = assets::kCryptoCode; code <= assets::kStockCode; ++code) {
         if (industry != 0 && industry != code) continue;
-        assets::Class_lists c = assets::Lists(V, code);
+        const assets::Class_lists& c = lists[size_t(code)];
         for (int k = 0; k < c.size; ++k)
-            if (industry == code || assets::Get(c.hold, k) != 0) add(code, k);
+            if (industry == code || assets::Get(c.hold, k) != 0) {
+                Asset_pref& line = panel.lines.Add();
+                line.owner = this;
+                line.Set_data(k, code, c);
+            }
     }
 }
 
+void Asset_manager::Refresh_list() {
+    Write_noted();
+    if (panel.Visible()) {
+        Sort_assets();
+        Change_text();
+        return;
+    }
+    auto f = std::make_unique<Figures>();
+    for (int code = assets::kCryptoCode; code <= assets::kStockCode; ++code) {
+        const assets::Class_lists c = assets::Lists(V, code);
+        const size_t i = size_t(code);
+        f->prices[i] = *c.prices;
+        f->last_prices[i] = *c.last_prices;
+        f->avg[i] = *c.avg;
+        f->hold[i] = *c.hold;
+        f->earned[i] = *c.earned;
+    }
+    f->total_earned = V.total_earned_trade;
+    noted_ = std::move(f);
+    panel.Texts_changed();
+}
+
+void Asset_manager::Write_noted() {
+    if (!noted_) return;
+    const std::unique_ptr<Figures> f = std::move(noted_);
+    Class_set lists;
+    for (int code = assets::kCryptoCode; code <= assets::kStockCode; ++code) {
+        assets::Class_lists c = assets::Lists(V, code);
+        const size_t i = size_t(code);
+        c.prices = &f->prices[i];
+        c.last_prices = &f->last_prices[i];
+        c.avg = &f->avg[i];
+        c.hold = &f->hold[i];
+        c.earned = &f->earned[i];
+        lists[i] = c;
+    }
+    Build_lines(lists);
+    Write_texts(f->total_earned);
+}
+
 void Asset_manager::Change_text() {
-    panel.total_earned_txt.text =
-        text.Labelled(text.total_earned, num::Group(V.total_earned_trade));
+    Write_noted();
+    Write_texts(V.total_earned_trade);
+}
+
+void Asset_manager::Write_texts(int64_t total_earned) {
+    panel.total_earned_txt.text = text.Labelled(text.total_earned, num::Group(total_earned));
     if (init_text) return;
     init_text = true;
     panel.industry_select.options.assign(text.trade_slider.begin(), text.trade_slider.end());
@@ -167,6 +219,7 @@ void Asset_manager::Register(Commands& c) {
     c.Add("Asset_manager.Close_help", this, &Asset_manager::Close_help);
     // A line's trade button, by the line's place in the shown list.
     c.Add("Asset_pref.Open_trade_tbl", [this](int line) {
+        Write_noted();
         if (line < 0 || size_t(line) >= panel.lines.Size())
             throw Command_error("no line " + std::to_string(line) + " in the asset list");
         panel.lines[size_t(line)].Open_trade_tbl();

@@ -3,7 +3,13 @@
 // one class, with price, average purchase price, quantity, unrealised gain
 // and an arrow; the total gain; and the insider tip for sale. Picking a line
 // opens the trading panel of that asset.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "core/Controller.h"
+#include "markets/Asset_class.h"
 #include "markets/Asset_pref.h"
 #include "platform/Ui_model.h"
 
@@ -16,6 +22,11 @@ public:
     void Set_industry(int set);
     void Sort_assets();
     void Change_text();
+    // Sort_assets and Change_text as they stand now. Out of sight, the list
+    // is written from a copy of today's figures when it is first read
+    // (shown, printed, drawn, or one of its lines asked for), so that it
+    // reads as it would have been written now. A continue refreshes so.
+    void Refresh_list();
     void Insider_btn();
     void Calculate_earns();
     void Check_earns();
@@ -56,4 +67,19 @@ public:
             Button close_btn{this, "close_btn"};
         } help_tbl{this};
     } panel;
+
+private:
+    // The figures the list out of sight is to be written from.
+    struct Figures {
+        std::array<std::vector<float>, 4> prices, last_prices, avg;
+        std::array<std::vector<int64_t>, 4> hold, earned;
+        int64_t total_earned = 0;
+    };
+    // The lists of each class code (1..3) to write the lines from.
+    using Class_set = std::array<assets::Class_lists, 4>;
+    void Build_lines(const Class_set& lists);
+    void Write_texts(int64_t total_earned);
+    // Writes the noted list, if any: before anything else writes or reads it.
+    void Write_noted();
+    std::unique_ptr<Figures> noted_;
 };

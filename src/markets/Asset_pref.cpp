@@ -17,12 +17,19 @@ Asset_pref::Asset_pref() {
 }
 
 void Asset_pref::Set_data(int asset_setter, int industry_setter) {
+    if (!owner) {
+        asset_num = asset_setter;
+        indusrty = industry_setter;
+        return;
+    }
+    Set_data(asset_setter, industry_setter, assets::Lists(owner->V, industry_setter));
+}
+
+void Asset_pref::Set_data(int asset_setter, int industry_setter, const assets::Class_lists& c) {
     asset_num = asset_setter;
     indusrty = industry_setter;
     if (!owner) return;
-    Variables& V = owner->V;
     const Text_manager& text = owner->text;
-    assets::Class_lists c = assets::Lists(V, indusrty);
     const int k = asset_num;
     const float price = assets::Get(c.prices, k);
     const int64_t hold = assets::Get(c.hold, k);

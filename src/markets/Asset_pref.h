@@ -4,11 +4,17 @@
 #include "platform/Ui_model.h"
 
 class Asset_manager;
+namespace assets {
+struct Class_lists;
+}
 
 class Asset_pref : public Widget_group {
 public:
     Asset_pref();
     void Set_data(int asset_setter, int industry_setter);
+    // The same from the lists of the asset's class given (figures noted
+    // earlier rather than the record's own).
+    void Set_data(int asset_setter, int industry_setter, const assets::Class_lists& c);
     // The line's trade button: opens the trading panel of its asset.
     void Open_trade_tbl();
 

@@ -76,8 +76,7 @@ void Loader::Refresh_portfolio() {
         V.stocks_earned = stocks;
         V.total_earned_trade = total;
     }
-    S.asset_manager.Sort_assets();
-    S.asset_manager.Change_text();
+    S.asset_manager.Refresh_list();
 }
 
 void Loader::Remove_screen() {

@@ -336,3 +336,35 @@ TEST_F(Assets, InsiderTip) {
     EXPECT_EQ(Notices(), "notice: ins_exchange_bonus1" + G().text.stock_names[5] +
                              "ins_exchange_bonus2\nnotice: ins_trade_fine 100,000.\n");
 }
+
+// A continue refreshes the list out of sight: it is written when first read,
+// from the figures as they were at the refresh, as if written then.
+TEST_F(Assets, AListRefreshedOutOfSightReadsAsItWasAtTheRefresh) {
+    V().stocks_hold[2] = 10;
+    V().stocks_cur_prices[2] = 45;
+    V().stocks_bought_pr_av[2] = 40;
+    V().total_earned_trade = 50;
+    ASSERT_FALSE(A().panel.Visible());
+    A().Refresh_list();
+    EXPECT_EQ(A().panel.lines.Size(), 0u);  // not written yet
+    // What changes after the refresh is not in the list read later.
+    V().stocks_cur_prices[2] = 60;
+    V().stocks_hold[3] = 5;
+    V().total_earned_trade = 99;
+    std::string p = Run("print panel Asset_manager");
+    EXPECT_NE(p.find("total_earned_txt: total_earned: 50\n"), std::string::npos) << p;
+    EXPECT_NE(p.find("lines[0].asset_price: 45\nlines[0].bought_price: 40\n"
+                     "lines[0].asset_quant: 10\n"),
+              std::string::npos)
+        << p;
+    EXPECT_EQ(p.find("lines[1]"), std::string::npos) << p;
+    // A line asked for by number is the noted list's too.
+    A().Refresh_list();
+    V().stocks_hold[2] = 0;
+    Run("call Asset_pref.Open_trade_tbl 1");
+    EXPECT_TRUE(T().panel.shown);
+    EXPECT_EQ(T().panel.stock_name.text.empty(), false);
+    // Shown, the list is today's.
+    Run("show Asset_manager");
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"3:3"}));
+}
