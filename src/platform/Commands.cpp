@@ -1,14 +1,25 @@
 #include "platform/Commands.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
-// FNV-1a: the names are short and the index is rebuilt only as it grows.
-uint32_t Hash(std::string_view s) {
-    uint32_t h = 2166136261u;
-    for (unsigned char c : s) h = (h ^ c) * 16777619u;
-    return h;
+// Eight bytes a step, each mixed in by a multiplication: the names are a
+// few words long and some three hundred are hashed at every scene start.
+size_t Hash(std::string_view s) {
+    uint64_t h = uint64_t(s.size()) * 0x9E3779B97F4A7C15ull;
+    size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    }
+    uint64_t w = 0;
+    std::memcpy(&w, s.data() + i, s.size() - i);
+    h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
+    return size_t(h ^ (h >> 29));
 }
 
 constexpr size_t kFirstSlots = 1024;  // room for a game scene's operations
