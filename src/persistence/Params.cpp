@@ -5,6 +5,7 @@
 
 #include "platform/Audio.h"
 #include "platform/Files.h"
+#include "platform/Kept_file.h"
 #include "platform/Number_format.h"
 #include "platform/Xml.h"
 
@@ -31,16 +32,48 @@ void Params::Start() {
     Apply_volumes();
 }
 
+namespace {
+
+// The settings file as read: its elements' names and values in document
+// order, or that it is no settings file at all. Read again only when the
+// file changed (a scene start asks for it every time).
+struct Settings_file {
+    bool well_formed = false;
+    std::vector<std::pair<std::string, std::string>> entries;
+};
+
+std::shared_ptr<const Settings_file> Read_settings(const std::filesystem::path& file) {
+    static Kept_file<Settings_file> kept;
+    if (auto same = kept.Unchanged(file)) return same;
+    const std::optional<files::Stamp> stamp = files::Stamp_of(file);
+    auto text = files::Read_all(file, 1u << 20);
+    if (!text) return nullptr;
+    return kept.Get(
+        file, *text,
+        [](std::string_view t) {
+            auto f = std::make_shared<Settings_file>();
+            pugi::xml_document doc;
+            if (!xml::Parse(doc, t)) return f;
+            f->well_formed = true;
+            xml::Walk(doc, [&f](const pugi::xml_node& n) {
+                f->entries.emplace_back(n.name(), n.attribute("value").value());
+            });
+            return f;
+        },
+        stamp);
+}
+
+}  // namespace
+
 void Params::Load() {
-    auto text = files::Read_all(File(), 1u << 20);
-    if (!text) {
+    const std::shared_ptr<const Settings_file> file = Read_settings(File());
+    if (!file) {
         lang = 0;
         lang_selected = false;
         s_vol = m_vol = 0.5f;
         return;
     }
-    pugi::xml_document doc;
-    if (!xml::Parse(doc, *text)) {
+    if (!file->well_formed) {
         // A file that cannot be read at all counts as no file.
         Log("Load Error: params.xml is not a valid settings file");
         lang = 0;
@@ -48,9 +81,9 @@ void Params::Load() {
         s_vol = m_vol = 0.5f;
         return;
     }
-    xml::Walk(doc, [&](const pugi::xml_node& n) {
-        std::string_view name = n.name();
-        std::string_view value = n.attribute("value").value();
+    for (const auto& [element, text] : file->entries) {
+        std::string_view name = element;
+        std::string_view value = text;
         bool ok = true;
         if (name == "lang") {
             int32_t v;
@@ -76,7 +109,7 @@ void Params::Load() {
             lang = 0;
             s_vol = m_vol = 0.5f;
         }
-    });
+    }
 }
 
 void Params::Apply_volumes() {
