@@ -75,92 +75,84 @@ std::vector<char> Load(const std::string& path) {
 }
 
 // clang-format off
-// Designated in the order of WF_PALETTE.
-constexpr Palette kPalettes[kLooks] = {
-    // The game's own look: navy, white cards, a blue accent; gains green,
-    // losses red, each dark enough to read as text.
-    {
-        .screen = col::Rgb(233, 238, 244), .card = col::Rgb(255, 255, 255),
-        .border = col::Rgb(208, 215, 226), .navy = col::Rgb(27, 38, 64),
-        .navy_light = col::Rgb(44, 60, 96), .teal = col::Rgb(22, 92, 110),
-        .text = col::Rgb(31, 41, 55), .muted = col::Rgb(94, 104, 122),
-        .on_dark = col::Rgb(240, 244, 250), .on_dark_muted = col::Rgb(190, 202, 222),
-        .accent = col::Rgb(47, 111, 214), .accent_dark = col::Rgb(30, 76, 156),
-        .success = col::Rgb(26, 128, 68), .success_dark = col::Rgb(20, 96, 52),
-        .danger = col::Rgb(206, 62, 62), .danger_dark = col::Rgb(146, 40, 40),
-        .neutral = col::Rgb(229, 233, 240), .neutral_dark = col::Rgb(176, 186, 200),
-        .gold = col::Rgb(242, 182, 50), .gold_dark = col::Rgb(190, 130, 20),
-        .gem = col::Rgb(64, 196, 230), .gem_dark = col::Rgb(24, 120, 170),
-        .good = col::Rgb(5, 125, 7), .bad = col::Rgb(187, 12, 17),
-        .rise = col::Rgb(46, 158, 91), .fall = col::Rgb(206, 62, 62),
-        .alarm = col::Rgb(150, 40, 48), .focus = col::Rgb(255, 176, 0),
-        .focus_edge = col::Rgb(27, 38, 64), .frame = col::Rgb(243, 246, 250),
-        .frame_hover = col::Rgb(230, 237, 247), .row_alt = col::Rgb(246, 248, 251),
-        .table_head = col::Rgb(238, 242, 247), .header = col::Rgb(215, 228, 250),
-        .chart_bg = col::Rgb(248, 250, 253), .chart_edge = col::Rgb(224, 230, 238),
-        .grid = col::Rgb(200, 208, 220, 120), .soft_card = col::Rgb(244, 247, 252),
-        .soft_edge = col::Rgb(214, 222, 234), .highlight_row = col::Rgb(255, 244, 214),
-        .menu_face = col::Rgb(255, 255, 255, 235), .menu_edge = col::Rgb(150, 170, 200),
-        .line = col::Rgb(217, 223, 232), .disabled_face = col::Rgb(206, 210, 218),
-        .disabled_ink = col::Rgb(112, 120, 134), .scroll = col::Rgb(190, 199, 212),
-    },
-    // Colour-blind safe: good and rising in blue, bad and falling in
-    // orange, the pair that red-green blindness keeps apart; the week's
-    // button in blue-green, unlike the orange of danger.
-    {
-        .screen = col::Rgb(233, 238, 244), .card = col::Rgb(255, 255, 255),
-        .border = col::Rgb(208, 215, 226), .navy = col::Rgb(27, 38, 64),
-        .navy_light = col::Rgb(44, 60, 96), .teal = col::Rgb(22, 92, 110),
-        .text = col::Rgb(31, 41, 55), .muted = col::Rgb(94, 104, 122),
-        .on_dark = col::Rgb(240, 244, 250), .on_dark_muted = col::Rgb(190, 202, 222),
-        .accent = col::Rgb(47, 111, 214), .accent_dark = col::Rgb(30, 76, 156),
-        .success = col::Rgb(0, 110, 140), .success_dark = col::Rgb(0, 84, 110),
-        .danger = col::Rgb(180, 70, 0), .danger_dark = col::Rgb(120, 46, 0),
-        .neutral = col::Rgb(229, 233, 240), .neutral_dark = col::Rgb(176, 186, 200),
-        .gold = col::Rgb(242, 182, 50), .gold_dark = col::Rgb(190, 130, 20),
-        .gem = col::Rgb(64, 196, 230), .gem_dark = col::Rgb(24, 120, 170),
-        .good = col::Rgb(0, 90, 181), .bad = col::Rgb(176, 72, 0),
-        .rise = col::Rgb(0, 114, 178), .fall = col::Rgb(213, 94, 0),
-        .alarm = col::Rgb(150, 62, 0), .focus = col::Rgb(255, 176, 0),
-        .focus_edge = col::Rgb(27, 38, 64), .frame = col::Rgb(243, 246, 250),
-        .frame_hover = col::Rgb(230, 237, 247), .row_alt = col::Rgb(246, 248, 251),
-        .table_head = col::Rgb(238, 242, 247), .header = col::Rgb(215, 228, 250),
-        .chart_bg = col::Rgb(248, 250, 253), .chart_edge = col::Rgb(224, 230, 238),
-        .grid = col::Rgb(200, 208, 220, 120), .soft_card = col::Rgb(244, 247, 252),
-        .soft_edge = col::Rgb(214, 222, 234), .highlight_row = col::Rgb(255, 244, 214),
-        .menu_face = col::Rgb(255, 255, 255, 235), .menu_edge = col::Rgb(150, 170, 200),
-        .line = col::Rgb(217, 223, 232), .disabled_face = col::Rgb(206, 210, 218),
-        .disabled_ink = col::Rgb(112, 120, 134), .scroll = col::Rgb(190, 199, 212),
-    },
-    // High contrast: black on white, white on black, strong colours, black
-    // edges round every card and control.
-    {
-        .screen = col::Rgb(224, 224, 224), .card = col::Rgb(255, 255, 255),
-        .border = col::Rgb(0, 0, 0), .navy = col::Rgb(0, 0, 0),
-        .navy_light = col::Rgb(48, 48, 48), .teal = col::Rgb(0, 0, 0),
-        .text = col::Rgb(0, 0, 0), .muted = col::Rgb(48, 48, 48),
-        .on_dark = col::Rgb(255, 255, 255), .on_dark_muted = col::Rgb(226, 226, 226),
-        .accent = col::Rgb(0, 64, 176), .accent_dark = col::Rgb(0, 40, 120),
-        .success = col::Rgb(0, 100, 0), .success_dark = col::Rgb(0, 76, 0),
-        .danger = col::Rgb(176, 0, 0), .danger_dark = col::Rgb(110, 0, 0),
-        .neutral = col::Rgb(232, 232, 232), .neutral_dark = col::Rgb(0, 0, 0),
-        .gold = col::Rgb(255, 196, 0), .gold_dark = col::Rgb(120, 80, 0),
-        .gem = col::Rgb(64, 196, 230), .gem_dark = col::Rgb(0, 80, 130),
-        .good = col::Rgb(0, 104, 0), .bad = col::Rgb(176, 0, 0),
-        .rise = col::Rgb(0, 140, 0), .fall = col::Rgb(210, 0, 0),
-        .alarm = col::Rgb(150, 0, 0), .focus = col::Rgb(255, 214, 0),
-        .focus_edge = col::Rgb(0, 0, 0), .frame = col::Rgb(255, 255, 255),
-        .frame_hover = col::Rgb(236, 236, 236), .row_alt = col::Rgb(240, 240, 240),
-        .table_head = col::Rgb(228, 228, 228), .header = col::Rgb(204, 220, 255),
-        .chart_bg = col::Rgb(255, 255, 255), .chart_edge = col::Rgb(0, 0, 0),
-        .grid = col::Rgb(110, 110, 110, 160), .soft_card = col::Rgb(246, 246, 246),
-        .soft_edge = col::Rgb(0, 0, 0), .highlight_row = col::Rgb(255, 238, 160),
-        .menu_face = col::Rgb(255, 255, 255), .menu_edge = col::Rgb(0, 0, 0),
-        .line = col::Rgb(0, 0, 0), .disabled_face = col::Rgb(200, 200, 200),
-        .disabled_ink = col::Rgb(64, 64, 64), .scroll = col::Rgb(96, 96, 96),
-    },
+// The game's own look: navy, white cards, a blue accent; gains green,
+// losses red, each dark enough to read as text.
+constexpr Palette kStandard = {
+    .screen = col::Rgb(233, 238, 244), .card = col::Rgb(255, 255, 255),
+    .border = col::Rgb(208, 215, 226), .navy = col::Rgb(27, 38, 64),
+    .navy_light = col::Rgb(44, 60, 96), .teal = col::Rgb(22, 92, 110),
+    .text = col::Rgb(31, 41, 55), .muted = col::Rgb(94, 104, 122),
+    .on_dark = col::Rgb(240, 244, 250), .on_dark_muted = col::Rgb(190, 202, 222),
+    .accent = col::Rgb(47, 111, 214), .accent_dark = col::Rgb(30, 76, 156),
+    .success = col::Rgb(26, 128, 68), .success_dark = col::Rgb(20, 96, 52),
+    .danger = col::Rgb(206, 62, 62), .danger_dark = col::Rgb(146, 40, 40),
+    .neutral = col::Rgb(229, 233, 240), .neutral_dark = col::Rgb(176, 186, 200),
+    .gold = col::Rgb(242, 182, 50), .gold_dark = col::Rgb(190, 130, 20),
+    .gem = col::Rgb(64, 196, 230), .gem_dark = col::Rgb(24, 120, 170),
+    .good = col::Rgb(5, 125, 7), .bad = col::Rgb(187, 12, 17),
+    .rise = col::Rgb(46, 158, 91), .fall = col::Rgb(206, 62, 62),
+    .alarm = col::Rgb(150, 40, 48), .focus = col::Rgb(255, 176, 0),
+    .focus_edge = col::Rgb(27, 38, 64), .frame = col::Rgb(243, 246, 250),
+    .frame_hover = col::Rgb(230, 237, 247), .row_alt = col::Rgb(246, 248, 251),
+    .table_head = col::Rgb(238, 242, 247), .header = col::Rgb(215, 228, 250),
+    .chart_bg = col::Rgb(248, 250, 253), .chart_edge = col::Rgb(224, 230, 238),
+    .grid = col::Rgb(200, 208, 220, 120), .soft_card = col::Rgb(244, 247, 252),
+    .soft_edge = col::Rgb(214, 222, 234), .highlight_row = col::Rgb(255, 244, 214),
+    .menu_face = col::Rgb(255, 255, 255, 235), .menu_edge = col::Rgb(150, 170, 200),
+    .line = col::Rgb(217, 223, 232), .disabled_face = col::Rgb(206, 210, 218),
+    .disabled_ink = col::Rgb(112, 120, 134), .scroll = col::Rgb(190, 199, 212),
+
+};
+
+// High contrast: black on white, white on black, strong colours, black
+// edges round every card and control.
+constexpr Palette kHigh_contrast = {
+    .screen = col::Rgb(224, 224, 224), .card = col::Rgb(255, 255, 255),
+    .border = col::Rgb(0, 0, 0), .navy = col::Rgb(0, 0, 0),
+    .navy_light = col::Rgb(48, 48, 48), .teal = col::Rgb(0, 0, 0),
+    .text = col::Rgb(0, 0, 0), .muted = col::Rgb(48, 48, 48),
+    .on_dark = col::Rgb(255, 255, 255), .on_dark_muted = col::Rgb(226, 226, 226),
+    .accent = col::Rgb(0, 64, 176), .accent_dark = col::Rgb(0, 40, 120),
+    .success = col::Rgb(0, 100, 0), .success_dark = col::Rgb(0, 76, 0),
+    .danger = col::Rgb(176, 0, 0), .danger_dark = col::Rgb(110, 0, 0),
+    .neutral = col::Rgb(232, 232, 232), .neutral_dark = col::Rgb(0, 0, 0),
+    .gold = col::Rgb(255, 196, 0), .gold_dark = col::Rgb(120, 80, 0),
+    .gem = col::Rgb(64, 196, 230), .gem_dark = col::Rgb(0, 80, 130),
+    .good = col::Rgb(0, 104, 0), .bad = col::Rgb(176, 0, 0),
+    .rise = col::Rgb(0, 140, 0), .fall = col::Rgb(210, 0, 0),
+    .alarm = col::Rgb(150, 0, 0), .focus = col::Rgb(255, 214, 0),
+    .focus_edge = col::Rgb(0, 0, 0), .frame = col::Rgb(255, 255, 255),
+    .frame_hover = col::Rgb(236, 236, 236), .row_alt = col::Rgb(240, 240, 240),
+    .table_head = col::Rgb(228, 228, 228), .header = col::Rgb(204, 220, 255),
+    .chart_bg = col::Rgb(255, 255, 255), .chart_edge = col::Rgb(0, 0, 0),
+    .grid = col::Rgb(110, 110, 110, 160), .soft_card = col::Rgb(246, 246, 246),
+    .soft_edge = col::Rgb(0, 0, 0), .highlight_row = col::Rgb(255, 238, 160),
+    .menu_face = col::Rgb(255, 255, 255), .menu_edge = col::Rgb(0, 0, 0),
+    .line = col::Rgb(0, 0, 0), .disabled_face = col::Rgb(200, 200, 200),
+    .disabled_ink = col::Rgb(64, 64, 64), .scroll = col::Rgb(96, 96, 96),
+
 };
 // clang-format on
+
+// Colour-blind safe: the game's look with good and rising in blue, bad and
+// falling in orange, the pair that red-green blindness keeps apart; the
+// week's button in blue-green, unlike the orange of danger.
+constexpr Palette Colour_blind() {
+    Palette p = kStandard;
+    p.success = col::Rgb(0, 110, 140);
+    p.success_dark = col::Rgb(0, 84, 110);
+    p.danger = col::Rgb(180, 70, 0);
+    p.danger_dark = col::Rgb(120, 46, 0);
+    p.good = col::Rgb(0, 90, 181);
+    p.bad = col::Rgb(176, 72, 0);
+    p.rise = col::Rgb(0, 114, 178);
+    p.fall = col::Rgb(213, 94, 0);
+    p.alarm = col::Rgb(150, 62, 0);
+    return p;
+}
+
+// In the order of Look.
+constexpr Palette kPalettes[kLooks] = {kStandard, Colour_blind(), kHigh_contrast};
 
 ImU32 Blend(ImU32 a, ImU32 b, float t) {
     auto ch = [&](int shift) {
