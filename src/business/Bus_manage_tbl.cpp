@@ -339,7 +339,7 @@ void Repay_loan_bus::Register(Commands& c) {
 
 Forecast_bus_tbl::Forecast_bus_tbl(Game_scene& s, Panel* parent)
     : Controller(s), Panel("Forecast_bus_tbl", parent) {
-    Bus_tables t = Bus_tables::Read(s.config);
+    const Bus_tables& t = Bus_tables::Read(s.config);
     ap_price = t.forecast_ap;
     ip_price = t.forecast_ip;
     pos_btn.on_click = [this] { Forecast(true); };
@@ -445,7 +445,7 @@ void Input_name_tbl::Register(Commands& c) {
 // ---- The management panel ----
 
 Bus_manage_tbl::Bus_manage_tbl(Game_scene& s) : Controller(s), panel(&s.bus_set_tbl.panel) {
-    Bus_tables t = Bus_tables::Read(s.config);
+    const Bus_tables& t = Bus_tables::Read(s.config);
     start_balance = t.start_balance;
     salaries = t.salaries;
     stocks_av_start = t.stocks_av_start;

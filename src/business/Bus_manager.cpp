@@ -7,7 +7,7 @@
 #include "scenes/Game_scene.h"
 
 Bus_manager::Bus_manager(Game_scene& s) : Controller(s) {
-    Bus_tables t = Bus_tables::Read(s.config);
+    const Bus_tables& t = Bus_tables::Read(s.config);
     oborot_st = t.oborot_st;
     porog_rent = t.porog_rent;
     upgrade_levels = t.upgrade_levels;

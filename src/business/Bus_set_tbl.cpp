@@ -9,7 +9,7 @@
 
 Open_bus_tbl::Open_bus_tbl(Game_scene& s, Panel* parent)
     : Controller(s), Panel("Open_bus_tbl", parent) {
-    Bus_tables t = Bus_tables::Read(s.config);
+    const Bus_tables& t = Bus_tables::Read(s.config);
     start_prices = t.start_prices;
     start_balance = t.start_balance;
     salaries = t.salaries;

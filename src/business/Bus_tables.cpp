@@ -17,7 +17,7 @@ std::vector<pugi::xml_node> Children(const Game_config& cfg, const pugi::xml_nod
 }
 }  // namespace
 
-Bus_tables Bus_tables::Read(const Game_config& cfg) {
+const Bus_tables& Bus_tables::Read(const Game_config& cfg) {
     return Once_per_config<Bus_tables>(cfg, Check);
 }
 

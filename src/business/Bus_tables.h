@@ -13,7 +13,7 @@ struct Bus_tables {
                          kStaff = 5, kLevels = 6;
 
     // Throws Config_error naming the entry and the problem.
-    static Bus_tables Read(const Game_config& cfg);
+    static const Bus_tables& Read(const Game_config& cfg);
 
     // By company size.
     std::array<int64_t, kSizes> oborot_st{}, porog_rent{}, upgrade_levels{};

@@ -20,7 +20,7 @@ Hire_tbl& Staff_txt::Staff_panel::Tbl(int kind) {
 }
 
 Staff_txt::Staff_txt(Game_scene& s) : Controller(s) {
-    Bus_tables t = Bus_tables::Read(s.config);
+    const Bus_tables& t = Bus_tables::Read(s.config);
     acc_salary = t.staff_salary[Acc];
     lawyer_salary = t.staff_salary[Law];
     manager_salary = t.staff_salary[Man];

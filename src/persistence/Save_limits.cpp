@@ -9,7 +9,7 @@
 Save_limits Save_limits::Of_game(const Game_config& c) {
     Save_limits l;
     l.fixed_lists = true;
-    const Bus_tables bus = Bus_tables::Read(c);
+    const Bus_tables& bus = Bus_tables::Read(c);
     l.companies = size_t(*std::max_element(bus.bus_limits.begin(), bus.bus_limits.end()));
     l.bonds = size_t(std::max(1, c.Int(finance_config::Block(c, "bonds"), "obl_limit")));
     l.properties = size_t(std::max(1, c.Int(finance_config::Block(c, "estate"), "estate_limit")));
