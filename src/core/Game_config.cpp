@@ -87,9 +87,15 @@ std::vector<pugi::xml_node> Game_config::Rows(const char* section, const char* c
 
 namespace {
 
+constexpr size_t kMax_config_bytes = 8u << 20;
+
+[[noreturn]] void Cannot_read(const std::filesystem::path& file) {
+    throw Config_error(file.string() + ": cannot read the configuration file");
+}
+
 std::string Read_config(const std::filesystem::path& file) {
-    auto text = files::Read_all(file, 8u << 20);
-    if (!text) throw Config_error(file.string() + ": cannot read the configuration file");
+    auto text = files::Read_all(file, kMax_config_bytes);
+    if (!text) Cannot_read(file);
     return std::move(*text);
 }
 
@@ -99,12 +105,11 @@ Game_config::Game_config(const std::filesystem::path& f) : Game_config(f, Read_c
 
 std::shared_ptr<const Game_config> Game_config::Shared(const std::filesystem::path& f) {
     static Kept_file<Game_config> kept;
-    if (auto same = kept.Unchanged(f)) return same;
-    const std::optional<files::Stamp> stamp = files::Stamp_of(f);
-    const std::string text = Read_config(f);
-    return kept.Get(
-        f, text, [&f](std::string_view t) { return std::make_shared<const Game_config>(f, t); },
-        stamp);
+    auto config = kept.Read(f, kMax_config_bytes, [&f](std::string_view t) {
+        return std::make_shared<const Game_config>(f, t);
+    });
+    if (!config) Cannot_read(f);
+    return config;
 }
 
 Game_config::Game_config(const std::filesystem::path& f, std::string_view text) : file(f) {

@@ -44,23 +44,16 @@ struct Settings_file {
 
 std::shared_ptr<const Settings_file> Read_settings(const std::filesystem::path& file) {
     static Kept_file<Settings_file> kept;
-    if (auto same = kept.Unchanged(file)) return same;
-    const std::optional<files::Stamp> stamp = files::Stamp_of(file);
-    auto text = files::Read_all(file, 1u << 20);
-    if (!text) return nullptr;
-    return kept.Get(
-        file, *text,
-        [](std::string_view t) {
-            auto f = std::make_shared<Settings_file>();
-            pugi::xml_document doc;
-            if (!xml::Parse(doc, t)) return f;
-            f->well_formed = true;
-            xml::Walk(doc, [&f](const pugi::xml_node& n) {
-                f->entries.emplace_back(n.name(), n.attribute("value").value());
-            });
-            return f;
-        },
-        stamp);
+    return kept.Read(file, 1u << 20, [](std::string_view t) {
+        auto f = std::make_shared<Settings_file>();
+        pugi::xml_document doc;
+        if (!xml::Parse(doc, t)) return f;
+        f->well_formed = true;
+        xml::Walk(doc, [&f](const pugi::xml_node& n) {
+            f->entries.emplace_back(n.name(), n.attribute("value").value());
+        });
+        return f;
+    });
 }
 
 }  // namespace

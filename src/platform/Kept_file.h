@@ -35,6 +35,19 @@ public:
         return nullptr;
     }
 
+    // The value of file: the kept one when the file cannot have changed
+    // since it was read (and nothing is read), else what Get gives for its
+    // text. Nothing when the file cannot be read, is no regular file or is
+    // larger than max_bytes.
+    template <class Make>
+    std::shared_ptr<const T> Read(const std::filesystem::path& file, size_t max_bytes, Make make) {
+        if (auto same = Unchanged(file)) return same;
+        const std::optional<files::Stamp> stamp = files::Stamp_of(file);
+        std::optional<std::string> text = files::Read_all(file, max_bytes);
+        if (!text) return nullptr;
+        return Get(file, *text, make, stamp);
+    }
+
     // What make(text) makes (a shared pointer) for the text of file: the
     // kept one when the same file gave the same text before. `stamp` is the
     // file's, taken before its text was read. What make throws goes to the

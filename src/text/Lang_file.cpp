@@ -16,30 +16,22 @@ std::shared_ptr<const Lang_file> Lang_file::Read(const std::filesystem::path& fi
     // A file that has not changed since it was read is not read again;
     // otherwise one read straight into the text, compared with the kept one.
     static Kept_file<Lang_file> kept;
-    if (auto same = kept.Unchanged(file)) return same;
-    const std::optional<files::Stamp> stamp = files::Stamp_of(file);
-    std::optional<std::string> read = files::Read_all(file, max_bytes);
-    if (!read) {
-        std::error_code ec;
-        const bool large = std::filesystem::is_regular_file(file, ec) &&
-                           std::filesystem::file_size(file, ec) > max_bytes && !ec;
-        return failed(large ? Status::broken : Status::missing);
-    }
-    const std::string& content = *read;
-    return kept.Get(
-        file, content,
-        [](std::string_view text) {
-            auto f = std::make_shared<Lang_file>();
-            pugi::xml_document doc;
-            if (!xml::Parse(doc, text)) {
-                f->status = Status::broken;
-                return f;
-            }
-            f->status = Status::ok;
-            xml::Walk(doc, [&f](const pugi::xml_node& n) {
-                f->entries.push_back({n.name(), n.attribute("name").value()});
-            });
+    std::shared_ptr<const Lang_file> read = kept.Read(file, max_bytes, [](std::string_view text) {
+        auto f = std::make_shared<Lang_file>();
+        pugi::xml_document doc;
+        if (!xml::Parse(doc, text)) {
+            f->status = Status::broken;
             return f;
-        },
-        stamp);
+        }
+        f->status = Status::ok;
+        xml::Walk(doc, [&f](const pugi::xml_node& n) {
+            f->entries.push_back({n.name(), n.attribute("name").value()});
+        });
+        return f;
+    });
+    if (read) return read;
+    std::error_code ec;
+    const bool large = std::filesystem::is_regular_file(file, ec) &&
+                       std::filesystem::file_size(file, ec) > max_bytes && !ec;
+    return failed(large ? Status::broken : Status::missing);
 }

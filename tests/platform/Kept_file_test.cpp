@@ -18,17 +18,10 @@ struct Made {
 struct Reader {
     explicit Reader(int64_t settle_ns) : kept(settle_ns) {}
     std::shared_ptr<const Made> Read(const fs::path& f) {
-        if (auto same = kept.Unchanged(f)) return same;
-        auto stamp = files::Stamp_of(f);
-        auto text = files::Read_all(f);
-        if (!text) return nullptr;
-        return kept.Get(
-            f, *text,
-            [this](std::string_view t) {
-                ++made;
-                return std::make_shared<const Made>(Made{std::string(t)});
-            },
-            stamp);
+        return kept.Read(f, 1u << 20, [this](std::string_view t) {
+            ++made;
+            return std::make_shared<const Made>(Made{std::string(t)});
+        });
     }
     Kept_file<Made> kept;
     int made = 0;
