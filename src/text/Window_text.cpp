@@ -1,12 +1,10 @@
 // The window's setting texts, read from the language resources by key.
 #include "text/Window_text.h"
 
-#include <pugixml.hpp>
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/Files.h"
-#include "platform/Xml.h"
+#include "text/Lang_file.h"
 #include "text/Text_manager.h"
 
 namespace {
@@ -23,16 +21,12 @@ const std::unordered_map<std::string_view, Member>& Members() {
 }
 
 bool Read(Window_text& t, const std::filesystem::path& file) {
-    // Language resources are small; anything far larger is none of ours.
-    auto content = files::Read_all(file, 16u << 20);
-    if (!content) return false;
-    pugi::xml_document doc;
-    if (!xml::Parse(doc, *content)) return false;
+    auto f = Lang_file::Read(file);
+    if (f->status != Lang_file::Status::ok) return false;
     const auto& members = Members();
-    xml::Walk(doc, [&](const pugi::xml_node& n) {
-        auto it = members.find(std::string_view(n.name()));
-        if (it != members.end()) t.*(it->second) = n.attribute("name").value();
-    });
+    for (const Lang_file::Entry& e : f->entries)
+        if (auto it = members.find(std::string_view(e.key)); it != members.end())
+            t.*(it->second) = e.value;
     return true;
 }
 
