@@ -163,7 +163,6 @@ void Draw_menu(Menu_scene& m, View_ctx& c) {
                    col::on_dark_muted, ver);
         // The player's moves are being recorded: a red dot and the word.
         if (st.recorder && st.recorder->Active()) {
-            if (st.texts.lang != Params::lang) st.texts.Load(c.app.opt.resources, Params::lang);
             float r = st.U(5);
             ImVec2 at(st.U(12) + r, st.view.y - vs.y * 0.5f - st.U(8));
             Dl()->AddCircleFilled(at, r, col::danger, 16);
@@ -1047,7 +1046,6 @@ void New_game_warning_view(Panel& p, View_ctx& c) {
 // the next frame (the recording at the next start).
 void Window_settings_view(View_ctx& c) {
     Ui_state& st = c.st;
-    if (st.texts.lang != Params::lang) st.texts.Load(c.app.opt.resources, Params::lang);
     const Window_text& t = st.texts;
     auto percent = [](float p) { return num::Percent_points(std::round(p)); };
     auto row = [&](const std::string& caption, Dropdown& d, const std::vector<std::string>& items,
@@ -1315,7 +1313,8 @@ bool Animating(App& app, const Ui_state& st) {
 
 void Draw_app(App& app, Ui_state& st) {
     Sync_scene(app, st);
-    // The window's own texts follow the language the game reads.
+    // The window's own texts follow the language the game reads (a change
+    // of language takes effect after the frame that asked for it).
     if (st.texts.lang != Params::lang) st.texts.Load(app.opt.resources, Params::lang);
     st.items.clear();
     st.focused.clear();
