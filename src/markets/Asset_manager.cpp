@@ -81,7 +81,6 @@ void Asset_manager::Build_lines(const Class_set& lists) {
 }
 
 void Asset_manager::Refresh_list() {
-    Write_noted();
     if (panel.Visible()) {
         Sort_assets();
         Change_text();
