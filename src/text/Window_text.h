@@ -23,6 +23,10 @@ public:
     // from resources/Lang/<code>.xml; English where that resource is
     // missing or broken. Every text is emptied first.
     void Load(const std::filesystem::path& resources, int lang);
+    // Load, unless language `lang` is the one loaded.
+    void Follow(const std::filesystem::path& resources, int lang) {
+        if (lang != this->lang) Load(resources, lang);
+    }
     int lang = -1;  // the language loaded, -1 before the first load
 
     // Every key, for the catalogue's checks and the identity resource.

@@ -1315,7 +1315,7 @@ void Draw_app(App& app, Ui_state& st) {
     Sync_scene(app, st);
     // The window's own texts follow the language the game reads (a change
     // of language takes effect after the frame that asked for it).
-    if (st.texts.lang != Params::lang) st.texts.Load(app.opt.resources, Params::lang);
+    st.texts.Follow(app.opt.resources, Params::lang);
     st.items.clear();
     st.focused.clear();
     View_ctx c{app, st};

@@ -370,7 +370,7 @@ private:
         if (!r) return;
         r->Follow(f_.app);
         if (r->Take_failure()) {
-            if (f_.st.texts.lang != Params::lang) f_.st.texts.Load(f_.app.opt.resources, Params::lang);
+            f_.st.texts.Follow(f_.app.opt.resources, Params::lang);
             f_.st.Toast(f_.st.texts.ui_record_fail, 8.0, true);
             must_present_ = true;
         }
