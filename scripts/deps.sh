@@ -22,4 +22,5 @@ wf_install_deps() {
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
-wf_jobs() { nproc 2>/dev/null || echo 2; }
+# WF_JOBS caps the build and test jobs (a shared machine); default: every core.
+wf_jobs() { echo "${WF_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
