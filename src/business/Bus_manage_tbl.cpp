@@ -1,11 +1,24 @@
 #include "business/Bus_manage_tbl.h"
 
+#include "business/Bus_manager.h"
+#include "business/Bus_set_tbl.h"
+#include "business/Bus_stocks_tbl.h"
+#include "business/Court_events.h"
+#include "core/Charecter_man.h"
+
 #include <algorithm>
 
+#include "core/Bus_data.h"
+#include "core/Game_config.h"
+#include "core/Ledger.h"
+#include "core/Messages.h"
 #include "core/Money.h"
+#include "core/Variables.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "platform/Random.h"
+#include "text/Table_org.h"
 #include "text/Tables_closer.h"
+#include "text/Text_manager.h"
 
 Bus_data* Company_at(Variables& V, int i) {
     if (i < 0 || size_t(i) >= V.bus_data.size()) return nullptr;
@@ -30,11 +43,11 @@ void Wire(T& t, void (T::*set)(float)) {
 
 // ---- Put money ----
 
-Put_money_tbl::Put_money_tbl(Game_scene& s, Panel* parent)
-    : Controller(s), Panel("Put_money_tbl", parent) {
+Put_money_tbl::Put_money_tbl(Game_context& g, Bus_manage_tbl& o, Panel* parent)
+    : Controller(g), Panel("Put_money_tbl", parent), owner(o) {
     Wire(*this, &Put_money_tbl::Set_sum);
     confirm_btn.on_click = [this] { Confrm(); };
-    loan_btn.on_click = [this] { S.bus_manage_tbl.Open_loan_tbl(); };
+    loan_btn.on_click = [this] { owner.Open_loan_tbl(); };
     on_show = [this] {
         switcher = V.bus_sw;
         header.text = text.input_money;
@@ -77,12 +90,12 @@ void Put_money_tbl::Confrm() {
     Bus_data* c = Company_at(V, switcher);
     if (!c) return;
     money::Take(V.money, my_inp_sum);
-    S.ledger.Spend(Ledger::Purchases, my_inp_sum);
+    ctx.ledger.Spend(Ledger::Purchases, my_inp_sum);
     c->balance += my_inp_sum;
     // Closed once done: a second press would pay again past the bound.
     Hide();
-    S.bus_manager.Calculate(switcher);
-    S.bus_manage_tbl.Change_text();
+    owner.bus_manager.Calculate(switcher);
+    owner.Change_text();
 }
 
 void Put_money_tbl::Register(Commands& c) {
@@ -95,9 +108,9 @@ void Put_money_tbl::Register(Commands& c) {
 
 // ---- Dividends ----
 
-Pay_div_tbl::Pay_div_tbl(Game_scene& s, Panel* parent)
-    : Controller(s), Panel("Pay_div_tbl", parent) {
-    tax_rates = Bus_tables::Read(s.config).tax_rates;
+Pay_div_tbl::Pay_div_tbl(Game_context& g, Bus_manage_tbl& o, Panel* parent)
+    : Controller(g), Panel("Pay_div_tbl", parent), owner(o) {
+    tax_rates = Bus_tables::Read(ctx.config).tax_rates;
     Wire(*this, &Pay_div_tbl::Set_sum);
     confirm_btn.on_click = [this] { Confirm(); };
     on_show = [this] {
@@ -147,10 +160,10 @@ void Pay_div_tbl::Confirm() {
     if (!c) return;
     c->balance -= pay_sum;
     money::Add(V.money, your_share);
-    S.ledger.Earn(Ledger::Company_div, your_share);
+    ctx.ledger.Earn(Ledger::Company_div, your_share);
     Hide();
-    S.bus_manager.Calculate(switcher);
-    S.bus_manage_tbl.Change_text();
+    owner.bus_manager.Calculate(switcher);
+    owner.Change_text();
 }
 
 void Pay_div_tbl::Register(Commands& c) {
@@ -163,8 +176,8 @@ void Pay_div_tbl::Register(Commands& c) {
 
 // ---- Buying turnover ----
 
-Upgr_ob_tbl::Upgr_ob_tbl(Game_scene& s, Panel* parent)
-    : Controller(s), Panel("Upgr_ob_tbl", parent) {
+Upgr_ob_tbl::Upgr_ob_tbl(Game_context& g, Bus_manage_tbl& o, Panel* parent)
+    : Controller(g), Panel("Upgr_ob_tbl", parent), owner(o) {
     Wire(*this, &Upgr_ob_tbl::Set_sum);
     confirm_btn.on_click = [this] { Confirm(); };
     on_show = [this] {
@@ -214,8 +227,8 @@ void Upgr_ob_tbl::Confirm() {
     // Not limited here: the weekly step clamps turnover to the size's ceiling.
     c->oborot += up_ob_sum;
     Hide();
-    S.bus_manager.Calculate(switcher);
-    S.bus_manage_tbl.Change_text();
+    owner.bus_manager.Calculate(switcher);
+    owner.Change_text();
 }
 
 void Upgr_ob_tbl::Register(Commands& c) {
@@ -228,8 +241,8 @@ void Upgr_ob_tbl::Register(Commands& c) {
 
 // ---- Company loan ----
 
-Take_loan_bus::Take_loan_bus(Game_scene& s, Panel* parent)
-    : Controller(s), Panel("Take_loan_bus", parent) {
+Take_loan_bus::Take_loan_bus(Game_context& g, Bus_manage_tbl& o, Panel* parent)
+    : Controller(g), Panel("Take_loan_bus", parent), owner(o) {
     Wire(*this, &Take_loan_bus::Set_loan_sum);
     confirm_btn.on_click = [this] { Confirm(); };
     on_show = [this] {
@@ -270,7 +283,7 @@ void Take_loan_bus::Confirm() {
     if (!shown) return;  // only from the open panel, which closes once confirmed
     // One loan at a time: closed before a second press could add another.
     Hide();
-    S.bus_manage_tbl.Take_loan(sum);
+    owner.Take_loan(sum);
 }
 
 void Take_loan_bus::Register(Commands& c) {
@@ -281,8 +294,8 @@ void Take_loan_bus::Register(Commands& c) {
     c.Add_panel("Take_loan_bus", *this);
 }
 
-Repay_loan_bus::Repay_loan_bus(Game_scene& s, Panel* parent)
-    : Controller(s), Panel("Repay_loan_bus", parent) {
+Repay_loan_bus::Repay_loan_bus(Game_context& g, Bus_manage_tbl& o, Panel* parent)
+    : Controller(g), Panel("Repay_loan_bus", parent), owner(o) {
     Wire(*this, &Repay_loan_bus::Set_sum);
     confirm_btn.on_click = [this] { Confirm(); };
     on_show = [this] {
@@ -323,7 +336,7 @@ void Repay_loan_bus::Confirm() {
     if (!shown) return;  // only from the open panel, which closes once confirmed
     if (repay_sum < 0) repay_sum = 0;
     Hide();
-    S.bus_manage_tbl.Repay_loan(repay_sum);
+    owner.Repay_loan(repay_sum);
 }
 
 void Repay_loan_bus::Register(Commands& c) {
@@ -337,9 +350,9 @@ void Repay_loan_bus::Register(Commands& c) {
 
 // ---- Forecast ----
 
-Forecast_bus_tbl::Forecast_bus_tbl(Game_scene& s, Panel* parent)
-    : Controller(s), Panel("Forecast_bus_tbl", parent) {
-    const Bus_tables& t = Bus_tables::Read(s.config);
+Forecast_bus_tbl::Forecast_bus_tbl(Game_context& g, Bus_stocks_tbl& o, Panel* parent)
+    : Controller(g), Panel("Forecast_bus_tbl", parent), owner(o) {
+    const Bus_tables& t = Bus_tables::Read(ctx.config);
     ap_price = t.forecast_ap;
     ip_price = t.forecast_ip;
     pos_btn.on_click = [this] { Forecast(true); };
@@ -377,7 +390,7 @@ void Forecast_bus_tbl::Forecast(bool pos) {
     if (v <= (static_cast<float>(V.renown) - 20.0f) / 100.0f + 0.05f) {
         c->forecast = pos ? 1 : -1;
         msg.Standart_msg(text.forecast_success);
-        S.court_events.Check_forecast();
+        owner.court_events.Check_forecast();
     } else {
         msg.Standart_msg(text.forecast_failed);
     }
@@ -400,8 +413,8 @@ size_t Utf8_length(const std::string& s) {
 }
 }  // namespace
 
-Input_name_tbl::Input_name_tbl(Game_scene& s, Panel* parent)
-    : Controller(s), Panel("Input_name_tbl", parent) {
+Input_name_tbl::Input_name_tbl(Game_context& g, Bus_manage_tbl& o, Panel* parent)
+    : Controller(g), Panel("Input_name_tbl", parent), owner(o) {
     field.max_length = 256;
     caption.heading = true;
     field.on_change = [this](const std::string& t) { Set_name(t); };
@@ -433,7 +446,7 @@ void Input_name_tbl::Confirm_name() {
     if (!c) return;
     c->bus_name = company;
     Hide();
-    S.bus_manage_tbl.Change_text();
+    owner.Change_text();
 }
 
 void Input_name_tbl::Register(Commands& c) {
@@ -444,12 +457,19 @@ void Input_name_tbl::Register(Commands& c) {
 
 // ---- The management panel ----
 
-Bus_manage_tbl::Bus_manage_tbl(Game_scene& s) : Controller(s), panel(&s.bus_set_tbl.panel) {
-    const Bus_tables& t = Bus_tables::Read(s.config);
+Bus_manage_tbl::Bus_manage_tbl(Game_context& g, Bus_manager& bm, Bus_set_tbl& bst,
+                               Bus_stocks_tbl& bsk, Charecter_man& cm)
+    : Controller(g),
+      panel(&bst.panel),
+      bus_manager(bm),
+      bus_set_tbl(bst),
+      bus_stocks_tbl(bsk),
+      charecter_man(cm) {
+    const Bus_tables& t = Bus_tables::Read(ctx.config);
     start_balance = t.start_balance;
     salaries = t.salaries;
     stocks_av_start = t.stocks_av_start;
-    S.table_org.manage = &panel;
+    ctx.table_org.manage = &panel;
 
     auto& p = panel;
     p.header.heading = true;
@@ -502,7 +522,7 @@ Bus_data* Bus_manage_tbl::Cur() {
 }
 
 void Bus_manage_tbl::Recalc_and_redraw() {
-    S.bus_manager.Calculate(switcher);
+    bus_manager.Calculate(switcher);
     Change_text();
 }
 
@@ -527,16 +547,16 @@ void Bus_manage_tbl::Change_text() {
     p.pay_salary_tog.on = c->pay_salary;
     p.pay_salary_lbl.text = text.pay_salary;
     p.industry.text = text.Labelled(text.ind_branch, text.bus_ind_names[size_t(type)]);
-    int cycle = std::clamp(S.bus_manager.Cycle(c->type), -1, 1);
+    int cycle = std::clamp(bus_manager.Cycle(c->type), -1, 1);
     p.industry_state.text =
         text.Labelled(text.industry_state, text.subind_names[size_t(cycle + 1)]);
     p.size.text = text.Labelled(text.size, text.bus_sizes[size_t(size)]);
     p.upgrade_btn.caption = text.upgrade_btn;
     float progress = static_cast<float>(c->oborot) /
-                     static_cast<float>(S.bus_manager.upgrade_levels[size_t(size)]);
+                     static_cast<float>(bus_manager.upgrade_levels[size_t(size)]);
     p.next_level.text =
         text.Labelled(text.next_level_txt, num::Percent(std::clamp(progress, 0.0f, 1.0f)));
-    int k = std::clamp(S.bus_manager.Compet(c->type), 0, 2);
+    int k = std::clamp(bus_manager.Compet(c->type), 0, 2);
     // The level names carry a space to follow the caption directly.
     std::string_view level = text.compet_names[size_t(k)];
     while (!level.empty() && level.front() == ' ') level.remove_prefix(1);
@@ -575,7 +595,7 @@ void Bus_manage_tbl::Set_man_self(bool set) {
     if (!c) return;
     if (set) {
         // Already counts the companies the player runs now.
-        int f = S.charecter_man.Report_f_time();
+        int f = charecter_man.Report_f_time();
         if (c->you_ceo || f >= V.bus_man_ap) {
             c->you_ceo = true;
         } else {
@@ -617,7 +637,7 @@ void Bus_manage_tbl::Upgrade_bus() {
     }
     int size = Clamp_idx(c->bus_size, 7);
     if (static_cast<float>(c->oborot) <
-        static_cast<float>(S.bus_manager.upgrade_levels[size_t(size)]) - 0.5f) {
+        static_cast<float>(bus_manager.upgrade_levels[size_t(size)]) - 0.5f) {
         msg.Standart_msg(text.no_oborot);
         return;
     }
@@ -628,7 +648,7 @@ void Bus_manage_tbl::Upgrade_bus() {
     int64_t n = stocks_av_start[size_t(c->bus_size)];
     c->your_stocks = num::To_long(c->your_share * static_cast<float>(n));
     c->stocks_av = n - c->your_stocks;
-    S.bus_manager.Calculate(switcher);
+    bus_manager.Calculate(switcher);
     if (V.bus_exp < c->bus_size) V.bus_exp = c->bus_size;
     Change_text();
 }
@@ -722,12 +742,12 @@ void Bus_manage_tbl::Repay_loan(int64_t set) {
 void Bus_manage_tbl::Trade_stocks() {
     if (!Cur()) return;
     V.bus_sw = switcher;
-    S.bus_stocks_tbl.panel.Show();
+    bus_stocks_tbl.panel.Show();
     panel.Hide();
 }
 
 void Bus_manage_tbl::Comp_list() {
-    S.bus_set_tbl.panel.Show();
+    bus_set_tbl.panel.Show();
     panel.Hide();
 }
 
@@ -736,7 +756,7 @@ void Bus_manage_tbl::Refresh_after_turn() {
     Tables_closer(panel).Close_tables();
     if (!Cur()) {
         panel.Hide();
-        S.bus_set_tbl.panel.Show();
+        bus_set_tbl.panel.Show();
         return;
     }
     Change_text();
@@ -761,10 +781,4 @@ void Bus_manage_tbl::Register(Commands& c) {
     c.Add("Bus_up_tbl.Confirm", [this] { up_tbl.confirm_btn.Click(); });
     c.Add_panel("Bus_manage_tbl", panel);
     c.Add_panel("Bus_up_tbl", up_tbl);
-    put_m_tbl.Register(c);
-    div_tbl.Register(c);
-    up_ob_tbl.Register(c);
-    take_loan_tbl.Register(c);
-    repay_tbl.Register(c);
-    name_tbl.Register(c);
 }

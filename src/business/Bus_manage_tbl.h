@@ -11,6 +11,12 @@
 #include "core/Controller.h"
 #include "platform/Ui_model.h"
 
+class Bus_manage_tbl;
+class Bus_manager;
+class Bus_set_tbl;
+class Bus_stocks_tbl;
+class Charecter_man;
+
 struct Bus_data;
 
 // The company being managed, or null when the index does not name one.
@@ -19,7 +25,7 @@ Bus_data* Company_at(Variables& V, int i);
 // The player's money into the company's account.
 class Put_money_tbl : public Controller, public Panel {
 public:
-    Put_money_tbl(Game_scene& s, Panel* parent);
+    Put_money_tbl(Game_context& g, Bus_manage_tbl& owner, Panel* parent);
     void Set_sum(float set);
     void Plus_1000();
     void Minus_1000();
@@ -38,13 +44,16 @@ public:
     Button close_btn{this, "close_btn"};
     Button confirm_btn{this, "confirm_btn"};
     Amount_ctl amount{slider, my_inp_sum};
+
+    // The panel the dialog belongs to.
+    Bus_manage_tbl& owner;
 };
 
 // A dividend from the company's account; the player receives their share
 // after tax.
 class Pay_div_tbl : public Controller, public Panel {
 public:
-    Pay_div_tbl(Game_scene& s, Panel* parent);
+    Pay_div_tbl(Game_context& g, Bus_manage_tbl& owner, Panel* parent);
     void Set_sum(float set);
     void Plus_1000();
     void Minus_1000();
@@ -65,12 +74,15 @@ public:
     Button close_btn{this, "close_btn"};
     Button confirm_btn{this, "confirm_btn"};
     Amount_ctl amount{slider, pay_sum};
+
+    // The panel the dialog belongs to.
+    Bus_manage_tbl& owner;
 };
 
 // Money from the account buys turnover, 50 to 1.
 class Upgr_ob_tbl : public Controller, public Panel {
 public:
-    Upgr_ob_tbl(Game_scene& s, Panel* parent);
+    Upgr_ob_tbl(Game_context& g, Bus_manage_tbl& owner, Panel* parent);
     void Set_sum(float set);
     void Plus_1000();
     void Minus_1000();
@@ -89,11 +101,14 @@ public:
     Button close_btn{this, "close_btn"};
     Button confirm_btn{this, "confirm_btn"};
     Amount_ctl amount{slider, pay_sum};
+
+    // The panel the dialog belongs to.
+    Bus_manage_tbl& owner;
 };
 
 class Take_loan_bus : public Controller, public Panel {
 public:
-    Take_loan_bus(Game_scene& s, Panel* parent);
+    Take_loan_bus(Game_context& g, Bus_manage_tbl& owner, Panel* parent);
     void Set_loan_sum(float set);
     void Set_max_loan_sum(int64_t set);
     void Plus_1000();
@@ -111,11 +126,14 @@ public:
     Button close_btn{this, "close_btn"};
     Button confirm_btn{this, "confirm_btn"};
     Amount_ctl amount{slider, sum};
+
+    // The panel the dialog belongs to.
+    Bus_manage_tbl& owner;
 };
 
 class Repay_loan_bus : public Controller, public Panel {
 public:
-    Repay_loan_bus(Game_scene& s, Panel* parent);
+    Repay_loan_bus(Game_context& g, Bus_manage_tbl& owner, Panel* parent);
     void Set_sum(float set);
     void Set_max_sum(int64_t set);
     void Plus_1000();
@@ -133,12 +151,15 @@ public:
     Button close_btn{this, "close_btn"};
     Button confirm_btn{this, "confirm_btn"};
     Amount_ctl amount{slider, repay_sum};
+
+    // The panel the dialog belongs to.
+    Bus_manage_tbl& owner;
 };
 
 // A published forecast shifts the company's next share-price draw.
 class Forecast_bus_tbl : public Controller, public Panel {
 public:
-    Forecast_bus_tbl(Game_scene& s, Panel* parent);
+    Forecast_bus_tbl(Game_context& g, Bus_stocks_tbl& owner, Panel* parent);
     void Forecast(bool pos);
     void Register(Commands& c) override;
 
@@ -148,12 +169,15 @@ public:
     Button pos_btn{this, "pos_btn"};
     Button neg_btn{this, "neg_btn"};
     Button close_btn{this, "close_btn"};
+
+    // The panel the dialog belongs to.
+    Bus_stocks_tbl& owner;
 };
 
 // Naming a newly founded company.
 class Input_name_tbl : public Controller, public Panel {
 public:
-    Input_name_tbl(Game_scene& s, Panel* parent);
+    Input_name_tbl(Game_context& g, Bus_manage_tbl& owner, Panel* parent);
     void Set_name(const std::string& set);
     void Confirm_name();
     void Register(Commands& c) override;
@@ -165,11 +189,15 @@ public:
     Text_field field{this, "field"};
     Button confirm_btn{this, "confirm_btn"};
     Button close_btn{this, "close_btn"};
+
+    // The panel the dialog belongs to.
+    Bus_manage_tbl& owner;
 };
 
 class Bus_manage_tbl : public Controller {
 public:
-    explicit Bus_manage_tbl(Game_scene& s);
+    Bus_manage_tbl(Game_context& g, Bus_manager& bus_manager, Bus_set_tbl& bus_set_tbl,
+                   Bus_stocks_tbl& bus_stocks_tbl, Charecter_man& charecter_man);
 
     void Set_strategy(int set);
     void Set_man_self(bool set);
@@ -239,12 +267,18 @@ public:
         Button confirm_btn{this, "confirm_btn"};
     } up_tbl{&panel};
 
-    Put_money_tbl put_m_tbl{S, &panel};
-    Pay_div_tbl div_tbl{S, &panel};
-    Upgr_ob_tbl up_ob_tbl{S, &panel};
-    Take_loan_bus take_loan_tbl{S, &panel};
-    Repay_loan_bus repay_tbl{S, &panel};
-    Input_name_tbl name_tbl{S, &panel};
+    Put_money_tbl put_m_tbl{ctx, *this, &panel};
+    Pay_div_tbl div_tbl{ctx, *this, &panel};
+    Upgr_ob_tbl up_ob_tbl{ctx, *this, &panel};
+    Take_loan_bus take_loan_tbl{ctx, *this, &panel};
+    Repay_loan_bus repay_tbl{ctx, *this, &panel};
+    Input_name_tbl name_tbl{ctx, *this, &panel};
+
+    // Peers, wired by the scene.
+    Bus_manager& bus_manager;
+    Bus_set_tbl& bus_set_tbl;
+    Bus_stocks_tbl& bus_stocks_tbl;
+    Charecter_man& charecter_man;
 
 private:
     Bus_data* Cur();

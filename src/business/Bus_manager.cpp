@@ -2,12 +2,27 @@
 
 #include <algorithm>
 
+#include "business/Bus_manage_tbl.h"
+#include "business/Bus_set_tbl.h"
+#include "business/Bus_stocks_tbl.h"
+#include "core/Bus_data.h"
+#include "core/Game_config.h"
+#include "core/Ledger.h"
+#include "core/Messages.h"
 #include "core/Money.h"
+#include "core/Variables.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "platform/Random.h"
+#include "text/Play_sound.h"
+#include "text/Text_manager.h"
 
-Bus_manager::Bus_manager(Game_scene& s) : Controller(s) {
-    const Bus_tables& t = Bus_tables::Read(s.config);
+Bus_manager::Bus_manager(Game_context& g, Bus_set_tbl& bus_set_tbl_,
+                         Bus_manage_tbl& bus_manage_tbl_, Bus_stocks_tbl& bus_stocks_tbl_)
+    : Controller(g),
+      bus_set_tbl(bus_set_tbl_),
+      bus_manage_tbl(bus_manage_tbl_),
+      bus_stocks_tbl(bus_stocks_tbl_) {
+    const Bus_tables& t = Bus_tables::Read(ctx.config);
     oborot_st = t.oborot_st;
     porog_rent = t.porog_rent;
     upgrade_levels = t.upgrade_levels;
@@ -16,12 +31,8 @@ Bus_manager::Bus_manager(Game_scene& s) : Controller(s) {
     strat_wages = t.strat_wages;
     bus_skill_saving = t.bus_skill_saving;
 
-    // "Next move" plays the turn (the warning was shown this turn); "to the
+    // "Next move" (which plays the turn) is wired by the scene; "to the
     // companies" opens the business window.
-    bus_warn.next_btn.on_click = [this] {
-        bus_warn.Hide();
-        S.scene_manager.Next_m_btn();
-    };
     bus_warn.to_bus_btn.on_click = [this] { Open_bus_tbl(); };
 }
 
@@ -29,7 +40,7 @@ void Bus_manager::Open_bus_tbl() {
     bus_warn.Hide();
     // The companies: hidden first when already open, so that showing it
     // redraws it.
-    auto& list = S.bus_set_tbl.panel;
+    auto& list = bus_set_tbl.panel;
     if (list.shown) list.Hide();
     list.Show();
 }
@@ -128,10 +139,10 @@ void Bus_manager::Show_bankr_warn() {
 
 void Bus_manager::Open_bus_man_tbl(int set) {
     if (set < 0 || size_t(set) >= V.bus_data.size()) return;
-    S.play_sound.Play();
+    ctx.play_sound.Play();
     V.bus_sw = set;
     // Over the list, which stays open underneath as the business tab.
-    S.bus_manage_tbl.panel.Show();
+    bus_manage_tbl.panel.Show();
 }
 
 float Bus_manager::Obj_price_calc(int64_t oborot, int, int64_t your_st, int64_t stocks_av) const {
@@ -200,10 +211,10 @@ void Bus_manager::Next_move() {
             V.bus_sw = 0;
             // The open company may be gone: back to the list (the shares
             // panel too, which would otherwise show a company that left).
-            if (S.bus_manage_tbl.panel.shown || S.bus_stocks_tbl.panel.shown) {
-                S.bus_manage_tbl.panel.Hide();
-                S.bus_stocks_tbl.panel.Hide();
-                S.bus_set_tbl.panel.Show();
+            if (bus_manage_tbl.panel.shown || bus_stocks_tbl.panel.shown) {
+                bus_manage_tbl.panel.Hide();
+                bus_stocks_tbl.panel.Hide();
+                bus_set_tbl.panel.Show();
             }
         }
         for (size_t i = 0; i < list.size(); ++i) {
@@ -233,14 +244,14 @@ void Bus_manager::Next_move() {
     for (auto& c : list)
         if (c.you_ceo && c.pay_salary) {
             money::Add(V.money, c.salary);
-            S.ledger.Earn(Ledger::Salary, c.salary);
+            ctx.ledger.Earn(Ledger::Salary, c.salary);
             total += c.salary;
         }
     if (total > 0) msg.Log_msg(text.Labelled(text.bus_salary, num::Group(total)));
     for (size_t i = 0; i < list.size(); ++i) Calculate(int(i));
-    S.bus_manage_tbl.Refresh_after_turn();
-    if (S.bus_set_tbl.panel.shown) S.bus_set_tbl.Change_text();
-    S.bus_stocks_tbl.Refresh_after_turn();
+    bus_manage_tbl.Refresh_after_turn();
+    if (bus_set_tbl.panel.shown) bus_set_tbl.Change_text();
+    bus_stocks_tbl.Refresh_after_turn();
 }
 
 void Bus_manager::Register(Commands& c) {

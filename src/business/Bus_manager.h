@@ -9,11 +9,16 @@
 #include "core/Controller.h"
 #include "platform/Ui_model.h"
 
+class Bus_set_tbl;
+class Bus_manage_tbl;
+class Bus_stocks_tbl;
+
 struct Bus_data;
 
 class Bus_manager : public Controller {
 public:
-    explicit Bus_manager(Game_scene& s);
+    Bus_manager(Game_context& g, Bus_set_tbl& bus_set_tbl, Bus_manage_tbl& bus_manage_tbl,
+                Bus_stocks_tbl& bus_stocks_tbl);
     void Next_move();
     // Recomputes the derived weekly rates of company `set` from its state.
     void Calculate(int set);
@@ -58,4 +63,10 @@ public:
     } bus_warn;
     // The warning's to-the-companies button.
     void Open_bus_tbl();
+
+public:
+    // Peers, wired by the scene.
+    Bus_set_tbl& bus_set_tbl;
+    Bus_manage_tbl& bus_manage_tbl;
+    Bus_stocks_tbl& bus_stocks_tbl;
 };

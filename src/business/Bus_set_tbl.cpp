@@ -1,15 +1,26 @@
 #include "business/Bus_set_tbl.h"
 
+#include "business/Bus_manage_tbl.h"
+#include "business/Bus_manager.h"
+
+#include "core/Bus_data.h"
+#include "core/Game_config.h"
+#include "core/Ledger.h"
+#include "core/Messages.h"
 #include "core/Money.h"
+#include "core/Variables.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "text/Play_sound.h"
+#include "text/Tab_names.h"
+#include "text/Table_org.h"
 #include "text/Tables_closer.h"
+#include "text/Text_manager.h"
 
 // ---- Founding ----
 
-Open_bus_tbl::Open_bus_tbl(Game_scene& s, Panel* parent)
-    : Controller(s), Panel("Open_bus_tbl", parent) {
-    const Bus_tables& t = Bus_tables::Read(s.config);
+Open_bus_tbl::Open_bus_tbl(Game_context& g, Bus_set_tbl& o, Panel* parent)
+    : Controller(g), Panel("Open_bus_tbl", parent), owner(o) {
+    const Bus_tables& t = Bus_tables::Read(ctx.config);
     start_prices = t.start_prices;
     start_balance = t.start_balance;
     salaries = t.salaries;
@@ -33,7 +44,7 @@ Open_bus_tbl::Open_bus_tbl(Game_scene& s, Panel* parent)
     inv_tbl.close_btn.on_click = [this] { inv_tbl.Hide(); };
     inv_tbl.confirm_btn.on_click = [this] { Investors_bus(); };
     on_show = [this] {
-        start_oborot = S.bus_manager.Get_ob_data();
+        start_oborot = owner.bus_manager.Get_ob_data();
         type_dd.options.assign(text.bus_ind_names.begin(), text.bus_ind_names.end());
         size_dd.options.assign(text.bus_sizes.begin(), text.bus_sizes.end());
         type_dd.value = 0;
@@ -79,7 +90,7 @@ void Open_bus_tbl::Change_text() {
                                                        num::Group(inv_inp_price) + " " + text.ip);
     inv_tbl.close_btn.caption = text.close;
     inv_tbl.confirm_btn.caption = text.confirm;
-    auto& name = S.bus_manage_tbl.name_tbl;
+    auto& name = owner.bus_manage_tbl.name_tbl;
     name.caption.text = text.input_name_txt;
     name.close_btn.caption = text.close;
     name.confirm_btn.caption = text.confirm;
@@ -98,7 +109,7 @@ void Open_bus_tbl::Pay_for_bus() {
         return;
     }
     money::Take(V.money, price);
-    S.ledger.Spend(Ledger::Purchases, price);
+    ctx.ledger.Spend(Ledger::Purchases, price);
     Open_business(1.0f);
 }
 
@@ -123,7 +134,7 @@ void Open_bus_tbl::Investors_bus() {
 
 void Open_bus_tbl::Open_business(float sh) {
     Bus_data b;
-    S.ledger.Found();
+    ctx.ledger.Found();
     const size_t z = size_t(bus_size);
     b.bus_name = "Default business";
     b.balance = start_balance[z];
@@ -134,7 +145,7 @@ void Open_bus_tbl::Open_business(float sh) {
     b.pay_salary = true;
     b.strategy = 0;
     // The shown panel copied the engine's table; a direct call may not have.
-    b.oborot = start_oborot[z] > 0 ? start_oborot[z] : S.bus_manager.oborot_st[z];
+    b.oborot = start_oborot[z] > 0 ? start_oborot[z] : owner.bus_manager.oborot_st[z];
     b.ob_delta = 0.035f;
     b.comp_effort = 0;
     b.effort_delta = 0.035f;
@@ -149,9 +160,9 @@ void Open_bus_tbl::Open_business(float sh) {
     // The founding panel is the selection that closes once a company opens.
     Hide();
     V.bus_sw = int(V.bus_data.size()) - 1;
-    S.bus_manager.Calculate(V.bus_sw);
-    S.bus_manage_tbl.panel.Show();
-    S.bus_manage_tbl.name_tbl.Show();
+    owner.bus_manager.Calculate(V.bus_sw);
+    owner.bus_manage_tbl.panel.Show();
+    owner.bus_manage_tbl.name_tbl.Show();
     if (V.bus_exp < bus_size) V.bus_exp = bus_size;
 }
 
@@ -167,17 +178,18 @@ void Open_bus_tbl::Register(Commands& c) {
 
 // ---- The company list ----
 
-Bus_set_tbl::Bus_set_tbl(Game_scene& s) : Controller(s) {
-    bus_limits = Bus_tables::Read(s.config).bus_limits;
-    S.table_org.select = &panel;
-    S.tab_panels[Tab_names::Business] = &panel;
+Bus_set_tbl::Bus_set_tbl(Game_context& g, Bus_manager& bm, Bus_manage_tbl& bmt)
+    : Controller(g), bus_manager(bm), bus_manage_tbl(bmt) {
+    bus_limits = Bus_tables::Read(ctx.config).bus_limits;
+    ctx.table_org.select = &panel;
+    ctx.tab_panels[Tab_names::Business] = &panel;
     panel.header.heading = true;
     panel.found.Add().found_btn.on_click = [this] { Start_new_bus(); };
     // The business window's rules: opening it shows the list with neither a
     // company's management nor its shares; closing it closes them all.
     panel.on_show = [this] {
-        if (S.table_org.manage) S.table_org.manage->Hide();
-        if (S.table_org.shares) S.table_org.shares->Hide();
+        if (ctx.table_org.manage) ctx.table_org.manage->Hide();
+        if (ctx.table_org.shares) ctx.table_org.shares->Hide();
         panel.help.text = text.bus_help_1;
         Change_text();
     };
@@ -185,7 +197,7 @@ Bus_set_tbl::Bus_set_tbl(Game_scene& s) : Controller(s) {
 }
 
 void Bus_set_tbl::Start() {
-    S.table_org.close_btn.caption = text.close;
+    ctx.table_org.close_btn.caption = text.close;
 }
 
 void Bus_set_tbl::Change_text() {
@@ -205,7 +217,7 @@ void Bus_set_tbl::Change_text() {
         r.account.text = text.Labelled(text.account, num::Group(b.balance));
         r.account.color = b.balance < 0 ? -1 : 0;
         r.open_btn.caption = text.management;
-        r.open_btn.on_click = [this, i] { S.bus_manager.Open_bus_man_tbl(int(i)); };
+        r.open_btn.on_click = [this, i] { bus_manager.Open_bus_man_tbl(int(i)); };
     }
     panel.found_btn().caption = "+\r\n" + text.open;
 }
@@ -216,13 +228,13 @@ void Bus_set_tbl::Start_new_bus() {
         msg.Standart_msg(text.bus_lim_reach);
         return;
     }
-    S.play_sound.Play();
+    ctx.play_sound.Play();
     open_tbl.Show();
 }
 
 void Bus_set_tbl::Open_row(int row) {
     if (row < 0 || size_t(row) >= panel.rows.Size()) return;
-    S.bus_manager.Open_bus_man_tbl(panel.rows[size_t(row)].bus_num);
+    bus_manager.Open_bus_man_tbl(panel.rows[size_t(row)].bus_num);
 }
 
 void Bus_set_tbl::Register(Commands& c) {
@@ -230,5 +242,4 @@ void Bus_set_tbl::Register(Commands& c) {
     c.Add("Bus_set_tbl.Start_new_bus", this, &Bus_set_tbl::Start_new_bus);
     c.Add("Bus_cont_btn.Open_bus_tbl", this, &Bus_set_tbl::Open_row);
     c.Add_panel("Bus_set_tbl", panel);
-    open_tbl.Register(c);
 }

@@ -9,6 +9,10 @@
 #include "core/Controller.h"
 #include "platform/Ui_model.h"
 
+class Bus_manage_tbl;
+class Bus_manager;
+class Bus_set_tbl;
+
 // One row of the company list.
 // The found button, a line of its own so that it comes after the rows.
 struct Found_line : Widget_group {
@@ -26,7 +30,7 @@ struct Bus_cont_btn : Widget_group {
 
 class Open_bus_tbl : public Controller, public Panel {
 public:
-    Open_bus_tbl(Game_scene& s, Panel* parent);
+    Open_bus_tbl(Game_context& g, Bus_set_tbl& owner, Panel* parent);
     void Set_bus_type(int type);
     void Set_bus_size(int size);
     void Pay_for_bus();
@@ -62,13 +66,16 @@ public:
         Button close_btn{this, "close_btn"};
         Button confirm_btn{this, "confirm_btn"};
     } inv_tbl{this};
+
+    // The business tab the dialog belongs to.
+    Bus_set_tbl& owner;
 };
 
 // The business tab itself: the list stays underneath while a company's
 // management or shares are open over it, as dialogs of this panel.
 class Bus_set_tbl : public Controller {
 public:
-    explicit Bus_set_tbl(Game_scene& s);
+    Bus_set_tbl(Game_context& g, Bus_manager& bus_manager, Bus_manage_tbl& bus_manage_tbl);
     // The window's close button gets its text when the scene starts.
     void Start();
     void Change_text();
@@ -87,5 +94,9 @@ public:
         List<Found_line> found{this, "found"};
         Button& found_btn() { return found[0].found_btn; }
     } panel;
-    Open_bus_tbl open_tbl{S, &panel};
+    Open_bus_tbl open_tbl{ctx, *this, &panel};
+
+    // Peers, wired by the scene.
+    Bus_manager& bus_manager;
+    Bus_manage_tbl& bus_manage_tbl;
 };

@@ -1,17 +1,26 @@
 #include "business/Bus_stocks_tbl.h"
 
+#include "business/Bus_manage_tbl.h"
+#include "business/Bus_set_tbl.h"
+
 #include <algorithm>
 
+#include "core/Bus_data.h"
 #include "core/Charge.h"
+#include "core/Game_config.h"
+#include "core/Ledger.h"
+#include "core/Messages.h"
 #include "core/Money.h"
+#include "core/Variables.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "text/Table_org.h"
 #include "text/Tables_closer.h"
+#include "text/Text_manager.h"
 
 // ---- Buying ----
 
-Buy_stocks_bus::Buy_stocks_bus(Game_scene& s, Panel* parent)
-    : Controller(s), Panel("Buy_stocks_bus", parent) {
+Buy_stocks_bus::Buy_stocks_bus(Game_context& g, Bus_stocks_tbl& o, Panel* parent)
+    : Controller(g), Panel("Buy_stocks_bus", parent), owner(o) {
     slider.on_change = [this](float v) { Set_buy_num(v); };
     minus_btn.caption = "-10";
     plus_btn.caption = "+10";
@@ -83,7 +92,7 @@ void Buy_stocks_bus::Confirm() {
     Bus_data* c = Company_at(V, sw);
     if (!c) return;
     money::Take(V.money, stocks_price);
-    S.ledger.Spend(Ledger::Purchases, stocks_price);
+    ctx.ledger.Spend(Ledger::Purchases, stocks_price);
     c->your_stocks += stocks_num;
     c->stocks_av -= stocks_num;
     c->your_share = c->stocks_av > 0 ? static_cast<float>(c->your_stocks) /
@@ -91,7 +100,7 @@ void Buy_stocks_bus::Confirm() {
                                      : 1.0f;
     // Done: a second press would buy again past the bounds.
     Hide();
-    S.bus_stocks_tbl.Change_text();
+    owner.Change_text();
 }
 
 void Buy_stocks_bus::Register(Commands& c) {
@@ -104,9 +113,9 @@ void Buy_stocks_bus::Register(Commands& c) {
 
 // ---- Selling ----
 
-Sell_stocks_tbl::Sell_stocks_tbl(Game_scene& s, Panel* parent)
-    : Controller(s), Panel("Sell_stocks_tbl", parent) {
-    tax_rates = Bus_tables::Read(s.config).tax_rates;
+Sell_stocks_tbl::Sell_stocks_tbl(Game_context& g, Bus_stocks_tbl& o, Panel* parent)
+    : Controller(g), Panel("Sell_stocks_tbl", parent), owner(o) {
+    tax_rates = Bus_tables::Read(ctx.config).tax_rates;
     slider.on_change = [this](float v) { Set_sell_num(v); };
     minus_btn.caption = "-10";
     plus_btn.caption = "+10";
@@ -171,17 +180,17 @@ void Sell_stocks_tbl::Confirm() {
     if (!c) return;
     // All own shares is the whole company: that needs its own confirmation.
     if (stocks_num >= c->your_stocks) {
-        S.bus_stocks_tbl.sell_all_tbl.Show();
+        owner.sell_all_tbl.Show();
         return;
     }
     c->your_stocks -= stocks_num;
     money::Add(V.money, you_get_num);
-    S.ledger.Earn(Ledger::Sales, you_get_num);
+    ctx.ledger.Earn(Ledger::Sales, you_get_num);
     c->stocks_av += stocks_num;
     if (c->stocks_av > 0) {
         c->your_share =
             static_cast<float>(c->your_stocks) / static_cast<float>(c->your_stocks + c->stocks_av);
-        S.bus_stocks_tbl.Change_text();
+        owner.Change_text();
     }
     Hide();
 }
@@ -192,13 +201,13 @@ void Sell_stocks_tbl::Sell_all() {
     stocks_num = c->your_stocks;
     Recompute();
     money::Add(V.money, you_get_num);
-    S.ledger.Earn(Ledger::Sales, you_get_num);
+    ctx.ledger.Earn(Ledger::Sales, you_get_num);
     std::string name = c->bus_name;
     // The account and the loan go with the company.
     V.bus_data.erase(V.bus_data.begin() + sw);
     V.bus_sw = 0;
-    S.bus_set_tbl.panel.Show();
-    S.bus_stocks_tbl.panel.Hide();
+    owner.bus_set_tbl.panel.Show();
+    owner.panel.Hide();
     msg.Standart_msg(text.Format(text.sold_bus_txt, {name, num::Group(stocks_price)}) + "\n" +
                      text.Labelled(text.taxes, num::Group(taxes_num)) + "\n" +
                      text.Labelled(text.you_receive, num::Group(you_get_num)));
@@ -212,12 +221,13 @@ void Sell_stocks_tbl::Register(Commands& c) {
     c.Add_panel("Sell_stocks_tbl", *this);
 }
 
-Sell_all::Sell_all(Game_scene& s, Panel* parent) : Controller(s), Panel("Sell_all", parent) {
+Sell_all::Sell_all(Game_context& g, Bus_stocks_tbl& o, Panel* parent)
+    : Controller(g), Panel("Sell_all", parent), owner(o) {
     confirm_btn.same_line = true;
     close_btn.on_click = [this] { Hide(); };
     confirm_btn.on_click = [this] { Confirm_sell(); };
     on_show = [this] {
-        sw = S.bus_stocks_tbl.sell_tbl.sw;
+        sw = owner.sell_tbl.sw;
         text_lbl.text = text.sell_all_warn;
         close_btn.caption = text.close;
         confirm_btn.caption = text.confirm;
@@ -228,7 +238,7 @@ void Sell_all::Confirm_sell() {
     // Only from its own confirmation, on the company the sell panel chose.
     if (!shown) return;
     Hide();
-    S.bus_stocks_tbl.sell_tbl.Sell_all();
+    owner.sell_tbl.Sell_all();
 }
 
 void Sell_all::Register(Commands& c) {
@@ -238,8 +248,10 @@ void Sell_all::Register(Commands& c) {
 
 // ---- The shares panel ----
 
-Bus_stocks_tbl::Bus_stocks_tbl(Game_scene& s) : Controller(s), panel(&s.bus_set_tbl.panel) {
-    S.table_org.shares = &panel;
+Bus_stocks_tbl::Bus_stocks_tbl(Game_context& g, Bus_set_tbl& bst, Bus_manage_tbl& bmt,
+                               Court_events& ce)
+    : Controller(g), panel(&bst.panel), bus_set_tbl(bst), bus_manage_tbl(bmt), court_events(ce) {
+    ctx.table_org.shares = &panel;
     panel.company.heading = true;
     panel.sell_btn.same_line = true;
     panel.forecast_btn.same_line = true;
@@ -328,12 +340,12 @@ void Bus_stocks_tbl::Open_forecast() {
 void Bus_stocks_tbl::Management() {
     if (!Company_at(V, sw)) return;
     V.bus_sw = sw;
-    S.bus_manage_tbl.panel.Show();
+    bus_manage_tbl.panel.Show();
     panel.Hide();
 }
 
 void Bus_stocks_tbl::Comp_list() {
-    S.bus_set_tbl.panel.Show();
+    bus_set_tbl.panel.Show();
     panel.Hide();
 }
 
@@ -342,7 +354,7 @@ void Bus_stocks_tbl::Refresh_after_turn() {
     Tables_closer(panel).Close_tables();
     if (!Company_at(V, sw)) {
         panel.Hide();
-        S.bus_set_tbl.panel.Show();
+        bus_set_tbl.panel.Show();
         return;
     }
     Change_text();
@@ -356,8 +368,4 @@ void Bus_stocks_tbl::Register(Commands& c) {
     c.Add("Bus_stocks_tbl.Management", this, &Bus_stocks_tbl::Management);
     c.Add("Bus_stocks_tbl.Comp_list", this, &Bus_stocks_tbl::Comp_list);
     c.Add_panel("Bus_stocks_tbl", panel);
-    buy_tbl.Register(c);
-    sell_tbl.Register(c);
-    sell_all_tbl.Register(c);
-    forecast_tbl.Register(c);
 }

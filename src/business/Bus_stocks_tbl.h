@@ -9,9 +9,14 @@
 #include "core/Controller.h"
 #include "platform/Ui_model.h"
 
+class Bus_stocks_tbl;
+class Bus_set_tbl;
+class Bus_manage_tbl;
+class Court_events;
+
 class Buy_stocks_bus : public Controller, public Panel {
 public:
-    Buy_stocks_bus(Game_scene& s, Panel* parent);
+    Buy_stocks_bus(Game_context& g, Bus_stocks_tbl& owner, Panel* parent);
     void Set_buy_num(float set);
     void PLus_10();
     void Minus_10();
@@ -33,11 +38,14 @@ private:
     static int64_t Cost(const Bus_data& c, int64_t n);
     // The most shares the cash pays for, fixed when the panel opens.
     int64_t most_ = 0;
+
+    // The panel the dialog belongs to.
+    Bus_stocks_tbl& owner;
 };
 
 class Sell_stocks_tbl : public Controller, public Panel {
 public:
-    Sell_stocks_tbl(Game_scene& s, Panel* parent);
+    Sell_stocks_tbl(Game_context& g, Bus_stocks_tbl& owner, Panel* parent);
     void Set_sell_num(float set);
     void Plus_10();
     void Minus_10();
@@ -61,11 +69,14 @@ public:
 
 private:
     void Recompute();
+
+    // The panel the dialog belongs to.
+    Bus_stocks_tbl& owner;
 };
 
 class Sell_all : public Controller, public Panel {
 public:
-    Sell_all(Game_scene& s, Panel* parent);
+    Sell_all(Game_context& g, Bus_stocks_tbl& owner, Panel* parent);
     void Confirm_sell();
     void Register(Commands& c) override;
 
@@ -73,11 +84,15 @@ public:
     Label text_lbl{this, "text"};
     Button close_btn{this, "close_btn"};
     Button confirm_btn{this, "confirm_btn"};
+
+    // The panel the dialog belongs to.
+    Bus_stocks_tbl& owner;
 };
 
 class Bus_stocks_tbl : public Controller {
 public:
-    explicit Bus_stocks_tbl(Game_scene& s);
+    Bus_stocks_tbl(Game_context& g, Bus_set_tbl& bus_set_tbl, Bus_manage_tbl& bus_manage_tbl,
+                   Court_events& court_events);
     void Change_text();
     void Open_buy_tbl();
     void Open_sell_tbl();
@@ -106,8 +121,13 @@ public:
         Button comp_list_btn{this, "comp_list_btn"};
     } panel;
 
-    Buy_stocks_bus buy_tbl{S, &panel};
-    Sell_stocks_tbl sell_tbl{S, &panel};
-    Sell_all sell_all_tbl{S, &panel};
-    Forecast_bus_tbl forecast_tbl{S, &panel};
+    Buy_stocks_bus buy_tbl{ctx, *this, &panel};
+    Sell_stocks_tbl sell_tbl{ctx, *this, &panel};
+    Sell_all sell_all_tbl{ctx, *this, &panel};
+    Forecast_bus_tbl forecast_tbl{ctx, *this, &panel};
+
+    // Peers, wired by the scene.
+    Bus_set_tbl& bus_set_tbl;
+    Bus_manage_tbl& bus_manage_tbl;
+    Court_events& court_events;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Game_config.h"
+#include "text/Text_manager.h"
 
 namespace {
 std::vector<pugi::xml_node> Children(const Game_config& cfg, const pugi::xml_node& s,

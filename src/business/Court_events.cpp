@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Bus_data.h"
+#include "core/Ledger.h"
+#include "core/Messages.h"
 #include "core/Money.h"
+#include "core/Variables.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "platform/Random.h"
+#include "text/Text_manager.h"
 
 namespace {
 // Tables by country; a country outside the three (a damaged save) reads the nearest.
@@ -64,7 +69,7 @@ void Court_events::Fine_base_meth(float chance, float min_fine, float max_fine,
         m += " " + text.lawyer_bonus + " " + num::Group(fine) + ".";
     }
     money::Take(V.money, fine);
-    S.ledger.Spend(Ledger::Fines, fine);
+    ctx.ledger.Spend(Ledger::Fines, fine);
     msg.Standart_msg(m);
 }
 

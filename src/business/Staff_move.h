@@ -5,13 +5,18 @@
 
 #include "core/Controller.h"
 
+class Staff_txt;
+
 class Staff_move : public Controller {
 public:
-    using Controller::Controller;
+    Staff_move(Game_context& g, Staff_txt& staff_txt);
     void Next_move();
     void Register(Commands& c) override;
 
     // Accountant, lawyer, manager, PR manager, security: hired this turn.
     // Not saved, so after loading everyone may be fired.
     std::array<bool, 5> no_fire{};
+
+    // Peers, wired by the scene.
+    Staff_txt& staff_txt;
 };

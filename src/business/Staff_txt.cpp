@@ -1,8 +1,13 @@
 #include "business/Staff_txt.h"
 
+#include "business/Staff_move.h"
+#include "core/Game_config.h"
+#include "core/Messages.h"
+#include "core/Variables.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "text/Tab_names.h"
 #include "text/Tables_closer.h"
+#include "text/Text_manager.h"
 
 Hire_tbl& Staff_txt::Staff_panel::Tbl(int kind) {
     switch (kind) {
@@ -19,8 +24,9 @@ Hire_tbl& Staff_txt::Staff_panel::Tbl(int kind) {
     }
 }
 
-Staff_txt::Staff_txt(Game_scene& s) : Controller(s) {
-    const Bus_tables& t = Bus_tables::Read(s.config);
+Staff_txt::Staff_txt(Game_context& g, Staff_move& staff_move_)
+    : Controller(g), staff_move(staff_move_) {
+    const Bus_tables& t = Bus_tables::Read(ctx.config);
     acc_salary = t.staff_salary[Acc];
     lawyer_salary = t.staff_salary[Law];
     manager_salary = t.staff_salary[Man];
@@ -52,7 +58,7 @@ Staff_txt::Staff_txt(Game_scene& s) : Controller(s) {
         Change_text();
     };
     panel.on_hide = [this] { Tables_closer(panel).Close_tables(); };
-    S.tab_panels[Tab_names::Staff] = &panel;
+    ctx.tab_panels[Tab_names::Staff] = &panel;
 }
 
 int32_t& Staff_txt::Level(int kind) {
@@ -176,7 +182,7 @@ void Staff_txt::Hire(int kind, int setter) {
         return;
     }
     Level(kind) = setter;
-    S.staff_move.no_fire[size_t(kind)] = true;
+    staff_move.no_fire[size_t(kind)] = true;
     // The kind is taken now: its hire panel has nothing more to offer.
     panel.Tbl(kind).Hide();
     Change_text();
@@ -184,7 +190,7 @@ void Staff_txt::Hire(int kind, int setter) {
 
 void Staff_txt::Fire(int kind) {
     if (Level(kind) <= 0) return;
-    if (S.staff_move.no_fire[size_t(kind)]) {
+    if (staff_move.no_fire[size_t(kind)]) {
         msg.Standart_msg(text.cant_fire);
         return;
     }

@@ -9,6 +9,8 @@
 #include "core/Controller.h"
 #include "platform/Ui_model.h"
 
+class Staff_move;
+
 // One kind of employee on the staff panel.
 struct Staff_line : Widget_group {
     Label name{this, "name"};
@@ -38,7 +40,7 @@ public:
     // Order of the kinds everywhere: the staff panel, the no-fire flags.
     enum Kind { Acc, Law, Man, Pr, Sec, kKinds };
 
-    explicit Staff_txt(Game_scene& s);
+    Staff_txt(Game_context& g, Staff_move& staff_move);
 
     // total_staff_salary = the week's salaries after the management discount.
     void Calculate();
@@ -93,4 +95,8 @@ private:
     void Open_tbl(int kind);
     void Hire(int kind, int setter);
     void Fire(int kind);
+
+public:
+    // Peers, wired by the scene.
+    Staff_move& staff_move;
 };

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include "core/Charecter_man.h"
+#include "core/Ledger.h"
+#include "core/Messages.h"
 #include "core/Money.h"
+#include "core/Variables.h"
+#include "persistence/Saver.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "text/Tab_names.h"
+#include "text/Text_manager.h"
 
 namespace {
 float Up(float v, float by) {
@@ -12,14 +18,16 @@ float Up(float v, float by) {
 }
 }  // namespace
 
-Actions::Actions(Game_scene& s)
-    : Controller(s),
+Actions::Actions(Game_context& g, Charecter_man& charecter_man_, Saver& saver_)
+    : Controller(g),
       sub_tables{&panel.less_sleep_tbl, &panel.less_ent_tbl, &panel.party_tbl,
                  &panel.videogames_tbl, &panel.sport_tbl,    &panel.doctor_tbl,
                  &panel.vacation_tbl,   &panel.potion_tbl},
       act_btns{&panel.less_sleep_btn, &panel.less_ent_btn, &panel.party_btn,
                &panel.videogames_btn, &panel.sport_btn,    &panel.doctor_btn,
-               &panel.vacation_btn,   &panel.potion_btn} {
+               &panel.vacation_btn,   &panel.potion_btn},
+      charecter_man(charecter_man_),
+      saver(saver_) {
     panel.on_show = [this] {
         if (!init_text) Init();
         Change_text();
@@ -49,7 +57,7 @@ Actions::Actions(Game_scene& s)
     panel.happy.same_line = panel.ap.same_line = true;
     // Two rows of four action buttons.
     for (int k : {1, 2, 3, 5, 6, 7}) act_btns[size_t(k)]->same_line = true;
-    s.tab_panels[Tab_names::Leisure] = &panel;
+    ctx.tab_panels[Tab_names::Leisure] = &panel;
 }
 
 void Actions::Init() {
@@ -103,8 +111,8 @@ void Actions::Change_text() {
     shown_.health = V.health;
     shown_.happines = V.happines;
     shown_.act_points = V.act_points;
-    shown_.way = S.charecter_man.Expected();
-    shown_.ap = S.charecter_man.Ap_now();
+    shown_.way = charecter_man.Expected();
+    shown_.ap = charecter_man.Ap_now();
     panel.Texts_changed();
 }
 
@@ -200,7 +208,7 @@ void Actions::Party() {
         return;
     }
     money::Take(V.money, party_price_res);
-    S.ledger.Spend(Ledger::Other_out, party_price_res);
+    ctx.ledger.Spend(Ledger::Other_out, party_price_res);
     V.act_points -= party_ap_price;
     V.happines = Up(V.happines, party_h_bonus);
     Done(Party_n);
@@ -242,7 +250,7 @@ void Actions::Doctor() {
     }
     V.health = Up(V.health, doctor_h_bonus);
     money::Take(V.money, doc_price_res);
-    S.ledger.Spend(Ledger::Other_out, doc_price_res);
+    ctx.ledger.Spend(Ledger::Other_out, doc_price_res);
     V.act_points -= doctor_ap_price;
     Done(Doctor_n);
 }
@@ -260,7 +268,7 @@ void Actions::Vacation() {
     }
     V.act_points -= vac_ap_price;
     money::Take(V.money, vac_price_res);
-    S.ledger.Spend(Ledger::Other_out, vac_price_res);
+    ctx.ledger.Spend(Ledger::Other_out, vac_price_res);
     V.health = Up(V.health, vac_h_bonus);
     V.happines = Up(V.happines, vac_h_bonus);
     Done(Vac);
@@ -275,7 +283,7 @@ void Actions::Potion() {
     V.health = 100;
     V.happines = 100;
     // Diamonds were spent: the game is saved at once.
-    S.saver.Save();
+    saver.Save();
     Done(Potion_n);
 }
 

@@ -9,6 +9,9 @@
 #include "core/Controller.h"
 #include "platform/Ui_model.h"
 
+class Charecter_man;
+class Saver;
+
 // The confirmation sub-panel of one action: its terms and the confirm button.
 struct Action_tbl : Panel {
     Action_tbl(const char* name, Panel* parent) : Panel(name, parent) {}
@@ -47,7 +50,7 @@ struct Actions_tbl : Panel {
 
 class Actions : public Controller {
 public:
-    explicit Actions(Game_scene& s);
+    Actions(Game_context& g, Charecter_man& charecter_man, Saver& saver);
 
     static constexpr int kActions = 8;
     enum Action { Sleep, No_fun, Party_n, Videog, Sport_n, Doctor_n, Vac, Potion_n };
@@ -118,4 +121,9 @@ private:
     void Done(int num);
     // Refusals shared by the actions: already taken this turn.
     bool Used(int num);
+
+public:
+    // Peers, wired by the scene.
+    Charecter_man& charecter_man;
+    Saver& saver;
 };

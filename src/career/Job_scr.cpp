@@ -2,17 +2,25 @@
 
 #include <algorithm>
 
+#include "career/Skills.h"
+#include "core/Charecter_man.h"
+#include "core/Game_config.h"
+#include "core/Ledger.h"
+#include "core/Messages.h"
 #include "core/Money.h"
+#include "core/Variables.h"
 #include "platform/Number_format.h"
 #include "platform/Random.h"
-#include "scenes/Game_scene.h"
+#include "text/Tab_names.h"
+#include "text/Text_manager.h"
 
 void Job_trigger::On_show() {
     job.Change_text();
 }
 
-Job_scr::Job_scr(Game_scene& s) : Controller(s) {
-    auto& cfg = s.config;
+Job_scr::Job_scr(Game_context& g, Charecter_man& charecter_man_, Skills& skills_)
+    : Controller(g), charecter_man(charecter_man_), skills(skills_) {
+    auto& cfg = ctx.config;
     auto sec = cfg.Section("career");
     job_ap_price = cfg.Int(sec, "job_ap_price");
     if (job_ap_price < 1 || job_ap_price > 16)
@@ -52,7 +60,7 @@ Job_scr::Job_scr(Game_scene& s) : Controller(s) {
     p.freel_btn.on_click = [this] { Freelance(); };
     p.freel_pay.on_change = [this](int v) { Set_freelance_pay(v); };
     p.close_btn.on_click = [this] { panel.Hide(); };
-    s.tab_panels[Tab_names::Career] = &panel;
+    ctx.tab_panels[Tab_names::Career] = &panel;
 }
 
 int Job_scr::Pos() const {
@@ -105,7 +113,7 @@ void Job_scr::Next_move() {
     if (V.job_pos > 0) {
         int64_t pay = salary[size_t(Pos())];
         money::Add(V.money, pay);
-        S.ledger.Earn(Ledger::Salary, pay);
+        ctx.ledger.Earn(Ledger::Salary, pay);
         V.promotion_chns += 0.01f;
         if (V.act_points < 0) V.act_points = 0;
         msg.Log_msg(text.pers_salary + num::Group(pay));
@@ -122,7 +130,7 @@ void Job_scr::Set_freelance_pay(int set) {
 void Job_scr::Search_work() {
     if (V.job_pos > 0) return;  // the button is only there without a job
     // The job would take job_ap_price points of every week from now on.
-    int income = S.charecter_man.Report_f_time();
+    int income = charecter_man.Report_f_time();
     if (income < job_ap_price || V.act_points < job_search_ap) {
         msg.Standart_msg(text.no_AP);
         return;
@@ -156,7 +164,7 @@ void Job_scr::Ask_prom() {
         float b = rnd.value();
         int64_t bonus = num::To_long(float((b + 0.15f) * float(CEO_bonus)));
         money::Add(V.money, bonus);
-        S.ledger.Earn(Ledger::Salary, bonus);
+        ctx.ledger.Earn(Ledger::Salary, bonus);
         msg.Standart_msg(text.max_job + num::Group(bonus));
     }
     Change_text();
@@ -173,7 +181,7 @@ void Job_scr::Work_hard() {
     }
     V.act_points -= work_hard_ap;
     V.promotion_chns += 0.01f;
-    S.skills.Hard_work();
+    skills.Hard_work();
     Change_text();
 }
 
@@ -202,8 +210,8 @@ void Job_scr::Freelance() {
     }
     int64_t pay = freel_pay[size_t(Pay_set())];
     money::Add(V.money, pay);
-    S.ledger.Earn(Ledger::Freelance, pay);
-    S.skills.Freelance();
+    ctx.ledger.Earn(Ledger::Freelance, pay);
+    skills.Freelance();
     Change_text();
     msg.Standart_msg(text.freel_succes + " " + num::Group(pay));
 }

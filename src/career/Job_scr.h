@@ -8,6 +8,9 @@
 #include "core/Controller.h"
 #include "platform/Ui_model.h"
 
+class Charecter_man;
+class Skills;
+
 struct Job_panel : Panel {
     Job_panel() : Panel("Job_scr") {}
     Label header{this, "header"};
@@ -41,7 +44,7 @@ public:
 
 class Job_scr : public Controller {
 public:
-    explicit Job_scr(Game_scene& s);
+    Job_scr(Game_context& g, Charecter_man& charecter_man, Skills& skills);
     // Game screen start: the panel's fixed texts.
     void Start();
     void Next_move();
@@ -77,4 +80,9 @@ public:
 private:
     int Pos() const;      // job_pos as a safe index into the ladder
     int Pay_set() const;  // freel_pay_set as a safe index into the pay list
+
+public:
+    // Peers, wired by the scene.
+    Charecter_man& charecter_man;
+    Skills& skills;
 };

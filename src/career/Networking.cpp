@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "core/Ledger.h"
+#include "core/Messages.h"
 #include "core/Money.h"
+#include "core/Variables.h"
+#include "persistence/Saver.h"
 #include "platform/Number_format.h"
 #include "platform/Random.h"
-#include "scenes/Game_scene.h"
+#include "text/Tab_names.h"
+#include "text/Text_manager.h"
 
 Net_pref::Net_pref(Widget_group* owner, const std::string& id)
     : name(owner, id),
@@ -20,7 +25,7 @@ Net_pref::Net_pref(Widget_group* owner, const std::string& id)
     condition.same_line = true;
 }
 
-Networking::Networking(Game_scene& s) : Controller(s) {
+Networking::Networking(Game_context& g, Saver& saver_) : Controller(g), saver(saver_) {
     auto& p = panel;
     void (Networking::*ops[kEvents])() = {
         &Networking::Work_ip_gain, &Networking::Conference, &Networking::Golf_club,
@@ -33,7 +38,7 @@ Networking::Networking(Game_scene& s) : Controller(s) {
     // The tab bar is the way out of a tab's own panel.
     p.close_btn.visible = false;
     p.close_btn.on_click = [this] { panel.Hide(); };
-    s.tab_panels[Tab_names::Comm] = &panel;
+    ctx.tab_panels[Tab_names::Comm] = &panel;
 }
 
 void Networking::Start() {
@@ -74,7 +79,7 @@ bool Networking::Check_money_time(int n) {
         return false;
     }
     money::Take(V.money, ev_prices[size_t(n)]);
-    S.ledger.Spend(Ledger::Other_out, ev_prices[size_t(n)]);
+    ctx.ledger.Spend(Ledger::Other_out, ev_prices[size_t(n)]);
     V.act_points -= AP_prices[size_t(n)];
     Generate_ip(n);
     return true;
@@ -144,7 +149,7 @@ void Networking::Friends_resources() {
     if (!Check_money_time(5)) return;
     V.Decrease_diamonds(friends_price);
     // The diamonds are already gone from the store: keep the points with them.
-    S.saver.Save();
+    saver.Save();
 }
 
 void Networking::Register(Commands& c) {

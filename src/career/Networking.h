@@ -9,6 +9,8 @@
 #include "core/Controller.h"
 #include "platform/Ui_model.h"
 
+class Saver;
+
 // One event row: its name (the button that attends it) and what it costs,
 // yields and needs. The widgets sit in the panel itself, in row order, named
 // after the row ("golf", "golf_yield" …).
@@ -35,7 +37,7 @@ struct Networking_panel : Panel {
 class Networking : public Controller {
 public:
     static constexpr int kEvents = 6;
-    explicit Networking(Game_scene& s);
+    Networking(Game_context& g, Saver& saver);
     // Game screen start: the panel's texts, which never change.
     void Start();
     void Work_ip_gain();
@@ -64,4 +66,7 @@ public:
     static constexpr int friends_price = 5;
 
     Networking_panel panel;
+
+    // Peers, wired by the scene.
+    Saver& saver;
 };

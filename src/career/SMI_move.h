@@ -5,9 +5,11 @@
 
 #include "core/Controller.h"
 
+class SMI_show;
+
 class SMI_move : public Controller {
 public:
-    using Controller::Controller;
+    SMI_move(Game_context& g, SMI_show& smi_show);
     void Next_move();
     void Register(Commands& c) override;
 
@@ -15,4 +17,7 @@ public:
     static constexpr std::array<float, 6> manager_bonus{1.0f, 0.85f, 0.8f, 0.7f, 0.65f, 0.5f};
     static constexpr float min = 0;
     static constexpr int floor = 20;
+
+    // Peers, wired by the scene.
+    SMI_show& smi_show;
 };

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "core/Ledger.h"
+#include "core/Messages.h"
 #include "core/Money.h"
+#include "core/Variables.h"
 #include "platform/Number_format.h"
 #include "platform/Random.h"
-#include "scenes/Game_scene.h"
+#include "text/Tab_names.h"
+#include "text/Text_manager.h"
 
-SMI_show::SMI_show(Game_scene& s) : Controller(s) {
+SMI_show::SMI_show(Game_context& g) : Controller(g) {
     auto& p = panel;
     p.header.heading = true;
     p.publicity.heading = true;
@@ -25,7 +29,7 @@ SMI_show::SMI_show(Game_scene& s) : Controller(s) {
         Init_text();
         Change_text();
     };
-    s.tab_panels[Tab_names::SMI] = &panel;
+    ctx.tab_panels[Tab_names::SMI] = &panel;
 }
 
 int SMI_show::Charism() const {
@@ -87,7 +91,7 @@ void SMI_show::Journal() {
     } else {
         V.act_points -= ads_ap_price;
         money::Take(V.money, journal_price);
-        S.ledger.Spend(Ledger::Other_out, journal_price);
+        ctx.ledger.Spend(Ledger::Other_out, journal_price);
         Gain(journal_gain);
     }
 }
@@ -102,7 +106,7 @@ void SMI_show::Blogger() {
     } else {
         V.act_points -= ads_ap_price;
         money::Take(V.money, blogger_price);
-        S.ledger.Spend(Ledger::Other_out, blogger_price);
+        ctx.ledger.Spend(Ledger::Other_out, blogger_price);
         Gain(blogger_gain);
     }
 }
@@ -118,7 +122,7 @@ void SMI_show::TV() {
         msg.Standart_msg(text.no_AP);
     } else {
         money::Take(V.money, TV_price);
-        S.ledger.Spend(Ledger::Other_out, TV_price);
+        ctx.ledger.Spend(Ledger::Other_out, TV_price);
         V.act_points -= ads_ap_price;
         Gain(TV_gain);
     }
@@ -158,7 +162,7 @@ void SMI_show::Write_book() {
         int gain = book_ren_gain[size_t(Charism())];
         int64_t royalty = Royalty(V.renown);
         money::Add(V.money, royalty);
-        S.ledger.Earn(Ledger::Other_in, royalty);
+        ctx.ledger.Earn(Ledger::Other_in, royalty);
         V.renown = std::min(100, V.renown + gain);
         msg.Standart_msg(text.book_published + " " + num::Group(royalty) + ". " +
                          text.renown_bonus + num::Group(gain));

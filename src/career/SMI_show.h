@@ -27,7 +27,7 @@ struct SMI_panel : Panel {
 
 class SMI_show : public Controller {
 public:
-    explicit SMI_show(Game_scene& s);
+    explicit SMI_show(Game_context& g);
     void Journal();
     void Blogger();
     void TV();

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "core/Ledger.h"
+#include "core/Messages.h"
 #include "core/Money.h"
+#include "core/Variables.h"
+#include "persistence/Saver.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "text/Tab_names.h"
+#include "text/Text_manager.h"
 
 Starts_show::Starts_show() {
     for (size_t k = 0; k < stars.size(); ++k) {
@@ -20,7 +25,7 @@ void Starts_show::Activate_stars(int num) {
     for (size_t k = 0; k < stars.size(); ++k) empties[k]->visible = !stars[k]->visible;
 }
 
-Skills::Skills(Game_scene& s) : Controller(s) {
+Skills::Skills(Game_context& g, Saver& saver_) : Controller(g), saver(saver_) {
     auto& p = panel;
     for (int k = 0; k < kSkills; ++k) p.rows.Add().name.on_click = [this, k] { Choose_skill(k); };
     p.header.heading = true;
@@ -43,7 +48,7 @@ Skills::Skills(Game_scene& s) : Controller(s) {
         Change_text();
         Draw_stars();
     };
-    s.tab_panels[Tab_names::Skills] = &panel;
+    ctx.tab_panels[Tab_names::Skills] = &panel;
 }
 
 int32_t& Skills::Level(int n) {
@@ -164,7 +169,7 @@ void Skills::Courses() {
         msg.Standart_msg(text.no_money);
     } else {
         money::Take(V.money, courses_price);
-        S.ledger.Spend(Ledger::Other_out, courses_price);
+        ctx.ledger.Spend(Ledger::Other_out, courses_price);
         V.act_points -= courses_ap;
         Add_progress(n, courses_bonus);
     }
@@ -181,7 +186,7 @@ void Skills::Potion() {
         V.Decrease_diamonds(potion_price);
         Add_progress(n, potion_bonus);
         // The diamond is already gone from the store: keep its effect with it.
-        S.saver.Save();
+        saver.Save();
     }
     Change_text();
 }

@@ -9,6 +9,8 @@
 #include "core/Controller.h"
 #include "platform/Ui_model.h"
 
+class Saver;
+
 // One skill row of the panel: its name, which chooses it, and five stars of
 // which the first `level` are shown; an outline stands in for each hidden
 // star so that a row always reads as a level out of five.
@@ -47,7 +49,7 @@ struct Skills_panel : Panel {
 class Skills : public Controller {
 public:
     static constexpr int kSkills = 7;
-    explicit Skills(Game_scene& s);
+    Skills(Game_context& g, Saver& saver);
     void Choose_skill(int num);
     void Read_book();
     void Courses();
@@ -88,4 +90,8 @@ private:
     void Draw_stars();
     // Index of skill_lim for a level (a damaged save may hold any number).
     static size_t Lim_index(int level);
+
+public:
+    // Peers, wired by the scene.
+    Saver& saver;
 };

@@ -2,9 +2,19 @@
 
 #include <algorithm>
 
+#include "career/Job_scr.h"
+#include "core/Bus_data.h"
+#include "core/Ledger.h"
+#include "core/Messages.h"
 #include "core/Money.h"
+#include "core/Variables.h"
+#include "finance/Spendings_calc.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "platform/Random.h"
+#include "text/Text_manager.h"
+
+Charecter_man::Charecter_man(Game_context& g, Job_scr& job_scr_, Spendings_calc& spendings_calc_)
+    : Controller(g), job_scr(job_scr_), spendings_calc(spendings_calc_) {}
 
 namespace {
 // A table entry by an index that a damaged save could put out of range: the
@@ -64,14 +74,14 @@ void Charecter_man::Show_age() {
 Charecter_man::Ap_parts Charecter_man::Ap_now() const {
     Ap_parts p;
     p.delta = AP_base;
-    if (V.maids) p.delta += S.spendings_calc.maids_ap_bonus;
-    if (V.car > 0) p.delta += S.spendings_calc.transp_ap_bonus;
+    if (V.maids) p.delta += spendings_calc.maids_ap_bonus;
+    if (V.car > 0) p.delta += spendings_calc.transp_ap_bonus;
     p.skill_bonus = At(skill_ap_bonus, V.sk_time_man);
     p.delta += p.skill_bonus;
     // Happiness 0..9.99 is band 0, 90 and more band 9 or 10.
     p.penalty = At(happy_penalty, std::clamp(num::To_int(V.happines / 10.0f), 0, 10));
     p.delta -= p.penalty;
-    if (V.job_pos > 0) p.delta -= S.job_scr.job_ap_price;
+    if (V.job_pos > 0) p.delta -= job_scr.job_ap_price;
     for (const Bus_data& b : V.bus_data)
         if (b.you_ceo) {
             p.delta -= V.bus_man_ap;
@@ -136,7 +146,7 @@ void Charecter_man::Illness_check() {
     }
     int64_t cost = At(illnes_cost, V.insurance_set);
     money::Take(V.money, cost);
-    S.ledger.Spend(Ledger::Other_out, cost);
+    ctx.ledger.Spend(Ledger::Other_out, cost);
     msg.Standart_msg(text.ill_no_ins + " " + num::Group(cost));
 }
 

@@ -7,9 +7,12 @@
 
 #include "core/Controller.h"
 
+class Job_scr;
+class Spendings_calc;
+
 class Charecter_man : public Controller {
 public:
-    using Controller::Controller;
+    Charecter_man(Game_context& g, Job_scr& job_scr, Spendings_calc& spendings_calc);
 
     // Start of the game scene: the first week's log shows the situation,
     // without ageing, illness or any change to points, health or happiness.
@@ -55,4 +58,8 @@ public:
     float house_bonus = 7;
     int food_level = 0, car_level = 0, house_level = 0;
     int bus_ceo_time = 0;
+
+    // Peers, wired by the scene.
+    Job_scr& job_scr;
+    Spendings_calc& spendings_calc;
 };

@@ -1,5 +1,5 @@
 #include "core/Controller.h"
 
-#include "scenes/Game_scene.h"
-
-Controller::Controller(Game_scene& s) : S(s), V(s.V), text(s.text), msg(s.msg), rnd(s.app.rnd) {}
+Controller::Controller(Game_context& c) : ctx(c), V(c.V), text(c.text), msg(c.msg), rnd(c.rnd) {
+    c.controllers.push_back(this);
+}

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/Variables.h"
 #include "platform/Files.h"
 #include "platform/Game_data.h"
 #include "platform/Kept_file.h"
@@ -65,7 +66,8 @@ int32_t Game_config::Int(const pugi::xml_node& n, const char* a) const {
 bool Game_config::Bool(const pugi::xml_node& n, const char* a) const {
     bool v;
     if (!n.attribute(a)) Fail(n, std::string("missing attribute ") + a);
-    if (!num::Parse_bool(n.attribute(a).value(), v)) Fail(n, std::string(a) + " is not True or False");
+    if (!num::Parse_bool(n.attribute(a).value(), v))
+        Fail(n, std::string(a) + " is not True or False");
     return v;
 }
 
@@ -215,12 +217,12 @@ Game_config::Game_config(const std::filesystem::path& f, std::string_view text) 
     V.commod_earned.assign(kCommod, 0);
     V.stocks_earned.assign(kStocks, 0);
 
-
     static const int64_t floors[5] = {150000, 850000, 2000000, 7010000, 10000000};
     int k = 0;
     for (auto& r : Rows("estate_prices", "kind", 5)) {
         int64_t p = Long(r, "price");
-        if (p < floors[k]) Fail(r, "price lies below the crisis floor " + std::to_string(floors[k]));
+        if (p < floors[k])
+            Fail(r, "price lies below the crisis floor " + std::to_string(floors[k]));
         V.estate_prices.push_back(p);
         ++k;
     }

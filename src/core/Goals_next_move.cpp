@@ -1,12 +1,18 @@
 #include "core/Goals_next_move.h"
 
+#include "core/Game_config.h"
+#include "core/Life_history.h"
+#include "core/Variables.h"
+#include "persistence/Params.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "text/Tab_names.h"
+#include "text/Text_manager.h"
 
-Goals_next_move::Goals_next_move(Game_scene& s) : Controller(s) {
-    if (auto g = s.config.doc.document_element().child("goals")) {
-        if (g.attribute("warm_score")) warm_score = s.config.Long(g, "warm_score");
-        if (g.attribute("peace_score")) peace_score = s.config.Long(g, "peace_score");
+Goals_next_move::Goals_next_move(Game_context& g, Life_history& lh)
+    : Controller(g), life_history(lh) {
+    if (auto g = ctx.config.doc.document_element().child("goals")) {
+        if (g.attribute("warm_score")) warm_score = ctx.config.Long(g, "warm_score");
+        if (g.attribute("peace_score")) peace_score = ctx.config.Long(g, "peace_score");
     }
     goals_tbl.on_show = [this] {
         Calclulate();
@@ -23,7 +29,7 @@ Goals_next_move::Goals_next_move(Game_scene& s) : Controller(s) {
         early_end_table.Hide();
         End_game();
     };
-    s.tab_panels[Tab_names::Goals] = &goals_tbl;
+    ctx.tab_panels[Tab_names::Goals] = &goals_tbl;
 }
 
 void Goals_next_move::Calclulate() {
@@ -43,7 +49,7 @@ void Goals_next_move::Next_move() {
     V.total_score += V.score_p_turn;
     if (goals_tbl.shown) Change_text();
     if (V.warm_stopped && V.peace_achieved && V.score_luxury >= 150 && !Params::early_end_offered) {
-        S.params.Set_e_game_offer(true);
+        ctx.params.Set_e_game_offer(true);
         early_end_table.Show();
     }
 }
@@ -52,8 +58,8 @@ void Goals_next_move::End_game() {
     int64_t n = int64_t(V.till_age_turns) - 52 * int64_t(V.age) + 3380;
     for (int64_t i = 0; i < n; ++i) Next_move();
     V.age = 65;
-    S.life_history.Life_ended(Life_end::Early);
-    S.scene_manager.Activate_win_msg();
+    life_history.Life_ended(Life_end::Early);
+    if (activate_win_msg) activate_win_msg();
 }
 
 void Goals_next_move::Change_text() {
@@ -61,8 +67,9 @@ void Goals_next_move::Change_text() {
     p.header.text = text.goals_header;
     p.header.heading = true;
     p.age.text = text.Labelled(text.pers_age, num::Int(V.age));
-    const std::string& c = V.country == 2 ? text.country_t1 : V.country == 1 ? text.country_t2
-                                                                             : text.country_t3;
+    const std::string& c = V.country == 2   ? text.country_t1
+                           : V.country == 1 ? text.country_t2
+                                            : text.country_t3;
     p.country.text = text.Labelled(text.country, c);
     p.score_heading.text = text.sc_p_t_h;
     p.score_heading.heading = true;

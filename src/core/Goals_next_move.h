@@ -3,9 +3,12 @@
 // global goals, every week; the goals panel; and the early end offered to a
 // player who reached both goals in luxury.
 #include <array>
+#include <functional>
 
 #include "core/Controller.h"
 #include "platform/Ui_model.h"
+
+class Life_history;
 
 struct Goals_tbl : Panel {
     Goals_tbl() : Panel("Goals_tbl") {}
@@ -31,7 +34,7 @@ struct Early_game_end_txt : Panel {
 
 class Goals_next_move : public Controller {
 public:
-    explicit Goals_next_move(Game_scene& s);
+    Goals_next_move(Game_context& g, Life_history& life_history);
     void Calclulate();
     void Next_move();
     void End_game();
@@ -46,4 +49,9 @@ public:
 
     Goals_tbl goals_tbl;
     Early_game_end_txt early_end_table;
+
+    // Peers, wired by the scene.
+    Life_history& life_history;
+    // The end-of-game panel, which the scene's turn driver opens.
+    std::function<void()> activate_win_msg;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/Number_format.h"
+#include "text/Text_manager.h"
 
 void History_chart::Print(std::vector<std::string>& out, const std::string& prefix) const {
     std::string s = prefix + name + ": " + title + ", " + std::to_string(Points()) + " points";

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/Ledger.h"
 #include "core/Variables.h"
 #include "platform/Number_format.h"
 

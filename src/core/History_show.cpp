@@ -4,8 +4,12 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/Ledger.h"
+#include "core/Life_history.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "text/Story_text.h"
+#include "text/Tab_names.h"
+#include "text/Text_manager.h"
 
 namespace {
 
@@ -26,15 +30,16 @@ constexpr size_t kWindow[] = {52, 260, 0};  // weeks per range; 0 is the whole l
 
 }  // namespace
 
-History_show::History_show(Game_scene& s) : Controller(s) {
-    S.tab_panels[Tab_names::History] = &panel;
+History_show::History_show(Game_context& g, Life_history& lh, Life_end_widgets& el)
+    : Controller(g), life_history(lh), end_life(el) {
+    ctx.tab_panels[Tab_names::History] = &panel;
     panel.header.heading = true;
     panel.five_btn.same_line = panel.life_btn.same_line = true;
     panel.on_show = [this] { Change_text(); };
     panel.year_btn.on_click = [this] { Set_range(Year); };
     panel.five_btn.on_click = [this] { Set_range(Five_years); };
     panel.life_btn.on_click = [this] { Set_range(Life); };
-    S.life_history.on_change = [this] { Refresh(); };
+    life_history.on_change = [this] { Refresh(); };
 }
 
 void History_show::Set_range(int r) {
@@ -46,11 +51,11 @@ void History_show::Set_range(int r) {
 void History_show::Refresh() {
     Change_card();
     if (panel.shown) Change_text();
-    if (S.life_history.ended) S.scene_manager.win_msg.life.Fill(S.life_history.summary, S.story);
+    if (life_history.ended) end_life.Fill(life_history.summary, ctx.story);
 }
 
 History_show::Buckets History_show::Make_buckets() const {
-    const auto& rows = S.life_history.rows;
+    const auto& rows = life_history.rows;
     size_t n = rows.size();
     size_t w = kWindow[range] == 0 ? n : std::min(n, kWindow[range]);
     size_t first = n - w;
@@ -63,7 +68,7 @@ History_show::Buckets History_show::Make_buckets() const {
 }
 
 void History_show::Change_text() {
-    const auto& t = S.story;
+    const auto& t = ctx.story;
     panel.header.text = t.hist_header;
     panel.year_btn.caption = t.hist_year;
     panel.five_btn.caption = t.hist_five;
@@ -72,7 +77,7 @@ void History_show::Change_text() {
     panel.five_btn.interactable = range != Five_years;
     panel.life_btn.interactable = range != Life;
     panel.empty.text = t.hist_empty;
-    bool any = !S.life_history.rows.empty();
+    bool any = !life_history.rows.empty();
     panel.empty.visible = !any;
     for (History_chart* c : {&panel.worth, &panel.cash, &panel.flow, &panel.body}) {
         c->visible = any;
@@ -92,7 +97,7 @@ void History_show::Change_text() {
 }
 
 void History_show::Set_axis(History_chart& c, const Buckets& b) {
-    const auto& rows = S.life_history.rows;
+    const auto& rows = life_history.rows;
     std::vector<int32_t> years, ages;
     for (const auto& [first, last] : b) {
         years.push_back(rows[last - 1].year);
@@ -134,11 +139,11 @@ std::string Story_text::*const kOut[Ledger::kOut] = {
 // last week, then what `more` adds from the bucket's rows [first, last).
 // Empty when the history has changed under a chart drawn earlier.
 template <class Buckets, class More>
-void Set_hover(History_chart& c, const Buckets& b, const Game_scene& S, More more) {
-    c.hover = [&S, b, more](size_t i) -> std::vector<std::string> {
-        const auto& rows = S.life_history.rows;
+void Set_hover(History_chart& c, const Buckets& b, const History_show& h, More more) {
+    c.hover = [&h, b, more](size_t i) -> std::vector<std::string> {
+        const auto& rows = h.life_history.rows;
         if (i >= b.size() || b[i].second > rows.size()) return {};
-        const auto& t = S.story;
+        const auto& t = h.ctx.story;
         const History_row& r = rows[b[i].second - 1];
         std::vector<std::string> out = {Year_and_age(t, r.year, r.age)};
         more(t, rows, b[i].first, b[i].second, out);
@@ -149,8 +154,8 @@ void Set_hover(History_chart& c, const Buckets& b, const Game_scene& S, More mor
 }  // namespace
 
 void History_show::Fill_worth(const Buckets& b) {
-    const auto& t = S.story;
-    const auto& rows = S.life_history.rows;
+    const auto& t = ctx.story;
+    const auto& rows = life_history.rows;
     History_chart& c = panel.worth;
     c.title = t.hist_worth;
     for (const Part& p : kParts) {
@@ -168,35 +173,39 @@ void History_show::Fill_worth(const Buckets& b) {
     for (const auto& [first, last] : b) total.values.push_back(double(rows[last - 1].worth.total));
     c.series.push_back(std::move(total));
     Set_axis(c, b);
-    Set_hover(c, b, S, [](const Story_text& t, const auto& rows, size_t, size_t last, auto& out) {
-        const History_row& r = rows[last - 1];
-        out.push_back(t.Labelled(t.hist_worth, num::Group(r.worth.total)));
-        for (const Part& p : kParts)
-            if (int64_t v = r.worth.*p.field; v != 0)
-                out.push_back(t.Labelled(t.*p.name, num::Group(p.sign < 0 ? Neg(v) : v)));
-    });
+    Set_hover(c, b, *this,
+              [](const Story_text& t, const auto& rows, size_t, size_t last, auto& out) {
+                  const History_row& r = rows[last - 1];
+                  out.push_back(t.Labelled(t.hist_worth, num::Group(r.worth.total)));
+                  for (const Part& p : kParts)
+                      if (int64_t v = r.worth.*p.field; v != 0)
+                          out.push_back(t.Labelled(t.*p.name, num::Group(p.sign < 0 ? Neg(v) : v)));
+              });
 }
 
 void History_show::Fill_cash(const Buckets& b) {
-    const auto& t = S.story;
-    const auto& rows = S.life_history.rows;
+    const auto& t = ctx.story;
+    const auto& rows = life_history.rows;
     History_chart& c = panel.cash;
     c.title = t.hist_cash;
     History_chart::Series x{t.hist_cash, History_chart::Cash, true, {}};
     for (const auto& [first, last] : b) x.values.push_back(double(rows[last - 1].worth.cash));
     c.series.push_back(std::move(x));
     Set_axis(c, b);
-    Set_hover(c, b, S, [](const Story_text& t, const auto& rows, size_t, size_t last, auto& out) {
-        const History_row& r = rows[last - 1];
-        out.push_back(t.Labelled(t.hist_cash, num::Group(r.worth.cash)));
-        if (r.borrowed != 0) out.push_back(t.Labelled(t.hist_borrowed, num::Group(r.borrowed)));
-        if (r.deposited != 0) out.push_back(t.Labelled(t.hist_deposited, num::Group(r.deposited)));
-    });
+    Set_hover(c, b, *this,
+              [](const Story_text& t, const auto& rows, size_t, size_t last, auto& out) {
+                  const History_row& r = rows[last - 1];
+                  out.push_back(t.Labelled(t.hist_cash, num::Group(r.worth.cash)));
+                  if (r.borrowed != 0)
+                      out.push_back(t.Labelled(t.hist_borrowed, num::Group(r.borrowed)));
+                  if (r.deposited != 0)
+                      out.push_back(t.Labelled(t.hist_deposited, num::Group(r.deposited)));
+              });
 }
 
 void History_show::Fill_flow(const Buckets& b) {
-    const auto& t = S.story;
-    const auto& rows = S.life_history.rows;
+    const auto& t = ctx.story;
+    const auto& rows = life_history.rows;
     History_chart& c = panel.flow;
     c.title = t.hist_flow;
     History_chart::Series in{t.hist_income, History_chart::Income, false, {}};
@@ -214,7 +223,8 @@ void History_show::Fill_flow(const Buckets& b) {
     c.series.push_back(std::move(out));
     Set_axis(c, b);
     Set_hover(
-        c, b, S, [](const Story_text& t, const auto& rows, size_t first, size_t last, auto& lines) {
+        c, b, *this,
+        [](const Story_text& t, const auto& rows, size_t first, size_t last, auto& lines) {
             const History_row& r = rows[last - 1];
             size_t k = last - first;
             if (k == 1 && (r.flags & History_row::kRebuilt)) {
@@ -248,8 +258,8 @@ void History_show::Fill_flow(const Buckets& b) {
 }
 
 void History_show::Fill_body(const Buckets& b) {
-    const auto& t = S.story;
-    const auto& rows = S.life_history.rows;
+    const auto& t = ctx.story;
+    const auto& rows = life_history.rows;
     History_chart& c = panel.body;
     c.title = t.hist_body;
     c.fixed_range = true;
@@ -264,20 +274,21 @@ void History_show::Fill_body(const Buckets& b) {
     c.series.push_back(std::move(h));
     c.series.push_back(std::move(p));
     Set_axis(c, b);
-    Set_hover(c, b, S, [](const Story_text& t, const auto& rows, size_t, size_t last, auto& out) {
-        const History_row& r = rows[last - 1];
-        out.insert(out.end(), {t.Labelled(t.hist_health, Money(r.health)),
-                               t.Labelled(t.hist_happy, Money(r.happines)),
-                               t.Labelled(t.hist_renown, num::Group(r.renown)),
-                               t.Labelled(t.hist_influence, num::Group(r.in_points)),
-                               t.Labelled(t.hist_ap, num::Group(r.act_points)),
-                               t.Labelled(t.hist_score, num::Group(r.score))});
-    });
+    Set_hover(c, b, *this,
+              [](const Story_text& t, const auto& rows, size_t, size_t last, auto& out) {
+                  const History_row& r = rows[last - 1];
+                  out.insert(out.end(), {t.Labelled(t.hist_health, Money(r.health)),
+                                         t.Labelled(t.hist_happy, Money(r.happines)),
+                                         t.Labelled(t.hist_renown, num::Group(r.renown)),
+                                         t.Labelled(t.hist_influence, num::Group(r.in_points)),
+                                         t.Labelled(t.hist_ap, num::Group(r.act_points)),
+                                         t.Labelled(t.hist_score, num::Group(r.score))});
+              });
 }
 
 void History_show::Change_card() {
-    const auto& t = S.story;
-    const auto& h = S.life_history;
+    const auto& t = ctx.story;
+    const auto& h = life_history;
     card.header.text = t.week_header;
     card.filled = !h.rows.empty();
     if (h.rows.empty()) {

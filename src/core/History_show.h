@@ -11,6 +11,9 @@
 #include "core/History_chart.h"
 #include "platform/Ui_model.h"
 
+class Life_history;
+struct Life_end_widgets;
+
 struct History_panel : Panel {
     History_panel() : Panel("History_show") {}
     Label header{this, "header"};
@@ -40,7 +43,9 @@ struct Week_card : Panel {
 class History_show : public Controller {
 public:
     enum Range { Year, Five_years, Life };
-    explicit History_show(Game_scene& s);
+    // end_life: the end-of-game panel's account of the life, filled once
+    // the life has ended.
+    History_show(Game_context& g, Life_history& life_history, Life_end_widgets& end_life);
 
     // The range buttons: 0 the last year, 1 five years, 2 the whole life.
     void Set_range(int r);
@@ -68,4 +73,9 @@ private:
     void Fill_flow(const Buckets& b);
     void Fill_body(const Buckets& b);
     void Set_axis(History_chart& c, const Buckets& b);
+
+public:
+    // Peers, wired by the scene.
+    Life_history& life_history;
+    Life_end_widgets& end_life;
 };

@@ -1,14 +1,19 @@
 // The life's history: appended every week, fitted to the save on continue.
 #include "core/Life_history.h"
 
+#include "core/Ledger.h"
+#include "core/Messages.h"
+#include "core/Variables.h"
 #include "persistence/Hall_of_fame.h"
+#include "persistence/Params.h"
+#include "platform/App_services.h"
 #include "platform/Files.h"
-#include "scenes/Game_scene.h"
+#include "text/Story_text.h"
 
-Life_history::Life_history(Game_scene& s) : Controller(s) {}
+Life_history::Life_history(Game_context& g) : Controller(g) {}
 
 std::filesystem::path Life_history::File() const {
-    return S.app.opt.data_dir / filename;
+    return ctx.app.opt.data_dir / filename;
 }
 
 void Life_history::Delete(const std::filesystem::path& data_dir) {
@@ -16,7 +21,7 @@ void Life_history::Delete(const std::filesystem::path& data_dir) {
 }
 
 void Life_history::Start() {
-    if (S.params.Get_load_dat()) return;  // Continue fits the saved one
+    if (ctx.params.Get_load_dat()) return;  // Continue fits the saved one
     Begin_fresh();
     header.biography = Params::biogr;
     Write_all();
@@ -31,7 +36,7 @@ void Life_history::Begin_fresh() {
     Net_worth w = Net_worth::Of(V);
     header.start_cash = w.cash;
     header.start_worth = w.total;
-    S.ledger.Clear();
+    ctx.ledger.Clear();
     ready_ = true;
     if (on_change) on_change();
 }
@@ -49,7 +54,7 @@ void Life_history::Continue() {
     else if (c.header.start_week > save_week)
         lost = "it starts after the saved week";
     if (!lost.empty()) {
-        S.app.Debug_log("history: " + lost + "; a new one starts at this week");
+        ctx.app.Debug_log("history: " + lost + "; a new one starts at this week");
         Begin_fresh();
         Write_all();
         return;
@@ -73,7 +78,7 @@ void Life_history::Continue() {
         rows.push_back(r);
         changed = true;
     }
-    S.ledger.Clear();
+    ctx.ledger.Clear();
     ready_ = true;
     if (changed) Write_all();
     if (on_change) on_change();
@@ -83,12 +88,12 @@ void Life_history::Append_week() {
     // A turn played before a continued game finished loading plays on the
     // scene's starting record, as the save does.
     if (!ready_) Continue();
-    History_row r = History_row::Of(V, S.ledger);
-    S.ledger.Clear();
+    History_row r = History_row::Of(V, ctx.ledger);
+    ctx.ledger.Clear();
     if (!rows.empty() && r.Week_index() <= rows.back().Week_index()) {
         // Only a calendar set back by hand gets here: the weeks no longer
         // follow each other, so the history starts again from this one.
-        S.app.Debug_log("history: the calendar went back; a new history starts");
+        ctx.app.Debug_log("history: the calendar went back; a new history starts");
         int32_t biography = header.biography;
         Begin_fresh();
         header.biography = biography;
@@ -96,7 +101,7 @@ void Life_history::Append_week() {
         needs_rewrite_ = true;
     }
     if (rows.size() >= History_file::max_rows) {
-        if (!told_full_) S.app.Debug_log("history: full; later weeks are not kept");
+        if (!told_full_) ctx.app.Debug_log("history: full; later weeks are not kept");
         told_full_ = true;
         return;
     }
@@ -112,10 +117,10 @@ void Life_history::Write_all() {
 
 void Life_history::Failed_write() {
     // The rows stay in memory and the next week tries the whole file again.
-    S.app.Debug_log("could not write " + File().string());
+    ctx.app.Debug_log("could not write " + File().string());
     if (told_failure_) return;
     told_failure_ = true;
-    msg.Standart_msg(S.story.hist_write_fail);
+    msg.Standart_msg(ctx.story.hist_write_fail);
 }
 
 void Life_history::Life_ended(Life_end how) {
@@ -130,8 +135,8 @@ void Life_history::Life_ended(Life_end how) {
     e.score = V.total_score;
     e.warm_stopped = V.warm_stopped;
     e.peace_achieved = V.peace_achieved;
-    e.date = S.app.opt.today;
-    e.founded = S.ledger.founded;
+    e.date = ctx.app.opt.today;
+    e.founded = ctx.ledger.founded;
     // The standing right now counts too: the weeks since the last row.
     e.peak = Net_worth::Of(V).total;
     e.peak_age = V.age;
@@ -151,14 +156,14 @@ void Life_history::Life_ended(Life_end how) {
         summary.curve.push_back({r.year, r.age, r.worth.total});
     }
 
-    const auto file = S.app.opt.data_dir / Hall_of_fame::filename;
+    const auto file = ctx.app.opt.data_dir / Hall_of_fame::filename;
     std::string why;
     Hall_of_fame fame = Hall_of_fame::Read(file, &why);
-    if (!why.empty()) S.app.Debug_log("hall of fame: " + why);
+    if (!why.empty()) ctx.app.Debug_log("hall of fame: " + why);
     summary.rank = fame.Add(e);
     if (summary.rank >= 0 && !fame.Write(file)) {
-        S.app.Debug_log("could not write " + file.string());
-        msg.Standart_msg(S.story.fame_write_fail);
+        ctx.app.Debug_log("could not write " + file.string());
+        msg.Standart_msg(ctx.story.fame_write_fail);
     }
     last_ended = summary;
     if (on_change) on_change();

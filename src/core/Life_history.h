@@ -14,7 +14,7 @@
 
 class Life_history : public Controller {
 public:
-    explicit Life_history(Game_scene& s);
+    explicit Life_history(Game_context& g);
     static constexpr const char* filename = "History.bin";
 
     // Scene start: a new game starts a new history (a continued game waits

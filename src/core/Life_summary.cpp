@@ -3,6 +3,7 @@
 
 #include "platform/Number_format.h"
 #include "text/Story_text.h"
+#include "text/Text_manager.h"
 
 std::string Year_and_age(const Story_text& t, int32_t year, int32_t age) {
     return t.hist_year_axis + " " + std::to_string(year) + " · " + t.hist_age_axis + " " +

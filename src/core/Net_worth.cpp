@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/Bus_data.h"
 #include "core/Variables.h"
 #include "platform/Number_format.h"
 
@@ -40,8 +41,8 @@ Net_worth Net_worth::Of(const Variables& V) {
                      (double(b.your_stocks) + double(b.stocks_av));
     w.companies = num::To_long(companies);
     w.loan = V.loan_sum;
-    w.total = num::To_long(double(w.cash) + double(w.crypto) + double(w.commod) +
-                           double(w.stocks) + double(w.bonds) + double(w.deposit) +
-                           double(w.estate) + double(w.companies) - double(w.loan));
+    w.total = num::To_long(double(w.cash) + double(w.crypto) + double(w.commod) + double(w.stocks) +
+                           double(w.bonds) + double(w.deposit) + double(w.estate) +
+                           double(w.companies) - double(w.loan));
     return w;
 }

@@ -3,32 +3,47 @@
 #include <cmath>
 #include <type_traits>
 
+#include "core/Bus_data.h"
+#include "core/Variables.h"
 #include "platform/Number_format.h"
+#include "text/Text_manager.h"
 
 namespace {
 
 template <class T>
 constexpr Field_kind Kind_of() {
-    if constexpr (std::is_same_v<T, bool>) return Field_kind::Bool;
-    else if constexpr (std::is_same_v<T, int32_t>) return Field_kind::Int;
-    else if constexpr (std::is_same_v<T, int64_t>) return Field_kind::Long;
-    else if constexpr (std::is_same_v<T, float>) return Field_kind::Float;
-    else return Field_kind::String;
+    if constexpr (std::is_same_v<T, bool>)
+        return Field_kind::Bool;
+    else if constexpr (std::is_same_v<T, int32_t>)
+        return Field_kind::Int;
+    else if constexpr (std::is_same_v<T, int64_t>)
+        return Field_kind::Long;
+    else if constexpr (std::is_same_v<T, float>)
+        return Field_kind::Float;
+    else
+        return Field_kind::String;
 }
 
 template <class T>
 std::string To_text(const T& v) {
-    if constexpr (std::is_same_v<T, bool>) return num::Bool(v);
-    else if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>) return num::Int(v);
-    else if constexpr (std::is_same_v<T, float>) return num::Float(v);
-    else return v;
+    if constexpr (std::is_same_v<T, bool>)
+        return num::Bool(v);
+    else if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>)
+        return num::Int(v);
+    else if constexpr (std::is_same_v<T, float>)
+        return num::Float(v);
+    else
+        return v;
 }
 
 template <class T>
 bool From_text(std::string_view s, T& out) {
-    if constexpr (std::is_same_v<T, bool>) return num::Parse_bool(s, out);
-    else if constexpr (std::is_same_v<T, int32_t>) return num::Parse_int(s, out);
-    else if constexpr (std::is_same_v<T, int64_t>) return num::Parse_long(s, out);
+    if constexpr (std::is_same_v<T, bool>)
+        return num::Parse_bool(s, out);
+    else if constexpr (std::is_same_v<T, int32_t>)
+        return num::Parse_int(s, out);
+    else if constexpr (std::is_same_v<T, int64_t>)
+        return num::Parse_long(s, out);
     // NaN and the infinities have text forms but no place in the game: a
     // health of NaN would play on as if it were a number.
     else if constexpr (std::is_same_v<T, float>)
@@ -168,39 +183,64 @@ std::vector<Field> Build() {
         Scalar("player_name", &V::player_name),
         Ranged("year", &V::year, 0, 9999),
         Ranged("week", &V::week, 0, 3),
-        Ranged("month", &V::month, 0, 10), Scalar("act_points", &V::act_points),
-        Scalar("money", &V::money), Scalar("health", &V::health),
-        Scalar("happines", &V::happines), diamonds, Scalar("country", &V::country),
-        Scalar("e_index", &V::e_index), Scalar("e_index_count", &V::e_index_count),
-        Ranged("age", &V::age, 0, 65), Ranged("till_age_turns", &V::till_age_turns, 1, 52),
-        Scalar("insurance_set", &V::insurance_set), Scalar("in_points", &V::in_points),
-        Scalar("renown", &V::renown), Scalar("credit_score", &V::credit_score),
-        Scalar("loan_sum", &V::loan_sum), Scalar("deposit_sum", &V::deposit_sum),
-        Scalar("deposit_count", &V::deposit_count), Scalar("b_rating_cnt", &V::b_rating_cnt),
+        Ranged("month", &V::month, 0, 10),
+        Scalar("act_points", &V::act_points),
+        Scalar("money", &V::money),
+        Scalar("health", &V::health),
+        Scalar("happines", &V::happines),
+        diamonds,
+        Scalar("country", &V::country),
+        Scalar("e_index", &V::e_index),
+        Scalar("e_index_count", &V::e_index_count),
+        Ranged("age", &V::age, 0, 65),
+        Ranged("till_age_turns", &V::till_age_turns, 1, 52),
+        Scalar("insurance_set", &V::insurance_set),
+        Scalar("in_points", &V::in_points),
+        Scalar("renown", &V::renown),
+        Scalar("credit_score", &V::credit_score),
+        Scalar("loan_sum", &V::loan_sum),
+        Scalar("deposit_sum", &V::deposit_sum),
+        Scalar("deposit_count", &V::deposit_count),
+        Scalar("b_rating_cnt", &V::b_rating_cnt),
         Scalar("lend_percent_num", &V::lend_percent_num),
-        Scalar("loan_percent_num", &V::loan_percent_num), Scalar("lend_count", &V::lend_count),
+        Scalar("loan_percent_num", &V::loan_percent_num),
+        Scalar("lend_count", &V::lend_count),
         Vec("estate_sizes", &V::estate_sizes, List_bound::Properties),
         Vec("estate_bought_prices", &V::estate_bought_prices, List_bound::Properties),
         Vec("estate_rates", &V::estate_rates, List_bound::Properties),
         Vec("estate_prices", &V::estate_prices, List_bound::Fixed, kProperty_kinds),
-        Scalar("total_rent", &V::total_rent), Scalar("total_rent_taxed", &V::total_rent_taxed),
+        Scalar("total_rent", &V::total_rent),
+        Scalar("total_rent_taxed", &V::total_rent_taxed),
         Vec("obl_countries", &V::obl_countries, List_bound::Bonds),
         Vec("obl_terms_cnt", &V::obl_terms_cnt, List_bound::Bonds),
         Vec("obl_risks", &V::obl_risks, List_bound::Bonds),
         Vec("obl_sums", &V::obl_sums, List_bound::Bonds),
         Vec("obl_interests", &V::obl_interests, List_bound::Bonds),
         Vec("obl_incomes", &V::obl_incomes, List_bound::Bonds),
-        Scalar("food", &V::food), Scalar("insurance", &V::insurance), Scalar("maids", &V::maids),
-        Scalar("car", &V::car), Scalar("house", &V::house),
-        Scalar("total_life_spend", &V::total_life_spend), Scalar("sk_time_man", &V::sk_time_man),
-        Scalar("sk_business", &V::sk_business), Scalar("sk_analyt", &V::sk_analyt),
-        Scalar("sk_charism", &V::sk_charism), Scalar("sk_manag", &V::sk_manag),
-        Scalar("sk_prof", &V::sk_prof), Scalar("sk_freel", &V::sk_freel),
-        Arr("skill_progress", &V::skill_progress), Scalar("accountant", &V::accountant),
-        Scalar("lawyer", &V::lawyer), Scalar("manager", &V::manager), Scalar("PR_man", &V::PR_man),
-        Scalar("security", &V::security), Scalar("total_staff_salary", &V::total_staff_salary),
-        Scalar("job_pos", &V::job_pos), Scalar("promotion_chns", &V::promotion_chns),
-        Scalar("freel_pay_set", &V::freel_pay_set), Scalar("former_job", &V::former_job),
+        Scalar("food", &V::food),
+        Scalar("insurance", &V::insurance),
+        Scalar("maids", &V::maids),
+        Scalar("car", &V::car),
+        Scalar("house", &V::house),
+        Scalar("total_life_spend", &V::total_life_spend),
+        Scalar("sk_time_man", &V::sk_time_man),
+        Scalar("sk_business", &V::sk_business),
+        Scalar("sk_analyt", &V::sk_analyt),
+        Scalar("sk_charism", &V::sk_charism),
+        Scalar("sk_manag", &V::sk_manag),
+        Scalar("sk_prof", &V::sk_prof),
+        Scalar("sk_freel", &V::sk_freel),
+        Arr("skill_progress", &V::skill_progress),
+        Scalar("accountant", &V::accountant),
+        Scalar("lawyer", &V::lawyer),
+        Scalar("manager", &V::manager),
+        Scalar("PR_man", &V::PR_man),
+        Scalar("security", &V::security),
+        Scalar("total_staff_salary", &V::total_staff_salary),
+        Scalar("job_pos", &V::job_pos),
+        Scalar("promotion_chns", &V::promotion_chns),
+        Scalar("freel_pay_set", &V::freel_pay_set),
+        Scalar("former_job", &V::former_job),
         Scalar("total_earned_trade", &V::total_earned_trade),
         Vec("crypto_earned", &V::crypto_earned, List_bound::Fixed, kCrypto),
         Vec("commod_earned", &V::commod_earned, List_bound::Fixed, kCommod),
@@ -209,8 +249,8 @@ std::vector<Field> Build() {
         Vec("commod_hold", &V::commod_hold, List_bound::Fixed, kCommod),
         Vec("stocks_hold", &V::stocks_hold, List_bound::Fixed, kStocks),
         // Saved games carry this container name as it is.
-        Vec("crypto_bought_pr_av", &V::crypto_bought_pr_av,
-            List_bound::Fixed, kCrypto, "rypto_bought_pr_av_node"),
+        Vec("crypto_bought_pr_av", &V::crypto_bought_pr_av, List_bound::Fixed, kCrypto,
+            "rypto_bought_pr_av_node"),
         Vec("commod_bought_pr_av", &V::commod_bought_pr_av, List_bound::Fixed, kCommod),
         Vec("stocks_bought_pr_av", &V::stocks_bought_pr_av, List_bound::Fixed, kStocks),
         Vec("crypto_cur_prices", &V::crypto_cur_prices, List_bound::Fixed, kCrypto),
@@ -227,46 +267,74 @@ std::vector<Field> Build() {
         Vec("stocks_inds_num", &V::stocks_inds_num, List_bound::Fixed, kStocks),
         Vec("didvidends_nums", &V::didvidends_nums, List_bound::Fixed, kStocks),
         Scalar("div_pay_cnt", &V::div_pay_cnt),
-        Scalar("pers_analys", &V::pers_analys), Grf("crpyto_graph", &V::crpyto_graph),
-        Grf("commod_graph", &V::commod_graph), Grf("stocks_graph", &V::stocks_graph),
-        Scalar("ind_c_crypto", &V::ind_c_crypto), Scalar("ind_c_raw", &V::ind_c_raw),
-        Scalar("ind_c_metal", &V::ind_c_metal), Scalar("ind_c_agro", &V::ind_c_agro),
-        Scalar("ind_c_it", &V::ind_c_it), Scalar("ind_c_bio", &V::ind_c_bio),
-        Scalar("ind_c_prod", &V::ind_c_prod), Scalar("ind_c_fin", &V::ind_c_fin),
-        Scalar("ind_c_energy", &V::ind_c_energy), Arr("crypto_news", &V::crypto_news),
-        Arr("commod_news", &V::commod_news), Arr("stock_news", &V::stock_news),
-        Arr("ins_crypto", &V::ins_crypto), Arr("ins_commod", &V::ins_commod),
-        Arr("ins_stocks", &V::ins_stocks), Arr("bought_crypto", &V::bought_crypto),
-        Arr("bought_stocks", &V::bought_stocks), Arr("sold_crypto", &V::sold_crypto),
+        Scalar("pers_analys", &V::pers_analys),
+        Grf("crpyto_graph", &V::crpyto_graph),
+        Grf("commod_graph", &V::commod_graph),
+        Grf("stocks_graph", &V::stocks_graph),
+        Scalar("ind_c_crypto", &V::ind_c_crypto),
+        Scalar("ind_c_raw", &V::ind_c_raw),
+        Scalar("ind_c_metal", &V::ind_c_metal),
+        Scalar("ind_c_agro", &V::ind_c_agro),
+        Scalar("ind_c_it", &V::ind_c_it),
+        Scalar("ind_c_bio", &V::ind_c_bio),
+        Scalar("ind_c_prod", &V::ind_c_prod),
+        Scalar("ind_c_fin", &V::ind_c_fin),
+        Scalar("ind_c_energy", &V::ind_c_energy),
+        Arr("crypto_news", &V::crypto_news),
+        Arr("commod_news", &V::commod_news),
+        Arr("stock_news", &V::stock_news),
+        Arr("ins_crypto", &V::ins_crypto),
+        Arr("ins_commod", &V::ins_commod),
+        Arr("ins_stocks", &V::ins_stocks),
+        Arr("bought_crypto", &V::bought_crypto),
+        Arr("bought_stocks", &V::bought_stocks),
+        Arr("sold_crypto", &V::sold_crypto),
         // Saved games hold the sold stocks in a second "sold_crypto_node".
         Arr("sold_stocks", &V::sold_stocks, "", "sold_crypto_node"),
-        Arr("trends_crypto", &V::trends_crypto), Arr("trends_commod", &V::trends_commod),
-        Arr("trends_stocks", &V::trends_stocks), Arr("tr_d_crypto", &V::tr_d_crypto),
-        Arr("tr_d_commod", &V::tr_d_commod), Arr("tr_d_stocks", &V::tr_d_stocks),
-        Arr("tr_cnt_crypto", &V::tr_cnt_crypto), Arr("tr_cnt_commod", &V::tr_cnt_commod),
-        Arr("tr_cnt_stocks", &V::tr_cnt_stocks), Arr("crypto_analysed", &V::crypto_analysed),
-        Arr("commod_analysed", &V::commod_analysed), Arr("stocks_analysed", &V::stocks_analysed),
+        Arr("trends_crypto", &V::trends_crypto),
+        Arr("trends_commod", &V::trends_commod),
+        Arr("trends_stocks", &V::trends_stocks),
+        Arr("tr_d_crypto", &V::tr_d_crypto),
+        Arr("tr_d_commod", &V::tr_d_commod),
+        Arr("tr_d_stocks", &V::tr_d_stocks),
+        Arr("tr_cnt_crypto", &V::tr_cnt_crypto),
+        Arr("tr_cnt_commod", &V::tr_cnt_commod),
+        Arr("tr_cnt_stocks", &V::tr_cnt_stocks),
+        Arr("crypto_analysed", &V::crypto_analysed),
+        Arr("commod_analysed", &V::commod_analysed),
+        Arr("stocks_analysed", &V::stocks_analysed),
         Vec("news_cont", &V::news_cont, List_bound::News_lines),
         Vec("news_colors", &V::news_colors, List_bound::News_lines),
         Scalar("economy_analysed", &V::economy_analysed),
         Scalar("book_progress", &V::book_progress),
         Scalar("party_1_relations", &V::party_1_relations),
-        Scalar("party_2_relations", &V::party_2_relations), Scalar("elect_cnt", &V::elect_cnt),
-        Scalar("party_member", &V::party_member), Scalar("party1rules", &V::party1rules),
+        Scalar("party_2_relations", &V::party_2_relations),
+        Scalar("elect_cnt", &V::elect_cnt),
+        Scalar("party_member", &V::party_member),
+        Scalar("party1rules", &V::party1rules),
         Scalar("goverment_relations", &V::goverment_relations),
         Scalar("gov_rating", &V::gov_rating),
-        Scalar("peace_achieved", &V::peace_achieved), Scalar("warm_stopped", &V::warm_stopped),
-        Scalar("total_score", &V::total_score), Scalar("score_p_turn", &V::score_p_turn),
-        Scalar("score_luxury", &V::score_luxury), Scalar("bus_sw", &V::bus_sw),
-        Scalar("bus_exp", &V::bus_exp), companies, Scalar("compet_agro", &V::compet_agro),
-        Scalar("compet_it", &V::compet_it), Scalar("compet_bio", &V::compet_bio),
-        Scalar("compet_fin", &V::compet_fin), Scalar("compet_prod", &V::compet_prod),
+        Scalar("peace_achieved", &V::peace_achieved),
+        Scalar("warm_stopped", &V::warm_stopped),
+        Scalar("total_score", &V::total_score),
+        Scalar("score_p_turn", &V::score_p_turn),
+        Scalar("score_luxury", &V::score_luxury),
+        Scalar("bus_sw", &V::bus_sw),
+        Scalar("bus_exp", &V::bus_exp),
+        companies,
+        Scalar("compet_agro", &V::compet_agro),
+        Scalar("compet_it", &V::compet_it),
+        Scalar("compet_bio", &V::compet_bio),
+        Scalar("compet_fin", &V::compet_fin),
+        Scalar("compet_prod", &V::compet_prod),
         // Scene values the save leaves out.
         Unsaved(Scalar("bus_man_ap", &V::bus_man_ap)),
         Unsaved(Scalar("bus_stock_lim", &V::bus_stock_lim)),
         Unsaved(Arr("acc_bonus", &V::acc_bonus)),
-        Unsaved(Arr("law_bonus", &V::law_bonus)), Unsaved(Arr("man_bonus", &V::man_bonus)),
-        Unsaved(Arr("PR_bonus", &V::PR_bonus)), Unsaved(Arr("sec_bonus", &V::sec_bonus)),
+        Unsaved(Arr("law_bonus", &V::law_bonus)),
+        Unsaved(Arr("man_bonus", &V::man_bonus)),
+        Unsaved(Arr("PR_bonus", &V::PR_bonus)),
+        Unsaved(Arr("sec_bonus", &V::sec_bonus)),
     };
     return t;
 }
@@ -281,18 +349,32 @@ std::vector<Bus_field> Build_bus() {
     his.set = [](B&, size_t, size_t, std::string_view) { return true; };
     auto hist = Vec("price_hist", &B::price_hist, List_bound::Price_hist, 0, "-");
     hist.container.clear();  // its entries sit directly among the company's elements
-    return {Scalar("bus_name", &B::bus_name), Scalar("balance", &B::balance),
-            Scalar("type", &B::type), Scalar("bus_size", &B::bus_size),
-            Scalar("you_ceo", &B::you_ceo), Scalar("salary", &B::salary),
-            Scalar("pay_salary", &B::pay_salary), Scalar("strategy", &B::strategy),
-            Scalar("oborot", &B::oborot), Scalar("ob_delta", &B::ob_delta),
-            Scalar("comp_effort", &B::comp_effort), Scalar("effort_delta", &B::effort_delta),
-            Scalar("rentabeln", &B::rentabeln), Scalar("addit_wages", &B::addit_wages),
-            Scalar("balance_delta", &B::balance_delta), Scalar("your_share", &B::your_share),
-            his, hist, Scalar("stock_price", &B::stock_price), Scalar("stocks_av", &B::stocks_av),
-            Scalar("your_stocks", &B::your_stocks), Scalar("forecast", &B::forecast),
-            Scalar("cnt", &B::cnt), Scalar("obj_price", &B::obj_price),
-            Scalar("loan_sum", &B::loan_sum), Scalar("loan_percent", &B::loan_percent)};
+    return {Scalar("bus_name", &B::bus_name),
+            Scalar("balance", &B::balance),
+            Scalar("type", &B::type),
+            Scalar("bus_size", &B::bus_size),
+            Scalar("you_ceo", &B::you_ceo),
+            Scalar("salary", &B::salary),
+            Scalar("pay_salary", &B::pay_salary),
+            Scalar("strategy", &B::strategy),
+            Scalar("oborot", &B::oborot),
+            Scalar("ob_delta", &B::ob_delta),
+            Scalar("comp_effort", &B::comp_effort),
+            Scalar("effort_delta", &B::effort_delta),
+            Scalar("rentabeln", &B::rentabeln),
+            Scalar("addit_wages", &B::addit_wages),
+            Scalar("balance_delta", &B::balance_delta),
+            Scalar("your_share", &B::your_share),
+            his,
+            hist,
+            Scalar("stock_price", &B::stock_price),
+            Scalar("stocks_av", &B::stocks_av),
+            Scalar("your_stocks", &B::your_stocks),
+            Scalar("forecast", &B::forecast),
+            Scalar("cnt", &B::cnt),
+            Scalar("obj_price", &B::obj_price),
+            Scalar("loan_sum", &B::loan_sum),
+            Scalar("loan_percent", &B::loan_percent)};
 }
 
 }  // namespace

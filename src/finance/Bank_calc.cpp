@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
+#include "core/Game_config.h"
+#include "core/Ledger.h"
+#include "core/Messages.h"
 #include "core/Money.h"
+#include "core/Variables.h"
 #include "finance/Finance_config.h"
+#include "persistence/Saver.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "text/Tab_names.h"
+#include "text/Text_manager.h"
 
-Bank_calc::Bank_calc(Game_scene& s) : Controller(s) {
-    const Game_config& c = s.config;
+Bank_calc::Bank_calc(Game_context& g, Saver& saver_) : Controller(g), saver(saver_) {
+    const Game_config& c = ctx.config;
     auto bank = finance_config::Block(c, "bank");
     rating_price = c.Int(bank, "rating_price");
     if (rating_price <= 0) c.Fail(bank, "rating_price must be positive");
@@ -35,7 +41,7 @@ Bank_calc::Bank_calc(Game_scene& s) : Controller(s) {
         loan_percents.push_back(finance_config::Fraction(c, r, "loan"));
         lend_percents.push_back(finance_config::Fraction(c, r, "lend"));
     }
-    s.tab_panels[Tab_names::Bank] = &bank_show;
+    ctx.tab_panels[Tab_names::Bank] = &bank_show;
 }
 
 size_t Bank_calc::Step() const {
@@ -67,7 +73,7 @@ void Bank_calc::Take_loan(int64_t sum) {
         return;
     }
     money::Add(V.money, sum);
-    S.ledger.Borrow(sum);
+    ctx.ledger.Borrow(sum);
     V.loan_sum += sum;
     msg.Standart_msg(text.loan_taken);
     V.loan_percent_num = Loan_interest(V.loan_sum);
@@ -85,7 +91,7 @@ void Bank_calc::Repay_loan(int64_t sum) {
     // The bank takes no more than is owed.
     sum = std::min(sum, std::max<int64_t>(V.loan_sum, 0));
     money::Take(V.money, sum);
-    S.ledger.Borrow(-sum);
+    ctx.ledger.Borrow(-sum);
     V.loan_sum -= sum;
     if (V.loan_sum < 0) V.loan_sum = 0;
     // No minimum here: a small remainder may cost nothing.
@@ -104,7 +110,7 @@ void Bank_calc::Lend_money(int64_t sum) {
     }
     if (sum <= 0) return;
     money::Take(V.money, sum);
-    S.ledger.Deposit(sum);
+    ctx.ledger.Deposit(sum);
     V.deposit_sum += sum;
     V.lend_percent_num = Lend_interest(V.deposit_sum);
     if (V.lend_percent_num < 1) V.lend_percent_num = 1;
@@ -132,7 +138,7 @@ void Bank_calc::Buy_rating() {
     }
     V.Decrease_diamonds(rating_price);
     Rating_Upgrade();
-    S.saver.Save();
+    saver.Save();
 }
 
 void Bank_calc::Next_move() {
@@ -142,18 +148,18 @@ void Bank_calc::Next_move() {
         V.deposit_count -= 1;
         if (V.credit_score <= 3) V.b_rating_cnt += V.lend_percent_num;
         money::Add(V.money, V.lend_percent_num);
-        S.ledger.Earn(Ledger::Returns, V.lend_percent_num);
+        ctx.ledger.Earn(Ledger::Returns, V.lend_percent_num);
     }
     if (V.deposit_count == 0 && V.deposit_sum != 0) {
         money::Add(V.money, V.deposit_sum);
-        S.ledger.Deposit(-V.deposit_sum);
+        ctx.ledger.Deposit(-V.deposit_sum);
         V.deposit_sum = 0;
         V.lend_percent_num = 0;
         msg.Log_msg(text.lend_return);
     }
     if (V.credit_score <= 3) V.b_rating_cnt += V.loan_percent_num;
     money::Take(V.money, V.loan_percent_num);
-    S.ledger.Spend(Ledger::Interest, V.loan_percent_num);
+    ctx.ledger.Spend(Ledger::Interest, V.loan_percent_num);
     if (rated && V.b_rating_cnt > rating_up_levels[size_t(V.credit_score)]) Rating_Upgrade();
     if (bank_show.shown) bank_show.Show_text();
     msg.Log_msg(text.Labelled(text.loan_payment, num::Group(V.loan_percent_num)));

@@ -9,9 +9,11 @@
 #include "finance/Bank_show.h"
 #include "text/Tables_closer.h"
 
+class Saver;
+
 class Bank_calc : public Controller {
 public:
-    explicit Bank_calc(Game_scene& s);
+    Bank_calc(Game_context& g, Saver& saver);
 
     void Next_move();
     void Take_loan(int64_t sum);
@@ -43,4 +45,7 @@ public:
 
     Bank_show bank_show{*this};
     Tables_closer close_subs{bank_show};
+
+    // Peers, wired by the scene.
+    Saver& saver;
 };

@@ -1,8 +1,9 @@
 #include "finance/Bank_show.h"
 
+#include "core/Variables.h"
 #include "finance/Bank_calc.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "text/Text_manager.h"
 
 namespace {
 // A yearly rate as the panel shows it: 0.12 -> "12%".

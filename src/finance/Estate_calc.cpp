@@ -2,13 +2,18 @@
 
 #include <algorithm>
 
+#include "core/Game_config.h"
+#include "core/Ledger.h"
+#include "core/Messages.h"
 #include "core/Money.h"
+#include "core/Variables.h"
 #include "finance/Finance_config.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "text/Tab_names.h"
+#include "text/Text_manager.h"
 
-Estate_calc::Estate_calc(Game_scene& s) : Controller(s) {
-    const Game_config& c = s.config;
+Estate_calc::Estate_calc(Game_context& g) : Controller(g) {
+    const Game_config& c = ctx.config;
     auto e = finance_config::Block(c, "estate");
     AP_price = c.Int(e, "AP_price");
     estate_limit = c.Int(e, "estate_limit");
@@ -22,7 +27,7 @@ Estate_calc::Estate_calc(Game_scene& s) : Controller(s) {
     p.buy_tbl.close_tbl_btn.on_click = [&p] { p.buy_tbl.Hide(); };
     p.sell_tbl.sell_btn.on_click = [this] { Sell_obj(); };
     p.sell_tbl.close_btn.on_click = [&p] { p.sell_tbl.Hide(); };
-    s.tab_panels[Tab_names::Estate] = &estate_show;
+    ctx.tab_panels[Tab_names::Estate] = &estate_show;
 }
 
 size_t Estate_calc::Owned() {
@@ -32,7 +37,7 @@ size_t Estate_calc::Owned() {
     V.estate_bought_prices.resize(n);
     V.estate_rates.resize(n);
     for (auto& k : V.estate_sizes) k = std::clamp(k, 0, int32_t(crisis_floors.size()) - 1);
-    const auto& start = S.config.start.estate_prices;
+    const auto& start = ctx.config.start.estate_prices;
     while (V.estate_prices.size() < crisis_floors.size())
         V.estate_prices.push_back(start[V.estate_prices.size()]);
     V.estate_prices.resize(crisis_floors.size());
@@ -63,7 +68,7 @@ void Estate_calc::Next_move() {
     }
     Calculate();
     money::Add(V.money, V.total_rent_taxed);
-    S.ledger.Earn(Ledger::Rent, V.total_rent_taxed);
+    ctx.ledger.Earn(Ledger::Rent, V.total_rent_taxed);
     if (V.total_rent_taxed > 0)
         msg.Log_msg(text.Labelled(text.rent_no_tax, num::Group(V.total_rent_taxed)));
     estate_show.Change_text();
@@ -109,7 +114,7 @@ void Estate_calc::Buy() {
         return;
     }
     money::Take(V.money, buy_price);
-    S.ledger.Spend(Ledger::Purchases, buy_price);
+    ctx.ledger.Spend(Ledger::Purchases, buy_price);
     V.act_points -= AP_price;
     int64_t rent = num::To_long(float(buy_price) * week_rent_const);
     V.estate_sizes.push_back(size);
@@ -143,7 +148,7 @@ void Estate_calc::Sell_obj() {
     if (est_choice < 0 || size_t(est_choice) >= n) return;
     size_t i = size_t(est_choice);
     money::Add(V.money, V.estate_prices[size_t(V.estate_sizes[i])]);
-    S.ledger.Earn(Ledger::Sales, V.estate_prices[size_t(V.estate_sizes[i])]);
+    ctx.ledger.Earn(Ledger::Sales, V.estate_prices[size_t(V.estate_sizes[i])]);
     V.total_rent -= V.estate_rates[i];
     V.estate_sizes.erase(V.estate_sizes.begin() + std::ptrdiff_t(i));
     V.estate_bought_prices.erase(V.estate_bought_prices.begin() + std::ptrdiff_t(i));

@@ -13,7 +13,7 @@
 
 class Estate_calc : public Controller {
 public:
-    explicit Estate_calc(Game_scene& s);
+    explicit Estate_calc(Game_context& g);
 
     void Next_move();
     void Crisis();

@@ -1,8 +1,10 @@
 #include "finance/Estate_show.h"
 
+#include "core/Messages.h"
+#include "core/Variables.h"
 #include "finance/Estate_calc.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "text/Text_manager.h"
 
 Estate_show::Estate_show(Estate_calc& e) : Panel("Estate_show"), est(e) {
     compose = [this] { Compose(); };
@@ -47,7 +49,8 @@ void Estate_show::Change_text() {
     total_rent_num = 0;
     for (size_t i = 0; i < n; ++i) {
         size_t kind = size_t(V.estate_sizes[i]);
-        rows_.push_back({kind, V.estate_rates[i], V.estate_prices[kind], V.estate_bought_prices[i]});
+        rows_.push_back(
+            {kind, V.estate_rates[i], V.estate_prices[kind], V.estate_bought_prices[i]});
         total_rent_num += V.estate_rates[i];
     }
     est_num = int(n);
@@ -65,8 +68,9 @@ void Estate_show::Compose() {
     curr_price_name.text = t.curr_price_name;
     buy_btn_txt.caption = t.buy;
     taxes_show_txt.text = t.Labelled(t.taxes, num::Percent(tax_rate_));
-    estate_bought_txt.text = t.Labelled(
-        t.estate_bought_txt, num::Group(int64_t(rows_.size())) + "/" + num::Group(est.estate_limit));
+    estate_bought_txt.text =
+        t.Labelled(t.estate_bought_txt,
+                   num::Group(int64_t(rows_.size())) + "/" + num::Group(est.estate_limit));
     // The lines stay from one redraw to the next; only their number and
     // texts change.
     while (estate_spawn_point.Size() > rows_.size())

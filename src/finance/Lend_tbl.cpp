@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "core/Variables.h"
 #include "finance/Bank_calc.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "text/Text_manager.h"
 
 namespace {
 std::string Pos0(int64_t v) {

@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "core/Charge.h"
+#include "core/Ledger.h"
+#include "core/Messages.h"
 #include "core/Money.h"
+#include "core/Variables.h"
 #include "finance/Oblig_calc.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "text/Text_manager.h"
 
 namespace {
 std::string Pos0(int64_t v) {
@@ -112,7 +115,7 @@ void Oblig_buy_tbl::Buy() {
         return;
     }
     money::Take(V.money, sum);
-    obl.S.ledger.Spend(Ledger::Purchases, sum);
+    obl.ctx.ledger.Spend(Ledger::Purchases, sum);
     V.obl_countries.push_back(country_set);
     V.obl_sums.push_back(sum);
     V.obl_risks.push_back(risk);

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
+#include "core/Game_config.h"
+#include "core/Ledger.h"
+#include "core/Messages.h"
 #include "core/Money.h"
+#include "core/Variables.h"
 #include "finance/Finance_config.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "platform/Random.h"
+#include "text/Tab_names.h"
+#include "text/Text_manager.h"
 
-Oblig_calc::Oblig_calc(Game_scene& s) : Controller(s) {
-    const Game_config& c = s.config;
+Oblig_calc::Oblig_calc(Game_context& g) : Controller(g) {
+    const Game_config& c = ctx.config;
     auto b = finance_config::Block(c, "bonds");
     obl_limit = c.Int(b, "obl_limit");
     obl_price = c.Long(b, "obl_price");
@@ -25,7 +31,7 @@ Oblig_calc::Oblig_calc(Game_scene& s) : Controller(s) {
     auto taxes = finance_config::Rows(c, b, "tax", 3);
     for (size_t i = 0; i < taxes.size(); ++i)
         tax_rates[i] = finance_config::Fraction(c, taxes[i], "rate");
-    s.tab_panels[Tab_names::Oblig] = &obligations_show;
+    ctx.tab_panels[Tab_names::Oblig] = &obligations_show;
 }
 
 void Oblig_calc::Start() {
@@ -83,8 +89,8 @@ void Oblig_calc::Check_payment(float risk, size_t i) {
     // Only the interest is taxed, at the rate of the player's own country.
     int64_t tax = Tax(V.obl_incomes[i]);
     money::Take(V.money, tax);
-    S.ledger.Earn(Ledger::Sales, V.obl_sums[i]);
-    S.ledger.Earn(Ledger::Returns, V.obl_incomes[i] - tax);
+    ctx.ledger.Earn(Ledger::Sales, V.obl_sums[i]);
+    ctx.ledger.Earn(Ledger::Returns, V.obl_incomes[i] - tax);
     msg.Log_msg(text.Labelled(text.obl_pay_1, num::Group(payout)) + ". " +
                 text.Labelled(text.taxes, num::Group(std::max<int64_t>(tax, 0))));
 }

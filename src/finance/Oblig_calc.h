@@ -13,7 +13,7 @@
 
 class Oblig_calc : public Controller {
 public:
-    explicit Oblig_calc(Game_scene& s);
+    explicit Oblig_calc(Game_context& g);
 
     // Scene start: the tier names from the catalogue.
     void Start();

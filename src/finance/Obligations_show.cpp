@@ -1,8 +1,9 @@
 #include "finance/Obligations_show.h"
 
+#include "core/Variables.h"
 #include "finance/Oblig_calc.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "text/Text_manager.h"
 
 Obligations_show::Obligations_show(Oblig_calc& o)
     : Panel("Obligations_show"), buy_tbl(o, this), obl(o) {

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "core/Ledger.h"
+#include "core/Messages.h"
 #include "core/Money.h"
+#include "core/Variables.h"
 #include "finance/Bank_calc.h"
+#include "persistence/Saver.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "text/Text_manager.h"
 
 Sell_diamonds::Sell_diamonds(Bank_calc& b, Panel* parent)
     : Panel("Sell_diamonds", parent), bank(b) {
@@ -42,7 +46,7 @@ void Sell_diamonds::Sell_it() {
     }
     V.Decrease_diamonds(count);
     money::Add(V.money, int64_t(count) * diamonds_price);
-    bank.S.ledger.Earn(Ledger::Other_in, int64_t(count) * diamonds_price);
-    bank.S.saver.Save();
+    bank.ctx.ledger.Earn(Ledger::Other_in, int64_t(count) * diamonds_price);
+    bank.saver.Save();
     Hide();
 }

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "core/Game_config.h"
+#include "core/Ledger.h"
+#include "core/Messages.h"
 #include "core/Money.h"
+#include "core/Variables.h"
+#include "finance/Spendings_show.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "text/Text_manager.h"
 
 namespace {
 // Each table runs from the most modest entry to the most luxurious: the
@@ -69,8 +74,9 @@ Living_tables Read_living(const Game_config& cfg) {
 
 }  // namespace
 
-Spendings_calc::Spendings_calc(Game_scene& s) : Controller(s) {
-    const Living_tables& t = Once_per_config<Living_tables>(s.config, Read_living);
+Spendings_calc::Spendings_calc(Game_context& g, Spendings_show& spendings_show_)
+    : Controller(g), spendings_show(spendings_show_) {
+    const Living_tables& t = Once_per_config<Living_tables>(ctx.config, Read_living);
     transp_ap_bonus = t.transp_ap_bonus;
     maids_ap_bonus = t.maids_ap_bonus;
     car_buy_price = t.car_buy_price;
@@ -101,15 +107,15 @@ void Spendings_calc::Next_move() {
     Calculate();
     // No check against the money held: bankruptcy is the turn engine's call.
     money::Take(V.money, V.total_life_spend);
-    S.ledger.Spend(Ledger::Living, V.total_life_spend);
+    ctx.ledger.Spend(Ledger::Living, V.total_life_spend);
     msg.Log_msg(text.Labelled(text.spending_header, num::Group(V.total_life_spend)));
     // The insurance price may have moved with a birthday.
-    S.spendings_show.Change_text();
+    spendings_show.Change_text();
 }
 
 void Spendings_calc::Changed() {
     Calculate();
-    S.spendings_show.Change_text();
+    spendings_show.Change_text();
 }
 
 void Spendings_calc::Set_food(int setter) {
@@ -138,10 +144,10 @@ void Spendings_calc::Buy_car(int setter) {
         return;
     }
     money::Take(V.money, price);
-    S.ledger.Spend(Ledger::Purchases, price);
+    ctx.ledger.Spend(Ledger::Purchases, price);
     V.car = setter;
     Changed();
-    S.spendings_show.panel.buy_car_tbl.Hide();
+    spendings_show.panel.buy_car_tbl.Hide();
 }
 
 void Spendings_calc::Buy_house(int setter) {
@@ -152,17 +158,17 @@ void Spendings_calc::Buy_house(int setter) {
         return;
     }
     money::Take(V.money, price);
-    S.ledger.Spend(Ledger::Purchases, price);
+    ctx.ledger.Spend(Ledger::Purchases, price);
     V.house = setter;
     Changed();
-    S.spendings_show.panel.buy_house_tbl.Hide();
+    spendings_show.panel.buy_house_tbl.Hide();
 }
 
 void Spendings_calc::Sell_car() {
     if (V.car <= 0) return;
     // Cars keep their value: the full price comes back.
     money::Add(V.money, Entry(car_buy_price, V.car));
-    S.ledger.Earn(Ledger::Sales, Entry(car_buy_price, V.car));
+    ctx.ledger.Earn(Ledger::Sales, Entry(car_buy_price, V.car));
     V.car = 0;
     Changed();
 }
@@ -170,7 +176,7 @@ void Spendings_calc::Sell_car() {
 void Spendings_calc::Sell_house() {
     if (V.house <= 0) return;
     money::Add(V.money, Entry(house_buy_price, V.house));
-    S.ledger.Earn(Ledger::Sales, Entry(house_buy_price, V.house));
+    ctx.ledger.Earn(Ledger::Sales, Entry(house_buy_price, V.house));
     V.house = 0;
     Changed();
 }

@@ -7,9 +7,11 @@
 
 #include "core/Controller.h"
 
+class Spendings_show;
+
 class Spendings_calc : public Controller {
 public:
-    explicit Spendings_calc(Game_scene& s);
+    Spendings_calc(Game_context& g, Spendings_show& spendings_show);
 
     // Recomputes total_life_spend from what is owned and chosen now.
     void Calculate();
@@ -43,4 +45,8 @@ public:
 
 private:
     void Changed();
+
+public:
+    // Peers, wired by the scene.
+    Spendings_show& spendings_show;
 };

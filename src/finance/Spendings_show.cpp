@@ -1,10 +1,16 @@
 #include "finance/Spendings_show.h"
 
+#include "core/Charecter_man.h"
 #include "core/Goals_next_move.h"
+#include "core/Variables.h"
+#include "finance/Spendings_calc.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "text/Tab_names.h"
+#include "text/Text_manager.h"
 
-Spendings_show::Spendings_show(Game_scene& s) : Controller(s) {
+Spendings_show::Spendings_show(Game_context& g, Charecter_man& charecter_man_,
+                               Spendings_calc& spendings_calc_)
+    : Controller(g), charecter_man(charecter_man_), spendings_calc(spendings_calc_) {
     auto& p = panel;
     p.on_show = [this] {
         if (!init_text) Init();
@@ -21,12 +27,12 @@ Spendings_show::Spendings_show(Game_scene& s) : Controller(s) {
     };
     p.buy_house_tbl.on_show = p.buy_car_tbl.on_show;
     p.buy_house_btn.on_click = [this] { Show_buy_house(); };
-    p.sell_house_btn.on_click = [this] { S.spendings_calc.Sell_house(); };
+    p.sell_house_btn.on_click = [this] { spendings_calc.Sell_house(); };
     p.buy_car_btn.on_click = [this] { Show_buy_car(); };
-    p.sell_car_btn.on_click = [this] { S.spendings_calc.Sell_car(); };
-    p.food_set.on_change = [this](int v) { S.spendings_calc.Set_food(v); };
-    p.insurance_tog.on_change = [this](bool v) { S.spendings_calc.Set_insurance(v); };
-    p.maids_tog.on_change = [this](bool v) { S.spendings_calc.Set_maids(v); };
+    p.sell_car_btn.on_click = [this] { spendings_calc.Sell_car(); };
+    p.food_set.on_change = [this](int v) { spendings_calc.Set_food(v); };
+    p.insurance_tog.on_change = [this](bool v) { spendings_calc.Set_insurance(v); };
+    p.maids_tog.on_change = [this](bool v) { spendings_calc.Set_maids(v); };
     p.close_btn.on_click = [this] { panel.Hide(); };
     p.buy_car_tbl.close_btn.on_click = [this] { panel.buy_car_tbl.Hide(); };
     p.buy_house_tbl.close_btn.on_click = [this] { panel.buy_house_tbl.Hide(); };
@@ -43,7 +49,7 @@ Spendings_show::Spendings_show(Game_scene& s) : Controller(s) {
     p.buy_car_tbl.header.heading = true;
     p.buy_house_tbl.header.heading = true;
 
-    s.tab_panels[Tab_names::Spendings] = &panel;
+    ctx.tab_panels[Tab_names::Spendings] = &panel;
 }
 
 void Spendings_show::Init() {
@@ -67,7 +73,7 @@ void Spendings_show::Init() {
     p.help.text = text.spendings_help;
     food_names = {text.food_name_1, text.food_name_2, text.food_name_3, text.food_name_4};
     p.food_set.options.assign(food_names.begin(), food_names.end());
-    S.spendings_calc.Calculate();
+    spendings_calc.Calculate();
     Set_cars();
     Set_homes();
     init_text = true;
@@ -77,7 +83,7 @@ void Spendings_show::Set_cars() {
     auto& list = panel.buy_car_tbl.cars;
     while (list.Size() < size_t(Spendings_calc::kCars - 1)) {
         Car_pref& e = list.Add();
-        e.calc = &S.spendings_calc;
+        e.calc = &spendings_calc;
         e.text = &text;
     }
     for (size_t k = 0; k < list.Size(); ++k) list[k].Activate_text(int(k) + 1);
@@ -87,7 +93,7 @@ void Spendings_show::Set_homes() {
     auto& list = panel.buy_house_tbl.houses;
     while (list.Size() < size_t(Spendings_calc::kHouses - 1)) {
         House_pref& e = list.Add();
-        e.calc = &S.spendings_calc;
+        e.calc = &spendings_calc;
         e.text = &text;
     }
     for (size_t k = 0; k < list.Size(); ++k) list[k].Activate_text(int(k) + 1);
@@ -102,7 +108,7 @@ void Spendings_show::Show_buy_house() {
 }
 
 void Spendings_show::Change_text() {
-    const Spendings_calc& c = S.spendings_calc;
+    const Spendings_calc& c = spendings_calc;
     auto& p = panel;
     auto image = [](const std::vector<int>& t, int i) {
         return t[size_t(std::clamp(i, 0, int(t.size()) - 1))];
@@ -124,7 +130,9 @@ void Spendings_show::Change_text() {
     p.sell_house_btn.visible = V.house > 0;
 
     // The figures of the texts, which follow when they can be read.
-    auto score = [](const auto& t, int i) { return t[size_t(std::clamp(i, 0, int(t.size()) - 1))]; };
+    auto score = [](const auto& t, int i) {
+        return t[size_t(std::clamp(i, 0, int(t.size()) - 1))];
+    };
     Shown& f = shown_;
     f.transp_ap_bonus = c.transp_ap_bonus;
     f.maids_ap_bonus = c.maids_ap_bonus;
@@ -137,7 +145,7 @@ void Spendings_show::Change_text() {
     f.transport_cost = Spendings_calc::Entry(c.car_weekly_spent, V.car);
     f.food_cost = Spendings_calc::Entry(c.food_cost, V.food);
     f.total = std::max<int64_t>(V.total_life_spend, 0);
-    f.way = S.charecter_man.Expected();
+    f.way = charecter_man.Expected();
     f.home_score = score(Goals_next_move::home_score, V.house);
     f.car_score = score(Goals_next_move::car_score, V.car);
     p.Texts_changed();
@@ -164,10 +172,9 @@ void Spendings_show::Compose() {
     p.food_cost.tooltip = text.Labelled(text.food_bonus, points(w.food_bonus));
     p.housing_cost.tooltip = text.Labelled(text.house_bonus, points(w.house_bonus)) + "\n" +
                              text.Labelled(text.luxury_points, num::Group(f.home_score));
-    p.transport_cost.tooltip =
-        text.Labelled(text.car_bonus, points(w.car_bonus)) + "\n" +
-        text.Labelled(text.transp_bonus, ap(f.car ? f.transp_ap_bonus : 0)) + "\n" +
-        text.Labelled(text.luxury_points, num::Group(f.car_score));
+    p.transport_cost.tooltip = text.Labelled(text.car_bonus, points(w.car_bonus)) + "\n" +
+                               text.Labelled(text.transp_bonus, ap(f.car ? f.transp_ap_bonus : 0)) +
+                               "\n" + text.Labelled(text.luxury_points, num::Group(f.car_score));
     p.maids_cost.tooltip = text.Labelled(text.maids_bonus, ap(f.maids ? f.maids_ap_bonus : 0));
     p.house_picture.tooltip = p.housing_cost.tooltip;
     p.car_picture.tooltip = p.transport_cost.tooltip;

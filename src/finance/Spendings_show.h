@@ -10,6 +10,9 @@
 #include "finance/House_pref.h"
 #include "platform/Ui_model.h"
 
+class Charecter_man;
+class Spendings_calc;
+
 struct Buy_car_tbl : Panel {
     explicit Buy_car_tbl(Panel* parent) : Panel("buy_car_tbl", parent) {}
     Label header{this, "header"};
@@ -59,7 +62,7 @@ struct Spendings_tbl : Panel {
 
 class Spendings_show : public Controller {
 public:
-    explicit Spendings_show(Game_scene& s);
+    Spendings_show(Game_context& g, Charecter_man& charecter_man, Spendings_calc& spendings_calc);
     // Refreshes the panel from the record.
     void Change_text();
     void Set_cars();
@@ -85,4 +88,9 @@ private:
                 food_cost = 0, total = 0, home_score = 0, car_score = 0;
         Charecter_man::Way_of_life way;
     } shown_;
+
+public:
+    // Peers, wired by the scene.
+    Charecter_man& charecter_man;
+    Spendings_calc& spendings_calc;
 };

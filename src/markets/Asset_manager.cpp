@@ -2,11 +2,24 @@
 
 #include <algorithm>
 
+#include "business/Court_events.h"
+#include "core/Messages.h"
+#include "core/Variables.h"
 #include "markets/Asset_class.h"
+#include "markets/PriceChanger.h"
+#include "markets/Trade_table_manager.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "platform/Random.h"
+#include "text/Tab_names.h"
+#include "text/Text_manager.h"
 
-Asset_manager::Asset_manager(Game_scene& s) : Controller(s) {
+Asset_manager::Asset_manager(Game_context& g, Court_events& court_events_,
+                             PriceChanger& price_changer_,
+                             Trade_table_manager& trade_table_manager_)
+    : Controller(g),
+      court_events(court_events_),
+      price_changer(price_changer_),
+      trade_table_manager(trade_table_manager_) {
     panel.industry_select.on_change = [this](int v) { Set_industry(v); };
     panel.insider_btn.on_click = [this] { Insider_btn(); };
     panel.close_m_tbl.on_click = [this] { Close_tbl(); };
@@ -15,8 +28,8 @@ Asset_manager::Asset_manager(Game_scene& s) : Controller(s) {
     panel.compose = [this] { Write_noted(); };
     // The list and the trading panel take turns as the trading tab's panel.
     panel.on_show = [this] {
-        S.trade_table_manager.panel.Hide();
-        S.tab_panels[Tab_names::Trade] = &panel;
+        trade_table_manager.panel.Hide();
+        ctx.tab_panels[Tab_names::Trade] = &panel;
         Sort_assets();
         Change_text();
         panel.industry_select.value = industry;
@@ -34,8 +47,8 @@ Asset_manager::Asset_manager(Game_scene& s) : Controller(s) {
 }
 
 void Asset_manager::Start() {
-    S.tab_panels[Tab_names::Trade] = &panel;
-    S.price_changer.on_market_moved = [this] { Market_moved(); };
+    ctx.tab_panels[Tab_names::Trade] = &panel;
+    price_changer.on_market_moved = [this] { Market_moved(); };
 }
 
 void Asset_manager::Market_moved() {
@@ -43,7 +56,7 @@ void Asset_manager::Market_moved() {
         Sort_assets();
         Change_text();
     }
-    Trade_table_manager& t = S.trade_table_manager;
+    Trade_table_manager& t = trade_table_manager;
     if (t.panel.shown) {
         // Its dialogs hold last week's prices, limits and analyses.
         t.Close_dialogs();
@@ -167,12 +180,12 @@ void Asset_manager::Insider_btn() {
     c.ins[k] = true;
     msg.Standart_msg(text.ins_exchange_bonus1 + assets::Name(text, code, k) +
                      text.ins_exchange_bonus2);
-    S.court_events.Check_forecast();
+    court_events.Check_forecast();
 }
 
 void Asset_manager::Calculate_earns() {
     // One rule for the weekly step, the trades and a restore: the market's.
-    S.price_changer.Calculate_earns();
+    price_changer.Calculate_earns();
 }
 
 void Asset_manager::Check_earns() {
@@ -184,7 +197,7 @@ void Asset_manager::Check_earns() {
 void Asset_manager::Call_table(int asset_set, int industry_set) {
     assets::Class_lists c = assets::Lists(V, industry_set);
     if (asset_set < 0 || asset_set >= c.size) return;
-    Trade_table_manager& t = S.trade_table_manager;
+    Trade_table_manager& t = trade_table_manager;
     t.Set_vars(asset_set, industry_set);
     t.panel.Show();  // hides the list
 }

@@ -13,9 +13,14 @@
 #include "markets/Asset_pref.h"
 #include "platform/Ui_model.h"
 
+class Court_events;
+class PriceChanger;
+class Trade_table_manager;
+
 class Asset_manager : public Controller {
 public:
-    explicit Asset_manager(Game_scene& s);
+    Asset_manager(Game_context& g, Court_events& court_events, PriceChanger& price_changer,
+                  Trade_table_manager& trade_table_manager);
 
     // Scene start: the list is what the trading tab opens.
     void Start();
@@ -82,4 +87,10 @@ private:
     // Writes the noted list, if any: before anything else writes or reads it.
     void Write_noted();
     std::unique_ptr<Figures> noted_;
+
+public:
+    // Peers, wired by the scene.
+    Court_events& court_events;
+    PriceChanger& price_changer;
+    Trade_table_manager& trade_table_manager;
 };

@@ -3,7 +3,8 @@
 #include "markets/Asset_class.h"
 #include "markets/Asset_manager.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "text/Play_sound.h"
+#include "text/Text_manager.h"
 
 Asset_pref::Asset_pref() {
     up_arrow.kind = "arrow_up";
@@ -48,6 +49,6 @@ void Asset_pref::Set_data(int asset_setter, int industry_setter, const assets::C
 
 void Asset_pref::Open_trade_tbl() {
     if (!owner) return;
-    owner->S.play_sound.Play();
+    owner->ctx.play_sound.Play();
     owner->Call_table(asset_num, indusrty);
 }

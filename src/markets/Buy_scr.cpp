@@ -3,12 +3,23 @@
 #include <algorithm>
 
 #include "core/Charge.h"
+#include "core/Ledger.h"
+#include "core/Messages.h"
 #include "core/Money.h"
+#include "core/Variables.h"
 #include "markets/Asset_class.h"
+#include "markets/Asset_manager.h"
+#include "markets/Trade_table_manager.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "text/Text_manager.h"
 
-Buy_scr::Buy_scr(Game_scene& s) : Controller(s), panel(&s.trade_table_manager.panel) {
+Buy_scr::Buy_scr(Game_context& g, Asset_manager& asset_manager_,
+                 Trade_table_manager& trade_table_manager_, const int& turns)
+    : Controller(g),
+      panel(&trade_table_manager_.panel),
+      asset_manager(asset_manager_),
+      trade_table_manager(trade_table_manager_),
+      turns_played(turns) {
     panel.slider.on_change = [this](float v) { Set_buy_quant(v); };
     panel.minus_big.on_click = [this] { Add_nums(-kBigStep); };
     panel.minus_btn.on_click = [this] { Add_nums(-kSmallStep); };
@@ -31,7 +42,7 @@ Buy_scr::Buy_scr(Game_scene& s) : Controller(s), panel(&s.trade_table_manager.pa
             panel.plus_big.caption = "+" + num::Group(int64_t(kBigStep));
             init_text = true;
         }
-        Trade_table_manager& t = S.trade_table_manager;
+        Trade_table_manager& t = trade_table_manager;
         if (!prepared && !Prepare(t.asset_num, t.indusrty)) Prepare(0, assets::kStockCode);
         t.Open_under(panel, asset_num, ind_num);
         panel.asset_txt.text = assets::Name(text, ind_num, asset_num);
@@ -58,7 +69,7 @@ bool Buy_scr::Prepare(int asset_set, int industry_set) {
     panel.slider.max = float(std::max<int64_t>(asset_lim, 0));
     panel.slider.Set_value(0);
     Set_buy_quant(0);
-    opened_turn = S.scene_manager.turns_played;
+    opened_turn = turns_played;
     prepared = true;
     return true;
 }
@@ -101,7 +112,7 @@ void Buy_scr::Add_nums(float set) {
 
 void Buy_scr::Confirm_buy() {
     if (!panel.shown) return;
-    if (opened_turn != S.scene_manager.turns_played) {
+    if (opened_turn != turns_played) {
         // Opened before a weekly step: reopen on this week's price and offer.
         Receive_data(asset_num, ind_num);
         return;
@@ -116,15 +127,15 @@ void Buy_scr::Confirm_buy() {
 
     (*c.hold)[k] = h + q;
     money::Take(V.money, price_quant);
-    S.ledger.Spend(Ledger::Purchases, price_quant);
+    ctx.ledger.Spend(Ledger::Purchases, price_quant);
     if (c.offers) (*c.offers)[k] -= q;
     // Calculate_avg: the average over the old and the new units.
     float units = float(h) + float(q);
     (*c.avg)[k] = units > 0 ? (p * float(q) + a * float(h)) / units : p;
     if (c.offers && (*c.offers)[k] <= 0) c.bought[k] = true;
 
-    S.trade_table_manager.Change_text();
-    S.asset_manager.Calculate_earns();
+    trade_table_manager.Change_text();
+    asset_manager.Calculate_earns();
     panel.Hide();
 }
 

@@ -7,9 +7,15 @@
 #include "core/Controller.h"
 #include "platform/Ui_model.h"
 
+class Asset_manager;
+class Trade_table_manager;
+
 class Buy_scr : public Controller {
 public:
-    explicit Buy_scr(Game_scene& s);
+    // turns_played: the turns played in this scene, to tell a dialog left open
+    // across a turn.
+    Buy_scr(Game_context& g, Asset_manager& asset_manager, Trade_table_manager& trade_table_manager,
+            const int& turns_played);
 
     // The trading panel's buy button: checks the offer and the money, then
     // shows the dialog with the slider at 0.
@@ -58,4 +64,10 @@ private:
     // The turn in which the dialog was opened: a dialog left open over a
     // weekly step holds last week's price and limit.
     int opened_turn = -1;
+
+public:
+    // Peers, wired by the scene.
+    Asset_manager& asset_manager;
+    Trade_table_manager& trade_table_manager;
+    const int& turns_played;
 };

@@ -1,6 +1,11 @@
 #include "markets/E_ind_change.h"
+#include "core/Variables.h"
+#include "finance/Estate_calc.h"
+#include "markets/PriceChanger.h"
+#include "platform/Random.h"
 
-#include "scenes/Game_scene.h"
+E_ind_change::E_ind_change(Game_context& g, Estate_calc& estate_calc_, PriceChanger& price_changer_)
+    : Controller(g), estate_calc(estate_calc_), price_changer(price_changer_) {}
 
 void E_ind_change::Next_move() {
     float v = rnd.value();
@@ -13,9 +18,9 @@ void E_ind_change::Next_move() {
     // The boom ends in a crash, which also hits property prices.
     if (V.e_index > 2) {
         V.e_index = -2;
-        S.estate_calc.Crisis();
+        estate_calc.Crisis();
     }
-    if (V.e_index_count == 0) S.price_changer.Change_industry_indexes();
+    if (V.e_index_count == 0) price_changer.Change_industry_indexes();
     V.e_index_count += 1;
 }
 

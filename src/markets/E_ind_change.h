@@ -4,9 +4,16 @@
 // change redraws the nine industry states.
 #include "core/Controller.h"
 
+class Estate_calc;
+class PriceChanger;
+
 class E_ind_change : public Controller {
 public:
-    using Controller::Controller;
+    E_ind_change(Game_context& g, Estate_calc& estate_calc, PriceChanger& price_changer);
     void Next_move();
     void Register(Commands& c) override;
+
+    // Peers, wired by the scene.
+    Estate_calc& estate_calc;
+    PriceChanger& price_changer;
 };

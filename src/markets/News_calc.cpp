@@ -2,10 +2,21 @@
 
 #include <algorithm>
 
+#include "core/Bus_data.h"
+#include "core/Messages.h"
+#include "core/Variables.h"
+#include "markets/News_show.h"
+#include "persistence/Saver.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "platform/Random.h"
+#include "text/Text_manager.h"
 
-void News_calc::Clear_log() { msg.Clear_log(); }
+News_calc::News_calc(Game_context& g, News_show& news_show_, Saver& saver_)
+    : Controller(g), news_show(news_show_), saver(saver_) {}
+
+void News_calc::Clear_log() {
+    msg.Clear_log();
+}
 
 void News_calc::Add_line(const std::string& t, int color) {
     V.news_cont.push_back(t);
@@ -129,22 +140,22 @@ void News_calc::Change_e_data() {
         const std::string& name;
         int index;
     };
-    const Row rows[9] = {{text.crypto_ind_name, V.ind_c_crypto},
-                         {text.commod_ind_names[0], V.ind_c_raw},
-                         {text.commod_ind_names[1], V.ind_c_metal},
-                         {text.commod_ind_names[2], V.ind_c_agro},
-                         {text.stock_ind_names[0], V.ind_c_it},
-                         {text.stock_ind_names[1], V.ind_c_bio},
-                         {text.stock_ind_names[2], V.ind_c_prod},
-                         {text.stock_ind_names[3], V.ind_c_fin},
-                         {text.stock_ind_names[4], V.ind_c_energy}};
-    for (int i = 0; i < 9; ++i) Make_ind_news(rows[i].name, state(rows[i].index), rows[i].index, i + 1);
+    const Row rows[9] = {
+        {text.crypto_ind_name, V.ind_c_crypto},    {text.commod_ind_names[0], V.ind_c_raw},
+        {text.commod_ind_names[1], V.ind_c_metal}, {text.commod_ind_names[2], V.ind_c_agro},
+        {text.stock_ind_names[0], V.ind_c_it},     {text.stock_ind_names[1], V.ind_c_bio},
+        {text.stock_ind_names[2], V.ind_c_prod},   {text.stock_ind_names[3], V.ind_c_fin},
+        {text.stock_ind_names[4], V.ind_c_energy}};
+    for (int i = 0; i < 9; ++i)
+        Make_ind_news(rows[i].name, state(rows[i].index), rows[i].index, i + 1);
 }
 
 void News_calc::Open_analyse_tbl() {
-    S.news_show.Init_text_set();
-    if (V.economy_analysed) Show_analyse_res();
-    else S.news_show.panel.analyse_offer_tbl.Show();
+    news_show.Init_text_set();
+    if (V.economy_analysed)
+        Show_analyse_res();
+    else
+        news_show.panel.analyse_offer_tbl.Show();
 }
 
 void News_calc::Analyse_economy() {
@@ -156,13 +167,13 @@ void News_calc::Analyse_economy() {
     V.Decrease_diamonds(analyse_price);
     // Diamonds are real money to the player: keep the purchase even if the
     // game is killed before the next turn.
-    S.saver.Save();
-    S.news_show.panel.analyse_offer_tbl.Hide();
+    saver.Save();
+    news_show.panel.analyse_offer_tbl.Hide();
     Show_analyse_res();
 }
 
 void News_calc::Show_analyse_res() {
-    auto& res = S.news_show.panel.res_tbl;
+    auto& res = news_show.panel.res_tbl;
     res.Show();
     res.res_text.text = text.analyse_res + num::Percent(float(V.e_index_count) * 0.01f);
 }

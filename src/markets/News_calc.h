@@ -7,9 +7,12 @@
 
 #include "core/Controller.h"
 
+class News_show;
+class Saver;
+
 class News_calc : public Controller {
 public:
-    using Controller::Controller;
+    News_calc(Game_context& g, News_show& news_show, Saver& saver);
     // First step of a turn: empties the message log.
     void Clear_log();
     void Next_move();
@@ -38,4 +41,9 @@ private:
     void Make_ind_news(const std::string& ind_name, const std::string& state_name, int state_num,
                        int ind);
     void Show_analyse_res();
+
+public:
+    // Peers, wired by the scene.
+    News_show& news_show;
+    Saver& saver;
 };

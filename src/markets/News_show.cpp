@@ -1,8 +1,11 @@
 #include "markets/News_show.h"
 
 #include <algorithm>
-
-#include "scenes/Game_scene.h"
+#include "core/Messages.h"
+#include "core/Variables.h"
+#include "markets/News_calc.h"
+#include "text/Tab_names.h"
+#include "text/Text_manager.h"
 
 void Log_view::Sync() const {
     size_t n = shown_ ? log_.size() : 0;
@@ -21,10 +24,13 @@ const Widget_group& Log_view::Line(size_t i) const {
     return *lines_[i];
 }
 
-void news_trigger::On_enable() { news.Change_text(); }
+void news_trigger::On_enable() {
+    news.Change_text();
+}
 
-News_show::News_show(Game_scene& s) : Controller(s), panel(s.msg.log) {
-    S.tab_panels[Tab_names::News] = &panel;
+News_show::News_show(Game_context& g, News_calc& news_calc_)
+    : Controller(g), panel(msg.log), news_calc(news_calc_) {
+    ctx.tab_panels[Tab_names::News] = &panel;
     panel.header.heading = true;
     panel.date.same_line = true;
     panel.log_btn.same_line = true;
@@ -33,15 +39,15 @@ News_show::News_show(Game_scene& s) : Controller(s), panel(s.msg.log) {
 
     panel.on_show = [this] {
         Init_text_set();
-        S.news_calc.Change_e_data();
+        news_calc.Change_e_data();
         Change_text();
     };
     panel.compose = [this] { Compose(); };
     panel.news_btn.on_click = [this] { Show_news(); };
     panel.log_btn.on_click = [this] { Show_log(); };
-    panel.analyse_economy_btn.on_click = [this] { S.news_calc.Open_analyse_tbl(); };
+    panel.analyse_economy_btn.on_click = [this] { news_calc.Open_analyse_tbl(); };
     panel.help_btn.on_click = [this] { Open_help(); };
-    panel.analyse_offer_tbl.analyse_btn.on_click = [this] { S.news_calc.Analyse_economy(); };
+    panel.analyse_offer_tbl.analyse_btn.on_click = [this] { news_calc.Analyse_economy(); };
     panel.analyse_offer_tbl.close_tbl_btn.on_click = [this] { Close_analyse_tbl(); };
     panel.analyse_offer_tbl.close_tbl_btn.same_line = true;
     panel.res_tbl.close_btn.on_click = [this] { Close_res_tbl(); };
@@ -58,7 +64,7 @@ void News_show::Init_text_set() {
     panel.analyse_economy_btn.caption = text.analyse_economy;
     panel.help_btn.caption.assign(1, '?');  // a help mark needs no translation
     panel.analyse_offer_tbl.analyse_ec_txt.text =
-        text.analyse_economy_txt + text.Count(text.n_diamonds, S.news_calc.analyse_price);
+        text.analyse_economy_txt + text.Count(text.n_diamonds, news_calc.analyse_price);
     panel.res_tbl.close_btn.caption = text.close;
     panel.analyse_offer_tbl.close_tbl_btn.caption = text.close;
     panel.analyse_offer_tbl.analyse_btn.caption = text.analyse;
@@ -126,9 +132,15 @@ void News_show::Open_help() {
     panel.help_tbl.Show();
 }
 
-void News_show::Close_help() { panel.help_tbl.Hide(); }
-void News_show::Close_analyse_tbl() { panel.analyse_offer_tbl.Hide(); }
-void News_show::Close_res_tbl() { panel.res_tbl.Hide(); }
+void News_show::Close_help() {
+    panel.help_tbl.Hide();
+}
+void News_show::Close_analyse_tbl() {
+    panel.analyse_offer_tbl.Hide();
+}
+void News_show::Close_res_tbl() {
+    panel.res_tbl.Hide();
+}
 
 void News_show::Register(Commands& c) {
     c.Add("News_show.Change_text", this, &News_show::Change_text);

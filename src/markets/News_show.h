@@ -8,6 +8,8 @@
 #include "core/Controller.h"
 #include "platform/Ui_model.h"
 
+class News_calc;
+
 // One line of the news page; the label's colour is the line's code (-1 bad,
 // drawn red; +1 good, drawn green; anything else black).
 struct News_line : Widget_group {
@@ -87,7 +89,7 @@ struct News_panel : Panel {
 
 class News_show : public Controller {
 public:
-    explicit News_show(Game_scene& s);
+    News_show(Game_context& g, News_calc& news_calc);
 
     // Redraws the date and the page from the record.
     void Change_text();
@@ -119,4 +121,8 @@ private:
         std::vector<std::string> texts;
         std::vector<int> colors;
     } shown_;
+
+public:
+    // Peers, wired by the scene.
+    News_calc& news_calc;
 };

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Game_config.h"
+#include "core/Ledger.h"
+#include "core/Messages.h"
 #include "core/Money.h"
+#include "core/Variables.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "platform/Random.h"
+#include "text/Text_manager.h"
 
 namespace {
 // Reads a table entry by an index that comes from the record; a damaged save
@@ -34,12 +39,12 @@ constexpr std::array<Range, kCrypto> crypto_volume = {{{100000, 180000},
 constexpr Range stock_volume{100000, 150000};
 }  // namespace
 
-PriceChanger::PriceChanger(Game_scene& s)
-    : Controller(s),
-      taxes(s.config.dividend_taxes),
-      lower_crypto_lims(s.config.lower_crypto_lims),
-      lower_commod_lims(s.config.lower_commod_lims),
-      upper_commod_lims(s.config.upper_commod_lims) {}
+PriceChanger::PriceChanger(Game_context& g)
+    : Controller(g),
+      taxes(ctx.config.dividend_taxes),
+      lower_crypto_lims(ctx.config.lower_crypto_lims),
+      lower_commod_lims(ctx.config.lower_commod_lims),
+      upper_commod_lims(ctx.config.upper_commod_lims) {}
 
 // ---- Scene start -----------------------------------------------------------
 
@@ -134,19 +139,27 @@ void PriceChanger::Next_move() {
 
 int PriceChanger::Industry_of_commod(int k) const {
     switch (V.commod_inds_num[size_t(k)]) {
-        case 1: return V.ind_c_metal;
-        case 2: return V.ind_c_agro;
-        default: return V.ind_c_raw;
+        case 1:
+            return V.ind_c_metal;
+        case 2:
+            return V.ind_c_agro;
+        default:
+            return V.ind_c_raw;
     }
 }
 
 int PriceChanger::Industry_of_stock(int k) const {
     switch (V.stocks_inds_num[size_t(k)]) {
-        case 1: return V.ind_c_bio;
-        case 2: return V.ind_c_prod;
-        case 3: return V.ind_c_fin;
-        case 4: return V.ind_c_energy;
-        default: return V.ind_c_it;
+        case 1:
+            return V.ind_c_bio;
+        case 2:
+            return V.ind_c_prod;
+        case 3:
+            return V.ind_c_fin;
+        case 4:
+            return V.ind_c_energy;
+        default:
+            return V.ind_c_it;
     }
 }
 
@@ -254,7 +267,9 @@ void PriceChanger::Check_stocks_trend() {
         Check_trend(V.trends_stocks[k], V.tr_d_stocks[k], V.tr_cnt_stocks[k]);
 }
 
-bool PriceChanger::Check_lim(float price, float lim) { return std::fabs(price - lim) / price <= 0.2f; }
+bool PriceChanger::Check_lim(float price, float lim) {
+    return std::fabs(price - lim) / price <= 0.2f;
+}
 
 void PriceChanger::Increase_trend_counts() {
     // Every week a trend is more likely to turn; near a limit the price is
@@ -356,7 +371,7 @@ void PriceChanger::Pay_dividends() {
         money::Add(V.money, income);
         int64_t tax = num::To_long((1 - saving) * (tax_rate * float(income)));
         money::Take(V.money, tax);
-        S.ledger.Earn(Ledger::Dividends, income - tax);
+        ctx.ledger.Earn(Ledger::Dividends, income - tax);
         msg.Log_msg(text.stock_names[j] + text.div_payed + " " + num::Group(income) + " " +
                     text.div_taxes + num::Group(tax));
     }
@@ -381,11 +396,16 @@ int PriceChanger::Cyclic_indexes() {
     // Cyclic industries follow the economy.
     float v = rnd.value();
     switch (V.e_index) {
-        case -1: return v <= 0.2f ? 1 : v > 0.55f ? -1 : 0;
-        case 0: return v > 0.6f ? 1 : v <= 0.25f ? -1 : 0;
-        case 1: return v > 0.5f ? 1 : v <= 0.1f ? -1 : 0;
-        case 2: return v > 0.4f ? 1 : v <= 0.1f ? -1 : 0;
-        default: return v <= 0.1f ? 1 : v > 0.5f ? -1 : 0;  // crisis
+        case -1:
+            return v <= 0.2f ? 1 : v > 0.55f ? -1 : 0;
+        case 0:
+            return v > 0.6f ? 1 : v <= 0.25f ? -1 : 0;
+        case 1:
+            return v > 0.5f ? 1 : v <= 0.1f ? -1 : 0;
+        case 2:
+            return v > 0.4f ? 1 : v <= 0.1f ? -1 : 0;
+        default:
+            return v <= 0.1f ? 1 : v > 0.5f ? -1 : 0;  // crisis
     }
 }
 
@@ -393,11 +413,16 @@ int PriceChanger::Contrcyclic_indexes() {
     // Safe havens: they do well when the economy does badly.
     float v = rnd.value();
     switch (V.e_index) {
-        case -2: return v > 0.45f ? 1 : v <= 0.2f ? -1 : 0;
-        case -1: return v > 0.5f ? 1 : v <= 0.25f ? -1 : 0;
-        case 0: return v > 0.25f ? 1 : 0;
-        case 1: return v <= 0.15f ? 1 : v <= 0.55f ? -1 : 0;
-        default: return v <= 0.15f ? 1 : v > 0.5f ? -1 : 0;  // boom
+        case -2:
+            return v > 0.45f ? 1 : v <= 0.2f ? -1 : 0;
+        case -1:
+            return v > 0.5f ? 1 : v <= 0.25f ? -1 : 0;
+        case 0:
+            return v > 0.25f ? 1 : 0;
+        case 1:
+            return v <= 0.15f ? 1 : v <= 0.55f ? -1 : 0;
+        default:
+            return v <= 0.15f ? 1 : v > 0.5f ? -1 : 0;  // boom
     }
 }
 
@@ -405,11 +430,16 @@ int PriceChanger::Stable_indexes() {
     // Food and medicine hardly care about the cycle.
     float v = rnd.value();
     switch (V.e_index) {
-        case -2: return v <= 0.2f ? 1 : v <= 0.5f ? -1 : 0;
-        case -1: return v <= 0.25f ? -1 : v <= 0.5f ? 1 : 0;
-        case 0: return v <= 0.2f ? -1 : v <= 0.5f ? 1 : 0;
-        case 1: return v <= 0.2f ? -1 : v <= 0.55f ? 1 : 0;
-        default: return v <= 0.2f ? -1 : v <= 0.6f ? 1 : 0;  // boom
+        case -2:
+            return v <= 0.2f ? 1 : v <= 0.5f ? -1 : 0;
+        case -1:
+            return v <= 0.25f ? -1 : v <= 0.5f ? 1 : 0;
+        case 0:
+            return v <= 0.2f ? -1 : v <= 0.5f ? 1 : 0;
+        case 1:
+            return v <= 0.2f ? -1 : v <= 0.55f ? 1 : 0;
+        default:
+            return v <= 0.2f ? -1 : v <= 0.6f ? 1 : 0;  // boom
     }
 }
 

@@ -11,7 +11,7 @@
 
 class PriceChanger : public Controller {
 public:
-    explicit PriceChanger(Game_scene& s);
+    explicit PriceChanger(Game_context& g);
 
     // Scene start, before a continued game is restored: first histories and
     // first trends where the record has none.
@@ -43,7 +43,8 @@ public:
 
     // Pure helpers of the history and limit rules.
     static std::array<float, kGraphPoints> Generate_graphs(float price);
-    static std::array<float, kGraphPoints> Write_down_graphs(const std::array<float, kGraphPoints>& input_mas);
+    static std::array<float, kGraphPoints> Write_down_graphs(
+        const std::array<float, kGraphPoints>& input_mas);
     static bool Check_lim(float price, float lim);
 
 private:

@@ -2,19 +2,31 @@
 
 #include <algorithm>
 
+#include "core/Game_config.h"
+#include "core/Ledger.h"
+#include "core/Messages.h"
 #include "core/Money.h"
+#include "core/Variables.h"
 #include "markets/Asset_class.h"
+#include "markets/Asset_manager.h"
+#include "markets/Trade_table_manager.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "text/Text_manager.h"
 
-Sell_scr::Sell_scr(Game_scene& s)
-    : Controller(s), panel(&s.trade_table_manager.panel), tax_table(&s.trade_table_manager.panel) {
+Sell_scr::Sell_scr(Game_context& g, Asset_manager& asset_manager_,
+                   Trade_table_manager& trade_table_manager_, const int& turns)
+    : Controller(g),
+      panel(&trade_table_manager_.panel),
+      tax_table(&trade_table_manager_.panel),
+      asset_manager(asset_manager_),
+      trade_table_manager(trade_table_manager_),
+      turns_played(turns) {
     // Taxes on trading gains grow from the low-tax country to the
     // high-tax one; an accountant takes a share off.
     size_t i = 0;
-    for (auto& r : S.config.Rows("taxes", "country", tax_rates.size())) {
-        float t = S.config.Float(r, "trade");
-        if (t < 0 || t > 1) S.config.Fail(r, "trade is a fraction 0..1");
+    for (auto& r : ctx.config.Rows("taxes", "country", tax_rates.size())) {
+        float t = ctx.config.Float(r, "trade");
+        if (t < 0 || t > 1) ctx.config.Fail(r, "trade is a fraction 0..1");
         tax_rates[i++] = t;
     }
 
@@ -42,7 +54,7 @@ Sell_scr::Sell_scr(Game_scene& s)
             panel.plus_big.caption = "+" + num::Group(int64_t(kBigStep));
             init_text = true;
         }
-        Trade_table_manager& t = S.trade_table_manager;
+        Trade_table_manager& t = trade_table_manager;
         if (!prepared && !Prepare(t.asset_num, t.indusrty)) Prepare(0, assets::kStockCode);
         t.Open_under(panel, asset_num, ind_num);
         panel.asset_txt.text = assets::Name(text, ind_num, asset_num);
@@ -69,7 +81,7 @@ bool Sell_scr::Prepare(int asset_set, int industry_set) {
     panel.slider.max = float(std::max<int64_t>(asset_lim, 0));
     panel.slider.Set_value(0);
     Set_sell_quant(0);
-    opened_turn = S.scene_manager.turns_played;
+    opened_turn = turns_played;
     prepared = true;
     return true;
 }
@@ -106,7 +118,7 @@ void Sell_scr::Add_nums(float setter) {
 
 void Sell_scr::Confirm_sell() {
     if (!panel.shown) return;
-    if (opened_turn != S.scene_manager.turns_played) {
+    if (opened_turn != turns_played) {
         Receive_data(asset_num, ind_num);
         return;
     }
@@ -120,12 +132,12 @@ void Sell_scr::Confirm_sell() {
     if (c.demands) (*c.demands)[k] -= q;
     int64_t tax = Calculate_tax((*c.avg)[k], q);
     money::Take(V.money, tax);
-    S.ledger.Earn(Ledger::Sales, price_quant - tax);
+    ctx.ledger.Earn(Ledger::Sales, price_quant - tax);
     if ((*c.hold)[k] <= 0) (*c.avg)[k] = 0;
     if (c.demands && (*c.demands)[k] <= 0) c.sold[k] = true;
 
-    S.trade_table_manager.Change_text();
-    S.asset_manager.Calculate_earns();
+    trade_table_manager.Change_text();
+    asset_manager.Calculate_earns();
     panel.Hide();
 }
 

@@ -8,9 +8,15 @@
 #include "core/Controller.h"
 #include "platform/Ui_model.h"
 
+class Asset_manager;
+class Trade_table_manager;
+
 class Sell_scr : public Controller {
 public:
-    explicit Sell_scr(Game_scene& s);
+    // turns_played: the turns played in this scene, to tell a dialog left open
+    // across a turn.
+    Sell_scr(Game_context& g, Asset_manager& asset_manager,
+             Trade_table_manager& trade_table_manager, const int& turns_played);
 
     void Receive_data(int asset_set, int industry_set);
     void Set_sell_quant(float set);
@@ -68,4 +74,10 @@ private:
     bool Prepare(int asset_set, int industry_set);
     bool prepared = false;
     int opened_turn = -1;
+
+public:
+    // Peers, wired by the scene.
+    Asset_manager& asset_manager;
+    Trade_table_manager& trade_table_manager;
+    const int& turns_played;
 };

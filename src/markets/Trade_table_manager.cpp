@@ -1,9 +1,15 @@
 #include "markets/Trade_table_manager.h"
 
+#include "core/Messages.h"
+#include "core/Variables.h"
 #include "markets/Asset_class.h"
+#include "markets/Asset_manager.h"
+#include "markets/Buy_scr.h"
+#include "markets/Sell_scr.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "text/Tab_names.h"
 #include "text/Tables_closer.h"
+#include "text/Text_manager.h"
 
 namespace {
 // "#,#" that shows "0" for nothing held or offered.
@@ -12,7 +18,9 @@ std::string Pos0(int64_t v) {
 }
 }  // namespace
 
-Trade_table_manager::Trade_table_manager(Game_scene& s) : Controller(s) {
+Trade_table_manager::Trade_table_manager(Game_context& g, Asset_manager& asset_manager_,
+                                         Buy_scr& buy_scr_, Sell_scr& sell_scr_)
+    : Controller(g), asset_manager(asset_manager_), buy_scr(buy_scr_), sell_scr(sell_scr_) {
     panel.buy_btn.on_click = [this] { Buy_tbl(); };
     panel.sell_btn.on_click = [this] { Sell_tbl(); };
     panel.analyse_btn.on_click = [this] { Analyse(); };
@@ -22,8 +30,8 @@ Trade_table_manager::Trade_table_manager(Game_scene& s) : Controller(s) {
     panel.analys_tbl.close_btn.on_click = [this] { Close_analys(); };
     panel.help_tbl.close_btn.on_click = [this] { Close_help(); };
     panel.on_show = [this] {
-        S.asset_manager.panel.Hide();
-        S.tab_panels[Tab_names::Trade] = &panel;
+        asset_manager.panel.Hide();
+        ctx.tab_panels[Tab_names::Trade] = &panel;
         Change_text();
     };
     // Dialogs of one asset never outlive the panel they were opened on.
@@ -132,11 +140,11 @@ void Trade_table_manager::Set_graph() {
 }
 
 void Trade_table_manager::Buy_tbl() {
-    S.buy_scr.Receive_data(asset_num, indusrty);
+    buy_scr.Receive_data(asset_num, indusrty);
 }
 
 void Trade_table_manager::Sell_tbl() {
-    S.sell_scr.Receive_data(asset_num, indusrty);
+    sell_scr.Receive_data(asset_num, indusrty);
 }
 
 void Trade_table_manager::Analyse() {
@@ -192,7 +200,7 @@ void Trade_table_manager::Analysis_result(int dir, int strength, float counter, 
 }
 
 void Trade_table_manager::Assets_btn() {
-    S.asset_manager.Show_list();
+    asset_manager.Show_list();
 }
 
 void Trade_table_manager::Open_under(Panel& dialog, int asset, int industry) {
@@ -202,7 +210,7 @@ void Trade_table_manager::Open_under(Panel& dialog, int asset, int industry) {
         asset = 0;
         industry = assets::kStockCode;
     }
-    S.asset_manager.Call_table(asset, industry);
+    asset_manager.Call_table(asset, industry);
     dialog.shown = true;  // switching the asset closed it
 }
 

@@ -7,9 +7,14 @@
 #include "core/Controller.h"
 #include "platform/Ui_model.h"
 
+class Asset_manager;
+class Buy_scr;
+class Sell_scr;
+
 class Trade_table_manager : public Controller {
 public:
-    explicit Trade_table_manager(Game_scene& s);
+    Trade_table_manager(Game_context& g, Asset_manager& asset_manager, Buy_scr& buy_scr,
+                        Sell_scr& sell_scr);
 
     // Scene start: the fixed texts.
     void Start();
@@ -88,4 +93,10 @@ public:
 private:
     void Set_graph();
     void Analysis_result(int dir, int strength, float counter, int ind);
+
+public:
+    // Peers, wired by the scene.
+    Asset_manager& asset_manager;
+    Buy_scr& buy_scr;
+    Sell_scr& sell_scr;
 };

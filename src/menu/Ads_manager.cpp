@@ -1,16 +1,18 @@
 #include "menu/Ads_manager.h"
+#include "core/Game_config.h"
+#include "core/Messages.h"
+#include "core/Variables.h"
+#include "platform/App_services.h"
+#include "text/Text_manager.h"
 
 #include <algorithm>
 
-#include "scenes/Game_scene.h"
-
-Ads_manager::Ads_manager(Game_scene& s) : Controller(s), local(s.app.sched) {
-    auto sec = S.config.Section("ads");
-    gameId = S.config.String(sec, "game_id");
-    if (gameId.size() != 7 || !std::all_of(gameId.begin(), gameId.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        }))
-        S.config.Fail(sec, "game_id must be seven decimal digits, got \"" + gameId + "\"");
+Ads_manager::Ads_manager(Game_context& g) : Controller(g), local(ctx.app.sched) {
+    auto sec = ctx.config.Section("ads");
+    gameId = ctx.config.String(sec, "game_id");
+    if (gameId.size() != 7 ||
+        !std::all_of(gameId.begin(), gameId.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        ctx.config.Fail(sec, "game_id must be seven decimal digits, got \"" + gameId + "\"");
 
     panel.diamond.kind = "diamond";
     panel.msg_txt.heading = true;
@@ -29,7 +31,7 @@ Ads_manager::Ads_manager(Game_scene& s) : Controller(s), local(s.app.sched) {
 }
 
 Ads_manager::~Ads_manager() {
-    S.app.sched.Cancel(routine_id_);
+    ctx.app.sched.Cancel(routine_id_);
     service->Remove_listener(this);
     msg.on_get_diamonds = nullptr;
 }
@@ -47,10 +49,12 @@ void Ads_manager::Use_service(Advert_service& s) {
 
 void Ads_manager::Service_routine() {
     if (service->Supported()) service->Initialise(gameId, false);
-    routine_id_ = S.app.sched.After(kReinit_seconds, [this] { Service_routine(); });
+    routine_id_ = ctx.app.sched.After(kReinit_seconds, [this] { Service_routine(); });
 }
 
-void Ads_manager::Show_btn() { ad_btn.visible = service->Is_ready(rew_vid); }
+void Ads_manager::Show_btn() {
+    ad_btn.visible = service->Is_ready(rew_vid);
+}
 
 void Ads_manager::ShowRevAd() {
     if (!service->Is_ready(rew_vid)) {
@@ -63,9 +67,15 @@ void Ads_manager::ShowRevAd() {
 void Ads_manager::On_finish(const std::string& placement, Show_result result) {
     if (placement != rew_vid) return;
     switch (result) {
-        case Show_result::Failed: msg.Standart_msg(text.ad_error_txt); break;
-        case Show_result::Skipped: msg.Standart_msg(text.ad_skipped_txt); break;
-        case Show_result::Finished: V.Increase_diamonds(kReward); break;
+        case Show_result::Failed:
+            msg.Standart_msg(text.ad_error_txt);
+            break;
+        case Show_result::Skipped:
+            msg.Standart_msg(text.ad_skipped_txt);
+            break;
+        case Show_result::Finished:
+            V.Increase_diamonds(kReward);
+            break;
     }
 }
 

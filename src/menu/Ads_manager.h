@@ -16,7 +16,7 @@ public:
     static constexpr double kReinit_seconds = 120.0;
     static constexpr int kReward = 5;
 
-    explicit Ads_manager(Game_scene& s);
+    explicit Ads_manager(Game_context& g);
     ~Ads_manager() override;
 
     // Scene start: listen to the service and start the service routine.

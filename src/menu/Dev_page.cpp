@@ -1,13 +1,15 @@
 #include "menu/Dev_page.h"
 
-#include "scenes/App.h"
-#include "scenes/Menu_scene.h"
+#include "menu/Menu_context.h"
+#include "menu/Menu_panel.h"
+#include "platform/App_services.h"
+#include "text/Play_sound.h"
 
 void Dev_page::Start() {
-    S.menu.more_games_btn.on_click = [this] { Open_page(); };
+    ctx.menu.more_games_btn.on_click = [this] { Open_page(); };
 }
 
 void Dev_page::Open_page() {
-    S.play_sound.Play();
-    S.app.shell.Open_url(S.dev_url);
+    ctx.play_sound.Play();
+    ctx.app.shell.Open_url(ctx.dev_url);
 }

@@ -1,14 +1,14 @@
 #pragma once
 // The menu's more-games button: the click, then the developer's page.
-class Menu_scene;
+struct Menu_context;
 
 class Dev_page {
 public:
-    explicit Dev_page(Menu_scene& s) : S(s) {}
+    explicit Dev_page(Menu_context& c) : ctx(c) {}
     // Scene start: takes over the click of the button it sits on.
     void Start();
     void Open_page();
 
 private:
-    Menu_scene& S;
+    Menu_context& ctx;
 };

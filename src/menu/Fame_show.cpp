@@ -2,10 +2,13 @@
 #include "menu/Fame_show.h"
 
 #include "core/Life_history.h"
+#include "menu/Menu_context.h"
+#include "menu/Menu_panel.h"
+#include "menu/Start_lang.h"
 #include "persistence/Hall_of_fame.h"
+#include "persistence/Params.h"
+#include "platform/App_services.h"
 #include "platform/Number_format.h"
-#include "scenes/App.h"
-#include "scenes/Menu_scene.h"
 
 namespace {
 
@@ -23,8 +26,8 @@ const std::string& Ending_text(const Story_text& t, Life_end e) {
 
 }  // namespace
 
-Fame_show::Fame_show(Menu_scene& s) : S(s) {
-    S.menu.fame_btn.on_click = [this] { Show(); };
+Fame_show::Fame_show(Menu_context& c, Start_lang& start_lang_) : ctx(c), start_lang(start_lang_) {
+    ctx.menu.fame_btn.on_click = [this] { Show(); };
     panel.header.heading = true;
     panel.on_show = [this] { Fill(); };
     panel.close_btn.on_click = [this] { Close(); };
@@ -38,9 +41,9 @@ Fame_show::Fame_show(Menu_scene& s) : S(s) {
 }
 
 void Fame_show::Load_text() {
-    story.Load(S.app.opt.resources, S.params.Get_lang());
-    S.menu.fame_btn.caption = story.fame_header;
-    panel.close_btn.caption = life_panel.close_btn.caption = S.start_lang.close;
+    story.Load(ctx.app.opt.resources, ctx.params.Get_lang());
+    ctx.menu.fame_btn.caption = story.fame_header;
+    panel.close_btn.caption = life_panel.close_btn.caption = start_lang.close;
     life_panel.fame_btn.caption = story.fame_header;
 }
 
@@ -64,9 +67,9 @@ void Fame_show::Show() {
 
 void Fame_show::Fill() {
     std::string why;
-    Hall_of_fame h = Hall_of_fame::Read(S.app.opt.data_dir / Hall_of_fame::filename, &why);
-    if (!why.empty()) S.app.Debug_log("hall of fame: " + why);
-    const auto& lang = S.start_lang;
+    Hall_of_fame h = Hall_of_fame::Read(ctx.app.opt.data_dir / Hall_of_fame::filename, &why);
+    if (!why.empty()) ctx.app.Debug_log("hall of fame: " + why);
+    const auto& lang = start_lang;
     panel.header.text = story.fame_header;
     panel.empty.text = story.fame_empty;
     panel.empty.visible = h.entries.empty();

@@ -7,7 +7,8 @@
 #include "platform/Ui_model.h"
 #include "text/Story_text.h"
 
-class Menu_scene;
+struct Menu_context;
+class Start_lang;
 
 struct Fame_line : Widget_group {
     Label rank{this, "rank"};
@@ -23,7 +24,7 @@ struct Fame_line : Widget_group {
 
 class Fame_show {
 public:
-    explicit Fame_show(Menu_scene& s);
+    Fame_show(Menu_context& c, Start_lang& start_lang);
     // The texts of the chosen language; the menu's button caption with them.
     void Load_text();
     // Scene start: the life a bankruptcy has just ended, if any.
@@ -61,5 +62,6 @@ public:
     int latest_rank = -1;  // place of the life that has just ended, if any
 
 private:
-    Menu_scene& S;
+    Menu_context& ctx;
+    Start_lang& start_lang;
 };

@@ -1,18 +1,26 @@
 #include "menu/Game_launcher.h"
 
 #include "core/Life_history.h"
+#include "menu/Menu_context.h"
+#include "menu/Menu_panel.h"
+#include "menu/New_game_tbl.h"
+#include "menu/Options_tbl.h"
+#include "menu/Start_lang.h"
+#include "persistence/Params.h"
+#include "platform/App_services.h"
 #include "platform/Files.h"
-#include "scenes/App.h"
-#include "scenes/Menu_scene.h"
+#include "text/Play_sound.h"
 
-Game_launcher::Game_launcher(Menu_scene& s) : S(s) {
-    auto& m = S.menu;
+Game_launcher::Game_launcher(Menu_context& c, ::New_game_tbl& new_game_tbl_,
+                             Options_tbl& options_tbl_, Start_lang& start_lang_)
+    : ctx(c), new_game_tbl(new_game_tbl_), options_tbl(options_tbl_), start_lang(start_lang_) {
+    auto& m = ctx.menu;
     m.new_game_btn.on_click = [this] { New_game_tbl(); };
     m.continue_btn.on_click = [this] { Continue_game(); };
     m.tutorial_btn.on_click = [this] { Tutorial(); };
-    m.settings_btn.on_click = [this] { S.options_tbl.Show(); };
+    m.settings_btn.on_click = [this] { options_tbl.Show(); };
     new_game_war.on_show = [this] {
-        const auto& t = S.start_lang;
+        const auto& t = start_lang;
         new_game_war.close_btn.caption = t.close;
         new_game_war.continue_btn.caption = t.cont_str;
         new_game_war.message.text = t.start_warn;
@@ -20,7 +28,7 @@ Game_launcher::Game_launcher(Menu_scene& s) : S(s) {
     new_game_war.continue_btn.same_line = true;
     new_game_war.continue_btn.on_click = [this] {
         new_game_war.Hide();
-        S.new_game_tbl.Show();
+        new_game_tbl.Show();
     };
     new_game_war.close_btn.on_click = [this] { new_game_war.Hide(); };
     no_save_msg.close_btn.on_click = [this] { no_save_msg.Hide(); };
@@ -28,55 +36,55 @@ Game_launcher::Game_launcher(Menu_scene& s) : S(s) {
 }
 
 void Game_launcher::New_game_tbl() {
-    if (S.app.prefs.Has_key("Saved"))
+    if (ctx.app.prefs.Has_key("Saved"))
         new_game_war.Show();
     else
-        S.new_game_tbl.Show();
+        new_game_tbl.Show();
 }
 
 void Game_launcher::New_game() {
-    S.play_sound.Play();
-    S.params.Set_load_dat(false);
+    ctx.play_sound.Play();
+    ctx.params.Set_load_dat(false);
     // The old game must be gone before a new one starts: a save that stays
     // would come back as the game to continue after the next start.
-    auto file = S.app.opt.data_dir / "Save.xml";
+    auto file = ctx.app.opt.data_dir / "Save.xml";
     std::string why;
     bool deleted = files::Remove(file, &why);
-    if (deleted && !S.app.prefs.Delete_key("Saved")) {
+    if (deleted && !ctx.app.prefs.Delete_key("Saved")) {
         deleted = false;
-        why = S.app.prefs.Last_error();
+        why = ctx.app.prefs.Last_error();
     }
     if (!deleted) {
-        delete_failed_msg.message.text = S.start_lang.delete_failed + " (" + why + ")";
+        delete_failed_msg.message.text = start_lang.delete_failed + " (" + why + ")";
         delete_failed_msg.Show();
         return;
     }
-    Life_history::Delete(S.app.opt.data_dir);
-    Start_loading(App::kGame);
-    S.params.Set_e_game_offer(false);
+    Life_history::Delete(ctx.app.opt.data_dir);
+    Start_loading(App_services::kGame);
+    ctx.params.Set_e_game_offer(false);
 }
 
 void Game_launcher::Continue_game() {
-    S.play_sound.Play();
-    if (!S.app.prefs.Has_key("Saved")) {
+    ctx.play_sound.Play();
+    if (!ctx.app.prefs.Has_key("Saved")) {
         no_save_msg.Show();
         return;
     }
-    S.params.Set_load_dat(true);
-    Start_loading(App::kGame);
+    ctx.params.Set_load_dat(true);
+    Start_loading(App_services::kGame);
 }
 
 void Game_launcher::Tutorial() {
-    S.play_sound.Play();
-    Start_loading(App::kTutorial);
+    ctx.play_sound.Play();
+    Start_loading(App_services::kTutorial);
 }
 
 void Game_launcher::Start_loading(int scene) {
-    S.app.Load_scene_async(scene);
+    ctx.app.Load_scene_async(scene);
     loading.Show();
     loading.bar.fill = 0;
 }
 
 void Game_launcher::Frame() {
-    if (loading.shown) loading.bar.fill = S.app.Load_progress();
+    if (loading.shown) loading.bar.fill = ctx.app.Load_progress();
 }

@@ -3,11 +3,15 @@
 // exists), continue, the tutorial, and the loading panel.
 #include "platform/Ui_model.h"
 
-class Menu_scene;
+struct Menu_context;
+class New_game_tbl;
+class Options_tbl;
+class Start_lang;
 
 class Game_launcher {
 public:
-    explicit Game_launcher(Menu_scene& s);
+    Game_launcher(Menu_context& c, ::New_game_tbl& new_game_tbl, Options_tbl& options_tbl,
+                  Start_lang& start_lang);
     void New_game_tbl();
     void New_game();
     void Continue_game();
@@ -35,5 +39,8 @@ public:
 
 private:
     void Start_loading(int scene);
-    Menu_scene& S;
+    Menu_context& ctx;
+    ::New_game_tbl& new_game_tbl;
+    Options_tbl& options_tbl;
+    Start_lang& start_lang;
 };

@@ -1,9 +1,12 @@
 #include "menu/New_game_tbl.h"
 
+#include "menu/Game_launcher.h"
+#include "menu/Menu_context.h"
+#include "menu/Start_lang.h"
 #include "persistence/Params.h"
-#include "scenes/Menu_scene.h"
 
-New_game_tbl::New_game_tbl(Menu_scene& s) : Panel("New_game_tbl"), S(s) {
+New_game_tbl::New_game_tbl(Menu_context& c, Game_launcher& game_launcher_, Start_lang& start_lang_)
+    : Panel("New_game_tbl"), ctx(c), game_launcher(game_launcher_), start_lang(start_lang_) {
     header.heading = true;
     country_caption.heading = biogr_caption.heading = true;
     // The name text is the field's own hint: a caption above would repeat it.
@@ -16,11 +19,11 @@ New_game_tbl::New_game_tbl(Menu_scene& s) : Panel("New_game_tbl"), S(s) {
     biogr.on_change = [this](int v) { Choose_bio(v); };
     name.on_change = [this](const std::string& v) { Set_name(v); };
     close_btn.on_click = [this] { Hide(); };
-    continue_btn.on_click = [this] { S.game_launcher.New_game(); };
+    continue_btn.on_click = [this] { game_launcher.New_game(); };
 }
 
 void New_game_tbl::Fill() {
-    const auto& t = S.start_lang;
+    const auto& t = start_lang;
     name_caption.text = t.character_name;
     name.placeholder = t.character_name;
     header.text = t.new_game;
@@ -48,7 +51,7 @@ void New_game_tbl::Fill() {
 
 void New_game_tbl::Choose_country(int set) {
     if (set < 0 || set >= kCountries) return;
-    S.params.Set_country(set);
+    ctx.params.Set_country(set);
     country.value = set;
     country_descr.text = set >= 0 && size_t(set) < countr_descriptions.size()
                              ? countr_descriptions[size_t(set)]
@@ -57,7 +60,7 @@ void New_game_tbl::Choose_country(int set) {
 
 void New_game_tbl::Choose_bio(int set) {
     if (set < 0 || set >= kBiographies) return;
-    S.params.Set_bio(set);
+    ctx.params.Set_bio(set);
     biogr.value = set;
     if (set >= 0 && size_t(set) < biographies.size()) biogr.caption = biographies[size_t(set)];
     biogr_descr_lbl.text =
@@ -67,6 +70,6 @@ void New_game_tbl::Choose_bio(int set) {
 void New_game_tbl::Set_name(const std::string& v) {
     // A script reaches the same limit as typing in the field.
     std::string cut = Text_field::Cut(v, name.max_length);
-    S.params.Set_name(cut);
+    ctx.params.Set_name(cut);
     name.text = cut;
 }

@@ -5,11 +5,13 @@
 
 #include "platform/Ui_model.h"
 
-class Menu_scene;
+struct Menu_context;
+class Game_launcher;
+class Start_lang;
 
 class New_game_tbl : public Panel {
 public:
-    explicit New_game_tbl(Menu_scene& s);
+    New_game_tbl(Menu_context& c, Game_launcher& game_launcher, Start_lang& start_lang);
     // The countries and biographies a character can have; a choice outside
     // them changes nothing.
     static constexpr int kCountries = 3, kBiographies = 6;
@@ -36,5 +38,7 @@ public:
 
 private:
     void Fill();
-    Menu_scene& S;
+    Menu_context& ctx;
+    Game_launcher& game_launcher;
+    Start_lang& start_lang;
 };

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
-#include "scenes/App.h"
-#include "scenes/Menu_scene.h"
+#include "menu/Menu_context.h"
+#include "menu/Start_lang.h"
+#include "menu/authors_txt.h"
+#include "persistence/Params.h"
+#include "platform/App_services.h"
+#include "text/Play_sound.h"
 
-Options_tbl::Options_tbl(Menu_scene& s) : Panel("Options_tbl"), S(s) {
+Options_tbl::Options_tbl(Menu_context& c, authors_txt& authors_, Start_lang& start_lang_)
+    : Panel("Options_tbl"), ctx(c), authors(authors_), start_lang(start_lang_) {
     on_show = [this] {
-        const auto& t = S.start_lang;
+        const auto& t = start_lang;
         header.text = t.settings_txt;
         music_caption.text = t.m_vol;
         sound_caption.text = t.s_vol;
@@ -23,8 +28,8 @@ Options_tbl::Options_tbl(Menu_scene& s) : Panel("Options_tbl"), S(s) {
     music.on_change = [this](float v) { Set_music(v); };
     sound.on_change = [this](float v) { Set_btn_snd(v); };
     rate_btn.on_click = [this] { Rate_game(); };
-    credits_btn.on_click = [this] { S.authors.Show(); };
-    language_btn.on_click = [this] { S.start_lang.lang_tbl.Show(); };
+    credits_btn.on_click = [this] { authors.Show(); };
+    language_btn.on_click = [this] { start_lang.lang_tbl.Show(); };
     credits_btn.same_line = language_btn.same_line = true;
     close_btn.on_click = [this] { Hide(); };
 }
@@ -33,18 +38,18 @@ void Options_tbl::Set_music(float set) {
     // A volume is a fraction of full loudness, whatever a script passes in.
     set = std::clamp(set, 0.0f, 1.0f);
     music.value = set;
-    S.app.audio.Set_volume(Sound::Music, set);
-    S.params.Set_m_vol(set);
+    ctx.app.audio.Set_volume(Sound::Music, set);
+    ctx.params.Set_m_vol(set);
 }
 
 void Options_tbl::Set_btn_snd(float set) {
     set = std::clamp(set, 0.0f, 1.0f);
     sound.value = set;
-    S.app.audio.Set_volume(Sound::Button, set);
-    S.params.Set_s_vol(set);
-    S.play_sound.Play();
+    ctx.app.audio.Set_volume(Sound::Button, set);
+    ctx.params.Set_s_vol(set);
+    ctx.play_sound.Play();
 }
 
 void Options_tbl::Rate_game() {
-    S.app.shell.Open_url(S.store_url);
+    ctx.app.shell.Open_url(ctx.store_url);
 }

@@ -3,11 +3,13 @@
 // the ways to the credits and to the language choice.
 #include "platform/Ui_model.h"
 
-class Menu_scene;
+struct Menu_context;
+class authors_txt;
+class Start_lang;
 
 class Options_tbl : public Panel {
 public:
-    explicit Options_tbl(Menu_scene& s);
+    Options_tbl(Menu_context& c, authors_txt& authors, Start_lang& start_lang);
     void Set_music(float set);
     void Set_btn_snd(float set);
     void Rate_game();
@@ -23,5 +25,7 @@ public:
     Button close_btn{this, "close_btn"};
 
 private:
-    Menu_scene& S;
+    Menu_context& ctx;
+    authors_txt& authors;
+    Start_lang& start_lang;
 };

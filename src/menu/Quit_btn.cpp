@@ -1,13 +1,15 @@
 #include "menu/Quit_btn.h"
 
-#include "scenes/App.h"
-#include "scenes/Menu_scene.h"
+#include "menu/Menu_context.h"
+#include "menu/Menu_panel.h"
+#include "platform/App_services.h"
+#include "text/Play_sound.h"
 
 void Quit_btn::Start() {
-    S.menu.quit_btn.on_click = [this] { Quit(); };
+    ctx.menu.quit_btn.on_click = [this] { Quit(); };
 }
 
 void Quit_btn::Quit() {
-    S.play_sound.Play();
-    S.app.shell.Quit();
+    ctx.play_sound.Play();
+    ctx.app.shell.Quit();
 }

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "core/Variables.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
 
 void Scene_data_display::Frame() {
     Written now;

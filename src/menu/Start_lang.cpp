@@ -2,11 +2,15 @@
 
 #include <pugixml.hpp>
 
+#include "menu/Fame_show.h"
+#include "menu/Game_launcher.h"
+#include "menu/Menu_context.h"
+#include "menu/Menu_panel.h"
+#include "persistence/Params.h"
+#include "platform/App_services.h"
 #include "platform/Files.h"
 #include "platform/Number_format.h"
 #include "platform/Xml.h"
-#include "scenes/App.h"
-#include "scenes/Menu_scene.h"
 
 const std::array<const char*, Start_lang::kLangs> Start_lang::codes = {
     "EN", "rus", "DE", "ES", "FR", "ID", "IT", "PL", "PT", "TR", "UA", "UZ"};
@@ -23,7 +27,8 @@ Start_lang::Lang_panel::Lang_panel() : Panel("lang_tbl") {
     }
 }
 
-Start_lang::Start_lang(Menu_scene& s) : S(s) {
+Start_lang::Start_lang(Menu_context& c, Fame_show& fame_show_, Game_launcher& game_launcher_)
+    : ctx(c), fame_show(fame_show_), game_launcher(game_launcher_) {
     lang_tbl.header.heading = local_save_warn.header.heading = true;
     for (int i = 0; i < kLangs; ++i)
         lang_tbl.lang_btns[size_t(i)]->on_click = [this, i] { Set_lang(i); };
@@ -31,7 +36,7 @@ Start_lang::Start_lang(Menu_scene& s) : S(s) {
 }
 
 void Start_lang::Start() {
-    if (S.params.lang_selected)
+    if (ctx.params.lang_selected)
         Load_text();
     else
         lang_tbl.Show();
@@ -41,29 +46,29 @@ void Start_lang::Set_lang(int index) {
     // Only the panel's buttons call this; an index without a button is not
     // a language and changes nothing.
     if (index < 0 || index >= kLangs) return;
-    S.params.Set_lang(index);
+    ctx.params.Set_lang(index);
     Load_text();
-    S.params.lang_selected = true;
+    ctx.params.lang_selected = true;
     lang_tbl.Hide();
     if (!Params::local_save_warned) local_save_warn.Show();
 }
 
 void Start_lang::Close_warning() {
-    S.params.Set_local_save_true();
+    ctx.params.Set_local_save_true();
     local_save_warn.Hide();
 }
 
 void Start_lang::Load_text() {
     biographies.clear();
     biogr_descr.clear();
-    int lang = S.params.Get_lang();
+    int lang = ctx.params.Get_lang();
     if (lang < 0 || lang >= kLangs) lang = 0;
     fell_back = false;
     // The game ships all twelve resources; until a translation lands its
     // language reads English rather than showing empty buttons.
     if (!Load_file(lang) && lang != 0) {
-        S.app.Debug_log(std::string("Lang/") + codes[size_t(lang)] +
-                        " is not shipped; using English");
+        ctx.app.Debug_log(std::string("Lang/") + codes[size_t(lang)] +
+                          " is not shipped; using English");
         fell_back = true;
         Load_file(0);
     }
@@ -73,15 +78,15 @@ void Start_lang::Load_text() {
 
 bool Start_lang::Load_file(int lang) {
     filename = std::string("Lang/") + codes[size_t(lang)];
-    auto content = files::Read_all(S.app.opt.resources / (filename + ".xml"), 16u << 20);
+    auto content = files::Read_all(ctx.app.opt.resources / (filename + ".xml"), 16u << 20);
     if (!content) return false;
     pugi::xml_document doc;
     if (!xml::Parse(doc, *content)) {
-        S.app.Debug_log("Load Error: " + filename + " is not a valid text resource");
+        ctx.app.Debug_log("Load Error: " + filename + " is not a valid text resource");
         return false;
     }
-    auto& menu = S.menu;
-    auto& launcher = S.game_launcher;
+    auto& menu = ctx.menu;
+    auto& launcher = game_launcher;
     struct Key {
         const char* key;
         std::string* str;
@@ -144,6 +149,6 @@ bool Start_lang::Load_file(int lang) {
     launcher.delete_failed_msg.close_btn.caption = close;
     local_save_warn.close_btn.caption = close;
     lang_tbl.header.text = language;
-    S.fame_show.Load_text();
+    fame_show.Load_text();
     return true;
 }

@@ -10,7 +10,9 @@
 
 #include "platform/Ui_model.h"
 
-class Menu_scene;
+struct Menu_context;
+class Fame_show;
+class Game_launcher;
 
 class Start_lang {
 public:
@@ -20,7 +22,7 @@ public:
     // Each language named in itself, for the selection buttons.
     static const std::array<const char*, kLangs> native_names;
 
-    explicit Start_lang(Menu_scene& s);
+    Start_lang(Menu_context& c, Fame_show& fame_show, Game_launcher& game_launcher);
     // Scene start: the texts of the chosen language, or the selection panel.
     void Start();
     // A button of the selection panel.
@@ -57,5 +59,7 @@ public:
 
 private:
     bool Load_file(int lang);
-    Menu_scene& S;
+    Menu_context& ctx;
+    Fame_show& fame_show;
+    Game_launcher& game_launcher;
 };

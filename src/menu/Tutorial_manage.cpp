@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "scenes/App.h"
-#include "scenes/Tutorial_scene.h"
+#include "platform/App_services.h"
+#include "text/Text_manager.h"
 
-Tutorial_manage::Tutorial_manage(Tutorial_scene& s) : Panel("Tutorial_manage"), S(s) {
+Tutorial_manage::Tutorial_manage(App_services& a, const Text_manager& t)
+    : Panel("Tutorial_manage"), app(a), text(t) {
     shown = true;
     title.heading = true;
     next_btn.same_line = true;
@@ -18,7 +19,7 @@ Tutorial_manage::Tutorial_manage(Tutorial_scene& s) : Panel("Tutorial_manage"), 
 }
 
 void Tutorial_manage::Start() {
-    const auto& t = S.text;
+    const auto& t = text;
     menu_btn.caption = t.to_menu;
     next_btn.caption = t.next;
     Label* help[] = {&help_msg_1, &help_msg_2, &help_msg_3, &help_msg_4, &help_msg_5};
@@ -63,5 +64,5 @@ void Tutorial_manage::Next_page() {
 }
 
 void Tutorial_manage::Quit_to_menu() {
-    S.app.Load_scene(App::kMenu);
+    app.Load_scene(App_services::kMenu);
 }

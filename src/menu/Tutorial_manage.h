@@ -5,11 +5,12 @@
 
 #include "platform/Ui_model.h"
 
-class Tutorial_scene;
+class App_services;
+class Text_manager;
 
 class Tutorial_manage : public Panel {
 public:
-    explicit Tutorial_manage(Tutorial_scene& s);
+    Tutorial_manage(App_services& app, const Text_manager& text);
     // Scene start: every label from the catalogue, then the first page.
     void Start();
     void Next_page();
@@ -39,6 +40,7 @@ public:
     std::vector<std::string> titles;
 
 private:
-    Tutorial_scene& S;
+    App_services& app;
+    const Text_manager& text;
     std::vector<Label*> pages_;
 };

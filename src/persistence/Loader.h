@@ -10,6 +10,11 @@
 #include "platform/Scheduler.h"
 #include "platform/Ui_model.h"
 
+class Asset_manager;
+class Life_history;
+class News_calc;
+class News_show;
+
 // The full-screen cover shown while a saved game is restored.
 struct Load_screen : Panel {
     Load_screen() : Panel("Load_screen") {}
@@ -19,7 +24,8 @@ struct Load_screen : Panel {
 
 class Loader : public Controller {
 public:
-    explicit Loader(Game_scene& s);
+    Loader(Game_context& g, Asset_manager& asset_manager, Life_history& life_history,
+           News_calc& news_calc, News_show& news_show);
 
     // Scene start of a continued game: the cover, the bar and the one-second
     // wait before Test_load.
@@ -51,4 +57,11 @@ private:
 
     Save_reader reader_;
     Scheduler::Id bar_id_ = 0;
+
+public:
+    // Peers, wired by the scene.
+    Asset_manager& asset_manager;
+    Life_history& life_history;
+    News_calc& news_calc;
+    News_show& news_show;
 };

@@ -7,8 +7,11 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "core/Bus_data.h"
+#include "core/Variables.h"
 #include "platform/Number_format.h"
 #include "platform/Xml.h"
+#include "text/Text_manager.h"
 
 namespace {
 
@@ -67,7 +70,8 @@ const Record_table& Record_names() {
     static const Record_table table = [] {
         Record_table t;
         auto add = [&t](std::string name, Handler h) {
-            if (Company_like(name)) throw std::logic_error("a record name like a company's: " + name);
+            if (Company_like(name))
+                throw std::logic_error("a record name like a company's: " + name);
             Add(t.index, name, t.order.size());
             t.order.push_back({std::move(name), h});
         };
@@ -114,7 +118,8 @@ const Company_table& Company_suffixes() {
             if (f.read) {
                 Add(t.index, f.entry, t.order.size());
                 t.order.push_back(
-                    {f.entry, Bus_handler{&f, f.shape == Field_shape::List ? How::Append : How::Set}});
+                    {f.entry,
+                     Bus_handler{&f, f.shape == Field_shape::List ? How::Append : How::Set}});
             }
         return t;
     }();
@@ -138,7 +143,8 @@ bool Company_element(std::string_view name, int& set, const Bus_handler*& h, siz
     const std::string_view suffix = name.substr(digits);
     const Company_table& t = Company_suffixes();
     size_t at;
-    if (next > 0 && t.order[next - 1].second.how == How::Append && suffix == t.order[next - 1].first)
+    if (next > 0 && t.order[next - 1].second.how == How::Append &&
+        suffix == t.order[next - 1].first)
         at = next - 1;
     else if (next < t.order.size() && suffix == t.order[next].first)
         at = next;
@@ -282,7 +288,7 @@ void Save_reader::Load(Variables& v) {
     // Entries past a list's limit, by field, in the order first met.
     std::vector<std::pair<const Field*, size_t>> over;
     std::string err;
-    size_t next = 0;                    // the entry a save of the game has next
+    size_t next = 0;                     // the entry a save of the game has next
     const Record_entry* last = nullptr;  // a list's entries come one after another
     size_t next_suffix = 0;              // the same for a company's elements
     // One pass: the record's elements are read as they come, each company's
@@ -349,8 +355,8 @@ void Save_reader::Load_bus(int set, Variables& v) {
                     ++over;
                     continue;
                 }
-                if (!Apply(*e.field, list ? How::Append : How::Set, 0, 0, b, *e.element, limits, err,
-                           scratch_))
+                if (!Apply(*e.field, list ? How::Append : How::Set, 0, 0, b, *e.element, limits,
+                           err, scratch_))
                     throw std::runtime_error(err);
             }
         v.bus_data.push_back(std::move(b));

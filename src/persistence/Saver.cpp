@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "core/Bus_data.h"
+#include "core/Game_config.h"
+#include "core/Messages.h"
+#include "core/Variables.h"
 #include "core/Variables_fields.h"
+#include "platform/App_services.h"
 #include "platform/Files.h"
 #include "platform/Number_format.h"
 #include "platform/Xml.h"
-#include "scenes/Game_scene.h"
+#include "text/Text_manager.h"
 
 namespace {
 
@@ -47,7 +52,7 @@ void Company(xml::Text_writer& w, const Bus_data& b, size_t i, const Save_limits
 
 }  // namespace
 
-Saver::Saver(Game_scene& s) : Controller(s), limits(Save_limits::Of_game(s.config)) {}
+Saver::Saver(Game_context& g) : Controller(g), limits(Save_limits::Of_game(ctx.config)) {}
 
 void Saver::Write(const Variables& v, xml::Text_writer& w, const Save_limits& lim) {
     w.Clear();
@@ -111,16 +116,16 @@ void Saver::Save() {
     Write(V, writer_, limits);
     // The preference copy is the one a continue reads, so it goes first.
     std::string why;
-    bool ok = S.app.prefs.Set_string(key, writer_.Raw());
-    if (!ok) why = S.app.prefs.Last_error();
+    bool ok = ctx.app.prefs.Set_string(key, writer_.Raw());
+    if (!ok) why = ctx.app.prefs.Last_error();
     // The file copy is never read back; indented, so a person can read it.
-    auto file = S.app.opt.data_dir / (std::string(filename) + ".xml");
+    auto file = ctx.app.opt.data_dir / (std::string(filename) + ".xml");
     std::string file_why;
     if (!files::Write_atomic(file, writer_.Pretty(), &file_why)) {
         if (ok) why = file_why;
         ok = false;
     }
-    if (!ok) S.app.Debug_log("could not save: " + why);
+    if (!ok) ctx.app.Debug_log("could not save: " + why);
     if (ok == !failing_) return;
     failing_ = !ok;
     msg.Standart_msg(ok ? text.save_works_again : text.save_failed + " (" + why + ")");

@@ -16,7 +16,7 @@ class Variables;
 
 class Saver : public Controller {
 public:
-    explicit Saver(Game_scene& s);
+    explicit Saver(Game_context& g);
     static constexpr const char* filename = "Save";
     static constexpr const char* key = "Saved";
 

@@ -1,6 +1,9 @@
 #include "politics/Pol_pref_tbl.h"
 
-#include "scenes/Game_scene.h"
+#include "core/Messages.h"
+#include "core/Variables.h"
+#include "politics/Politics_table.h"
+#include "text/Text_manager.h"
 
 void Bus_pref_btn::Set_sw(int set) {
     sw = set;
@@ -17,16 +20,17 @@ void Bus_pref_btn::Set_prefs() {
     if (c.comp_effort < 1) {
         c.comp_effort += Pol_pref_tbl::pref_step;
         t.msg.Standart_msg(t.text.bus_pref_ach);
-        t.S.politics_table.Clear_pref_tbl();
+        t.owner.Clear_pref_tbl();
     } else {
         t.msg.Standart_msg(t.text.comp_ef_max);
     }
 }
 
-Pol_pref_tbl::Pol_pref_tbl(Game_scene& s, Panel* parent) : Controller(s), panel(parent) {
+Pol_pref_tbl::Pol_pref_tbl(Game_context& g, Politics_table& o, Panel* parent)
+    : Controller(g), panel(parent), owner(o) {
     panel.header.heading = true;
     panel.close_btn.heading = true;
-    panel.close_btn.on_click = [this] { S.politics_table.Clear_pref_tbl(); };
+    panel.close_btn.on_click = [this] { owner.Clear_pref_tbl(); };
     panel.on_show = [this] { Rebuild(); };
 }
 

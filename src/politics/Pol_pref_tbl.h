@@ -5,6 +5,7 @@
 #include "platform/Ui_model.h"
 
 class Pol_pref_tbl;
+class Politics_table;
 
 // One entry: the company's name on a button that grants it the preference.
 struct Bus_pref_btn : Widget_group {
@@ -18,7 +19,7 @@ struct Bus_pref_btn : Widget_group {
 
 class Pol_pref_tbl : public Controller {
 public:
-    Pol_pref_tbl(Game_scene& s, Panel* parent);
+    Pol_pref_tbl(Game_context& g, Politics_table& owner, Panel* parent);
     // Rebuilds the list from the companies as they are now.
     void Rebuild();
     // The entry at index i (the console's way to press it).
@@ -33,4 +34,7 @@ public:
         List<Bus_pref_btn> entries{this, "entries"};
         Button close_btn{this, "close_btn"};
     } panel;
+
+    // The politics panel the list belongs to.
+    Politics_table& owner;
 };

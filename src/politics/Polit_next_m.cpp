@@ -1,11 +1,13 @@
 #include "politics/Polit_next_m.h"
 
 #include <algorithm>
+#include "core/Game_config.h"
+#include "core/Variables.h"
+#include "politics/Politics_table.h"
 
-#include "scenes/Game_scene.h"
-
-Polit_next_m::Polit_next_m(Game_scene& s) : Controller(s) {
-    auto& cfg = s.config;
+Polit_next_m::Polit_next_m(Game_context& g, Politics_table& politics_table_)
+    : Controller(g), politics_table(politics_table_) {
+    auto& cfg = ctx.config;
     auto period = cfg.Rows("politics", "elections", 1)[0];
     election_period = cfg.Int(period, "period");
     if (election_period < 1) cfg.Fail(period, "period must be at least 1");
@@ -24,7 +26,7 @@ void Polit_next_m::Next_move() {
     V.gov_rating = std::clamp(V.gov_rating + rating_delta[size_t(e + 2)], 0.0f, 1.0f);
     V.elect_cnt -= 1;
     if (V.elect_cnt <= 0) Elections();
-    S.politics_table.Change_text();
+    politics_table.Change_text();
 }
 
 void Polit_next_m::Elections() {
@@ -37,7 +39,7 @@ void Polit_next_m::Elections() {
 }
 
 void Polit_next_m::Clear_pref_tbl() {
-    S.politics_table.Clear_pref_tbl();
+    politics_table.Clear_pref_tbl();
 }
 
 void Polit_next_m::Register(Commands& c) {

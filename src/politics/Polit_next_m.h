@@ -5,9 +5,11 @@
 
 #include "core/Controller.h"
 
+class Politics_table;
+
 class Polit_next_m : public Controller {
 public:
-    explicit Polit_next_m(Game_scene& s);
+    Polit_next_m(Game_context& g, Politics_table& politics_table);
     void Next_move();
     // Elections: a government at half its rating or less hands power over.
     void Elections();
@@ -21,4 +23,7 @@ public:
     // Rating change a week by e_index -2..2 (configuration).
     std::array<float, 5> rating_delta{};
     int election_period = 208;
+
+    // Peers, wired by the scene.
+    Politics_table& politics_table;
 };

@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "business/Court_events.h"
+#include "core/Game_config.h"
+#include "core/Ledger.h"
+#include "core/Messages.h"
 #include "core/Money.h"
+#include "core/Variables.h"
 #include "platform/Number_format.h"
-#include "scenes/Game_scene.h"
+#include "text/Play_sound.h"
+#include "text/Tab_names.h"
+#include "text/Text_manager.h"
 
 namespace {
 std::string I(int64_t v) {
@@ -12,8 +19,9 @@ std::string I(int64_t v) {
 }
 }  // namespace
 
-Politics_table::Politics_table(Game_scene& s) : Controller(s), pref_list(s, &panel) {
-    auto& cfg = s.config;
+Politics_table::Politics_table(Game_context& gc, Court_events& court_events_)
+    : Controller(gc), pref_list(gc, *this, &panel), court_events(court_events_) {
+    auto& cfg = ctx.config;
     auto rows = cfg.Rows("politics", "support_rating", sup_rat_bonus.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         renown_bands[i] = cfg.Int(rows[i], "renown_above");
@@ -37,14 +45,13 @@ Politics_table::Politics_table(Game_scene& s) : Controller(s), pref_list(s, &pan
     p.party1_rel.same_line = true;
     p.party2_name.heading = true;
     p.party2_rel.same_line = true;
-    for (Button* b : {&p.join1_btn, &p.leave1_btn, &p.donate1_btn, &p.join2_btn, &p.leave2_btn,
-                      &p.donate2_btn})
+    for (Button* b :
+         {&p.join1_btn, &p.leave1_btn, &p.donate1_btn, &p.join2_btn, &p.leave2_btn, &p.donate2_btn})
         b->same_line = true;
     p.back_btn.heading = true;
-    p.actions_page = {&p.change_rel_btn, &p.support_btn,     &p.compromat_btn,
-                      &p.alt_ind,        &p.ind_dropdown,    &p.donate_proj,
-                      &p.global_proj_btn, &p.bus_pref_btn};
-    p.relations_page = {&p.party_rel_header, &p.party1_name, &p.party1_rel, &p.join1_btn,
+    p.actions_page = {&p.change_rel_btn, &p.support_btn, &p.compromat_btn,   &p.alt_ind,
+                      &p.ind_dropdown,   &p.donate_proj, &p.global_proj_btn, &p.bus_pref_btn};
+    p.relations_page = {&p.party_rel_header, &p.party1_name, &p.party1_rel,  &p.join1_btn,
                         &p.leave1_btn,       &p.donate1_btn, &p.party2_name, &p.party2_rel,
                         &p.join2_btn,        &p.leave2_btn,  &p.donate2_btn, &p.back_btn};
     // The tab bar is the way out of a tab's own panel.
@@ -78,8 +85,8 @@ Politics_table::Politics_table(Game_scene& s) : Controller(s), pref_list(s, &pan
     p.global_tbl.warm_btn.on_click = [this] { Global_warm(); };
     p.global_tbl.peace_btn.on_click = [this] { World_peace(); };
     p.pref_tbl.confirm_btn.on_click = [this] { Prefs_bus(); };
-    for (Pol_dialog* d : {&p.join_tbl, &p.support_tbl, &p.compr_tbl, &p.leave_tbl, &p.ind_tbl,
-                          &p.pref_tbl}) {
+    for (Pol_dialog* d :
+         {&p.join_tbl, &p.support_tbl, &p.compr_tbl, &p.leave_tbl, &p.ind_tbl, &p.pref_tbl}) {
         d->header.heading = true;
         d->close_btn.same_line = true;
         d->close_btn.on_click = [d] { d->Hide(); };
@@ -99,7 +106,7 @@ Politics_table::Politics_table(Game_scene& s) : Controller(s), pref_list(s, &pan
         if (!init_text) Init_text();
         Change_text();
     };
-    s.tab_panels[Tab_names::Polit] = &panel;
+    ctx.tab_panels[Tab_names::Polit] = &panel;
 }
 
 void Politics_table::Init_text() {
@@ -263,8 +270,7 @@ void Politics_table::Open_join_party(bool party1) {
     // A member has no join buttons: leaving comes first.
     if (V.party_member != 0) return;
     party_switch = party1;
-    panel.join_tbl.header.text =
-        text.join_party + " " + (party1 ? party1_name : party2_name) + "?";
+    panel.join_tbl.header.text = text.join_party + " " + (party1 ? party1_name : party2_name) + "?";
     panel.join_tbl.Show();
 }
 
@@ -275,7 +281,7 @@ void Politics_table::Join_party() {
     if (V.in_points < join_p_ip_price) return msg.Standart_msg(text.no_ip);
     if (Relations(party_switch) < join_p_rel) return msg.Standart_msg(text.party_relations_low);
     money::Take(V.money, join_p_price);
-    S.ledger.Spend(Ledger::Other_out, join_p_price);
+    ctx.ledger.Spend(Ledger::Other_out, join_p_price);
     V.act_points -= join_p_ap_price;
     V.in_points -= join_p_ip_price;
     Relations(party_switch) += sup_rel_bonus;
@@ -332,7 +338,7 @@ void Politics_table::Donate_to_party() {
         msg.Standart_msg(text.don_lim);
     } else {
         money::Take(V.money, rel_bonus_sum);
-        S.ledger.Spend(Ledger::Other_out, rel_bonus_sum);
+        ctx.ledger.Spend(Ledger::Other_out, rel_bonus_sum);
         Relations(donate_switch) += float(rel_bonus_num);
         if (rel_bonus_num > 0) Hide_dialog(panel.don_tbl);
     }
@@ -358,7 +364,7 @@ void Politics_table::Support_party() {
     if (V.act_points < sup_party_ap_price) return msg.Standart_msg(text.no_AP);
     if (V.in_points < sup_party_ip_price) return msg.Standart_msg(text.no_ip);
     money::Take(V.money, sup_party_price);
-    S.ledger.Spend(Ledger::Other_out, sup_party_price);
+    ctx.ledger.Spend(Ledger::Other_out, sup_party_price);
     V.act_points -= sup_party_ap_price;
     V.in_points -= sup_party_ip_price;
     float b = sup_rat_bonus[size_t(Renown_band())];
@@ -384,7 +390,7 @@ void Politics_table::Search_dirt() {
     if (V.in_points < compr_ip_price) return msg.Standart_msg(text.no_ip);
     if (V.act_points < compr_ap_price) return msg.Standart_msg(text.no_AP);
     money::Take(V.money, compr_price);
-    S.ledger.Spend(Ledger::Other_out, compr_price);
+    ctx.ledger.Spend(Ledger::Other_out, compr_price);
     V.in_points -= compr_ip_price;
     V.act_points -= compr_ap_price;
     bool p1 = V.party_member == 1;
@@ -405,7 +411,7 @@ void Politics_table::Search_dirt() {
         }
     }
     Change_text();
-    S.court_events.Compromate_responce();
+    court_events.Compromate_responce();
 }
 
 // Leaving.
@@ -431,15 +437,24 @@ void Politics_table::Leave_party() {
 
 int32_t& Politics_table::Industry(int n) {
     switch (n) {
-        case 1: return V.ind_c_raw;
-        case 2: return V.ind_c_metal;
-        case 3: return V.ind_c_agro;
-        case 4: return V.ind_c_it;
-        case 5: return V.ind_c_bio;
-        case 6: return V.ind_c_prod;
-        case 7: return V.ind_c_fin;
-        case 8: return V.ind_c_energy;
-        default: return V.ind_c_crypto;
+        case 1:
+            return V.ind_c_raw;
+        case 2:
+            return V.ind_c_metal;
+        case 3:
+            return V.ind_c_agro;
+        case 4:
+            return V.ind_c_it;
+        case 5:
+            return V.ind_c_bio;
+        case 6:
+            return V.ind_c_prod;
+        case 7:
+            return V.ind_c_fin;
+        case 8:
+            return V.ind_c_energy;
+        default:
+            return V.ind_c_crypto;
     }
 }
 
@@ -464,7 +479,7 @@ void Politics_table::Help_ind() {
     state = 1;
     V.in_points -= industry_ip_price;
     money::Take(V.money, industry_price);
-    S.ledger.Spend(Ledger::Other_out, industry_price);
+    ctx.ledger.Spend(Ledger::Other_out, industry_price);
     Hide_dialog(panel.ind_tbl);
     msg.Standart_msg(text.industry_was_helped);
 }
@@ -479,7 +494,7 @@ void Politics_table::Global_warm() {
     if (V.money < warm_price) return msg.Standart_msg(text.no_money);
     if (V.in_points < warm_ip_price) return msg.Standart_msg(text.no_ip);
     money::Take(V.money, warm_price);
-    S.ledger.Spend(Ledger::Other_out, warm_price);
+    ctx.ledger.Spend(Ledger::Other_out, warm_price);
     V.in_points -= warm_ip_price;
     V.warm_stopped = true;
     msg.Standart_msg(text.you_stop_warm);
@@ -491,7 +506,7 @@ void Politics_table::World_peace() {
     if (V.money < peace_price) return msg.Standart_msg(text.no_money);
     if (V.in_points < peace_ip_price) return msg.Standart_msg(text.no_ip);
     money::Take(V.money, peace_price);
-    S.ledger.Spend(Ledger::Other_out, peace_price);
+    ctx.ledger.Spend(Ledger::Other_out, peace_price);
     V.in_points -= peace_ip_price;
     V.peace_achieved = true;
     msg.Standart_msg(text.you_ach_w_peace);
@@ -517,17 +532,17 @@ void Politics_table::Prefs_bus() {
     if (V.act_points < bus_pref_ap_price) return msg.Standart_msg(text.no_AP);
     if (!Check_comp()) return msg.Standart_msg(text.all_bus_max);
     money::Take(V.money, bus_pref_price);
-    S.ledger.Spend(Ledger::Other_out, bus_pref_price);
+    ctx.ledger.Spend(Ledger::Other_out, bus_pref_price);
     V.in_points -= bus_pref_ip_price;
     V.act_points -= bus_pref_ap_price;
     Hide_dialog(panel.pref_tbl);
     pref_list.panel.Show();
-    S.court_events.Competition_responce();
+    court_events.Competition_responce();
 }
 
 void Politics_table::Clear_pref_tbl() {
     pref_list.panel.Hide();
-    S.play_sound.Play();
+    ctx.play_sound.Play();
 }
 
 void Politics_table::Register(Commands& c) {
@@ -560,5 +575,4 @@ void Politics_table::Register(Commands& c) {
     c.Add_panel("Politics_table", panel);
     for (Panel* d : panel.children)
         if (d != &pref_list.panel) c.Add_panel(d->name, *d);
-    pref_list.Register(c);
 }

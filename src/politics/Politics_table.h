@@ -13,6 +13,8 @@
 #include "platform/Ui_model.h"
 #include "politics/Pol_pref_tbl.h"
 
+class Court_events;
+
 // A confirm dialog: a header or description, its terms and two buttons.
 struct Pol_dialog : Panel {
     Pol_dialog(const std::string& name, Panel* parent) : Panel(name, parent) {}
@@ -97,7 +99,7 @@ struct Politics_panel : Panel {
 
 class Politics_table : public Controller {
 public:
-    explicit Politics_table(Game_scene& s);
+    Politics_table(Game_context& g, Court_events& court_events);
 
     // Party relations, elections and government relations.
     void Change_text();
@@ -198,4 +200,8 @@ private:
     float& Relations(bool party1);
     std::string Rel_text(float r) const;
     std::string Don_line() const;
+
+public:
+    // Peers, wired by the scene.
+    Court_events& court_events;
 };

@@ -1,35 +1,18 @@
 #include "scenes/App.h"
 
-#include <iostream>
-
 #include "platform/Files.h"
 
 #include "scenes/Game_scene.h"
 #include "scenes/Menu_scene.h"
 #include "scenes/Tutorial_scene.h"
 
-App::App(App_options o, Shell& sh, Audio& au)
-    : opt(std::move(o)),
-      shell(sh),
-      audio(au),
-      prefs(opt.prefs_in_memory ? std::filesystem::path() : opt.data_dir / "prefs.txt"),
-      rnd(opt.seed) {
+App::App(App_options o, Shell& sh, Audio& au) : App_services(std::move(o), sh, au) {
     files::Remove_stale_temps(opt.data_dir);
     Switch(kMenu);
 }
 
-App::~App() { scene_.reset(); }
-
-void App::Load_scene(int n) {
-    pending_ = n;
-    pending_async_ = false;
-    progress_ = 0;
-}
-
-void App::Load_scene_async(int n) {
-    pending_ = n;
-    pending_async_ = true;
-    progress_ = 0;
+App::~App() {
+    scene_.reset();
 }
 
 bool App::Pump() {
@@ -59,14 +42,15 @@ void App::Switch(int n) {
     sched.Clear();
     scene_.reset();
     switch (n) {
-        case kGame: scene_ = std::make_unique<Game_scene>(*this); break;
-        case kTutorial: scene_ = std::make_unique<Tutorial_scene>(*this); break;
-        default: scene_ = std::make_unique<Menu_scene>(*this); break;
+        case kGame:
+            scene_ = std::make_unique<Game_scene>(*this);
+            break;
+        case kTutorial:
+            scene_ = std::make_unique<Tutorial_scene>(*this);
+            break;
+        default:
+            scene_ = std::make_unique<Menu_scene>(*this);
+            break;
     }
     scene_->Start();
-}
-
-void App::Debug_log(const std::string& line) {
-    debug_log.push_back(line);
-    if (echo_debug_log) std::cerr << line << "\n";
 }

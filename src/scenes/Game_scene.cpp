@@ -1,5 +1,7 @@
 #include "scenes/Game_scene.h"
 
+static_assert(kTab_count == Tab_names::kTabs, "a panel for every tab of the bar");
+
 Game_scene::Game_scene(App& a)
     : Scene(a),
       config_file(Game_config::Shared(a.opt.config)),
@@ -16,25 +18,20 @@ Game_scene::Game_scene(App& a)
     text_store->stock_names = config.stock_names;
     config.Apply_start(V);
     for (Controller* c : Controllers()) c->Register(commands);
+    // The calls that go back up to the turn's driver.
+    bus_manager.bus_warn.next_btn.on_click = [this] {
+        bus_manager.bus_warn.Hide();
+        scene_manager.Next_m_btn();
+    };
+    goals_next_move.activate_win_msg = [this] { scene_manager.Activate_win_msg(); };
     commands.Add("Game_scene.Menu_button", [this] { Menu_button(); });
-    commands.Add("Messages.Close_notice", [this](int i) { msg.Close_notice(size_t(std::max(0, i))); });
+    commands.Add("Messages.Close_notice",
+                 [this](int i) { msg.Close_notice(size_t(std::max(0, i))); });
     commands.Add_panel("no_diam_tbl", msg.no_diam_tbl);
     commands.Add_panel("Table_org", table_org);
 }
 
 Game_scene::~Game_scene() = default;
-
-std::vector<Controller*> Game_scene::Controllers() {
-    return {&scene_manager, &charecter_man, &spendings_calc, &news_calc,   &price_changer,
-            &e_ind_change,  &news_show,     &oblig_calc,     &estate_calc, &bank_calc,
-            &staff_move,    &actions,       &job_scr,        &smi_move,    &polit_next_m,
-            &skills,        &networking,    &smi_show,
-            &bus_manager,   &goals_next_move, &court_events, &saver,       &loader,
-            &tab_names,     &scene_data_display, &spendings_show, &staff_txt,
-            &bus_set_tbl,   &bus_manage_tbl, &bus_stocks_tbl, &asset_manager,
-            &trade_table_manager, &buy_scr,  &sell_scr,       &ads_manager,
-            &politics_table, &life_history, &history_show};
-}
 
 void Game_scene::Start() {
     // First phase: the diamonds, the settings and the catalogue.

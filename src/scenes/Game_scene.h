@@ -18,12 +18,12 @@
 #include "career/Skills.h"
 #include "core/Charecter_man.h"
 #include "core/Game_config.h"
+#include "core/Game_context.h"
 #include "core/Goals_next_move.h"
 #include "core/History_show.h"
 #include "core/Ledger.h"
 #include "core/Life_history.h"
 #include "core/Messages.h"
-#include "core/Scene_manager.h"
 #include "core/Variables.h"
 #include "finance/Bank_calc.h"
 #include "finance/Estate_calc.h"
@@ -47,6 +47,7 @@
 #include "politics/Politics_table.h"
 #include "scenes/App.h"
 #include "scenes/Scene.h"
+#include "scenes/Scene_manager.h"
 #include "text/Play_sound.h"
 #include "text/Tab_names.h"
 #include "text/Story_text.h"
@@ -86,60 +87,64 @@ public:
     // its entry when it builds its panel. Empty tabs show their label only.
     // Declared before the controllers: members are built in this order, and
     // the controllers fill it from their constructors.
-    std::array<Panel*, Tab_names::kTabs> tab_panels{};
+    Tab_panels tab_panels{};
 
-    // Controllers, in the order of the turn.
-    Scene_manager scene_manager{*this};
-    Charecter_man charecter_man{*this};
-    Spendings_calc spendings_calc{*this};
-    Spendings_show spendings_show{*this};
-    News_calc news_calc{*this};
-    PriceChanger price_changer{*this};
-    E_ind_change e_ind_change{*this};
-    News_show news_show{*this};
-    Oblig_calc oblig_calc{*this};
-    Estate_calc estate_calc{*this};
-    Bank_calc bank_calc{*this};
-    Staff_move staff_move{*this};
-    Actions actions{*this};
-    Job_scr job_scr{*this};
-    SMI_move smi_move{*this};
-    Skills skills{*this};
-    Networking networking{*this};
-    SMI_show smi_show{*this};
-    Polit_next_m polit_next_m{*this};
-    Bus_manager bus_manager{*this};
-    Goals_next_move goals_next_move{*this};
-    Court_events court_events{*this};
-    Saver saver{*this};
-    Loader loader{*this};
+    // The context every controller shares; built last of the shared parts.
+    Table_org table_org;
+    Game_context ctx{app,   config, params, text,       msg,        V, app.rnd, ledger,
+                     story, play_sound, tab_panels, table_org};
+
+    // Controllers, in the order of the turn. Each gets the context and the
+    // peers it calls, by reference (stored, never used while building).
+    Scene_manager scene_manager{ctx, *this};
+    Charecter_man charecter_man{ctx, job_scr, spendings_calc};
+    Spendings_calc spendings_calc{ctx, spendings_show};
+    Spendings_show spendings_show{ctx, charecter_man, spendings_calc};
+    News_calc news_calc{ctx, news_show, saver};
+    PriceChanger price_changer{ctx};
+    E_ind_change e_ind_change{ctx, estate_calc, price_changer};
+    News_show news_show{ctx, news_calc};
+    Oblig_calc oblig_calc{ctx};
+    Estate_calc estate_calc{ctx};
+    Bank_calc bank_calc{ctx, saver};
+    Staff_move staff_move{ctx, staff_txt};
+    Actions actions{ctx, charecter_man, saver};
+    Job_scr job_scr{ctx, charecter_man, skills};
+    SMI_move smi_move{ctx, smi_show};
+    Skills skills{ctx, saver};
+    Networking networking{ctx, saver};
+    SMI_show smi_show{ctx};
+    Polit_next_m polit_next_m{ctx, politics_table};
+    Bus_manager bus_manager{ctx, bus_set_tbl, bus_manage_tbl, bus_stocks_tbl};
+    Goals_next_move goals_next_move{ctx, life_history};
+    Court_events court_events{ctx};
+    Saver saver{ctx};
+    Loader loader{ctx, asset_manager, life_history, news_calc, news_show};
 
     // Trading tab: the asset list, the trading panel and its dialogs (the
     // dialogs hang under the trading panel, so it comes first).
-    Asset_manager asset_manager{*this};
-    Trade_table_manager trade_table_manager{*this};
-    Buy_scr buy_scr{*this};
-    Sell_scr sell_scr{*this};
+    Asset_manager asset_manager{ctx, court_events, price_changer, trade_table_manager};
+    Trade_table_manager trade_table_manager{ctx, asset_manager, buy_scr, sell_scr};
+    Buy_scr buy_scr{ctx, asset_manager, trade_table_manager, scene_manager.turns_played};
+    Sell_scr sell_scr{ctx, asset_manager, trade_table_manager, scene_manager.turns_played};
 
     // Presentation.
-    Tab_names tab_names{*this};
-    Table_org table_org;
-    Scene_data_display scene_data_display{*this};
-
+    Tab_names tab_names{ctx};
+    Scene_data_display scene_data_display{ctx};
 
     // Panels that hang under the presentation above or fill tab_panels, so
     // they are built after it.
-    Staff_txt staff_txt{*this};
-    Bus_set_tbl bus_set_tbl{*this};
-    Bus_manage_tbl bus_manage_tbl{*this};
-    Bus_stocks_tbl bus_stocks_tbl{*this};
-    Ads_manager ads_manager{*this};
-    Politics_table politics_table{*this};
+    Staff_txt staff_txt{ctx, staff_move};
+    Bus_set_tbl bus_set_tbl{ctx, bus_manager, bus_manage_tbl};
+    Bus_manage_tbl bus_manage_tbl{ctx, bus_manager, bus_set_tbl, bus_stocks_tbl, charecter_man};
+    Bus_stocks_tbl bus_stocks_tbl{ctx, bus_set_tbl, bus_manage_tbl, court_events};
+    Ads_manager ads_manager{ctx};
+    Politics_table politics_table{ctx, court_events};
 
     // The life's history and its views (the views fill the end-of-game panel).
-    Life_history life_history{*this};
-    History_show history_show{*this};
+    Life_history life_history{ctx};
+    History_show history_show{ctx, life_history, scene_manager.win_msg.life};
 
-    // Every controller, for registration.
-    std::vector<Controller*> Controllers();
+    // Every controller of the scene, sub-panels included, in the order built.
+    const std::vector<Controller*>& Controllers() const { return ctx.controllers; }
 };

@@ -7,6 +7,8 @@
 #include "menu/Dev_page.h"
 #include "menu/Fame_show.h"
 #include "menu/Game_launcher.h"
+#include "menu/Menu_context.h"
+#include "menu/Menu_panel.h"
 #include "menu/New_game_tbl.h"
 #include "menu/Options_tbl.h"
 #include "menu/Quit_btn.h"
@@ -16,18 +18,6 @@
 #include "scenes/App.h"
 #include "scenes/Scene.h"
 #include "text/Play_sound.h"
-
-// The menu's own buttons; the menu texts set their captions.
-struct Menu_panel : Panel {
-    Menu_panel() : Panel("Menu") { shown = true; }
-    Button new_game_btn{this, "new_game_btn"};
-    Button continue_btn{this, "continue_btn"};
-    Button tutorial_btn{this, "tutorial_btn"};
-    Button fame_btn{this, "fame_btn"};
-    Button settings_btn{this, "settings_btn"};
-    Button more_games_btn{this, "more_games_btn"};
-    Button quit_btn{this, "quit_btn"};
-};
 
 class Menu_scene : public Scene {
 public:
@@ -42,14 +32,15 @@ public:
     std::string store_url, dev_url;
 
     Menu_panel menu;
-    Start_lang start_lang{*this};
-    Fame_show fame_show{*this};
-    Game_launcher game_launcher{*this};
-    New_game_tbl new_game_tbl{*this};
-    Options_tbl options_tbl{*this};
+    Menu_context ctx{app, params, play_sound, menu, store_url, dev_url};
+    Start_lang start_lang{ctx, fame_show, game_launcher};
+    Fame_show fame_show{ctx, start_lang};
+    Game_launcher game_launcher{ctx, new_game_tbl, options_tbl, start_lang};
+    New_game_tbl new_game_tbl{ctx, game_launcher, start_lang};
+    Options_tbl options_tbl{ctx, authors, start_lang};
     authors_txt authors{start_lang};
-    Quit_btn quit_btn{*this};
-    Dev_page dev_page{*this};
+    Quit_btn quit_btn{ctx};
+    Dev_page dev_page{ctx};
     Local_analytics_service analytics;
     Analytics_start analytics_start{analytics, [this](const std::string& s) { app.Debug_log(s); }};
 };

@@ -17,5 +17,5 @@ public:
     Params params;
     Play_sound play_sound;
     Text_manager text;
-    Tutorial_manage tutorial_manage{*this};
+    Tutorial_manage tutorial_manage{app, text};
 };

@@ -1,13 +1,14 @@
-#include "core/Scene_manager.h"
+#include "scenes/Scene_manager.h"
+
+#include "scenes/Game_scene.h"
 
 #include "core/Money.h"
 #include "platform/Files.h"
 #include "platform/Number_format.h"
 #include "scenes/App.h"
-#include "scenes/Game_scene.h"
 
-Scene_manager::Scene_manager(Game_scene& s) : Controller(s) {
-    diamond_reward = s.config.diamond_reward;
+Scene_manager::Scene_manager(Game_context& g, Game_scene& scene) : Controller(g), S(scene) {
+    diamond_reward = ctx.config.diamond_reward;
 
     bank_msg.on_show = [this] {
         bank_msg.close_btn.caption = text.close;
@@ -29,8 +30,7 @@ Scene_manager::Scene_manager(Game_scene& s) : Controller(s) {
         win_msg.end_btn.caption = text.to_menu;
         // One sentence with both figures, so each language can punctuate it.
         win_msg.message.text = text.Format(
-            text.win_txt,
-            {num::Group(V.total_score), text.Count(text.n_diamonds, diamond_reward)});
+            text.win_txt, {num::Group(V.total_score), text.Count(text.n_diamonds, diamond_reward)});
     };
     win_msg.rate_btn.on_click = [this] { Rate_game(); };
     win_msg.end_btn.on_click = [this] { To_menu(); };
@@ -48,7 +48,7 @@ Scene_manager::Scene_manager(Game_scene& s) : Controller(s) {
 }
 
 void Scene_manager::Start() {
-    if (S.params.Get_load_dat()) return;  // the loader restores the record
+    if (ctx.params.Get_load_dat()) return;  // the loader restores the record
     V.country = Params::country;
     V.player_name = Params::char_name;
     switch (Params::biogr) {
@@ -74,7 +74,8 @@ void Scene_manager::Start() {
             V.sk_charism = 2;
             money::Add(V.money, 10000);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -118,17 +119,17 @@ void Scene_manager::Next_move() {
     S.life_history.Append_week();
     // The rate request comes after the save, so it is never a reason for one.
     if (can_ask_rate && !Params::rate_asked) {
-        S.params.Set_rate_asked(true);
+        ctx.params.Set_rate_asked(true);
         rate_tbl.Show();
     }
     ++turns_played;
 }
 
 void Scene_manager::Delete_save() {
-    if (S.app.prefs.Has_key("Saved")) S.app.prefs.Delete_key("Saved");
-    auto file = S.app.opt.data_dir / "Save.xml";
+    if (ctx.app.prefs.Has_key("Saved")) ctx.app.prefs.Delete_key("Saved");
+    auto file = ctx.app.opt.data_dir / "Save.xml";
     if (files::Exists(file)) files::Remove(file);
-    Life_history::Delete(S.app.opt.data_dir);
+    Life_history::Delete(ctx.app.opt.data_dir);
 }
 
 void Scene_manager::Activate_win_msg() {
@@ -140,16 +141,20 @@ void Scene_manager::Activate_win_msg() {
 
 void Scene_manager::Bankrupt() {
     S.life_history.Life_ended(Life_end::Bankrupt);
-    if (S.app.prefs.Has_key("Saved")) S.app.prefs.Delete_key("Saved");
-    S.app.Load_scene(App::kMenu);
-    auto file = S.app.opt.data_dir / "Save.xml";
+    if (ctx.app.prefs.Has_key("Saved")) ctx.app.prefs.Delete_key("Saved");
+    ctx.app.Load_scene(App::kMenu);
+    auto file = ctx.app.opt.data_dir / "Save.xml";
     if (files::Exists(file)) files::Remove(file);
-    Life_history::Delete(S.app.opt.data_dir);
+    Life_history::Delete(ctx.app.opt.data_dir);
 }
 
-void Scene_manager::To_menu() { S.app.Load_scene(App::kMenu); }
+void Scene_manager::To_menu() {
+    ctx.app.Load_scene(App::kMenu);
+}
 
-void Scene_manager::Rate_game() { S.app.shell.Open_url(S.config.store_url); }
+void Scene_manager::Rate_game() {
+    ctx.app.shell.Open_url(ctx.config.store_url);
+}
 
 void Scene_manager::Frame() {
     if (V.money >= 1000000) can_ask_rate = true;

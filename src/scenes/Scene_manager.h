@@ -6,6 +6,8 @@
 #include "core/Life_summary.h"
 #include "platform/Ui_model.h"
 
+class Game_scene;
+
 // The negative-money panel and its bankruptcy confirmation.
 struct Bankr1_panel : Panel {
     Bankr1_panel() : Panel("bank_msg") {}
@@ -39,7 +41,8 @@ struct Rate_panel : Panel {
 
 class Scene_manager : public Controller {
 public:
-    explicit Scene_manager(Game_scene& s);
+    // The turn reaches every subsystem through the scene that owns them.
+    Scene_manager(Game_context& g, Game_scene& scene);
 
     // Scene start: a new game takes the menu's choices.
     void Start();
@@ -59,6 +62,7 @@ public:
     int diamond_reward = 0;
     bool can_ask_rate = false;
     int turns_played = 0;
+    Game_scene& S;
 
 private:
     void Delete_save();
