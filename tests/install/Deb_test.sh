@@ -26,7 +26,8 @@ done
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in usr/bin/weekly-fortune usr/share/weekly-fortune/Lang/EN.xml \
     usr/share/weekly-fortune/config/game.xml usr/share/applications/weekly-fortune.desktop \
-    usr/share/icons/hicolor/scalable/apps/weekly-fortune.svg usr/share/man/man6/weekly-fortune.6.gz; do
+    usr/share/icons/hicolor/scalable/apps/weekly-fortune.svg usr/share/man/man6/weekly-fortune.6.gz \
+    usr/share/doc/weekly-fortune/copyright; do
   grep -qxF "./$f" <<<"$contents" || fail "the package has no $f"
 done
 ! grep -vE '^\./(usr/|$)' <<<"$contents" || fail "the package puts files outside /usr"

@@ -62,6 +62,19 @@ for f in scalable/apps/$icon.svg 48x48/apps/$icon.png 256x256/apps/$icon.png; do
 done
 [ -s "$P/share/man/man6/weekly-fortune.6.gz" ] || [ -s "$P/share/man/man6/weekly-fortune.6" ] ||
   fail "no man page"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+  fail "the metainfo names no project licence"
+# The licences: machine-readable, the game's own first, and every short name
+# a Files paragraph uses given its text in a License paragraph of its own.
+copyright=$P/share/doc/weekly-fortune/copyright
+[ -s "$copyright" ] || fail "no copyright file"
+head -1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+  fail "the copyright file is not in the machine-readable format"
+awk '/^Files: \*$/ {f=1} f && /^License:/ {print; exit}' "$copyright" | grep -q 'GPL-3.0-or-later' ||
+  fail "the copyright file does not give the game's own licence first"
+for name in $(awk '/^Files:/ {f=1} f && /^License:/ {sub(/^License: /, ""); gsub(/ or /, "\n"); print; f=0}' "$copyright" | sort -u); do
+  grep -qx "License: $name" "$copyright" || fail "the copyright file has no text for licence $name"
+done
 grep -q "<release version=\"$version\"" "$metainfo" ||
   fail "the metainfo has no release $version: add it to packaging/weekly-fortune.metainfo.xml"
 if command -v desktop-file-validate >/dev/null; then
