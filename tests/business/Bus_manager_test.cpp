@@ -1,10 +1,9 @@
 #include "Bus_fixture.h"
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 
-#include "platform/Files.h"
+#include "support/Config_edit.h"
 
 class Bus_engine : public Bus_fixture {
 protected:
@@ -276,7 +275,7 @@ TEST_F(Bus_engine, WarningFrameOpensTheCompanies) {
 }
 
 TEST(Bus_tables, BrokenConfigurationIsReportedByEntry) {
-    std::string good = *files::Read_all(Game_config::Default_path(), 8u << 20);
+    const std::string good = Shipped_config();
     struct Case {
         std::string from, to, error;
     };
@@ -288,24 +287,12 @@ TEST(Bus_tables, BrokenConfigurationIsReportedByEntry) {
         {"stocks=\"20000\"", "stocks=\"0\"", "business[0]/size[0]"},
         {"<staff_salary acc=\"0\" ", "<staff_salary acc=\"5\" ", "level 0"},
     };
-    auto dir = Fresh_dir("bus-config");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
-        std::string bad = good;
-        auto at = bad.find(c.from);
-        ASSERT_NE(at, std::string::npos);
-        bad.replace(at, c.from.size(), c.to);
-        auto file = dir / "game.xml";
-        std::ofstream(file) << bad;
-        Game_config cfg(file);
-        try {
-            Bus_tables::Read(cfg);
-            ADD_FAILURE() << "accepted";
-        } catch (const Config_error& e) {
-            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
-        }
+        const std::string error = Config_error_of(Replaced(good, c.from, c.to),
+                                                  [](const Game_config& g) { Bus_tables::Read(g); });
+        EXPECT_NE(error.find(c.error), std::string::npos) << "reported: " << error;
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Bus_engine, TurnsThroughTheConsole) {

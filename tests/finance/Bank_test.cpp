@@ -1,5 +1,4 @@
-#include <fstream>
-
+#include "support/Config_edit.h"
 #include "support/Game_fixture.h"
 
 // The bank driven through its operations and dialogs, one weekly step at a
@@ -362,10 +361,7 @@ TEST_F(Bank, TheWeeklyStepClosesTheDialogs) {
 // The <finance> tables are checked when the game scene is built; a broken
 // entry is named in the error.
 TEST(Finance_config, BrokenTablesAreReportedByEntry) {
-    std::ifstream in(Game_config::Default_path());
-    std::stringstream buf;
-    buf << in.rdbuf();
-    const std::string shipped = buf.str();
+    const std::string shipped = Shipped_config();
     struct Case {
         std::string from, to, error;
     } cases[] = {
@@ -381,29 +377,9 @@ TEST(Finance_config, BrokenTablesAreReportedByEntry) {
         {R"(obl_price="1000")", R"(obl_price="x")", "obl_price is not an integer"},
         {R"(<estate AP_price="6" estate_limit="10"/>)", "", "missing <estate>"},
     };
-    auto dir = Fresh_dir("finance-config");
     for (auto& c : cases) {
         SCOPED_TRACE(c.error);
-        std::string doc = shipped;
-        auto at = doc.find(c.from);
-        ASSERT_NE(at, std::string::npos);
-        doc.replace(at, c.from.size(), c.to);
-        auto file = dir / "game.xml";
-        std::ofstream(file) << doc;
-        Params::Reset_class_values();
-        App_options opt;
-        opt.data_dir = dir;
-        opt.resources = std::filesystem::path(WF_TEST_DATA) / "identity";
-        opt.config = file;
-        Recording_shell shell;
-        Audio audio;
-        App app(opt, shell, audio);
-        try {
-            Game_scene scene(app);
-            ADD_FAILURE() << "no error";
-        } catch (const Config_error& e) {
-            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
-        }
+        const std::string error = Game_scene_error(Replaced(shipped, c.from, c.to));
+        EXPECT_NE(error.find(c.error), std::string::npos) << "reported: " << error;
     }
-    std::filesystem::remove_all(dir);
 }

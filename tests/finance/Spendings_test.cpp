@@ -1,9 +1,8 @@
-#include <fstream>
 #include <regex>
 
+#include "support/Config_edit.h"
 #include "support/Game_fixture.h"
 
-#include "platform/Files.h"
 
 class Spendings : public Game_fixture {
 protected:
@@ -238,8 +237,7 @@ TEST_F(Spendings, PanelShowsTheCatalogueAndExplainsItsNumbers) {
 }
 
 TEST_F(Spendings, ABrokenCatalogueNamesTheEntry) {
-    auto text = files::Read_all(Game_config::Default_path(), 1 << 20);
-    ASSERT_TRUE(text);
+    const std::string shipped = Shipped_config();
     struct Case {
         std::string from, to, says;
     };
@@ -251,22 +249,7 @@ TEST_F(Spendings, ABrokenCatalogueNamesTheEntry) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
-        std::string t = *text;
-        auto at = t.find(c.from);
-        ASSERT_NE(at, std::string::npos);
-        t.replace(at, c.from.size(), c.to);
-        auto file = dir / "broken.xml";
-        ASSERT_TRUE(files::Write_atomic(file, t));
-        App_options opt;
-        opt.data_dir = dir;
-        opt.resources = std::filesystem::path(WF_TEST_DATA) / "identity";
-        opt.config = file;
-        App a(opt, shell, audio);
-        try {
-            Game_scene g(a);
-            ADD_FAILURE() << "no error";
-        } catch (const Config_error& e) {
-            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
-        }
+        const std::string error = Game_scene_error(Replaced(shipped, c.from, c.to));
+        EXPECT_NE(error.find(c.says), std::string::npos) << "reported: " << error;
     }
 }

@@ -1,29 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <pugixml.hpp>
+#include <sstream>
 
 #include "core/Game_config.h"
-#include "support/Game_fixture.h"
+#include "support/Config_edit.h"
 
 namespace {
-// The shipped configuration with one change, written to a temporary file.
+// What reading the shipped configuration with one change reports.
 std::string Error_of(const std::function<void(pugi::xml_node)>& change) {
     pugi::xml_document doc;
-    EXPECT_TRUE(doc.load_file(Game_config::Default_path().c_str()));
+    EXPECT_TRUE(doc.load_string(Shipped_config().c_str()));
     change(doc.document_element());
-    auto dir = Fresh_dir("market-config");
-    auto file = dir / "game.xml";
-    doc.save_file(file.c_str());
-    std::string error;
-    try {
-        Game_config cfg(file);
-    } catch (const Config_error& e) {
-        error = e.what();
-    }
-    std::filesystem::remove_all(dir);
-    return error;
+    std::ostringstream text;
+    doc.save(text);
+    return Config_error_of(text.str());
 }
 }  // namespace
 

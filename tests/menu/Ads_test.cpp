@@ -1,9 +1,9 @@
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 
 #include "menu/Analytics_start.h"
 #include "platform/Advert_service.h"
+#include "support/Config_edit.h"
 #include "support/Game_fixture.h"
 
 namespace {
@@ -152,37 +152,16 @@ TEST_F(Ads, NoDiamondsCloseOnlyHides) {
 }
 
 TEST(Ads_config, GameIdMustBeSevenDigits) {
-    std::ifstream in(Game_config::Default_path());
-    std::string shipped((std::istreambuf_iterator<char>(in)), {});
+    const std::string shipped = Shipped_config();
     const std::string from = R"(<ads game_id="4120713"/>)";
-    ASSERT_NE(shipped.find(from), std::string::npos);
-    auto dir = Fresh_dir("ads-config");
     for (const char* bad : {R"(<ads game_id="412071"/>)", R"(<ads game_id="41207130"/>)",
                             R"(<ads game_id="41a0713"/>)", R"(<ads/>)", ""}) {
         SCOPED_TRACE(bad);
-        std::string doc = shipped;
-        doc.replace(doc.find(from), from.size(), bad);
-        auto file = dir / "game.xml";
-        std::ofstream(file) << doc;
-        Params::Reset_class_values();
-        App_options opt;
-        opt.data_dir = dir;
-        opt.resources = std::filesystem::path(WF_TEST_DATA) / "identity";
-        opt.config = file;
-        Recording_shell shell;
-        Audio audio;
-        App a(opt, shell, audio);
-        try {
-            Game_scene scene(a);
-            ADD_FAILURE() << "no error";
-        } catch (const Config_error& e) {
-            std::string what = e.what();
-            EXPECT_TRUE(what.find("game_id") != std::string::npos ||
-                        what.find("<ads>") != std::string::npos)
-                << what;
-        }
+        const std::string what = Game_scene_error(Replaced(shipped, from, bad));
+        EXPECT_TRUE(what.find("game_id") != std::string::npos ||
+                    what.find("<ads>") != std::string::npos)
+            << "reported: " << what;
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Game_fixture, MenuStartSwitchesAnalyticsOn) {
