@@ -325,8 +325,11 @@ std::string Text_manager::At_least(std::string_view label, std::string_view valu
     return out;
 }
 
-std::string Text_manager::Format(std::string_view pattern,
-                                 std::initializer_list<std::string_view> args) const {
+namespace {
+
+// The patterns' filling, for a list of figures of any kind of string.
+template <class Args>
+std::string Fill_pattern(std::string_view pattern, const Args& args) {
     std::string out;
     out.reserve(pattern.size() + 16 * args.size());
     bool named = false;
@@ -353,6 +356,18 @@ std::string Text_manager::Format(std::string_view pattern,
         out.push_back(')');
     }
     return out;
+}
+
+}  // namespace
+
+std::string Text_manager::Format(std::string_view pattern,
+                                 std::initializer_list<std::string_view> args) const {
+    return Fill_pattern(pattern, args);
+}
+
+std::string Text_manager::Format(std::string_view pattern,
+                                 std::span<const std::string> args) const {
+    return Fill_pattern(pattern, args);
 }
 
 std::string Text_manager::Count(std::string_view forms, int64_t n) const {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -184,6 +185,8 @@ public:
     // lost them) gets them in parentheses after it, so no figure is lost.
     std::string Format(std::string_view pattern,
                        std::initializer_list<std::string_view> args) const;
+    // The same with the figures in a list.
+    std::string Format(std::string_view pattern, std::span<const std::string> args) const;
     // The form of a counted text that goes with n, with n as {0}.
     std::string Count(std::string_view forms, int64_t n) const;
     // "Week 4, January 2025" in the language's order and words; week from 1,
