@@ -10,6 +10,7 @@
 #include "core/Money.h"
 #include "core/Variables.h"
 #include "platform/Number_format.h"
+#include "text/Help_texts.h"
 #include "text/Play_sound.h"
 #include "text/Tab_names.h"
 #include "text/Table_org.h"
@@ -190,7 +191,7 @@ Bus_set_tbl::Bus_set_tbl(Game_context& g, Bus_manager& bm, Bus_manage_tbl& bmt)
     panel.on_show = [this] {
         if (ctx.table_org.manage) ctx.table_org.manage->Hide();
         if (ctx.table_org.shares) ctx.table_org.shares->Hide();
-        panel.help.text = text.bus_help_1;
+        panel.help.text = Help_texts::Read(ctx.config).Fill(text, &Text_manager::bus_help_1);
         Change_text();
     };
     panel.on_hide = [this] { Tables_closer(panel).Close_tables(); };

@@ -13,6 +13,7 @@
 #include "core/Money.h"
 #include "core/Variables.h"
 #include "platform/Number_format.h"
+#include "text/Help_texts.h"
 #include "text/Table_org.h"
 #include "text/Tables_closer.h"
 #include "text/Text_manager.h"
@@ -270,7 +271,7 @@ Bus_stocks_tbl::Bus_stocks_tbl(Game_context& g, Bus_set_tbl& bst, Bus_manage_tbl
         panel.comp_list_btn.caption = text.comp_list;
         Bus_data* c = Company_at(V, sw);
         panel.company.text = text.Labelled(text.company, c ? c->bus_name : std::string());
-        panel.help.text = text.bus_help_3;
+        panel.help.text = Help_texts::Read(ctx.config).Fill(text, &Text_manager::bus_help_3);
         Change_text();
     };
     panel.on_hide = [this] { Tables_closer(panel).Close_tables(); };

@@ -11,6 +11,7 @@
 #include "core/Variables.h"
 #include "platform/Number_format.h"
 #include "platform/Random.h"
+#include "text/Help_texts.h"
 #include "text/Tab_names.h"
 #include "text/Text_manager.h"
 
@@ -84,7 +85,7 @@ void Job_scr::Start() {
     for (int64_t pay : freel_pay) p.freel_pay.options.push_back(num::Group(pay));
     p.freel_pay.value = V.freel_pay_set;
     p.quit_btn.caption = text.quit_btn;
-    p.help.text = text.job_help;
+    p.help.text = Help_texts::Read(ctx.config).Fill(text, &Text_manager::job_help);
     p.close_btn.caption = text.close;
     Change_text();
 }

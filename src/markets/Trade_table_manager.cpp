@@ -7,6 +7,7 @@
 #include "markets/Buy_scr.h"
 #include "markets/Sell_scr.h"
 #include "platform/Number_format.h"
+#include "text/Help_texts.h"
 #include "text/Tab_names.h"
 #include "text/Tables_closer.h"
 #include "text/Text_manager.h"
@@ -55,7 +56,8 @@ void Trade_table_manager::Start() {
     panel.sell_btn.caption = text.sell;
     panel.assets_btn.caption = text.assets;
     panel.table_header.text = text.trade;
-    panel.help_tbl.trade_help_txt.text = text.trade_help;
+    panel.help_tbl.trade_help_txt.text =
+        Help_texts::Read(ctx.config).Fill(text, &Text_manager::trade_help);
     panel.close_m_tbl.caption = text.close;
     panel.help_btn.caption = "?";
     panel.analys_tbl.close_btn.caption = text.close;

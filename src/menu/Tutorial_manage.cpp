@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "platform/App_services.h"
+#include "text/Help_texts.h"
 #include "text/Text_manager.h"
 
-Tutorial_manage::Tutorial_manage(App_services& a, const Text_manager& t)
-    : Panel("Tutorial_manage"), app(a), text(t) {
+Tutorial_manage::Tutorial_manage(App_services& a, const Text_manager& t, const Game_config& c)
+    : Panel("Tutorial_manage"), app(a), text(t), config(c) {
     shown = true;
     title.heading = true;
     next_btn.same_line = true;
@@ -20,6 +21,7 @@ Tutorial_manage::Tutorial_manage(App_services& a, const Text_manager& t)
 
 void Tutorial_manage::Start() {
     const auto& t = text;
+    const Help_texts& figures = Help_texts::Read(config);
     menu_btn.caption = t.to_menu;
     next_btn.caption = t.next;
     Label* help[] = {&help_msg_1, &help_msg_2, &help_msg_3, &help_msg_4, &help_msg_5};
@@ -27,13 +29,13 @@ void Tutorial_manage::Start() {
     news_help.text = t.news_help;
     spendings_help.text = t.spendings_help;
     skills_help.text = t.skills_help;
-    trade_help.text = t.trade_help;
-    job_help.text = t.job_help;
+    trade_help.text = figures.Fill(t, &Text_manager::trade_help);
+    job_help.text = figures.Fill(t, &Text_manager::job_help);
     goals_help.text = t.goals_help;
-    polit_help.text = t.polit_help1;
+    polit_help.text = figures.Fill(t, &Text_manager::polit_help1);
     staff_help.text = t.staff_help;
     bank_help.text = t.bank_help;
-    bus_help.text = t.bus_help_1;
+    bus_help.text = figures.Fill(t, &Text_manager::bus_help_1);
     estate_help.text = t.estate_help;
     oblig_help.text = t.oblig_help;
     netw_help.text = t.netw_help;

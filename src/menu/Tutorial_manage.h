@@ -6,11 +6,13 @@
 #include "platform/Ui_model.h"
 
 class App_services;
+class Game_config;
 class Text_manager;
 
 class Tutorial_manage : public Panel {
 public:
-    Tutorial_manage(App_services& app, const Text_manager& text);
+    // The configuration gives the figures some help texts quote.
+    Tutorial_manage(App_services& app, const Text_manager& text, const Game_config& config);
     // Scene start: every label from the catalogue, then the first page.
     void Start();
     void Next_page();
@@ -42,5 +44,6 @@ public:
 private:
     App_services& app;
     const Text_manager& text;
+    const Game_config& config;
     std::vector<Label*> pages_;
 };

@@ -9,6 +9,7 @@
 #include "core/Money.h"
 #include "core/Variables.h"
 #include "platform/Number_format.h"
+#include "text/Help_texts.h"
 #include "text/Play_sound.h"
 #include "text/Tab_names.h"
 #include "text/Text_manager.h"
@@ -127,7 +128,7 @@ void Politics_table::Init_text() {
     p.leave1_btn.caption = p.leave2_btn.caption = text.leave_party;
     p.donate1_btn.caption = p.donate2_btn.caption = text.donate;
     p.help_btn.caption = "?";
-    p.help_tbl.help1.text = text.polit_help1;
+    p.help_tbl.help1.text = Help_texts::Read(ctx.config).Fill(text, &Text_manager::polit_help1);
     p.help_tbl.help2.text = text.polit_help2;
     p.help_tbl.close_btn.caption = text.close;
     p.close_btn.caption = text.close;

@@ -186,7 +186,8 @@ TEST_F(Assets, TradingPanelShowsTheSelectedClassAndItsChart) {
 
     // Back to the list; the dialogs of the panel close with it.
     Run("call Asset_manager.Call_table 2 1\ncall Trade_table_manager.Open_help");
-    EXPECT_EQ(p.help_tbl.trade_help_txt.text, "trade_help");
+    // The help quotes the trading taxes of the configuration.
+    EXPECT_EQ(p.help_tbl.trade_help_txt.text, "trade_help(15; 25; 40)");
     Run("call Trade_table_manager.Assets_btn");
     EXPECT_TRUE(A().panel.shown);
     EXPECT_FALSE(p.shown);

@@ -11,9 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/Game_config.h"
 #include "persistence/Params.h"
 #include "platform/Number_format.h"
 #include "platform/Xml.h"
+#include "support/Config_edit.h"
+#include "text/Help_texts.h"
 #include "text/Story_text.h"
 #include "text/Text_manager.h"
 #include "text/Window_text.h"
@@ -144,16 +147,23 @@ std::vector<std::string> Numbers(std::string s, const num::Marks& m) {
 }
 
 // Every percent sign where the language sets it: "15%", "15 %" with a
-// no-break space, or "%15".
+// no-break space, or "%15"; a placeholder ("{0}%") stands for the figure.
 bool Percent_signs_placed(const std::string& s, const num::Marks& m) {
+    auto figure_starts = [&](size_t i) {
+        return i < s.size() && (Is_digit(s[i]) || (s[i] == '{' && i + 2 < s.size() &&
+                                                   Is_digit(s[i + 1]) && s[i + 2] == '}'));
+    };
+    auto figure_ends = [&](size_t i) {  // at the last character of a figure
+        return Is_digit(s[i]) || (s[i] == '}' && i >= 2 && Is_digit(s[i - 1]) && s[i - 2] == '{');
+    };
     for (size_t p = s.find('%'); p != std::string::npos; p = s.find('%', p + 1)) {
         if (!m.percent_before.empty()) {
-            if (p + 1 >= s.size() || !Is_digit(s[p + 1])) return false;
+            if (!figure_starts(p + 1)) return false;
             continue;
         }
         const std::string_view gap(m.percent_after.data(), m.percent_after.size() - 1);
         if (p < gap.size() + 1 || s.compare(p - gap.size(), gap.size(), gap) != 0 ||
-            !Is_digit(s[p - gap.size() - 1]))
+            !figure_ends(p - gap.size() - 1))
             return false;
     }
     return true;
@@ -287,6 +297,105 @@ TEST(Language_resources, TranslationsKeepTheEdgeSpacesAndTheFiguresOfEnglish) {
                 << entry.path().filename() << " " << key << ": \"" << it->second << "\"";
         }
     }
+}
+
+// The help texts that quote the configuration, in every shipped language,
+// filled from the shipped game.xml and from one with every quoted entry
+// changed: each holds the figures of its own text and those of the
+// configuration in use, in the language's marks, and no placeholder is left.
+TEST(Language_resources, HelpTextsQuoteTheConfigurationInEveryLanguage) {
+    struct Quote {
+        std::string_view key;
+        std::vector<std::string> shipped, changed;  // by placeholder, as plain figures
+    };
+    const Quote quotes[] = {
+        {"trade_help", {"15", "25", "40"}, {"17", "23", "37.5"}},
+        {"job_help", {"10"}, {"9"}},
+        {"polit_help1", {"208"}, {"150"}},
+        {"bus_help_1", {"15", "30", "1", "6"}, {"12.5", "35", "2", "9"}},
+        {"bus_help_3", {"6", "15"}, {"7", "19"}},
+    };
+    std::string changed = Shipped_config();
+    for (auto [from, to] : std::initializer_list<std::pair<const char*, const char*>>{
+             {R"(<country trade="0.15"/>)", R"(<country trade="0.17"/>)"},
+             {R"(<country trade="0.25"/>)", R"(<country trade="0.23"/>)"},
+             {R"(<country trade="0.4"/>)", R"(<country trade="0.375"/>)"},
+             {R"(job_ap_price="10")", R"(job_ap_price="9")"},
+             {R"(<elections period="208"/>)", R"(<elections period="150"/>)"},
+             {R"(founder_share="0.15")", R"(founder_share="0.125")"},
+             {R"(founder_share="0.25")", R"(founder_share="0.2")"},
+             {R"(founder_share="0.30")", R"(founder_share="0.35")"},
+             {R"(companies="1")", R"(companies="2")"},
+             {R"(companies="6")", R"(companies="9")"},
+             {R"(<forecast ap="6" ip="15"/>)", R"(<forecast ap="7" ip="19"/>)"}})
+        changed = Replaced(changed, from, to);
+    const Game_config shipped_cfg(Game_config::Default_path());
+    const Game_config changed_cfg("changed.xml", changed);
+
+    const int lang = Params::lang;
+    for (size_t l = 0; l < Text_manager::lang_codes.size(); ++l) {
+        const std::string& code = Text_manager::lang_codes[l];
+        SCOPED_TRACE(code);
+        Params::lang = int(l);
+        Text_manager t;
+        t.resources = WF_SOURCE_ASSETS;
+        t.LoadText();
+        const num::Marks& marks = num::Language_of(code);
+        for (const Game_config* cfg : {&shipped_cfg, &changed_cfg}) {
+            const Help_texts& help = Help_texts::Read(*cfg);
+            ASSERT_EQ(help.entries.size(), std::size(quotes));
+            for (size_t i = 0; i < help.entries.size(); ++i) {
+                const Help_texts::Entry& e = help.entries[i];
+                const Quote& q = quotes[i];
+                ASSERT_EQ(e.key, q.key);
+                SCOPED_TRACE(std::string(q.key) + (cfg == &shipped_cfg ? " shipped" : " changed"));
+                const std::string& pattern = t.*e.text;
+                const auto& figures = cfg == &shipped_cfg ? q.shipped : q.changed;
+                // Every figure quoted somewhere, and nothing but them.
+                std::vector<std::string> expected = Numbers(pattern, marks);
+                std::set<size_t> placed;
+                for (size_t p = pattern.find('{'); p != std::string::npos;
+                     p = pattern.find('{', p + 1))
+                    if (p + 2 < pattern.size() && Is_digit(pattern[p + 1]) &&
+                        pattern[p + 2] == '}') {
+                        const size_t k = size_t(pattern[p + 1] - '0');
+                        ASSERT_LT(k, figures.size()) << "a placeholder the game does not fill";
+                        expected.push_back(figures[k]);
+                        placed.insert(k);
+                    }
+                EXPECT_EQ(placed.size(), figures.size()) << "a figure of the configuration "
+                                                            "written into the text: "
+                                                         << pattern;
+                std::sort(expected.begin(), expected.end());
+                const std::string filled = help.Fill(t, e.text);
+                EXPECT_EQ(Numbers(filled, marks), expected) << filled;
+                EXPECT_EQ(filled.find('{'), std::string::npos) << filled;
+            }
+        }
+    }
+    Params::lang = lang;
+    num::Use_language("EN");
+}
+
+// What the help says of the configuration in words, which no placeholder
+// can carry: the management skill takes at most half off the staff's
+// salaries, and the government's rating slips by half a point a week in a
+// stable economy, falls in a crisis and stagnation and rises in growth and
+// a boom.
+TEST(Language_resources, HelpTextsSayInWordsWhatTheConfigurationHolds) {
+    const Game_config cfg(Game_config::Default_path());
+    float discount = 0;
+    for (const auto& r : cfg.Rows("business", "manag_skill", 6))
+        discount = std::max(discount, cfg.Float(r, "staff_discount"));
+    EXPECT_FLOAT_EQ(discount, 0.5f) << "staff_help: \"by up to half\"";
+    std::vector<float> drift;
+    for (const auto& r : cfg.Rows("politics", "rating_delta", 5))
+        drift.push_back(cfg.Float(r, "value"));
+    EXPECT_LT(drift[0], 0) << "polit_help1: \"it falls in a crisis\"";
+    EXPECT_LT(drift[1], 0) << "polit_help1: \"or stagnation\"";
+    EXPECT_FLOAT_EQ(drift[2], -0.005f) << "polit_help1: \"slips by half a point\"";
+    EXPECT_GT(drift[3], 0) << "polit_help1: \"rises in growth\"";
+    EXPECT_GT(drift[4], 0) << "polit_help1: \"and in a boom\"";
 }
 
 TEST(Language_resources, IdentityResourceNamesEveryKeyByItself) {
