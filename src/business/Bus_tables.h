@@ -15,7 +15,11 @@ struct Bus_tables {
     // Throws Config_error naming the entry and the problem.
     static const Bus_tables& Read(const Game_config& cfg);
 
-    // By company size.
+    // By company size: the starting turnover, where the margin is -50 %
+    // (oborot_st), the break-even turnover (porog_rent) and the size's
+    // turnover ceiling, all money a week; the founding price, the first
+    // account, the chief executive's weekly salary and the share count; the
+    // influence points investors ask.
     std::array<int64_t, kSizes> oborot_st{}, porog_rent{}, upgrade_levels{};
     std::array<int64_t, kSizes> start_prices{}, start_balance{}, salaries{}, stocks_av_start{};
     std::array<int32_t, kSizes> inv_prices{};
