@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iostream>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #include "core/History_row.h"
 #include "core/Variables_fields.h"
@@ -146,111 +148,172 @@ bool Console::Need_scene(int idx, const char* what) {
     return false;
 }
 
-void Console::Exec(const std::vector<std::string>& w) {
-    const std::string& cmd = w[0];
-    auto args = [&](size_t n) {
-        if (w.size() - 1 != n)
-            throw Command_error(cmd + " takes " + std::to_string(n) + " argument(s)");
+void Console::Exec(const Words& w) {
+    // Every word a line may start with, and what it does.
+    // clang-format off
+    static constexpr std::pair<std::string_view, void (Console::*)(const Words&)> kWords[] = {
+        {"new", &Console::New},
+        {"continue", &Console::Continue},
+        {"menu", &Console::Menu},
+        {"next", &Console::Next},
+        {"call", &Console::Call},
+        {"press", &Console::Press},
+        {"put", &Console::Put},
+        {"show", &Console::Show_hide},
+        {"hide", &Console::Show_hide},
+        {"rand", &Console::Rand},
+        {"wait", &Console::Wait},
+        {"get", &Console::Get},
+        {"set", &Console::Set},
+        {"print", &Console::Print},
+        {"close", &Console::Close},
+        {"quit", &Console::Quit},
     };
-    Commands& c = app_.Current().commands;
-    auto call = [&](const std::string& name, const Commands::Args& a) {
-        const Commands::Op* op = app_.Current().commands.Find(name);
-        if (!op) throw Command_error("no operation " + name + " in this scene");
-        op->run(a);
-    };
+    // clang-format on
+    for (const auto& [word, run] : kWords)
+        if (w[0] == word) return (this->*run)(w);
+    throw Command_error("unknown command " + w[0]);
+}
 
-    if (cmd == "new") {
-        args(3);
-        if (!Need_scene(App::kMenu, "new")) return;
-        int country = Commands::To_int(w[1]), biogr = Commands::To_int(w[2]);
-        if (country < 0 || country >= New_game_tbl::kCountries || biogr < 0 ||
-            biogr >= New_game_tbl::kBiographies)
-            throw Command_error("new takes a country 0.." +
-                                std::to_string(New_game_tbl::kCountries - 1) +
-                                " and a biography 0.." +
-                                std::to_string(New_game_tbl::kBiographies - 1));
-        call("New_game_tbl.Choose_country", {w[1]});
-        call("New_game_tbl.Choose_bio", {w[2]});
-        call("New_game_tbl.Set_name", {w[3]});
-        call("Game_launcher.New_game", {});
-    } else if (cmd == "continue") {
-        args(0);
-        if (Need_scene(App::kMenu, "continue")) call("Game_launcher.Continue_game", {});
-    } else if (cmd == "menu") {
-        args(0);
-        if (Need_scene(App::kGame, "menu")) call("Game_scene.Menu_button", {});
-    } else if (cmd == "next") {
-        args(0);
-        if (Need_scene(App::kGame, "next")) call("Scene_manager.Next_m_btn", {});
-    } else if (cmd == "call") {
-        if (w.size() < 2) throw Command_error("call takes CLASS.OPERATION [ARG...]");
-        const Commands::Op* op = c.Find(w[1]);
-        if (!op) throw Command_error("no operation " + w[1] + " in this scene");
-        Commands::Args a(w.begin() + 2, w.end());
-        if (a.size() != op->arity)
-            throw Command_error(w[1] + " takes " + std::to_string(op->arity) + " argument(s)");
-        op->run(a);
-    } else if (cmd == "press" || cmd == "put") {
-        args(cmd == "press" ? 1 : 2);
-        Widget* x = Find_widget(c, w[1]);
-        if (!x) throw Command_error("no control " + w[1] + " in this scene");
-        if (cmd == "press") {
-            auto* b = dynamic_cast<Button*>(x);
-            if (!b) throw Command_error(w[1] + " is not a button");
-            b->Click();
-        } else if (auto* s = dynamic_cast<Slider*>(x)) {
-            s->Set_value(Commands::To_float(w[2]));
-        } else if (auto* d = dynamic_cast<Dropdown*>(x)) {
-            int32_t v = Commands::To_int(w[2]);
-            if (v < 0 || size_t(v) >= d->options.size())
-                throw Command_error(w[1] + " has no option " + w[2]);
-            d->Set_value(v);
-        } else if (auto* t = dynamic_cast<Toggle*>(x)) {
-            t->Set_on(Commands::To_bool(w[2]));
-        } else if (auto* f = dynamic_cast<Text_field*>(x)) {
-            f->Set_text(w[2]);
-        } else {
-            throw Command_error(w[1] + " takes no value");
-        }
-    } else if (cmd == "show" || cmd == "hide") {
-        args(1);
-        Panel* p = c.Find_panel(w[1]);
-        if (!p) throw Command_error("no panel " + w[1] + " in this scene");
-        if (cmd == "show") p->Show();
-        else p->Hide();
-    } else if (cmd == "rand") {
-        if (w.size() < 2) throw Command_error("rand takes at least one value");
-        std::vector<float> vals;
-        for (size_t i = 1; i < w.size(); ++i) vals.push_back(Commands::To_float(w[i]));
-        for (float v : vals) app_.rnd.Queue(v);
-    } else if (cmd == "wait") {
-        args(1);
-        float s = Commands::To_float(w[1]);
-        if (!(s >= 0) || s > 36000) throw Command_error("wait takes 0..36000 seconds");
-        int frames = int(std::lround(double(s) / Scheduler::frame_seconds));
-        for (int i = 0; i < frames; ++i) {
-            app_.Frame(Scheduler::frame_seconds);
-            Settle();
-        }
-    } else if (cmd == "get") {
-        args(1);
-        Field_op(w[1], nullptr);
-    } else if (cmd == "set") {
-        args(2);
-        Field_op(w[1], &w[2]);
-    } else if (cmd == "print") {
-        Print(w);
-    } else if (cmd == "close") {
-        if (w.size() != 2 || w[1] != "notices") throw Command_error("close takes: notices");
-        if (!Need_scene(App::kGame, "close notices")) return;
-        auto& m = static_cast<Game_scene&>(app_.Current()).msg;
-        while (!m.notices.empty()) m.notices.front()->Destroy_tbl();
-    } else if (cmd == "quit") {
-        args(0);
-        quit = true;
+namespace {
+
+// A word that takes exactly n arguments.
+void Need_args(const std::vector<std::string>& w, size_t n) {
+    if (w.size() - 1 != n)
+        throw Command_error(w[0] + " takes " + std::to_string(n) + " argument(s)");
+}
+
+// Runs an operation of the current scene by name, as its button would.
+void Run_op(App& app, const std::string& name, const Commands::Args& a) {
+    const Commands::Op* op = app.Current().commands.Find(name);
+    if (!op) throw Command_error("no operation " + name + " in this scene");
+    op->run(a);
+}
+
+// The control a press or a put names.
+Widget& Control(App& app, const std::string& name) {
+    Widget* x = Find_widget(app.Current().commands, name);
+    if (!x) throw Command_error("no control " + name + " in this scene");
+    return *x;
+}
+
+}  // namespace
+
+void Console::New(const Words& w) {
+    Need_args(w, 3);
+    if (!Need_scene(App::kMenu, "new")) return;
+    int country = Commands::To_int(w[1]), biogr = Commands::To_int(w[2]);
+    if (country < 0 || country >= New_game_tbl::kCountries || biogr < 0 ||
+        biogr >= New_game_tbl::kBiographies)
+        throw Command_error("new takes a country 0.." +
+                            std::to_string(New_game_tbl::kCountries - 1) + " and a biography 0.." +
+                            std::to_string(New_game_tbl::kBiographies - 1));
+    Run_op(app_, "New_game_tbl.Choose_country", {w[1]});
+    Run_op(app_, "New_game_tbl.Choose_bio", {w[2]});
+    Run_op(app_, "New_game_tbl.Set_name", {w[3]});
+    Run_op(app_, "Game_launcher.New_game", {});
+}
+
+void Console::Continue(const Words& w) {
+    Need_args(w, 0);
+    if (Need_scene(App::kMenu, "continue")) Run_op(app_, "Game_launcher.Continue_game", {});
+}
+
+void Console::Menu(const Words& w) {
+    Need_args(w, 0);
+    if (Need_scene(App::kGame, "menu")) Run_op(app_, "Game_scene.Menu_button", {});
+}
+
+void Console::Next(const Words& w) {
+    Need_args(w, 0);
+    if (Need_scene(App::kGame, "next")) Run_op(app_, "Scene_manager.Next_m_btn", {});
+}
+
+void Console::Call(const Words& w) {
+    if (w.size() < 2) throw Command_error("call takes CLASS.OPERATION [ARG...]");
+    const Commands::Op* op = app_.Current().commands.Find(w[1]);
+    if (!op) throw Command_error("no operation " + w[1] + " in this scene");
+    Commands::Args a(w.begin() + 2, w.end());
+    if (a.size() != op->arity)
+        throw Command_error(w[1] + " takes " + std::to_string(op->arity) + " argument(s)");
+    op->run(a);
+}
+
+void Console::Press(const Words& w) {
+    Need_args(w, 1);
+    auto* b = dynamic_cast<Button*>(&Control(app_, w[1]));
+    if (!b) throw Command_error(w[1] + " is not a button");
+    b->Click();
+}
+
+void Console::Put(const Words& w) {
+    Need_args(w, 2);
+    Widget& x = Control(app_, w[1]);
+    if (auto* s = dynamic_cast<Slider*>(&x)) {
+        s->Set_value(Commands::To_float(w[2]));
+    } else if (auto* d = dynamic_cast<Dropdown*>(&x)) {
+        int32_t v = Commands::To_int(w[2]);
+        if (v < 0 || size_t(v) >= d->options.size())
+            throw Command_error(w[1] + " has no option " + w[2]);
+        d->Set_value(v);
+    } else if (auto* t = dynamic_cast<Toggle*>(&x)) {
+        t->Set_on(Commands::To_bool(w[2]));
+    } else if (auto* f = dynamic_cast<Text_field*>(&x)) {
+        f->Set_text(w[2]);
     } else {
-        throw Command_error("unknown command " + cmd);
+        throw Command_error(w[1] + " takes no value");
     }
+}
+
+void Console::Show_hide(const Words& w) {
+    Need_args(w, 1);
+    Panel* p = app_.Current().commands.Find_panel(w[1]);
+    if (!p) throw Command_error("no panel " + w[1] + " in this scene");
+    if (w[0] == "show")
+        p->Show();
+    else
+        p->Hide();
+}
+
+void Console::Rand(const Words& w) {
+    if (w.size() < 2) throw Command_error("rand takes at least one value");
+    // Every value is read before any is queued: a bad one queues nothing.
+    std::vector<float> vals;
+    for (size_t i = 1; i < w.size(); ++i) vals.push_back(Commands::To_float(w[i]));
+    for (float v : vals) app_.rnd.Queue(v);
+}
+
+void Console::Wait(const Words& w) {
+    Need_args(w, 1);
+    float s = Commands::To_float(w[1]);
+    if (!(s >= 0) || s > 36000) throw Command_error("wait takes 0..36000 seconds");
+    int frames = int(std::lround(double(s) / Scheduler::frame_seconds));
+    for (int i = 0; i < frames; ++i) {
+        app_.Frame(Scheduler::frame_seconds);
+        Settle();
+    }
+}
+
+void Console::Get(const Words& w) {
+    Need_args(w, 1);
+    Field_op(w[1], nullptr);
+}
+
+void Console::Set(const Words& w) {
+    Need_args(w, 2);
+    Field_op(w[1], &w[2]);
+}
+
+void Console::Close(const Words& w) {
+    if (w.size() != 2 || w[1] != "notices") throw Command_error("close takes: notices");
+    if (!Need_scene(App::kGame, "close notices")) return;
+    auto& m = static_cast<Game_scene&>(app_.Current()).msg;
+    while (!m.notices.empty()) m.notices.front()->Destroy_tbl();
+}
+
+void Console::Quit(const Words& w) {
+    Need_args(w, 0);
+    quit = true;
 }
 
 void Console::Field_op(const std::string& field, const std::string* value) {
@@ -288,7 +351,7 @@ void Console::Field_op(const std::string& field, const std::string* value) {
     out_ << field << " = " << out << "\n";
 }
 
-void Console::Print(const std::vector<std::string>& w) {
+void Console::Print(const Words& w) {
     if (w.size() < 2) throw Command_error("print takes what to print");
     const std::string& what = w[1];
     auto game = [&]() -> Game_scene& {

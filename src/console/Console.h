@@ -23,9 +23,27 @@ public:
     bool quit = false;
 
 private:
+    using Words = std::vector<std::string>;
     void Error(const std::string& why);
-    void Exec(const std::vector<std::string>& w);
-    void Print(const std::vector<std::string>& w);
+    // Runs a line by its first word, from the table of words in Exec.
+    void Exec(const Words& w);
+    // The words, one each: they check their arguments and the scene, then
+    // act as the player would.
+    void New(const Words& w);
+    void Continue(const Words& w);
+    void Menu(const Words& w);
+    void Next(const Words& w);
+    void Call(const Words& w);
+    void Press(const Words& w);
+    void Put(const Words& w);
+    void Show_hide(const Words& w);
+    void Rand(const Words& w);
+    void Wait(const Words& w);
+    void Get(const Words& w);
+    void Set(const Words& w);
+    void Print(const Words& w);
+    void Close(const Words& w);
+    void Quit(const Words& w);
     // get (value null) or set one field of the record.
     void Field_op(const std::string& field, const std::string* value);
     void Settle();
