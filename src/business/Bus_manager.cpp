@@ -45,39 +45,35 @@ void Bus_manager::Open_bus_tbl() {
     list.Show();
 }
 
+namespace {
+// The business industries by company type: the cycle of its market and its
+// competitors' activity. Types outside 1..4 read agro.
+struct Industry_fields {
+    int32_t Variables::*cycle;
+    int32_t Variables::*compet;
+};
+constexpr Industry_fields kIndustries[] = {
+    {&Variables::ind_c_agro, &Variables::compet_agro},
+    {&Variables::ind_c_it, &Variables::compet_it},
+    {&Variables::ind_c_bio, &Variables::compet_bio},
+    {&Variables::ind_c_fin, &Variables::compet_fin},
+    {&Variables::ind_c_prod, &Variables::compet_prod},
+};
+const Industry_fields& Industry(int type) {
+    return kIndustries[type >= 1 && type <= 4 ? type : 0];
+}
+}  // namespace
+
 int Bus_manager::Cycle(int type) const {
-    switch (type) {
-        case 1:
-            return V.ind_c_it;
-        case 2:
-            return V.ind_c_bio;
-        case 3:
-            return V.ind_c_fin;
-        case 4:
-            return V.ind_c_prod;
-        default:
-            return V.ind_c_agro;
-    }
+    return V.*Industry(type).cycle;
 }
 
 int32_t& Bus_manager::Compet_field(int type) {
-    switch (type) {
-        case 1:
-            return V.compet_it;
-        case 2:
-            return V.compet_bio;
-        case 3:
-            return V.compet_fin;
-        case 4:
-            return V.compet_prod;
-        default:
-            return V.compet_agro;
-    }
+    return V.*Industry(type).compet;
 }
 
 int Bus_manager::Compet(int type) const {
-    // One table of industries: the reading goes through the same switch.
-    return const_cast<Bus_manager*>(this)->Compet_field(type);
+    return V.*Industry(type).compet;
 }
 
 float Bus_manager::Set_max_rent(int type) const {
