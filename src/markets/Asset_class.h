@@ -36,6 +36,8 @@ struct Class_lists {
     int32_t* trends = nullptr;
     int32_t* dirs = nullptr;
     float* counters = nullptr;
+    // The price history of each asset, `size` rows of the last weekly prices.
+    std::array<float, kGraphPoints>* graph = nullptr;
 };
 
 inline Class_lists Lists(Variables& V, int code) {
@@ -56,7 +58,8 @@ inline Class_lists Lists(Variables& V, int code) {
                  V.crypto_analysed.data(),
                  V.trends_crypto.data(),
                  V.tr_d_crypto.data(),
-                 V.tr_cnt_crypto.data()};
+                 V.tr_cnt_crypto.data(),
+                 V.crpyto_graph.data()};
             break;
         case kCommodCode:
             c = {kCommod,
@@ -73,7 +76,8 @@ inline Class_lists Lists(Variables& V, int code) {
                  V.commod_analysed.data(),
                  V.trends_commod.data(),
                  V.tr_d_commod.data(),
-                 V.tr_cnt_commod.data()};
+                 V.tr_cnt_commod.data(),
+                 V.commod_graph.data()};
             break;
         case kStockCode:
             c = {kStocks,
@@ -90,7 +94,8 @@ inline Class_lists Lists(Variables& V, int code) {
                  V.stocks_analysed.data(),
                  V.trends_stocks.data(),
                  V.tr_d_stocks.data(),
-                 V.tr_cnt_stocks.data()};
+                 V.tr_cnt_stocks.data(),
+                 V.stocks_graph.data()};
             break;
         default:
             break;

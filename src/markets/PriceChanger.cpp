@@ -8,6 +8,7 @@
 #include "core/Messages.h"
 #include "core/Money.h"
 #include "core/Variables.h"
+#include "markets/Asset_class.h"
 #include "platform/Number_format.h"
 #include "platform/Random.h"
 #include "text/Text_manager.h"
@@ -125,9 +126,8 @@ void PriceChanger::Next_move() {
     Check_commod_trend();
     Check_stocks_trend();
     Increase_trend_counts();
-    Refresh_crypto_graph();
-    Refresh_commod_graph();
-    Refresh_stock_graph();
+    for (int code : {assets::kCryptoCode, assets::kCommodCode, assets::kStockCode})
+        Refresh_graph(code);
     Set_offers_demands();
     Calculate_earns();
     Check_dividends();
@@ -302,24 +302,12 @@ std::array<float, kGraphPoints> PriceChanger::Write_down_graphs(
     return out;
 }
 
-void PriceChanger::Refresh_crypto_graph() {
-    for (size_t k = 0; k < size_t(kCrypto); ++k) {
-        V.crpyto_graph[k] = Write_down_graphs(V.crpyto_graph[k]);
-        V.crpyto_graph[k][kGraphPoints - 1] = V.crypto_cur_prices[k];
-    }
-}
-
-void PriceChanger::Refresh_commod_graph() {
-    for (size_t k = 0; k < size_t(kCommod); ++k) {
-        V.commod_graph[k] = Write_down_graphs(V.commod_graph[k]);
-        V.commod_graph[k][kGraphPoints - 1] = V.commod_cur_prices[k];
-    }
-}
-
-void PriceChanger::Refresh_stock_graph() {
-    for (size_t k = 0; k < size_t(kStocks); ++k) {
-        V.stocks_graph[k] = Write_down_graphs(V.stocks_graph[k]);
-        V.stocks_graph[k][kGraphPoints - 1] = V.stocks_cur_prices[k];
+void PriceChanger::Refresh_graph(int code) {
+    // Each history moves one week on, and this week's price comes last.
+    assets::Class_lists c = assets::Lists(V, code);
+    for (size_t k = 0; k < size_t(c.size); ++k) {
+        c.graph[k] = Write_down_graphs(c.graph[k]);
+        c.graph[k][kGraphPoints - 1] = (*c.prices)[k];
     }
 }
 

@@ -57,9 +57,8 @@ private:
     void Check_commod_trend();
     void Check_stocks_trend();
     void Increase_trend_counts();
-    void Refresh_crypto_graph();
-    void Refresh_commod_graph();
-    void Refresh_stock_graph();
+    // The price histories of one asset class (by its trading code).
+    void Refresh_graph(int code);
     void Set_offers_demands();
     void Check_dividends();
     void Pay_dividends();
