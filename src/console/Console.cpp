@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/Coach_prefs.h"
 #include "core/History_row.h"
 #include "core/Variables_fields.h"
 #include "menu/New_game_tbl.h"
@@ -140,6 +141,8 @@ void Console::Run_line(const std::string& line) {
 void Console::Settle() {
     // Scene loads finish within the command that started them.
     for (int guard = 0; guard < 8 && app_.Loading(); ++guard) app_.Pump();
+    // The coach follows every move, as it does every frame of the window.
+    if (app_.Scene_index() == App::kGame) static_cast<Game_scene&>(app_.Current()).After_move();
 }
 
 bool Console::Need_scene(int idx, const char* what) {
@@ -167,6 +170,7 @@ void Console::Exec(const Words& w) {
         {"set", &Console::Set},
         {"print", &Console::Print},
         {"close", &Console::Close},
+        {"coach", &Console::Coach},
         {"quit", &Console::Quit},
     };
     // clang-format on
@@ -311,6 +315,25 @@ void Console::Close(const Words& w) {
     while (!m.notices.empty()) m.notices.front()->Destroy_tbl();
 }
 
+void Console::Coach(const Words& w) {
+    Need_args(w, 1);
+    auto* g = app_.Scene_index() == App::kGame ? &static_cast<Game_scene&>(app_.Current()) : nullptr;
+    const std::string& word = w[1];
+    if (word == "on" || word == "off") {
+        if (g) g->coach.Set_on(word == "on");
+        else coach_prefs::Set_on(app_.prefs, word == "on");
+    } else if (word == "again") {
+        if (g) g->coach.Again();
+        else coach_prefs::Again(app_.prefs);
+    } else if (word == "skip" || word == "dismiss") {
+        if (!Need_scene(App::kGame, "coach skip and dismiss")) return;
+        if (word == "skip") g->coach.Skip();
+        else g->coach.Dismiss();
+    } else {
+        throw Command_error("coach takes on, off, skip, dismiss or again");
+    }
+}
+
 void Console::Quit(const Words& w) {
     Need_args(w, 0);
     quit = true;
@@ -426,6 +449,12 @@ void Console::Print(const Words& w) {
                  << num::Int(e.biography) << " " << num::Int(e.age) << " "
                  << Hall_of_fame::Ending_name(e.ending) << " " << num::Int(e.peak) << " "
                  << num::Int(e.score) << " " << (e.date.empty() ? "-" : e.date) << "\n";
+        }
+    } else if (what == "coach") {
+        if (app_.Scene_index() == App::kGame) {
+            for (const auto& l : game().coach.Print()) out_ << l << "\n";
+        } else {
+            out_ << "coach: " << (coach_prefs::On(app_.prefs) ? "on" : "off") << "\n";
         }
     } else if (what == "panels") {
         for (auto& [name, p] : app_.Current().commands.Panels())

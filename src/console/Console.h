@@ -43,6 +43,8 @@ private:
     void Set(const Words& w);
     void Print(const Words& w);
     void Close(const Words& w);
+    // coach on, off, skip, dismiss, again.
+    void Coach(const Words& w);
     void Quit(const Words& w);
     // get (value null) or set one field of the record.
     void Field_op(const std::string& field, const std::string* value);

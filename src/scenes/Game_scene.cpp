@@ -1,6 +1,49 @@
 #include "scenes/Game_scene.h"
 
+#include "platform/Game_data.h"
+#include "platform/Widget_path.h"
+
 static_assert(kTab_count == Tab_names::kTabs, "a panel for every tab of the bar");
+
+namespace {
+
+// A control on screen by the name the window's probe gives it: the panel's
+// own name, the widget's, and for a line of a list its number
+// ("Tab_names.label[4]"; without the number, any line).
+bool Control_shown(const Commands& c, std::string_view name) {
+    size_t dot = name.find('.');
+    if (dot == std::string_view::npos) return false;
+    std::string_view panel = name.substr(0, dot), widget = name.substr(dot + 1);
+    long line = -1;
+    if (size_t br = widget.find('['); br != std::string_view::npos && widget.back() == ']') {
+        int64_t v = 0;
+        if (!num::Parse_long(widget.substr(br + 1, widget.size() - br - 2), v) || v < 0) return false;
+        line = long(v);
+        widget = widget.substr(0, br);
+    }
+    auto in = [&](const Widget_group& g) {
+        Widget* w = g.Find(std::string(widget));
+        return w && w->visible;
+    };
+    auto holds = [&](const Panel& p) {
+        if (in(p)) return true;
+        for (const List_base* l : p.Lists())
+            for (size_t i = 0; i < l->Size(); ++i)
+                if ((line < 0 || size_t(line) == i) && in(l->Line(i))) return true;
+        return false;
+    };
+    std::vector<const Panel*> todo;
+    for (const auto& [n, p] : c.Panels()) todo.push_back(p);
+    while (!todo.empty()) {
+        const Panel* p = todo.back();
+        todo.pop_back();
+        if (p->name == panel && p->Visible() && holds(*p)) return true;
+        for (const Panel* ch : p->children) todo.push_back(ch);
+    }
+    return false;
+}
+
+}  // namespace
 
 Game_scene::Game_scene(App& a)
     : Scene(a),
@@ -29,6 +72,41 @@ Game_scene::Game_scene(App& a)
                  [this](int i) { msg.Close_notice(size_t(std::max(0, i))); });
     commands.Add_panel("no_diam_tbl", msg.no_diam_tbl);
     commands.Add_panel("Table_org", table_org);
+    Wire_coach();
+}
+
+// What the coach may read of the scene: panels and tabs on screen, and a
+// few facts no field of the record holds.
+void Game_scene::Wire_coach() {
+    auto tab_index = [](std::string_view id) {
+        for (size_t i = 0; i < Tab_names::tab_ids.size(); ++i)
+            if (id == Tab_names::tab_ids[i]) return int(i);
+        return -1;
+    };
+    coach.scene.shown = [this](std::string_view p) {
+        Panel* x = commands.Find_panel(p);
+        return x && x->Visible();
+    };
+    coach.scene.tab = [this, tab_index](std::string_view id) {
+        int i = tab_index(id);
+        Panel* p = i >= 0 ? tab_panels[size_t(i)] : nullptr;
+        return p && p->Visible();
+    };
+    coach.scene.fact = [this](std::string_view f) -> std::optional<double> {
+        if (f == "turns") return double(scene_manager.turns_played);
+        if (f == "weeks") return double(life_history.rows.size());
+        if (f == "company_price") {
+            const auto& prices = bus_set_tbl.open_tbl.start_prices;
+            return prices.empty() ? 0.0 : double(prices.front());
+        }
+        return std::nullopt;
+    };
+    coach.names.panel = [this](std::string_view p) { return commands.Find_panel(p) != nullptr; };
+    coach.names.tab = [tab_index](std::string_view id) { return tab_index(id) >= 0; };
+    coach.names.fact = [](std::string_view f) {
+        return f == "turns" || f == "weeks" || f == "company_price";
+    };
+    coach.on_screen = [this](std::string_view c) { return Control_shown(commands, c); };
 }
 
 Game_scene::~Game_scene() = default;
@@ -54,6 +132,12 @@ void Game_scene::Start() {
     life_history.Start();  // after every start step: the life's first standing
     if (params.Get_load_dat()) loader.Start();
     scene_data_display.Frame();
+    // The coach's data sits beside the texts, or in the game's data folder
+    // when the texts come from elsewhere.
+    coach.book_file = text.resources / "coach.xml";
+    if (!std::filesystem::exists(coach.book_file))
+        coach.book_file = game_data::Find("coach.xml").dir / "coach.xml";
+    coach.Start();
 }
 
 void Game_scene::Frame() {

@@ -17,6 +17,7 @@
 #include "career/SMI_show.h"
 #include "career/Skills.h"
 #include "core/Charecter_man.h"
+#include "core/Coach.h"
 #include "core/Game_config.h"
 #include "core/Game_context.h"
 #include "core/Goals_next_move.h"
@@ -64,6 +65,8 @@ public:
 
     // The game screen's menu button: saves, then back to the menu.
     void Menu_button();
+    // After every move of the player, from the window or the console.
+    void After_move() { coach.Update(); }
 
     // Shared components first: controllers take references to them.
     // The configuration this scene started on, shared with the scenes before
@@ -144,6 +147,11 @@ public:
     // The life's history and its views (the views fill the end-of-game panel).
     Life_history life_history{ctx};
     History_show history_show{ctx, life_history, scene_manager.win_msg.life};
+
+    // The coach follows the game and never changes it.
+    Coach coach{ctx};
+
+    void Wire_coach();
 
     // Every controller of the scene, sub-panels included, in the order built.
     const std::vector<Controller*>& Controllers() const { return ctx.controllers; }

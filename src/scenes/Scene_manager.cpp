@@ -96,6 +96,8 @@ void Scene_manager::Next_m_btn() {
 }
 
 void Scene_manager::Next_move() {
+    // The coach reads the week as the player leaves it (it changes nothing).
+    S.coach.Week_starts();
     S.news_calc.Clear_log();
     S.charecter_man.Next_move();
     S.spendings_calc.Next_move();
