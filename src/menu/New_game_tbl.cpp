@@ -1,9 +1,11 @@
 #include "menu/New_game_tbl.h"
 
+#include "core/Coach_prefs.h"
 #include "menu/Game_launcher.h"
 #include "menu/Menu_context.h"
 #include "menu/Start_lang.h"
 #include "persistence/Params.h"
+#include "platform/App_services.h"
 
 New_game_tbl::New_game_tbl(Menu_context& c, Game_launcher& game_launcher_, Start_lang& start_lang_)
     : Panel("New_game_tbl"), ctx(c), game_launcher(game_launcher_), start_lang(start_lang_) {
@@ -18,6 +20,8 @@ New_game_tbl::New_game_tbl(Menu_context& c, Game_launcher& game_launcher_, Start
     country.on_change = [this](int v) { Choose_country(v); };
     biogr.on_change = [this](int v) { Choose_bio(v); };
     name.on_change = [this](const std::string& v) { Set_name(v); };
+    coach_caption.same_line = true;
+    coach.on_change = [this](bool v) { coach_prefs::Set_on(ctx.app.prefs, v); };
     close_btn.on_click = [this] { Hide(); };
     continue_btn.on_click = [this] { game_launcher.New_game(); };
 }
@@ -47,6 +51,9 @@ void New_game_tbl::Fill() {
     Choose_country(0);
     Choose_bio(0);
     name.Set_text(Params::default_char_name);
+    // Showing the switch is no change of the setting.
+    coach.on = coach_prefs::On(ctx.app.prefs);
+    coach_caption.text = t.coach_tour;
 }
 
 void New_game_tbl::Choose_country(int set) {

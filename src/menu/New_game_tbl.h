@@ -28,6 +28,9 @@ public:
     Label biogr_descr_lbl{this, "biogr_descr"};
     Label name_caption{this, "name_caption"};
     Text_field name{this, "name"};
+    // "Show me around": the coach on the game screen, a setting of the player.
+    Toggle coach{this, "coach"};
+    Label coach_caption{this, "coach_caption"};
     Button close_btn{this, "close_btn"};
     Button continue_btn{this, "continue_btn"};
 

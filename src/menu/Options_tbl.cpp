@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Coach_prefs.h"
 #include "menu/Menu_context.h"
 #include "menu/Start_lang.h"
 #include "menu/authors_txt.h"
@@ -23,6 +24,9 @@ Options_tbl::Options_tbl(Menu_context& c, authors_txt& authors_, Start_lang& sta
         // Placing the knobs is not a change of the settings: no write, no click.
         music.value = Params::m_vol;
         sound.value = Params::s_vol;
+        coach.on = coach_prefs::On(ctx.app.prefs);
+        coach_caption.text = t.coach_setting;
+        coach_again_btn.caption = t.coach_again;
     };
     header.heading = true;
     music.on_change = [this](float v) { Set_music(v); };
@@ -32,6 +36,12 @@ Options_tbl::Options_tbl(Menu_context& c, authors_txt& authors_, Start_lang& sta
     language_btn.on_click = [this] { start_lang.lang_tbl.Show(); };
     credits_btn.same_line = language_btn.same_line = true;
     close_btn.on_click = [this] { Hide(); };
+    coach_caption.same_line = true;
+    coach.on_change = [this](bool v) { coach_prefs::Set_on(ctx.app.prefs, v); };
+    coach_again_btn.on_click = [this] {
+        coach_prefs::Again(ctx.app.prefs);
+        coach.on = true;
+    };
 }
 
 void Options_tbl::Set_music(float set) {

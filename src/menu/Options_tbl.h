@@ -22,6 +22,10 @@ public:
     Button rate_btn{this, "rate_btn"};
     Button credits_btn{this, "credits_btn"};
     Button language_btn{this, "language_btn"};
+    // The coach on the game screen, and its tour from the start again.
+    Toggle coach{this, "coach"};
+    Label coach_caption{this, "coach_caption"};
+    Button coach_again_btn{this, "coach_again_btn"};
     Button close_btn{this, "close_btn"};
 
 private:

@@ -126,6 +126,9 @@ bool Start_lang::Load_file(int lang) {
         {"auth_graphs", &auth_graphs, nullptr},
         {"char_name", &character_name, nullptr},
         {"delete_failed", &delete_failed, nullptr},
+        {"coach_tour", &coach_tour, nullptr},
+        {"coach_setting", &coach_setting, nullptr},
+        {"coach_again", &coach_again, nullptr},
     };
     static const char* const bio_keys[] = {"biorg_0", "biorg_1", "biorg_2",
                                            "biorg_3", "biorg_4", "biorg_5"};

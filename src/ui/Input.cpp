@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "scenes/App.h"
+#include "ui/Coach_view.h"
 #include "ui/Draw.h"
 #include "ui/Screens.h"
 
@@ -241,6 +242,7 @@ bool Shortcut_key(App& app, Ui_state& st, const SDL_KeyboardEvent& k) {
     if (k.repeat) return (next && !nav) || tab_key;
     if (next) return !nav && Handle_key(app, st, Key::Next_move);
     if (!plain) return false;
+    if (c == SDLK_F1) return Coach_key(app, st);
     if (c >= SDLK_1 && c <= SDLK_9) return Handle_key(app, st, Key::Tab, int(c - SDLK_1));
     if (c == SDLK_0) return Handle_key(app, st, Key::Tab, 9);
     if (c == SDLK_TAB)

@@ -16,6 +16,7 @@
 #include "scenes/Game_scene.h"
 #include "scenes/Menu_scene.h"
 #include "scenes/Tutorial_scene.h"
+#include "ui/Coach_view.h"
 #include "ui/Draw.h"
 #include "ui/Game_calls.h"
 #include "ui/History_view.h"
@@ -506,7 +507,8 @@ void Draw_news_tab(Game_scene& g, View_ctx& c) {
 void Draw_content(Game_scene& g, View_ctx& c) {
     Ui_state& st = c.st;
     ImVec2 a(st.U(kSideW + kMargin), st.U(kStatusH + kMargin));
-    ImVec2 b(st.view.x - st.U(kMargin), st.view.y - st.U(kMargin));
+    // The coach's band, when it has a card, lies under the page.
+    ImVec2 b(st.view.x - st.U(kMargin), st.view.y - st.U(kMargin) - Coach_room(g, st));
     st.page_min = a;
     st.page_max = b;
     Card_shadow(Dl(), a, b, st.U(12), st.U(1), 0, st.U(3), col::Rgb(0, 0, 0, 22));
@@ -1008,7 +1010,8 @@ void New_game_view(Panel& p, View_ctx& c) {
     auto& n = static_cast<New_game_tbl&>(p);
     {
         Only_shown top(n, [&](Widget* w) {
-            return w != &n.name && w != &n.close_btn && w != &n.continue_btn;
+            return w != &n.name && w != &n.close_btn && w != &n.continue_btn && w != &n.coach &&
+                   w != &n.coach_caption;
         });
         Draw_widgets(n, c);
     }
@@ -1019,6 +1022,12 @@ void New_game_view(Panel& p, View_ctx& c) {
     ImGui::Dummy(ImVec2(ih, ih));
     ImGui::SameLine();
     Draw_widget(n.name, c);
+    // The coach in a row of its own: its switch and what it is.
+    ImGui::Dummy(ImVec2(0, c.U(2)));
+    Draw_widget(n.coach, c);
+    ImGui::SameLine();
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(n.coach_caption.text.c_str());
     ImGui::Dummy(ImVec2(0, c.U(4)));
     Draw_widget(n.close_btn, c);
     ImGui::SameLine();
@@ -1161,6 +1170,14 @@ void Options_view(Panel& p, View_ctx& c) {
     slider(o.sound_caption, o.sound, Sound::Button);
     ImGui::Dummy(ImVec2(0, c.U(2)));
     Window_settings_view(c);
+    // The coach on the game screen, and its tour from the start.
+    ImGui::Dummy(ImVec2(0, c.U(2)));
+    Draw_widget(o.coach, c);
+    ImGui::SameLine();
+    ImGui::PushTextWrapPos(0.0f);
+    ImGui::TextWrapped("%s", o.coach_caption.text.c_str());
+    ImGui::PopTextWrapPos();
+    Draw_widget(o.coach_again_btn, c);
     ImGui::Dummy(ImVec2(0, c.U(4)));
     float gap = ImGui::GetStyle().ItemSpacing.x;
     float bw = (ImGui::GetContentRegionAvail().x - gap * 2) / 3;
@@ -1319,10 +1336,15 @@ void Draw_app(App& app, Ui_state& st) {
     st.items.clear();
     st.focused.clear();
     View_ctx c{app, st};
+    Scene& sc = app.Current();
+    auto* game = dynamic_cast<Game_scene*>(&sc);
+    // The coach points at a control by where it is drawn: with a card up,
+    // the frame notes its controls' places as the probe does.
+    const bool probe_items = st.record_items;
+    if (game && Coach_frame(*game)) st.record_items = true;
     auto wins = Open_windows(app, st);
     bool modal =
         std::any_of(wins.begin(), wins.end(), [](const Open_window& w) { return !w.notice; });
-    Scene& sc = app.Current();
     if (auto* m = dynamic_cast<Menu_scene*>(&sc))
         Draw_menu(*m, c);
     else if (auto* g = dynamic_cast<Game_scene*>(&sc))
@@ -1342,7 +1364,10 @@ void Draw_app(App& app, Ui_state& st) {
     // over a dialog the game waits on they stack above it, never on its
     // text or its buttons.
     float top = st.U(6), bottom = st.view.y - st.U(6);
-    if (dynamic_cast<Game_scene*>(&sc)) top += st.U(kStatusH);
+    if (game) {
+        top += st.U(kStatusH);
+        bottom -= Coach_room(*game, st);
+    }
     float notices_h = 0, gap = st.U(2);
     for (const Open_window& w : wins)
         if (w.notice) notices_h += Last_height(*w.panel, st.U(130)) + gap;
@@ -1362,7 +1387,12 @@ void Draw_app(App& app, Ui_state& st) {
         }
         stack.push_back(Window_id(*w.panel));
     }
+    // The coach's card over them all, in its band under the page.
+    if (game)
+        if (std::string id = Draw_coach(*game, c); !id.empty()) stack.push_back(id);
     Stack_windows(stack);
+    if (game) Draw_coach_ring(*game, c);
+    st.record_items = probe_items;
     // The last window over the game screen gone: the page has the cursor back.
     if (st.had_windows && wins.empty() && dynamic_cast<Game_scene*>(&sc))
         st.focus_page = std::max(st.focus_page, 1);

@@ -106,6 +106,10 @@ struct Ui_state {
     std::vector<Item> items;
     std::string focused;  // the item under the keyboard's or the pad's cursor, by that name
     std::string panel_name;  // the panel being drawn
+    // The coach's card: the height it took last frame, and its line of the
+    // probe file ("coach STEP CONTROL HINT", what the ring goes round).
+    float coach_h = 0;
+    std::string coach_probe;
 
     float U(float ref) const { return ref * scale; }
 };

@@ -482,6 +482,7 @@ private:
         if (probe_.empty()) return;
         std::string out = "frame " + std::to_string(++presented_) + "\n";
         if (!f_.st.focused.empty()) out += "focus " + f_.st.focused + "\n";
+        if (!f_.st.coach_probe.empty()) out += f_.st.coach_probe + "\n";
         for (const auto& it : f_.st.items)
             out += it.name + " " + std::to_string(int(it.min.x)) + " " +
                    std::to_string(int(it.min.y)) + " " + std::to_string(int(it.max.x)) + " " +
