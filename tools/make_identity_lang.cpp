@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "core/Coach.h"
+#include "text/Coach_text.h"
 #include "text/Story_text.h"
 #include "text/Text_manager.h"
 #include "text/Window_text.h"
@@ -32,6 +34,9 @@ int main(int argc, char** argv) {
     for (const auto& key : Story_text::Keys()) add(key);
     root.append_child(pugi::node_comment).set_value(" The window's settings ");
     for (const auto& key : Window_text::Keys()) add(key);
+    root.append_child(pugi::node_comment).set_value(" The coach ");
+    for (const auto& key : Coach_text::Keys()) add(key);
+    for (const auto& key : Coach_book::Read(WF_SOURCE_ASSETS "/coach.xml").Keys()) add(key);
     if (!doc.save_file(argv[1], "  ", pugi::format_default, pugi::encoding_utf8)) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;

@@ -228,7 +228,7 @@ private:
         }
         if (t.text == "bus_data") return Company();
         if (const ::Field* f = Find_field(t.text)) return Record_field(*f, t);
-        if (names_.fact && names_.fact(t.text)) {
+        if (!names_.fact || names_.fact(t.text)) {
             Node n;
             n.kind = Node::Fact;
             n.name = t.text;

@@ -24,7 +24,7 @@ done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "not in section games"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in usr/bin/weekly-fortune usr/share/weekly-fortune/Lang/EN.xml \
+for f in usr/bin/weekly-fortune usr/share/weekly-fortune/Lang/EN.xml usr/share/weekly-fortune/coach.xml \
     usr/share/weekly-fortune/config/game.xml usr/share/applications/weekly-fortune.desktop \
     usr/share/icons/hicolor/scalable/apps/weekly-fortune.svg usr/share/man/man6/weekly-fortune.6.gz \
     usr/share/doc/weekly-fortune/copyright; do

@@ -11,11 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/Coach.h"
 #include "core/Game_config.h"
 #include "persistence/Params.h"
 #include "platform/Number_format.h"
 #include "platform/Xml.h"
 #include "support/Config_edit.h"
+#include "text/Coach_text.h"
 #include "text/Help_texts.h"
 #include "text/Story_text.h"
 #include "text/Text_manager.h"
@@ -26,7 +28,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // Every key a language resource has to carry: the game's, the menu's, the
-// life story's and the window's settings.
+// life story's, the window's settings and the coach's (its card, and the
+// texts its shipped steps and hints name).
 std::vector<std::string> All_keys() {
     std::vector<std::string> keys = Text_manager::Keys();
     std::set<std::string> seen(keys.begin(), keys.end());
@@ -35,6 +38,10 @@ std::vector<std::string> All_keys() {
     for (const auto& k : Story_text::Keys())
         if (seen.insert(k).second) keys.push_back(k);
     for (const auto& k : Window_text::Keys())
+        if (seen.insert(k).second) keys.push_back(k);
+    for (const auto& k : Coach_text::Keys())
+        if (seen.insert(k).second) keys.push_back(k);
+    for (const auto& k : Coach_book::Read(fs::path(WF_SOURCE_ASSETS) / "coach.xml").Keys())
         if (seen.insert(k).second) keys.push_back(k);
     return keys;
 }
