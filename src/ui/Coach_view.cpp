@@ -87,9 +87,11 @@ bool Coach_frame(Game_scene& g) {
 std::string Draw_coach(Game_scene& g, View_ctx& c) {
     Ui_state& st = c.st;
     st.coach_probe.clear();
+    st.coach_scrolled = false;
     Coach& k = g.coach;
     if (g.loader.load_screen.shown || !Shows(k)) {
         st.coach_h = 0;
+        st.coach_target.clear();
         return {};
     }
     const Coach_text& t = k.texts;
@@ -195,6 +197,7 @@ std::string Draw_coach(Game_scene& g, View_ctx& c) {
     ImGui::PopStyleVar(2);
     std::string target;
     Target(k, st, target);
+    st.coach_target = target;
     st.coach_probe = "coach " + (k.Step() ? k.Step()->id : std::string("-")) + " " +
                      (target.empty() ? std::string("-") : target) + " " +
                      (k.Hint() ? k.Hint()->id : std::string("-"));

@@ -171,6 +171,13 @@ void Note_focus(View_ctx& c, const Widget& w, const std::string& suffix) {
 void Note(View_ctx& c, const Widget& w, const std::string& suffix, ImVec2 min, ImVec2 max) {
     if (!c.st.record_items) return;
     c.st.items.push_back({&w, c.st.panel_name + "." + w.name + suffix, min, max});
+    // The coach's control, out of sight in a page that scrolls: brought in.
+    Ui_state& st = c.st;
+    if (!st.coach_scrolled && !st.coach_target.empty() && st.items.back().name == st.coach_target) {
+        st.coach_scrolled = true;
+        const float top = ImGui::GetWindowPos().y, bottom = top + ImGui::GetWindowHeight();
+        if (min.y < top || max.y > bottom) ImGui::SetScrollHereY(0.5f);
+    }
 }
 
 void Register_view(const std::string& panel_name, View_fn fn) {

@@ -110,6 +110,10 @@ struct Ui_state {
     // probe file ("coach STEP CONTROL HINT", what the ring goes round).
     float coach_h = 0;
     std::string coach_probe;
+    // The control in the ring: where it is drawn out of its window's sight,
+    // the window scrolls to it (once a frame).
+    std::string coach_target;
+    bool coach_scrolled = false;
 
     float U(float ref) const { return ref * scale; }
 };
