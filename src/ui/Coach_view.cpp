@@ -131,8 +131,7 @@ std::string Draw_coach(Game_scene& g, View_ctx& c) {
         const float buttons_w = row ? across * (bw + gap) - gap : bw;
         const float text_w = std::max(st.U(120), w - buttons_w - st.U(14) * 2 - st.U(12));
         const float top = ImGui::GetCursorPosY();
-        if (const Coach_hint* hint = k.Hint()) {
-            (void)hint;
+        if (k.Hint()) {
             ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + text_w);
             ImGui::PushFont(st.fonts.bold);
             ImGui::PushStyleColor(ImGuiCol_Text, col::accent_dark);
@@ -157,7 +156,8 @@ std::string Draw_coach(Game_scene& g, View_ctx& c) {
             Note_item(st, step, "Coach.text", ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
         }
         const float text_bottom = ImGui::GetCursorPosY();
-        // The buttons at the card's right edge, in a row or stacked.
+        // The buttons at the card's right edge, in a row or stacked: the
+        // hint's first, beside its line.
         const float bx = w - st.U(14) - buttons_w;
         ImGui::SetCursorPos(ImVec2(bx, top));
         bool first_button = true;
@@ -168,6 +168,14 @@ std::string Draw_coach(Game_scene& g, View_ctx& c) {
             }
             first_button = false;
         };
+        if (k.Hint()) {
+            place();
+            if (Push_button("##coach_dismiss", t.coach_dismiss, ImVec2(bw, 0), Btn::Neutral))
+                c.Click([app, sp, kp] { Act(*app, *sp, *kp, "dismiss"); });
+            Note_item(st, &t.coach_dismiss, "Coach.dismiss_btn", ImGui::GetItemRectMin(),
+                      ImGui::GetItemRectMax());
+            if (!step && ImGui::IsItemHovered()) ImGui::SetTooltip("%s  [F1]", t.coach_dismiss.c_str());
+        }
         if (step) {
             place();
             if (Push_button("##coach_skip", first, ImVec2(bw, 0), Btn::Primary))
@@ -178,14 +186,6 @@ std::string Draw_coach(Game_scene& g, View_ctx& c) {
             if (Push_button("##coach_stop", t.coach_stop, ImVec2(bw, 0), Btn::Neutral))
                 c.Click([app, sp, kp] { Act(*app, *sp, *kp, "off"); });
             Note_item(st, &t.coach_stop, "Coach.stop_btn", ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
-        }
-        if (k.Hint()) {
-            place();
-            if (Push_button("##coach_dismiss", t.coach_dismiss, ImVec2(bw, 0), Btn::Neutral))
-                c.Click([app, sp, kp] { Act(*app, *sp, *kp, "dismiss"); });
-            Note_item(st, &t.coach_dismiss, "Coach.dismiss_btn", ImGui::GetItemRectMin(),
-                      ImGui::GetItemRectMax());
-            if (!step && ImGui::IsItemHovered()) ImGui::SetTooltip("%s  [F1]", t.coach_dismiss.c_str());
         }
         const float need = std::max(text_bottom, ImGui::GetCursorPosY()) -
                            ImGui::GetStyle().ItemSpacing.y + st.U(10);
