@@ -317,18 +317,25 @@ void Console::Close(const Words& w) {
 
 void Console::Coach(const Words& w) {
     Need_args(w, 1);
-    auto* g = app_.Scene_index() == App::kGame ? &static_cast<Game_scene&>(app_.Current()) : nullptr;
+    auto* g =
+        app_.Scene_index() == App::kGame ? &static_cast<Game_scene&>(app_.Current()) : nullptr;
     const std::string& word = w[1];
     if (word == "on" || word == "off") {
-        if (g) g->coach.Set_on(word == "on");
-        else coach_prefs::Set_on(app_.prefs, word == "on");
+        if (g)
+            g->coach.Set_on(word == "on");
+        else
+            coach_prefs::Set_on(app_.prefs, word == "on");
     } else if (word == "again") {
-        if (g) g->coach.Again();
-        else coach_prefs::Again(app_.prefs);
+        if (g)
+            g->coach.Again();
+        else
+            coach_prefs::Again(app_.prefs);
     } else if (word == "skip" || word == "dismiss") {
         if (!Need_scene(App::kGame, "coach skip and dismiss")) return;
-        if (word == "skip") g->coach.Skip();
-        else g->coach.Dismiss();
+        if (word == "skip")
+            g->coach.Skip();
+        else
+            g->coach.Dismiss();
     } else {
         throw Command_error("coach takes on, off, skip, dismiss or again");
     }

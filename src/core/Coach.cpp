@@ -254,7 +254,6 @@ std::vector<std::string> Coach::Print() const {
     }
     int64_t done = 0;
     for (const Coach_step& s : book.steps) done += done_steps_.count(s.id) ? 1 : 0;
-    out.push_back("done: " + num::Int(done) + "/" +
-                  num::Int(int64_t(book.steps.size())));
+    out.push_back("done: " + num::Int(done) + "/" + num::Int(int64_t(book.steps.size())));
     return out;
 }

@@ -69,11 +69,11 @@ public:
     void Week_starts();
 
     // The card's buttons and the console's coach words.
-    void Skip();      // "Got it" or "Skip": the step is done
-    void Dismiss();   // the hint goes, for good
-    void Stop();      // the tour ends; the settings bring the coach back
+    void Skip();     // "Got it" or "Skip": the step is done
+    void Dismiss();  // the hint goes, for good
+    void Stop();     // the tour ends; the settings bring the coach back
     void Set_on(bool on);
-    void Again();     // every step and hint comes back
+    void Again();  // every step and hint comes back
 
     bool On() const { return on_; }
     // The step on the card, or null; its text; the control to point at now.

@@ -9,9 +9,9 @@ class Pref_store;
 
 namespace coach_prefs {
 
-inline constexpr const char* kOn_key = "coach";            // 1: the coach is on
-inline constexpr const char* kSteps_key = "coach_steps";   // steps done, by id
-inline constexpr const char* kHints_key = "coach_hints";   // hints shown, by id
+inline constexpr const char* kOn_key = "coach";           // 1: the coach is on
+inline constexpr const char* kSteps_key = "coach_steps";  // steps done, by id
+inline constexpr const char* kHints_key = "coach_hints";  // hints shown, by id
 
 bool On(const Pref_store& p);
 // Writes only a change, so that turning on what is on leaves the file alone.

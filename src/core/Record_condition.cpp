@@ -40,13 +40,16 @@ std::vector<Token> Tokens(std::string_view s) {
         char c = s[i];
         if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
             size_t b = i;
-            while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '_')) ++i;
+            while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '_'))
+                ++i;
             t.kind = Token::Name;
             t.text = std::string(s.substr(b, i - b));
         } else if (std::isdigit(static_cast<unsigned char>(c)) ||
-                   (c == '.' && i + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
+                   (c == '.' && i + 1 < s.size() &&
+                    std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
             size_t b = i;
-            while (i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.')) ++i;
+            while (i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.'))
+                ++i;
             t.kind = Token::Number;
             t.text = std::string(s.substr(b, i - b));
             float f = 0;
@@ -61,7 +64,8 @@ std::vector<Token> Tokens(std::string_view s) {
             t.text = std::string(1, c);
             for (const char* op : two)
                 if (s.substr(i, 2) == op) t.text = op;
-            if (t.text.size() == 1 && std::string_view("()[].,+-*/<>").find(c) == std::string_view::npos)
+            if (t.text.size() == 1 &&
+                std::string_view("()[].,+-*/<>").find(c) == std::string_view::npos)
                 throw Condition_error(std::string("unexpected '") + c + "'", t.at);
             i += t.text.size();
         }
@@ -141,9 +145,9 @@ private:
     }
     size_t Compare() {
         size_t a = Sum();
-        static const std::pair<const char*, Node::Kind> ops[] = {
-            {"<=", Node::Le}, {">=", Node::Ge}, {"==", Node::Eq}, {"!=", Node::Ne},
-            {"<", Node::Lt},  {">", Node::Gt}};
+        static const std::pair<const char*, Node::Kind> ops[] = {{"<=", Node::Le}, {">=", Node::Ge},
+                                                                 {"==", Node::Eq}, {"!=", Node::Ne},
+                                                                 {"<", Node::Lt},  {">", Node::Gt}};
         for (const auto& [op, kind] : ops)
             if (Peek().kind == Token::Op && Peek().text == op) {
                 Take();
@@ -189,7 +193,8 @@ private:
         Expect("(");
         if (Peek().kind != Token::Name) Fail(std::string("expected a ") + what + Found());
         Token t = Take();
-        if (known && !known(t.text)) throw Condition_error(std::string("no ") + what + " '" + t.text + "'", t.at);
+        if (known && !known(t.text))
+            throw Condition_error(std::string("no ") + what + " '" + t.text + "'", t.at);
         Expect(")");
         return t.text;
     }
@@ -242,14 +247,16 @@ private:
     }
 
     size_t Record_field(const ::Field& f, const Token& t) {
-        if (!Numeric(f.kind)) throw Condition_error("'" + t.text + "' is a text, not a number", t.at);
+        if (!Numeric(f.kind))
+            throw Condition_error("'" + t.text + "' is a text, not a number", t.at);
         Node n;
         n.field = &f;
         if (Is(".")) {
             Take();
             if (!Is("size")) Fail("expected 'size' after '" + t.text + ".'");
             Take();
-            if (f.shape == Field_shape::Scalar) throw Condition_error("'" + t.text + "' has no size", t.at);
+            if (f.shape == Field_shape::Scalar)
+                throw Condition_error("'" + t.text + "' has no size", t.at);
             n.kind = Node::Size;
             return Add(n);
         }
@@ -261,10 +268,12 @@ private:
             ++n.indexes;
         }
         if (size_t(n.indexes) != need)
-            throw Condition_error("'" + t.text + "' takes " + std::to_string(need) + " index(es)", t.at);
+            throw Condition_error("'" + t.text + "' takes " + std::to_string(need) + " index(es)",
+                                  t.at);
         // A fixed shape is known now; a list's length only when it is read.
         if (f.shape == Field_shape::Array && n.i >= f.rows)
-            throw Condition_error("'" + t.text + "' has " + std::to_string(f.rows) + " entries", t.at);
+            throw Condition_error("'" + t.text + "' has " + std::to_string(f.rows) + " entries",
+                                  t.at);
         if (f.shape == Field_shape::Graph && (n.i >= f.rows || n.j >= f.cols))
             throw Condition_error("'" + t.text + "' index out of range", t.at);
         return Add(n);
@@ -276,7 +285,8 @@ private:
         const Bus_field* bf = Find_bus_field(f.text);
         if (!bf || bf->shape != Field_shape::Scalar)
             throw Condition_error("no company field '" + f.text + "'", f.at);
-        if (!Numeric(bf->kind)) throw Condition_error("'" + f.text + "' is a text, not a number", f.at);
+        if (!Numeric(bf->kind))
+            throw Condition_error("'" + f.text + "' is a text, not a number", f.at);
         return *bf;
     }
 
@@ -314,7 +324,8 @@ private:
         if (!f) throw Condition_error("unknown name '" + t.text + "'", t.at);
         if (f->shape != Field_shape::List && f->shape != Field_shape::Array)
             throw Condition_error("'" + t.text + "' is not a list", t.at);
-        if (!Numeric(f->kind)) throw Condition_error("'" + t.text + "' is a text, not a number", t.at);
+        if (!Numeric(f->kind))
+            throw Condition_error("'" + t.text + "' is a text, not a number", t.at);
         n.kind = Node::Aggregate;
         n.field = f;
         return n;
@@ -361,15 +372,18 @@ double Record_condition::Eval(size_t k, const Variables& V, const Condition_scen
     auto l = [&] { return Eval(n.a, V, sc); };
     auto r = [&] { return Eval(n.b, V, sc); };
     switch (n.kind) {
-        case Node::Number: return n.number;
+        case Node::Number:
+            return n.number;
         case Node::Field: {
             const auto& f = *static_cast<const ::Field*>(n.field);
             // A list shorter than the index reads 0, as a missing entry would.
             if (f.shape == Field_shape::List && n.i >= f.size(V)) return 0;
             return Read(f, V, n.i, n.j);
         }
-        case Node::Size: return double(static_cast<const ::Field*>(n.field)->size(V));
-        case Node::Company_size: return double(V.bus_data.size());
+        case Node::Size:
+            return double(static_cast<const ::Field*>(n.field)->size(V));
+        case Node::Company_size:
+            return double(V.bus_data.size());
         case Node::Company:
             return n.i < V.bus_data.size()
                        ? Read(*static_cast<const Bus_field*>(n.field), V.bus_data[n.i], 0, 0)
@@ -383,29 +397,44 @@ double Record_condition::Eval(size_t k, const Variables& V, const Condition_scen
             return Fold(V.bus_data.size(), n.aggregate,
                         [&](size_t i) { return Read(f, V.bus_data[i], 0, 0); });
         }
-        case Node::Shown: return sc.shown && sc.shown(n.name) ? 1 : 0;
-        case Node::Tab: return sc.tab && sc.tab(n.name) ? 1 : 0;
+        case Node::Shown:
+            return sc.shown && sc.shown(n.name) ? 1 : 0;
+        case Node::Tab:
+            return sc.tab && sc.tab(n.name) ? 1 : 0;
         case Node::Fact: {
             std::optional<double> v = sc.fact ? sc.fact(n.name) : std::nullopt;
             return v ? *v : 0;
         }
-        case Node::Neg: return -l();
-        case Node::Not: return l() == 0 ? 1 : 0;
-        case Node::Add: return l() + r();
-        case Node::Sub: return l() - r();
-        case Node::Mul: return l() * r();
+        case Node::Neg:
+            return -l();
+        case Node::Not:
+            return l() == 0 ? 1 : 0;
+        case Node::Add:
+            return l() + r();
+        case Node::Sub:
+            return l() - r();
+        case Node::Mul:
+            return l() * r();
         case Node::Div: {
             double d = r();
             return d == 0 ? 0 : l() / d;  // nothing to divide by reads 0
         }
-        case Node::Lt: return l() < r() ? 1 : 0;
-        case Node::Le: return l() <= r() ? 1 : 0;
-        case Node::Gt: return l() > r() ? 1 : 0;
-        case Node::Ge: return l() >= r() ? 1 : 0;
-        case Node::Eq: return l() == r() ? 1 : 0;
-        case Node::Ne: return l() != r() ? 1 : 0;
-        case Node::And: return l() != 0 && r() != 0 ? 1 : 0;
-        case Node::Or: return l() != 0 || r() != 0 ? 1 : 0;
+        case Node::Lt:
+            return l() < r() ? 1 : 0;
+        case Node::Le:
+            return l() <= r() ? 1 : 0;
+        case Node::Gt:
+            return l() > r() ? 1 : 0;
+        case Node::Ge:
+            return l() >= r() ? 1 : 0;
+        case Node::Eq:
+            return l() == r() ? 1 : 0;
+        case Node::Ne:
+            return l() != r() ? 1 : 0;
+        case Node::And:
+            return l() != 0 && r() != 0 ? 1 : 0;
+        case Node::Or:
+            return l() != 0 || r() != 0 ? 1 : 0;
     }
     return 0;
 }

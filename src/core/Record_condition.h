@@ -81,8 +81,30 @@ private:
 
 struct Record_condition::Node {
     enum Kind {
-        Number, Field, Size, Company, Company_size, Aggregate, Company_aggregate, Shown, Tab, Fact,
-        Neg, Not, Add, Sub, Mul, Div, Lt, Le, Gt, Ge, Eq, Ne, And, Or
+        Number,
+        Field,
+        Size,
+        Company,
+        Company_size,
+        Aggregate,
+        Company_aggregate,
+        Shown,
+        Tab,
+        Fact,
+        Neg,
+        Not,
+        Add,
+        Sub,
+        Mul,
+        Div,
+        Lt,
+        Le,
+        Gt,
+        Ge,
+        Eq,
+        Ne,
+        And,
+        Or
     } kind = Number;
     double number = 0;
     const void* field = nullptr;  // a Field or a Bus_field

@@ -17,7 +17,8 @@ bool Control_shown(const Commands& c, std::string_view name) {
     long line = -1;
     if (size_t br = widget.find('['); br != std::string_view::npos && widget.back() == ']') {
         int64_t v = 0;
-        if (!num::Parse_long(widget.substr(br + 1, widget.size() - br - 2), v) || v < 0) return false;
+        if (!num::Parse_long(widget.substr(br + 1, widget.size() - br - 2), v) || v < 0)
+            return false;
         line = long(v);
         widget = widget.substr(0, br);
     }

@@ -21,7 +21,8 @@ public:
 
     // The card's words and the texts under `keys`, in language `lang` (an
     // index of Text_manager::lang_codes) from resources/Lang/<code>.xml.
-    void Load(const std::filesystem::path& resources, int lang, const std::vector<std::string>& keys);
+    void Load(const std::filesystem::path& resources, int lang,
+              const std::vector<std::string>& keys);
     // The text under a key of the data file; the key itself when no
     // resource has it, so that a gap shows rather than an empty card.
     const std::string& Get(const std::string& key) const;

@@ -15,8 +15,8 @@ namespace ui {
 
 namespace {
 
-constexpr float kMargin = 10;    // as the page's
-constexpr float kSide = 188;     // the sidebar and the page's margin
+constexpr float kMargin = 10;  // as the page's
+constexpr float kSide = 188;   // the sidebar and the page's margin
 const char* const kCoach_id = "##coach";
 
 bool Shows(const Coach& k) {
@@ -29,9 +29,12 @@ void Act(App& app, Ui_state& st, Coach& k, const char* word) {
     if (st.recorder && st.recorder->Active())
         st.recorder->Line(app.sched.Now(), std::string("coach ") + word);
     std::string w = word;
-    if (w == "skip") k.Skip();
-    else if (w == "dismiss") k.Dismiss();
-    else if (w == "off") k.Stop();
+    if (w == "skip")
+        k.Skip();
+    else if (w == "dismiss")
+        k.Dismiss();
+    else if (w == "off")
+        k.Stop();
     // The page has the keys' cursor back, not the card.
     st.focus_page = std::max(st.focus_page, 1);
 }
@@ -141,7 +144,8 @@ std::string Draw_coach(Game_scene& g, View_ctx& c) {
             ImGui::SameLine();
             ImGui::TextWrapped("%s", k.Hint_text().c_str());
             ImGui::PopTextWrapPos();
-            Note_item(st, &t.coach_tip, "Coach.hint", ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
+            Note_item(st, &t.coach_tip, "Coach.hint", ImGui::GetItemRectMin(),
+                      ImGui::GetItemRectMax());
         }
         if (step) {
             ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + text_w);
@@ -163,8 +167,10 @@ std::string Draw_coach(Game_scene& g, View_ctx& c) {
         bool first_button = true;
         auto place = [&] {
             if (!first_button) {
-                if (row) ImGui::SameLine();
-                else ImGui::SetCursorPosX(bx);
+                if (row)
+                    ImGui::SameLine();
+                else
+                    ImGui::SetCursorPosX(bx);
             }
             first_button = false;
         };
@@ -174,18 +180,21 @@ std::string Draw_coach(Game_scene& g, View_ctx& c) {
                 c.Click([app, sp, kp] { Act(*app, *sp, *kp, "dismiss"); });
             Note_item(st, &t.coach_dismiss, "Coach.dismiss_btn", ImGui::GetItemRectMin(),
                       ImGui::GetItemRectMax());
-            if (!step && ImGui::IsItemHovered()) ImGui::SetTooltip("%s  [F1]", t.coach_dismiss.c_str());
+            if (!step && ImGui::IsItemHovered())
+                ImGui::SetTooltip("%s  [F1]", t.coach_dismiss.c_str());
         }
         if (step) {
             place();
             if (Push_button("##coach_skip", first, ImVec2(bw, 0), Btn::Primary))
                 c.Click([app, sp, kp] { Act(*app, *sp, *kp, "skip"); });
-            Note_item(st, &t.coach_skip, "Coach.skip_btn", ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
+            Note_item(st, &t.coach_skip, "Coach.skip_btn", ImGui::GetItemRectMin(),
+                      ImGui::GetItemRectMax());
             if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s  [F1]", first.c_str());
             place();
             if (Push_button("##coach_stop", t.coach_stop, ImVec2(bw, 0), Btn::Neutral))
                 c.Click([app, sp, kp] { Act(*app, *sp, *kp, "off"); });
-            Note_item(st, &t.coach_stop, "Coach.stop_btn", ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
+            Note_item(st, &t.coach_stop, "Coach.stop_btn", ImGui::GetItemRectMin(),
+                      ImGui::GetItemRectMax());
         }
         const float need = std::max(text_bottom, ImGui::GetCursorPosY()) -
                            ImGui::GetStyle().ItemSpacing.y + st.U(10);

@@ -108,24 +108,24 @@ TEST_F(Coach_tour, EachStepEndsWhenItsConditionIsMetAndPointsOnTheWayThere) {
     const std::string out = Run(kTour);
     EXPECT_FALSE(con->had_error) << out;
     const std::vector<std::string> expected = {
-        "job Tab_names.label[4]",                 // the way to the job panel
-        "job Job_scr.search_btn",                 // and on it, the button
-        "next_week Tab_names.next_move",          // a job found
-        "week_card Tab_names.label[0]",           // a week played
-        "costs Tab_names.label[1]",               // the card read
-        "costs buy_car_tbl.buy_btn",              // the car dialog open
-        "skill Tab_names.label[2]",               // a car bought
-        "market Tab_names.label[3]",              // a course taken
-        "market asset_tbl.trade_btn",             // the stocks listed
-        "trade_figures trade_tbl.buy_btn",        // a line opened
-        "market trade_tbl.buy_btn",               // the figures read
-        "company Tab_names.label[5]",             // shares bought, money for a company
-        "company Open_bus_tbl.pay_btn",           // the founding panel open
-        "company_care -",                         // a company founded
-        "bank Tab_names.label[14]",               // a second week
-        "bank Bank_show.take_loan_btn",           //
-        "history Tab_names.label[15]",            // a loan taken, four weeks
-        "none",                                   // the history open
+        "job Tab_names.label[4]",           // the way to the job panel
+        "job Job_scr.search_btn",           // and on it, the button
+        "next_week Tab_names.next_move",    // a job found
+        "week_card Tab_names.label[0]",     // a week played
+        "costs Tab_names.label[1]",         // the card read
+        "costs buy_car_tbl.buy_btn",        // the car dialog open
+        "skill Tab_names.label[2]",         // a car bought
+        "market Tab_names.label[3]",        // a course taken
+        "market asset_tbl.trade_btn",       // the stocks listed
+        "trade_figures trade_tbl.buy_btn",  // a line opened
+        "market trade_tbl.buy_btn",         // the figures read
+        "company Tab_names.label[5]",       // shares bought, money for a company
+        "company Open_bus_tbl.pay_btn",     // the founding panel open
+        "company_care -",                   // a company founded
+        "bank Tab_names.label[14]",         // a second week
+        "bank Bank_show.take_loan_btn",     //
+        "history Tab_names.label[15]",      // a loan taken, four weeks
+        "none",                             // the history open
     };
     EXPECT_EQ(Steps(out), expected) << out;
     // Play on waits for its button; every other step is done.
@@ -164,7 +164,8 @@ TEST_F(Coach_tour, AStepIsShownOncePerPlayerAndComesBackFromTheSettings) {
     std::string o = Run("print coach\nnew 1 2 \"Bo Li\"\nprint coach\n");
     EXPECT_NE(o.find("coach: on\nstep: none\n"), std::string::npos) << o;  // no week played yet
     Run("next\nclose notices\n");
-    EXPECT_EQ(Steps(Run("print coach\n")), std::vector<std::string>{"week_card Tab_names.label[0]"});
+    EXPECT_EQ(Steps(Run("print coach\n")),
+              std::vector<std::string>{"week_card Tab_names.label[0]"});
     // Off: nothing on the card, and the step is not marked.
     o = Run("coach off\nprint coach\ncoach skip\n");
     EXPECT_NE(o.find("coach: off\n"), std::string::npos);
@@ -172,7 +173,9 @@ TEST_F(Coach_tour, AStepIsShownOncePerPlayerAndComesBackFromTheSettings) {
     EXPECT_EQ(app->prefs.Get_int(coach_prefs::kOn_key), 0);
     // Again, from the settings of the menu: every step, and the coach on.
     Run("menu\ncall Options_tbl.Show\n");
-    o = Run("show Options_tbl\npress Options_tbl.coach_again_btn\nprint panel Options_tbl\nprint coach\n");
+    o =
+        Run("show Options_tbl\npress Options_tbl.coach_again_btn\nprint panel Options_tbl\nprint "
+            "coach\n");
     EXPECT_NE(o.find("coach: on\n"), std::string::npos) << o;
     EXPECT_FALSE(app->prefs.Has_key(coach_prefs::kSteps_key));
     o = Run("continue\nwait 1.2\nprint coach\n");
@@ -180,7 +183,8 @@ TEST_F(Coach_tour, AStepIsShownOncePerPlayerAndComesBackFromTheSettings) {
 }
 
 TEST_F(Coach_tour, TheSwitchesOfTheMenuWriteTheSettingOnlyWhenMoved) {
-    std::string o = Run("call Start_lang.Set_lang 0\nshow New_game_tbl\nprint panel New_game_tbl\n");
+    std::string o =
+        Run("call Start_lang.Set_lang 0\nshow New_game_tbl\nprint panel New_game_tbl\n");
     EXPECT_NE(o.find("coach: off\ncoach_caption: coach_tour\n"), std::string::npos) << o;
     EXPECT_FALSE(app->prefs.Has_key(coach_prefs::kOn_key));
     Run("put New_game_tbl.coach true\n");

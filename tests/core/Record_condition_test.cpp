@@ -120,7 +120,8 @@ TEST(Record_condition, ABadConditionSaysWhatIsWrongAndWhere) {
             Record_condition::Parse(c.text, names);
             ADD_FAILURE() << "parsed";
         } catch (const Condition_error& e) {
-            EXPECT_EQ(std::string(e.what()), std::string(c.what) + " (at " + std::to_string(c.at) + ")");
+            EXPECT_EQ(std::string(e.what()),
+                      std::string(c.what) + " (at " + std::to_string(c.at) + ")");
             EXPECT_EQ(e.at, c.at);
         }
     }
