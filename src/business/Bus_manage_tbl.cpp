@@ -361,8 +361,8 @@ Forecast_bus_tbl::Forecast_bus_tbl(Game_context& g, Bus_stocks_tbl& o, Panel* pa
     close_btn.on_click = [this] { Hide(); };
     on_show = [this] {
         sw = V.bus_sw;
-        text_lbl.text = text.forecast_txt + num::Group(ap_price) + " " + text.AP + ", " +
-                        num::Group(ip_price) + " " + text.ip;
+        text_lbl.text = text.forecast_txt + text.Count(text.n_AP, ap_price) + ", " +
+                        text.Count(text.n_IP, ip_price);
         close_btn.caption = text.close;
         pos_btn.caption = text.pos_forecast;
         neg_btn.caption = text.neg_forecast;

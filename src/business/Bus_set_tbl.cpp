@@ -85,10 +85,11 @@ void Open_bus_tbl::Change_text() {
     investors_btn.caption = text.investors;
     pay_btn.caption = text.pay;
     inv_tbl.head.text = text.investor_terms_head;
-    inv_tbl.terms.text = text.investor_c_terms_txt + " " +
-                         num::Percent(share[size_t(Clamp_idx(V.country, 3))]) + ". " +
-                         text.Labelled(text.price, num::Group(inv_ap_price) + " " + text.AP + ", " +
-                                                       num::Group(inv_inp_price) + " " + text.ip);
+    inv_tbl.terms.text =
+        text.Format(text.inv_terms_txt, {num::Percent(share[size_t(Clamp_idx(V.country, 3))])}) +
+        " " +
+        text.Labelled(text.price,
+                      text.Count(text.n_AP, inv_ap_price) + ", " + text.Count(text.n_IP, inv_inp_price));
     inv_tbl.close_btn.caption = text.close;
     inv_tbl.confirm_btn.caption = text.confirm;
     auto& name = owner.bus_manage_tbl.name_tbl;
@@ -217,7 +218,7 @@ void Bus_set_tbl::Change_text() {
         r.size.text = text.Labelled(text.size, text.bus_sizes[size_t(Clamp_idx(b.bus_size, 7))]);
         r.account.text = text.Labelled(text.account, num::Group(b.balance));
         r.account.color = b.balance < 0 ? -1 : 0;
-        r.open_btn.caption = text.management;
+        r.open_btn.caption = text.manage_btn;
         r.open_btn.on_click = [this, i] { bus_manager.Open_bus_man_tbl(int(i)); };
     }
     panel.found_btn().caption = "+\r\n" + text.open;

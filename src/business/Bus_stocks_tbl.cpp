@@ -267,7 +267,7 @@ Bus_stocks_tbl::Bus_stocks_tbl(Game_context& g, Bus_set_tbl& bst, Bus_manage_tbl
         panel.buy_btn.caption = text.buy;
         panel.sell_btn.caption = text.sell;
         panel.forecast_btn.caption = text.forecast;
-        panel.management_btn.caption = text.management;
+        panel.management_btn.caption = text.manage_btn;
         panel.comp_list_btn.caption = text.comp_list;
         Bus_data* c = Company_at(V, sw);
         panel.company.text = text.Labelled(text.company, c ? c->bus_name : std::string());
@@ -294,7 +294,7 @@ void Bus_stocks_tbl::Change_text() {
         p.graph.visible = false;
         p.graph_plashka.visible = true;
         p.graph_plashka.text =
-            text.graph_av_in + " " + text.Count(text.n_weeks, V.bus_stock_lim - c->cnt);
+            text.Count(text.chart_in_txt, V.bus_stock_lim - c->cnt);
     }
 }
 

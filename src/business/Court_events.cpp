@@ -36,9 +36,7 @@ void Court_events::Bus_fine() {
     const int64_t fine = std::max(num::To_long(bus_fine_perc * float(b.balance)), min_bus_fine);
     b.balance -= fine;
     msg.Standart_msg(text.bad_gov_rel + " " +
-                     text.Labelled(text.Join(text.your_bus, b.bus_name) + " " + text.is_fined,
-                                   num::Group(fine)) +
-                     ".");
+                     text.Format(text.bus_fined_txt, {b.bus_name, num::Group(fine)}));
 }
 
 void Court_events::Check_forecast() {
@@ -66,7 +64,7 @@ void Court_events::Fine_base_meth(float chance, float min_fine, float max_fine,
     if (V.lawyer > 0) {
         const float bonus = V.lawyer < int(V.law_bonus.size()) ? V.law_bonus[size_t(V.lawyer)] : 0;
         fine = num::To_long((1 - bonus) * float(fine));
-        m += " " + text.lawyer_bonus + " " + num::Group(fine) + ".";
+        m += " " + text.Format(text.lawyer_cut_txt, {num::Group(fine)});
     }
     money::Take(V.money, fine);
     ctx.ledger.Spend(Ledger::Fines, fine);

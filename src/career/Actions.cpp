@@ -75,17 +75,17 @@ void Actions::Init() {
     }
     // Health and happiness move by points out of 100, not by percentages.
     using num::Number;
-    auto ap = [this](int64_t n) { return num::Group(n) + " " + text.AP; };
+    auto ap = [this](int64_t n) { return text.Count(text.n_AP, n); };
     panel.sport_tbl.terms.text = text.Labelled(text.increase_happy, Number(sport_hap_bonus)) +
                                  ". " + text.Labelled(text.increase_health, Number(sport_h_bonus)) +
                                  ". " + text.Labelled(text.time_price, ap(sport_ap_price));
     panel.videogames_tbl.terms.text = text.Labelled(text.increase_happy, Number(videog_h_bonus)) +
                                       ". " + text.Labelled(text.time_price, ap(videog_ap_price));
-    panel.less_sleep_tbl.terms.text =
-        text.decr_health + " " + Number(sleep_h_price) + " " + text.adds + " " + ap(sleep_bonus_ap);
-    panel.less_ent_tbl.terms.text = text.decr_happy + " " + Number(no_fun_h_price) + " " +
-                                    text.adds + " " + ap(no_fun_bonus_ap);
-    panel.potion_tbl.terms.text = text.magic_pill + " " + text.Count(text.n_diamonds, potion_price);
+    panel.less_sleep_tbl.terms.text = text.Format(
+        text.less_sleep_txt, {Number(sleep_h_price), num::Group(sleep_bonus_ap)});
+    panel.less_ent_tbl.terms.text =
+        text.Format(text.less_ent_txt, {Number(no_fun_h_price), num::Group(no_fun_bonus_ap)});
+    panel.potion_tbl.terms.text = text.Count(text.potion_for_txt, potion_price);
     init_text = true;
 }
 
@@ -120,7 +120,7 @@ void Actions::Compose() {
     using num::Group;
     using num::Number;
     auto terms = [this](int64_t ap, int64_t price) {
-        return text.Labelled(text.time_price, Group(ap) + " " + text.AP) + ". " +
+        return text.Labelled(text.time_price, text.Count(text.n_AP, ap)) + ". " +
                text.Labelled(text.price, Group(price)) + ". ";
     };
     panel.party_tbl.terms.text = terms(party_ap_price, shown_.party_price) +
@@ -136,15 +136,14 @@ void Actions::Compose() {
     const Charecter_man::Way_of_life& w = shown_.way;
     const Charecter_man::Ap_parts& ap = shown_.ap;
     auto points = [](float bonus) { return num::Signed(num::To_long(bonus)); };
-    std::string penalty = text.Labelled(text.happy_penalty, Group(-ap.penalty) + " " + text.AP);
+    std::string penalty = text.Labelled(text.happy_penalty, text.Count(text.n_AP, -ap.penalty));
     panel.health.text = text.Labelled(text.health, Number(shown_.health));
     panel.health.tooltip = text.Labelled(text.food_bonus, points(w.food_bonus));
     panel.happy.text = text.Labelled(text.happy, Number(shown_.happines));
     panel.happy.tooltip = text.Labelled(text.car_bonus, points(w.car_bonus)) + "\n" +
                           text.Labelled(text.house_bonus, points(w.house_bonus)) + "\n" + penalty;
     panel.ap.text = text.Labelled(text.AP, Group(shown_.act_points));
-    panel.ap.tooltip =
-        text.time_man_bonus + " " + Group(ap.skill_bonus) + " " + text.AP + "\n" + penalty;
+    panel.ap.tooltip = text.Format(text.time_man_txt, {Group(ap.skill_bonus)}) + "\n" + penalty;
 }
 
 void Actions::Activate(int num) {

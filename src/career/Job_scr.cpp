@@ -75,12 +75,12 @@ int Job_scr::Pay_set() const {
 void Job_scr::Start() {
     auto& p = panel;
     p.header.text = text.work_header;
-    p.search_btn.caption = text.job_search + " " + num::Group(job_search_ap) + " " + text.AP;
-    p.hard_btn.caption = text.work_hard + " " + num::Group(work_hard_ap) + " " + text.AP;
-    p.contract_btn.caption = text.get_contr + " " + num::Group(contr_ip_price) + " " + text.ip;
+    p.search_btn.caption = text.Join(text.job_search, text.Count(text.n_AP, job_search_ap));
+    p.hard_btn.caption = text.Join(text.work_hard, text.Count(text.n_AP, work_hard_ap));
+    p.contract_btn.caption = text.Join(text.get_contr, text.Count(text.n_IP, contr_ip_price));
     p.freel_header.text = text.freel_header;
     p.freel_payment.text = text.freel_payment;
-    p.freel_btn.caption = text.seek_freel + num::Group(freel_ap_price) + " " + text.AP;
+    p.freel_btn.caption = text.seek_freel + text.Count(text.n_AP, freel_ap_price);
     p.freel_pay.options.clear();
     for (int64_t pay : freel_pay) p.freel_pay.options.push_back(num::Group(pay));
     p.freel_pay.value = V.freel_pay_set;
@@ -166,7 +166,7 @@ void Job_scr::Ask_prom() {
         int64_t bonus = num::To_long(float((b + 0.15f) * float(CEO_bonus)));
         money::Add(V.money, bonus);
         ctx.ledger.Earn(Ledger::Salary, bonus);
-        msg.Standart_msg(text.max_job + num::Group(bonus));
+        msg.Standart_msg(text.Format(text.max_job_txt, {num::Group(bonus)}));
     }
     Change_text();
 }
@@ -214,7 +214,7 @@ void Job_scr::Freelance() {
     ctx.ledger.Earn(Ledger::Freelance, pay);
     skills.Freelance();
     Change_text();
-    msg.Standart_msg(text.freel_succes + " " + num::Group(pay));
+    msg.Standart_msg(text.Format(text.freel_paid_txt, {num::Group(pay)}));
 }
 
 void Job_scr::Quit_job() {

@@ -46,7 +46,7 @@ void SMI_show::Init_text() {
     // the dot keeps them apart where a figure has its own commas.
     const std::string sep = " \u00B7 ";
     const std::string terms = "\n";
-    auto ap = [this](int64_t v) { return num::Group(v) + " " + text.AP; };
+    auto ap = [this](int64_t v) { return text.Count(text.n_AP, v); };
     auto price = [this](int64_t v) { return text.Labelled(text.price, num::Group(v)); };
     auto renown_at_least = [this](int64_t v) { return text.At_least(text.renown, num::Group(v)); };
     // renown_bonus ends in ": " to sit before a figure.
@@ -164,8 +164,7 @@ void SMI_show::Write_book() {
         money::Add(V.money, royalty);
         ctx.ledger.Earn(Ledger::Other_in, royalty);
         V.renown = std::min(100, V.renown + gain);
-        msg.Standart_msg(text.book_published + " " + num::Group(royalty) + ". " +
-                         text.renown_bonus + num::Group(gain));
+        msg.Standart_msg(text.Format(text.book_pub_txt, {num::Group(royalty), num::Group(gain)}));
     }
     Change_text();
 }

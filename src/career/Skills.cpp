@@ -87,7 +87,7 @@ void Skills::Init_text() {
     p.course_header.text = text.courses;
     p.potion_header.text = text.potion;
     auto time = [this](int64_t ap) {
-        return text.Labelled(text.time_price, num::Group(ap) + " " + text.AP);
+        return text.Labelled(text.time_price, text.Count(text.n_AP, ap));
     };
     p.book_descr.text = text.increase_skill + " " + time(book_ap);
     p.course_descr.text = text.increase_skill + " " + time(courses_ap) + ". " +

@@ -48,7 +48,7 @@ void Charecter_man::Next_move() {
     V.happines = std::clamp(V.happines + car_bonus, 0.0f, 100.0f);
     V.happines = std::clamp(V.happines + house_bonus, 0.0f, 100.0f);
     // bus_time ends in its verb ("... takes"): the points follow it.
-    msg.Log_msg(text.bus_time + " " + num::Group(bus_ceo_time) + " " + text.AP);
+    msg.Log_msg(text.Format(text.bus_time_txt, {num::Group(bus_ceo_time)}));
 }
 
 int Charecter_man::Report_f_time() {
@@ -94,8 +94,8 @@ void Charecter_man::Calculate_AP() {
     Ap_parts p = Ap_now();
     AP_delta = p.delta;
     bus_ceo_time = p.bus_ceo_time;
-    msg.Log_msg(text.time_man_bonus + " " + num::Group(p.skill_bonus) + " " + text.AP);
-    msg.Log_msg(text.Labelled(text.happy_penalty, num::Group(-p.penalty) + " " + text.AP));
+    msg.Log_msg(text.Format(text.time_man_txt, {num::Group(p.skill_bonus)}));
+    msg.Log_msg(text.Labelled(text.happy_penalty, text.Count(text.n_AP, -p.penalty)));
 }
 
 Charecter_man::Way_of_life Charecter_man::Expected() const {
@@ -147,7 +147,7 @@ void Charecter_man::Illness_check() {
     int64_t cost = At(illnes_cost, V.insurance_set);
     money::Take(V.money, cost);
     ctx.ledger.Spend(Ledger::Other_out, cost);
-    msg.Standart_msg(text.ill_no_ins + " " + num::Group(cost));
+    msg.Standart_msg(text.Format(text.ill_paid_txt, {num::Group(cost)}));
 }
 
 void Charecter_man::Register(Commands& c) {

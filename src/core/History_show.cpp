@@ -238,14 +238,14 @@ void History_show::Fill_flow(const Buckets& b) {
                 for (size_t j = first; j < last; ++j) s += double(get(rows[j]));
                 return s / double(k);
             };
-            lines.push_back(t.hist_income + ": " +
-                            Money(avg([](const History_row& x) { return x.Income(); })));
+            lines.push_back(t.Labelled(
+                t.hist_income, Money(avg([](const History_row& x) { return x.Income(); }))));
             for (int j = 0; j < Ledger::kIn; ++j)
                 if (double v = avg([j](const History_row& x) { return x.income[size_t(j)]; });
                     v != 0)
                     lines.push_back("  " + t.Labelled(t.*kIn[j], Money(v)));
-            lines.push_back(t.hist_spending + ": " +
-                            Money(avg([](const History_row& x) { return x.Spending(); })));
+            lines.push_back(t.Labelled(
+                t.hist_spending, Money(avg([](const History_row& x) { return x.Spending(); }))));
             for (int j = 0; j < Ledger::kOut; ++j)
                 if (double v = avg([j](const History_row& x) { return x.spending[size_t(j)]; });
                     v != 0)

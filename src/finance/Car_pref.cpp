@@ -17,7 +17,7 @@ void Car_pref::Activate_text(int setter) {
     price.same_line = weekly.same_line = buy_btn.same_line = true;
     // What owning it gives besides the ride: time every week and score.
     picture.tooltip =
-        t.Labelled(t.transp_bonus, num::Group(c.transp_ap_bonus) + " " + t.AP) + "\n" +
+        t.Labelled(t.transp_bonus, t.Count(t.n_AP, c.transp_ap_bonus)) + "\n" +
         t.Labelled(t.luxury_points,
                    num::Group(Goals_next_move::car_score[size_t(setter)]) + t.per_week);
     buy_btn.tooltip = picture.tooltip;

@@ -27,7 +27,7 @@ Estate_show::Estate_show(Estate_calc& e) : Panel("Estate_show"), est(e) {
         buy_tbl.buy_tbl_header.text = t.buy_estate;
         buy_tbl.options.options.assign(t.estate_names.begin(), t.estate_names.end());
         buy_tbl.options.Set_value(0);
-        buy_tbl.est_time_price.text = t.actiontakes + " " + num::Group(est.AP_price) + " " + t.AP;
+        buy_tbl.est_time_price.text = t.Format(t.est_time_txt, {num::Group(est.AP_price)});
         buy_tbl.close_tbl_btn.caption = t.close;
         buy_tbl.buy_tbl_btn.caption = t.buy;
     };

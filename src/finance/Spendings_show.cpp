@@ -154,7 +154,7 @@ void Spendings_show::Change_text() {
 void Spendings_show::Compose() {
     const Shown& f = shown_;
     auto& p = panel;
-    auto ap = [this](int64_t n) { return num::Group(n) + " " + text.AP; };
+    auto ap = [this](int64_t n) { return text.Count(text.n_AP, n); };
     p.transp_bonus.text = text.Labelled(text.transp_bonus, ap(f.transp_ap_bonus));
     p.maids_bonus.text = text.Labelled(text.maids_bonus, ap(f.maids_ap_bonus));
     p.maids_cost.text = f.maids ? num::Group(f.maids_cost) : "0";

@@ -144,8 +144,9 @@ void Asset_manager::Write_texts(int64_t total_earned) {
     panel.industry_select.options.assign(text.trade_slider.begin(), text.trade_slider.end());
     panel.industry_select.caption = text.trade_slider[0];
     panel.assets_header.text = text.assets_header;
-    panel.insider_btn.caption = text.insider_bonus + " " + num::Group(insider_price) + " " +
-                                text.ip + ", " + num::Group(insider_ap_price) + " " + text.AP;
+    panel.insider_btn.caption =
+        text.Join(text.insider_bonus, text.Count(text.n_IP, insider_price) + ", " +
+                                          text.Count(text.n_AP, insider_ap_price));
     panel.asset_name_txt.text = text.asset_name_txt;
     panel.bought_price_txt.text = text.bought_price;
     panel.quantity_txt.text = text.quantity;
@@ -178,8 +179,7 @@ void Asset_manager::Insider_btn() {
     if (n <= 0) n = c.size;
     const int k = std::clamp(num::To_int(rnd.range(0, float(n))), 0, n - 1);
     c.ins[k] = true;
-    msg.Standart_msg(text.ins_exchange_bonus1 + assets::Name(text, code, k) +
-                     text.ins_exchange_bonus2);
+    msg.Standart_msg(text.Format(text.ins_tip_txt, {assets::Name(text, code, k)}));
     court_events.Check_forecast();
 }
 

@@ -54,16 +54,16 @@ void News_calc::Change_date() {
 
 void News_calc::Check_insider_news() {
     for (size_t k = 0; k < V.ins_crypto.size(); ++k)
-        if (V.ins_crypto[k]) Add_line(text.insider_news_txt + text.crypto_names[k], 1);
+        if (V.ins_crypto[k]) Add_line(text.Format(text.insider_buy_txt, {text.crypto_names[k]}), 1);
     for (size_t k = 0; k < V.ins_commod.size(); ++k)
-        if (V.ins_commod[k]) Add_line(text.insider_news_txt + text.commod_names[k], 1);
+        if (V.ins_commod[k]) Add_line(text.Format(text.insider_buy_txt, {text.commod_names[k]}), 1);
     for (size_t k = 0; k < V.ins_stocks.size(); ++k)
-        if (V.ins_stocks[k]) Add_line(text.insider_news_txt + text.stock_names[k], 1);
+        if (V.ins_stocks[k]) Add_line(text.Format(text.insider_buy_txt, {text.stock_names[k]}), 1);
 }
 
 void News_calc::Check_bought_news() {
     auto line = [this](const std::string& name) {
-        Add_line(V.player_name + text.bought_news + name + " " + text.panik, 1);
+        Add_line(text.Format(text.bought_news_txt, {V.player_name, name}), 1);
     };
     for (size_t k = 0; k < V.bought_crypto.size(); ++k)
         if (V.bought_crypto[k]) line(text.crypto_names[k]);
@@ -73,7 +73,7 @@ void News_calc::Check_bought_news() {
 
 void News_calc::Check_sold_news() {
     auto line = [this](const std::string& name) {
-        Add_line(V.player_name + text.sold_news + name + " " + text.panik, -1);
+        Add_line(text.Format(text.sold_news_txt, {V.player_name, name}), -1);
     };
     for (size_t k = 0; k < V.sold_crypto.size(); ++k)
         if (V.sold_crypto[k]) line(text.crypto_names[k]);
@@ -95,8 +95,8 @@ void News_calc::Generate_news() {
         }
     };
     for (size_t k = 0; k < V.crypto_news.size(); ++k)
-        draw(V.crypto_news[k], text.neg_crypto_news + text.crypto_names[k],
-             text.pos_crypto_news + text.crypto_names[k]);
+        draw(V.crypto_news[k], text.Format(text.crypto_neg_txt, {text.crypto_names[k]}),
+             text.Format(text.crypto_pos_txt, {text.crypto_names[k]}));
     for (size_t k = 0; k < V.commod_news.size(); ++k)
         draw(V.commod_news[k], text.commod_neg_news[k], text.commod_pos_news[k]);
     for (size_t k = 0; k < V.stock_news.size(); ++k)
@@ -106,9 +106,9 @@ void News_calc::Generate_news() {
 void News_calc::Check_forecast_news() {
     for (const Bus_data& b : V.bus_data) {
         if (b.forecast == 1)
-            Add_line(V.player_name + " " + text.bus_pos_forecast_txt + " " + b.bus_name, 1);
+            Add_line(text.Format(text.fc_pos_news_txt, {V.player_name, b.bus_name}), 1);
         else if (b.forecast == -1)
-            Add_line(V.player_name + " " + text.bus_neg_forecast_txt + " " + b.bus_name, -1);
+            Add_line(text.Format(text.fc_neg_news_txt, {V.player_name, b.bus_name}), -1);
     }
 }
 

@@ -64,7 +64,7 @@ void News_show::Init_text_set() {
     panel.analyse_economy_btn.caption = text.analyse_economy;
     panel.help_btn.caption.assign(1, '?');  // a help mark needs no translation
     panel.analyse_offer_tbl.analyse_ec_txt.text =
-        text.analyse_economy_txt + text.Count(text.n_diamonds, news_calc.analyse_price);
+        text.Count(text.analyse_for_txt, news_calc.analyse_price);
     panel.res_tbl.close_btn.caption = text.close;
     panel.analyse_offer_tbl.close_tbl_btn.caption = text.close;
     panel.analyse_offer_tbl.analyse_btn.caption = text.analyse;

@@ -214,7 +214,7 @@ void PriceChanger::Bankruptcy(int set) {
     float r = rnd.value();
     V.stocks_cur_prices[i] = 70 + 700 * r;
     if (i < V.didvidends_nums.size()) V.didvidends_nums[i] = 0;
-    std::string line = text.bankr_msg1 + text.stock_names[i] + text.bankr_msg2;
+    std::string line = text.Format(text.stock_bankr_txt, {text.stock_names[i]});
     V.news_cont.push_back(line);
     V.news_colors.push_back(-1);
     if (V.stocks_hold[i] >= 1) {
@@ -360,8 +360,8 @@ void PriceChanger::Pay_dividends() {
         int64_t tax = num::To_long((1 - saving) * (tax_rate * float(income)));
         money::Take(V.money, tax);
         ctx.ledger.Earn(Ledger::Dividends, income - tax);
-        msg.Log_msg(text.stock_names[j] + text.div_payed + " " + num::Group(income) + " " +
-                    text.div_taxes + num::Group(tax));
+        msg.Log_msg(
+            text.Format(text.div_paid_txt, {text.stock_names[j], num::Group(income), num::Group(tax)}));
     }
 }
 

@@ -99,7 +99,7 @@ void Fame_show::Fill() {
         line.ending.color = e.ending == Life_end::Bankrupt ? -1 : 0;
         line.peak.text = num::Group0(e.peak);
         line.score.text = num::Group0(e.score);
-        line.date.text = e.date.empty() ? std::string("—") : e.date;
+        line.date.text = e.date.empty() ? std::string("—") : story.Day(e.date);
         line.latest = int(i) == latest_rank;
         line.rank.color = line.latest ? 1 : 0;
     }

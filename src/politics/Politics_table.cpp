@@ -271,7 +271,8 @@ void Politics_table::Open_join_party(bool party1) {
     // A member has no join buttons: leaving comes first.
     if (V.party_member != 0) return;
     party_switch = party1;
-    panel.join_tbl.header.text = text.join_party + " " + (party1 ? party1_name : party2_name) + "?";
+    panel.join_tbl.header.text =
+        text.Format(text.join_party_q_txt, {party1 ? party1_name : party2_name});
     panel.join_tbl.Show();
 }
 
@@ -308,7 +309,7 @@ void Politics_table::Open_don_table(bool party1) {
     rel_bonus_sum = 0;
     auto& d = panel.don_tbl;
     if (V.money < rel_unit_price)
-        return msg.Standart_msg(text.you_need_to_have + num::Group(rel_unit_price));
+        return msg.Standart_msg(text.Format(text.need_min_txt, {num::Group(rel_unit_price)}));
     donate_switch = party1;
     d.slider.Set_value(0);
     d.sum_txt.text = Don_line();

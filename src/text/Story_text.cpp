@@ -69,6 +69,35 @@ std::string Story_text::Labelled(std::string_view label, std::string_view value)
     return out;
 }
 
+std::string Story_text::Day(std::string_view iso) const {
+    auto digits = [&](size_t from, size_t n, int& out) {
+        out = 0;
+        for (size_t i = from; i < from + n; ++i) {
+            if (iso[i] < '0' || iso[i] > '9') return false;
+            out = out * 10 + (iso[i] - '0');
+        }
+        return true;
+    };
+    int year = 0, month = 0, day = 0;
+    if (iso.size() != 10 || iso[4] != '-' || iso[7] != '-' || !digits(0, 4, year) ||
+        !digits(5, 2, month) || !digits(8, 2, day) || month < 1 || month > 12 || day < 1 ||
+        day > 31 || fame_day.find('{') == std::string::npos)
+        return std::string(iso);
+    const std::string_view args[] = {iso.substr(8, 2), iso.substr(5, 2), iso.substr(0, 4)};
+    std::string out;
+    for (size_t i = 0; i < fame_day.size(); ++i) {
+        const char c = fame_day[i];
+        if (c == '{' && i + 2 < fame_day.size() && fame_day[i + 2] == '}' &&
+            fame_day[i + 1] >= '0' && fame_day[i + 1] <= '2') {
+            out += args[fame_day[i + 1] - '0'];
+            i += 2;
+            continue;
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
 const std::vector<std::string>& Story_text::Keys() {
     static const std::vector<std::string> keys = {
 #define WF_STORY_KEY(name) #name,

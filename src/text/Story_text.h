@@ -21,7 +21,7 @@
     X(fame_write_fail) \
     X(week_header) X(life_peak) X(life_founded) X(life_goals) X(life_warm) X(life_peace) \
     X(life_no_goals) X(life_rank) X(life_over) X(fame_header) X(fame_empty) X(fame_name) \
-    X(fame_age) X(fame_end) X(fame_date) X(end_won) X(end_early) X(end_bankrupt)
+    X(fame_age) X(fame_end) X(fame_date) X(fame_day) X(end_won) X(end_early) X(end_bankrupt)
 // clang-format on
 
 class Story_text {
@@ -38,6 +38,10 @@ public:
     // "label: value" in the loaded language, as the catalogue joins them
     // (French sets a no-break space before the colon).
     std::string Labelled(std::string_view label, std::string_view value) const;
+    // A day kept as "YYYY-MM-DD", written the language's way by `fame_day`
+    // ({0} the day and {1} the month in two digits, {2} the year); a text
+    // of any other form is shown as it stands.
+    std::string Day(std::string_view iso) const;
     int lang = 0;  // the language loaded
 
     // Every key, for the catalogue's checks and the identity resource.

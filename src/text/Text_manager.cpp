@@ -319,8 +319,13 @@ std::string Text_manager::Join(std::string_view a, std::string_view b) {
 }
 
 std::string Text_manager::At_least(std::string_view label, std::string_view value) const {
+    // A condition reads whole: no line ends beside the sign. English keeps
+    // the plain spaces its texts have always had.
+    const std::string_view gap = lang == 0 ? std::string_view(" ") : nbsp;
     std::string out(label);
-    out += " \u2265 ";
+    out += gap;
+    out += "\u2265";
+    out += gap;
     out += value;
     return out;
 }

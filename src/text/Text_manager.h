@@ -92,7 +92,7 @@
     X(career_tab_1_txt) X(business_tab_1_txt) X(leisure_tab_1_txt) X(estate_tab_1_txt) \
     X(oblig_tab_1_txt) X(comm_tab_1_txt) X(SMI_tab_1_txt) X(goals_tab_1_txt) X(polit_tab_1_txt) \
     X(staff_tab_1_txt) X(bank_tab_1_txt) X(n_move_1_tab_txt) X(no_divid) \
-    X(save_failed) X(save_works_again)
+    X(save_failed) X(save_works_again) X(manage_btn) X(free_graphs_txt)
 
 // Texts that take their figures inside them: patterns with {0}, {1}, ... and
 // counted texts ("{0} week|{0} weeks", the forms of the language's plural
@@ -101,7 +101,13 @@
     X(n_weeks) X(n_diamonds) X(date_txt) X(buy_q_txt) X(sell_q_txt) X(for_sum_txt) \
     X(buy_for_txt) X(sell_est_q_txt) X(sold_bus_txt) X(rel_for_q_txt) X(obl_default_t1) \
     X(obl_default_t2) X(obl_default_t3) X(take_max) X(repay_max) X(max_txt) X(sector_txt) \
-    X(win_txt)
+    X(win_txt) X(join_party_q_txt) X(deposit_back_txt) X(chart_in_txt) X(div_paid_txt) \
+    X(max_job_txt) X(freel_paid_txt) X(ill_paid_txt) X(need_min_txt) X(bought_news_txt) \
+    X(sold_news_txt) X(insider_buy_txt) X(crypto_pos_txt) X(crypto_neg_txt) X(fc_pos_news_txt) \
+    X(fc_neg_news_txt) X(stock_bankr_txt) X(ins_tip_txt) X(bus_bankr_name_txt) X(bus_fined_txt) \
+    X(lawyer_cut_txt) X(book_pub_txt) X(time_man_txt) X(bus_time_txt) X(est_time_txt) \
+    X(less_sleep_txt) X(less_ent_txt) X(potion_for_txt) X(analyse_for_txt) X(inv_terms_txt) \
+    X(n_AP) X(n_IP)
 // clang-format on
 
 class Text_manager {
@@ -178,7 +184,8 @@ public:
     std::string Colon(std::string_view label) const;
     // Two texts one space apart, whatever spaces they end or start with.
     static std::string Join(std::string_view a, std::string_view b);
-    // "label ≥ value", for a condition.
+    // "label ≥ value", for a condition; the sign keeps to both sides with
+    // no-break spaces except in English.
     std::string At_least(std::string_view label, std::string_view value) const;
     // A pattern with {0} ... {9} filled in. A pattern that names none of
     // its arguments (the identity resource of the tests, a translation that

@@ -110,8 +110,8 @@ TEST_F(Bus_engine, EveryCompanyInTheRedGoesBankruptInOneStep) {
     ASSERT_EQ(V().bus_data.size(), 2u);
     EXPECT_EQ(V().bus_data[0].bus_name, "B");
     EXPECT_EQ(V().bus_data[1].bus_name, "E");
-    EXPECT_EQ(Notices(), (std::vector<std::string>{"your_busAwent_bankr", "your_busCwent_bankr",
-                                                   "your_busDwent_bankr"}));
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"bus_bankr_name_txt(A)", "bus_bankr_name_txt(C)",
+                                                   "bus_bankr_name_txt(D)"}));
     EXPECT_FALSE(G().bus_manage_tbl.panel.shown);
     EXPECT_TRUE(G().bus_set_tbl.panel.shown);
     // A zero account is not bankrupt.

@@ -42,7 +42,7 @@ TEST_F(Court, BusinessFineChanceFollowsRelationsAndCountry) {
         C().Next_move();
         EXPECT_EQ(V().bus_data[0].balance, c.fined ? 85000 : 100000);
         EXPECT_EQ(Notices(),
-                  c.fined ? "notice: bad_gov_rel your_bus Acme is_fined: 15,000.\n" : "");
+                  c.fined ? "notice: bad_gov_rel bus_fined_txt(Acme; 15,000)\n" : "");
     }
 }
 
@@ -138,7 +138,7 @@ TEST_F(Court, TheLawyerReducesPersonalFines) {
     Run("rand 0");
     C().Check_forecast();
     EXPECT_EQ(V().money, 2000000 - 140000);
-    EXPECT_EQ(Notices(), "notice: ins_trade_fine 200,000. lawyer_bonus 140,000.\n");
+    EXPECT_EQ(Notices(), "notice: ins_trade_fine 200,000. lawyer_cut_txt(140,000)\n");
 
     // The business fine comes out of the company, and no lawyer helps there.
     V().goverment_relations = -100;

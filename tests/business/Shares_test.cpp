@@ -42,7 +42,7 @@ TEST_F(Shares, GraphFromWeek52TradingFrom53) {
     }
     B().cnt = 10;
     Run("call Bus_stocks_tbl.Change_text");
-    EXPECT_EQ(T().panel.graph_plashka.text, "graph_av_in n_weeks(42)");
+    EXPECT_EQ(T().panel.graph_plashka.text, "chart_in_txt(42)");
     B().cnt = 52;
     Run("call Bus_stocks_tbl.Change_text");
     EXPECT_EQ(T().panel.graph.data.category, "prices");

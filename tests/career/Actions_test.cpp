@@ -174,13 +174,13 @@ TEST_F(Leisure, PricesFollowTheHouseTheAgeAndTheInsurance) {
     // A move from house 0 to house 9 shows in the terms at the next refresh.
     V().age = 18;
     V().insurance = false;
-    EXPECT_EQ(A().panel.party_tbl.terms.text, "time_price: 4 AP. price: 120. increase_happy: 7");
+    EXPECT_EQ(A().panel.party_tbl.terms.text, "time_price: n_AP(4). price: 120. increase_happy: 7");
     V().house = 9;
     Run("show Actions");
-    EXPECT_EQ(A().panel.party_tbl.terms.text, "time_price: 4 AP. price: 20,000. increase_happy: 7");
+    EXPECT_EQ(A().panel.party_tbl.terms.text, "time_price: n_AP(4). price: 20,000. increase_happy: 7");
     EXPECT_EQ(A().panel.vacation_tbl.terms.text,
-              "time_price: 10 AP. price: 35,000. increase_happy: 15. increase_health: 15");
-    EXPECT_EQ(A().panel.doctor_tbl.terms.text, "time_price: 2 AP. price: 600. increase_health: 5");
+              "time_price: n_AP(10). price: 35,000. increase_happy: 15. increase_health: 15");
+    EXPECT_EQ(A().panel.doctor_tbl.terms.text, "time_price: n_AP(2). price: 600. increase_health: 5");
     // Charged as shown, even straight after the move.
     V().house = 5;
     V().money = 100000;
@@ -195,11 +195,11 @@ TEST_F(Leisure, PanelTexts) {
     EXPECT_EQ(p.header.text, "leisure_header");
     EXPECT_EQ(p.party_btn.caption, "party");
     EXPECT_EQ(p.doctor_btn.caption, "visit_doctor");
-    EXPECT_EQ(p.sport_tbl.terms.text, "increase_happy: 3. increase_health: 3. time_price: 4 AP");
-    EXPECT_EQ(p.videogames_tbl.terms.text, "increase_happy: 3. time_price: 3 AP");
-    EXPECT_EQ(p.less_sleep_tbl.terms.text, "decr_health 10 adds 5 AP");
-    EXPECT_EQ(p.less_ent_tbl.terms.text, "decr_happy 10 adds 5 AP");
-    EXPECT_EQ(p.potion_tbl.terms.text, "magic_pill n_diamonds(2)");
+    EXPECT_EQ(p.sport_tbl.terms.text, "increase_happy: 3. increase_health: 3. time_price: n_AP(4)");
+    EXPECT_EQ(p.videogames_tbl.terms.text, "increase_happy: 3. time_price: n_AP(3)");
+    EXPECT_EQ(p.less_sleep_tbl.terms.text, "less_sleep_txt(10; 5)");
+    EXPECT_EQ(p.less_ent_tbl.terms.text, "less_ent_txt(10; 5)");
+    EXPECT_EQ(p.potion_tbl.terms.text, "potion_for_txt(2)");
     EXPECT_EQ(p.potion_tbl.confirm_btn.caption, "confirm");
     EXPECT_EQ(p.potion_tbl.close_btn.caption, "close");
     EXPECT_EQ(p.sport_btn.tooltip, p.sport_tbl.terms.text);

@@ -31,8 +31,8 @@ TEST_F(Job, FreelanceChanceFallsWithPayAndRisesWithSkill) {
             Run("rand " + std::to_string(draw) + "\ncall Job_scr.Freelance");
             EXPECT_EQ(V().act_points, ap - 4);
             EXPECT_EQ(V().money, money + (win ? job.freel_pay[size_t(c.level)] : 0));
-            EXPECT_EQ(Notices(), win ? "notice: freel_succes " +
-                                           num::Group(job.freel_pay[size_t(c.level)]) + "\n"
+            EXPECT_EQ(Notices(), win ? "notice: freel_paid_txt(" +
+                                           num::Group(job.freel_pay[size_t(c.level)]) + ")\n"
                                      : "notice: freel_fail\n");
         }
     }
@@ -61,7 +61,7 @@ TEST_F(Job, WonOrderTrainsTheFreelancer) {
     Run("call Job_scr.Set_freelance_pay 0\nrand 0\ncall Job_scr.Freelance");
     EXPECT_EQ(V().sk_freel, 2);
     EXPECT_EQ(V().skill_progress[6], 0);
-    EXPECT_EQ(Notices(), "notice: skill_upgraded\nnotice: freel_succes 224\n");
+    EXPECT_EQ(Notices(), "notice: skill_upgraded\nnotice: freel_paid_txt(224)\n");
 }
 
 TEST_F(Job, SearchNeedsTheWeeklyTimeAJobTakes) {
@@ -185,9 +185,9 @@ TEST_F(Job, TopPositionPaysABonusInsteadOfAPromotion) {
         int64_t bonus;
         const char* notice;
     };
-    const Case cases[] = {{0, 67500, "notice: max_job67,500\n"},
-                          {1, 517500, "notice: max_job517,500\n"},
-                          {0.5f, 292500, "notice: max_job292,500\n"}};
+    const Case cases[] = {{0, 67500, "notice: max_job_txt(67,500)\n"},
+                          {1, 517500, "notice: max_job_txt(517,500)\n"},
+                          {0.5f, 292500, "notice: max_job_txt(292,500)\n"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.r);
         V().job_pos = 5;

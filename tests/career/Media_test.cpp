@@ -50,8 +50,8 @@ TEST_F(Media, BookRoyaltiesFollowRenownBeforeTheBooksOwnGain) {
         EXPECT_EQ(V().renown, c.after);
         EXPECT_EQ(V().book_progress, 0);
         EXPECT_EQ(V().act_points, 0);
-        EXPECT_EQ(Notices(), "notice: book_published " + num::Group(c.royalty) + ". renown_bonus" +
-                                 std::to_string(c.gain) + "\n");
+        EXPECT_EQ(Notices(), "notice: book_pub_txt(" + num::Group(c.royalty) + "; " +
+                                 std::to_string(c.gain) + ")\n");
     }
 }
 
@@ -151,9 +151,9 @@ TEST_F(Media, OpenPanelFollowsTheWeeklyWear) {
     EXPECT_EQ(G().smi_show.panel.renown.text, "renown: 60");
     auto& p = G().smi_show.panel;
     EXPECT_EQ(p.TV_btn.caption,
-              "TV_interview\n3 AP · price: 550,000 · renown ≥ 20 · renown_bonus5-20");
-    EXPECT_EQ(p.social_btn.caption, "own_social\nrenown ≥ 20 · 4 AP · renown_bonus0-10");
-    EXPECT_EQ(p.write_btn.caption, "write(4 AP)");
+              "TV_interview\nn_AP(3) · price: 550,000 · renown ≥ 20 · renown_bonus5-20");
+    EXPECT_EQ(p.social_btn.caption, "own_social\nrenown ≥ 20 · n_AP(4) · renown_bonus0-10");
+    EXPECT_EQ(p.write_btn.caption, "write(n_AP(4))");
     Run("rand 1\ncall SMI_move.Next_move");
     EXPECT_EQ(p.renown.text, "renown: 56");
 }

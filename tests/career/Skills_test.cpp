@@ -132,8 +132,8 @@ TEST_F(Skill_training, PanelShowsNamesStarsAndWays) {
     EXPECT_TRUE(p.rows[1].empty3.visible);
     EXPECT_TRUE(p.rows[0].empty0.visible);
     EXPECT_FALSE(p.rows[0].star0.visible);
-    EXPECT_EQ(p.book_descr.text, "increase_skill time_price: 4 AP");
-    EXPECT_EQ(p.course_descr.text, "increase_skill time_price: 4 AP. price: 250");
+    EXPECT_EQ(p.book_descr.text, "increase_skill time_price: n_AP(4)");
+    EXPECT_EQ(p.course_descr.text, "increase_skill time_price: n_AP(4). price: 250");
     EXPECT_EQ(p.potion_descr.text, "increase_skill price: n_diamonds(1)");
     // Choosing by the row's own button.
     p.rows[5].name.Click();

@@ -30,8 +30,8 @@ protected:
 
 TEST_F(Character, StartLinesOpenTheFirstWeekWithoutChangingTheCharacter) {
     New_game();
-    EXPECT_EQ(G().msg.log, (std::vector<std::string>{"pers_age: 18", "time_man_bonus 0 AP",
-                                                     "happy_penalty: -2 AP", "food_bonus: 0",
+    EXPECT_EQ(G().msg.log, (std::vector<std::string>{"pers_age: 18", "time_man_txt(0)",
+                                                     "happy_penalty: n_AP(-2)", "food_bonus: 0",
                                                      "car_bonus: 0", "house_bonus: 0"}));
     Game_config cfg(Game_config::Default_path());
     EXPECT_EQ(V().act_points, cfg.start.act_points);
@@ -88,7 +88,7 @@ TEST_F(Character, ActionPointsOfTheWeek) {
         V().act_points = 99;
         Run("rand 1\ncall Charecter_man.Next_move");
         EXPECT_EQ(V().act_points, c.expected) << "left-over points are lost";
-        EXPECT_EQ(G().msg.log.back(), "bus_time " + std::to_string(8 * c.ceo_companies) + " AP");
+        EXPECT_EQ(G().msg.log.back(), "bus_time_txt(" + std::to_string(8 * c.ceo_companies) + ")");
     }
     Plain(V());
     V().happines = 5;
@@ -96,11 +96,11 @@ TEST_F(Character, ActionPointsOfTheWeek) {
     G().msg.Clear_log();
     C().Calculate_AP();
     EXPECT_EQ(G().msg.log,
-              (std::vector<std::string>{"time_man_bonus 7 AP", "happy_penalty: -10 AP"}));
+              (std::vector<std::string>{"time_man_txt(7)", "happy_penalty: n_AP(-10)"}));
     V().happines = 95;
     G().msg.Clear_log();
     C().Calculate_AP();
-    EXPECT_EQ(G().msg.log[1], "happy_penalty: 0 AP");
+    EXPECT_EQ(G().msg.log[1], "happy_penalty: n_AP(0)");
 }
 
 TEST_F(Character, BirthdaysRaiseTheStandardsAndTheInsuranceBracket) {
@@ -194,7 +194,7 @@ TEST_F(Character, AnIllnessCostsTimeAndUninsuredMoneyEvenIntoDebt) {
     EXPECT_EQ(V().act_points, 0);
     EXPECT_EQ(V().money, 1000 - 105000);
     ASSERT_EQ(G().msg.notices.size(), 1u);
-    EXPECT_EQ(G().msg.notices[0]->msg_txt.text, "ill_no_ins 105,000");
+    EXPECT_EQ(G().msg.notices[0]->msg_txt.text, "ill_paid_txt(105,000)");
     // In debt, the next turn is blocked.
     int turns = G().scene_manager.turns_played;
     Run("next");
@@ -263,9 +263,9 @@ TEST_F(Character, TheTurnStepRunsInItsOrder) {
     ASSERT_GE(log.size(), 8u);
     // Ageing comes first: the age line already shows the birthday.
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 8),
-              (std::vector<std::string>{"pers_age: 31", "time_man_bonus 0 AP",
-                                        "happy_penalty: 0 AP", "food_bonus: -5", "car_bonus: -3",
-                                        "house_bonus: -7", "bus_time 0 AP", log[7]}));
+              (std::vector<std::string>{"pers_age: 31", "time_man_txt(0)",
+                                        "happy_penalty: n_AP(0)", "food_bonus: -5", "car_bonus: -3",
+                                        "house_bonus: -7", "bus_time_txt(0)", log[7]}));
     EXPECT_EQ(log[7].rfind("spending_header:", 0), 0u);
     // The penalty uses the happiness before this week's change.
     EXPECT_EQ(V().act_points, 16);

@@ -347,7 +347,7 @@ TEST_F(Bank, ThePanelShowsTheAccountAndTheRatingStars) {
     V().deposit_count = 3;
     Run("show Bank_show");
     EXPECT_TRUE(p.deposit_return_txt.visible);
-    EXPECT_EQ(p.deposit_return_txt.text, "deposit_return_txt n_weeks(3)");
+    EXPECT_EQ(p.deposit_return_txt.text, "deposit_back_txt(3)");
 }
 
 TEST_F(Bank, TheWeeklyStepClosesTheDialogs) {

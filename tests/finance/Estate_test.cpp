@@ -159,5 +159,5 @@ TEST_F(Estate, ThePanelListsThePropertiesWithTheirRents) {
     EXPECT_EQ(l.sell_btn.caption, "sell");
     EXPECT_EQ(P().total_rent.text, "total_rent: 16,930");
     EXPECT_EQ(P().rent_no_tax.text, "rent_no_tax: 15,237");
-    EXPECT_EQ(P().buy_tbl.est_time_price.text, "actiontakes 6 AP");
+    EXPECT_EQ(P().buy_tbl.est_time_price.text, "est_time_txt(6)");
 }

@@ -61,7 +61,7 @@ TEST_F(Assets, LineTextsArrowsAndTotal) {
     Run("call Asset_manager.Calculate_earns\nshow Asset_manager");
     std::string p = Run("print panel Asset_manager");
     EXPECT_NE(p.find("total_earned_txt: total_earned: 7,100\n"), std::string::npos) << p;
-    EXPECT_NE(p.find("insider_btn: insider_bonus 20 ip, 4 AP\n"), std::string::npos) << p;
+    EXPECT_NE(p.find("insider_btn: insider_bonus n_IP(20), n_AP(4)\n"), std::string::npos) << p;
     // Crypto: higher than last week, a loss.
     EXPECT_NE(p.find("lines[0].up_arrow: <arrow_up 0>\n"
                      "lines[0].low_arrow: <arrow_down 0> (hidden)\n"
@@ -142,7 +142,7 @@ TEST_F(Assets, TradingPanelShowsTheSelectedClassAndItsChart) {
     EXPECT_FALSE(A().panel.shown);
     EXPECT_EQ(G().tab_panels[Tab_names::Trade], &p);
     EXPECT_EQ(p.table_header.text, "trade");
-    EXPECT_EQ(p.graphs_personal.text, "free_graphsAP: 2");
+    EXPECT_EQ(p.graphs_personal.text, "free_graphs_txt: 2");
     EXPECT_EQ(p.stock_name.text, "asset_name_txt: " + G().text.stock_names[5]);
     EXPECT_EQ(p.stock_ind_branch_txt.text, "ind_branch: stock3");
     EXPECT_EQ(p.stock_cur_price_txt.text, "curr_price_txt: 1,234");
@@ -259,7 +259,7 @@ TEST_F(Assets, AnalysisCosts) {
     EXPECT_EQ(V_.pers_analys, 0);
     EXPECT_EQ(V_.act_points, 1);
     EXPECT_TRUE(V_.commod_analysed[3]);
-    EXPECT_EQ(T().panel.graphs_personal.text, "free_graphsAP: 0");
+    EXPECT_EQ(T().panel.graphs_personal.text, "free_graphs_txt: 0");
 
     // The same asset again this week: free.
     Run("call Trade_table_manager.Close_analys\ncall Trade_table_manager.Analyse");
@@ -325,7 +325,7 @@ TEST_F(Assets, InsiderTip) {
     V().in_points = 20;
     Run("rand 0.9 0.2 1\ncall Asset_manager.Insider_btn");
     EXPECT_EQ(Notices(),
-              "notice: ins_exchange_bonus1" + G().text.stock_names[5] + "ins_exchange_bonus2\n");
+              "notice: ins_tip_txt(" + G().text.stock_names[5] + ")\n");
 
     // An insider fine follows right after the tip.
     V().act_points = 4;
@@ -334,8 +334,8 @@ TEST_F(Assets, InsiderTip) {
     V().country = 2;
     Run("rand 0.9 0.2 0.07\ncall Asset_manager.Insider_btn");
     EXPECT_EQ(V().money, 1000000 - 100000);
-    EXPECT_EQ(Notices(), "notice: ins_exchange_bonus1" + G().text.stock_names[5] +
-                             "ins_exchange_bonus2\nnotice: ins_trade_fine 100,000.\n");
+    EXPECT_EQ(Notices(), "notice: ins_tip_txt(" + G().text.stock_names[5] +
+                             ")\nnotice: ins_trade_fine 100,000.\n");
 }
 
 // A continue refreshes the list out of sight: it is written when first read,

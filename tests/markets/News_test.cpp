@@ -50,18 +50,18 @@ TEST_F(News, EventLinesInTheirOrderWithTheirColours) {
     Queue_news({{3, 0.07f}, {7 + 5, 0.93f}, {44, 1.0f}});
     G().news_calc.Next_move();
     const std::vector<std::string> expected = {
-        "insider_news_txtDogmark",
-        "insider_news_txtcom_names2",
-        "insider_news_txtQuantix",
-        "Ann Leebought_newsEtherion panik",
-        "Ann Leebought_newsNimbus Soft panik",
-        "Ann Leesold_newsBitcorn panik",
-        "Ann Leesold_newsGridline Utilities panik",
-        "neg_crypto_newsLunacoin",
+        "insider_buy_txt(Dogmark)",
+        "insider_buy_txt(com_names2)",
+        "insider_buy_txt(Quantix)",
+        "bought_news_txt(Ann Lee; Etherion)",
+        "bought_news_txt(Ann Lee; Nimbus Soft)",
+        "sold_news_txt(Ann Lee; Bitcorn)",
+        "sold_news_txt(Ann Lee; Gridline Utilities)",
+        "crypto_neg_txt(Lunacoin)",
         "commod_pos_news5",
         "stocks_pos_news24",
-        "Ann Lee bus_pos_forecast_txt Ann's Farm",
-        "Ann Lee bus_neg_forecast_txt Ann's Bank",
+        "fc_pos_news_txt(Ann Lee; Ann's Farm)",
+        "fc_neg_news_txt(Ann Lee; Ann's Bank)",
     };
     EXPECT_EQ(Lines_from(10), expected);
     const std::vector<int32_t> colours = {1, 1, 1, 1, 1, -1, -1, -1, 1, 1, 1, -1};
@@ -144,7 +144,7 @@ TEST_F(News, IndustryLinesNeedTheAnalyticsSkill) {
     auto lines = Panel_lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "economy_state: stable");
-    EXPECT_EQ(lines[1], "insider_news_txtNimbus Soft");
+    EXPECT_EQ(lines[1], "insider_buy_txt(Nimbus Soft)");
     V().sk_analyt = 1;
     G().news_show.Change_text();
     lines = Panel_lines();
@@ -195,7 +195,7 @@ TEST_F(News, EconomyAnalysisForADiamond) {
     Run("call News_calc.Open_analyse_tbl");
     EXPECT_TRUE(G().news_show.panel.analyse_offer_tbl.shown);
     EXPECT_EQ(G().news_show.panel.analyse_offer_tbl.analyse_ec_txt.text,
-              "analyse_economy_txtn_diamonds(1)");
+              "analyse_for_txt(1)");
     Run("call News_calc.Analyse_economy");
     EXPECT_EQ(Run("print notices"), "no_diamonds\n");
     EXPECT_FALSE(v.economy_analysed);

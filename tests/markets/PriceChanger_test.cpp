@@ -149,13 +149,13 @@ TEST_F(Price_engine, CollapsedCompanyIsRelistedAndTheHoldingLost) {
     // The last price is the one before the step, not the restart.
     EXPECT_FLOAT_EQ(v.stocks_last_m_price[6], 52);
     ASSERT_EQ(v.news_cont.size(), news_before + 2);
-    EXPECT_EQ(v.news_cont[news_before], "bankr_msg1Pixelhivebankr_msg2");
-    EXPECT_EQ(v.news_cont[news_before + 1], "bankr_msg1Genova Pharmabankr_msg2");
+    EXPECT_EQ(v.news_cont[news_before], "stock_bankr_txt(Pixelhive)");
+    EXPECT_EQ(v.news_cont[news_before + 1], "stock_bankr_txt(Genova Pharma)");
     EXPECT_EQ(v.news_colors[news_before], -1);
     EXPECT_EQ(v.news_colors[news_before + 1], -1);
     // Only the company the player held shows a notice.
     ASSERT_EQ(G().msg.notices.size(), 1u);
-    EXPECT_EQ(G().msg.notices[0]->msg_txt.text, "bankr_msg1Pixelhivebankr_msg2");
+    EXPECT_EQ(G().msg.notices[0]->msg_txt.text, "stock_bankr_txt(Pixelhive)");
 }
 
 TEST_F(Price_engine, TrendCheckReversesOnDrawAtOrBelowCounter) {
@@ -337,8 +337,8 @@ TEST_F(Price_engine, DividendsEveryTwelveWeeksTaxedByCountry) {
     // 150 income, tax 0.9 x 0.4 x 150 = 54.
     EXPECT_EQ(v.money, money + 150 - 54);
     ASSERT_EQ(G().msg.log.size(), 2u);
-    EXPECT_EQ(G().msg.log[0], "Quantixdiv_payed 150 div_taxes54");
-    EXPECT_EQ(G().msg.log[1], "Pixelhivediv_payed 0 div_taxes0");
+    EXPECT_EQ(G().msg.log[0], "div_paid_txt(Quantix; 150; 54)");
+    EXPECT_EQ(G().msg.log[1], "div_paid_txt(Pixelhive; 0; 0)");
     EXPECT_EQ(v.div_pay_cnt, 12);
     // The next payment is a 10 % yearly yield on today's price.
     EXPECT_FLOAT_EQ(v.didvidends_nums[1], v.stocks_cur_prices[1] * 0.1f / 52 * 12);

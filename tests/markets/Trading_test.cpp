@@ -351,7 +351,7 @@ TEST_F(Trading, TypicalTurnEndToEnd) {
     Result all = play(150);
 
     const std::string line =
-        "Ann Lee" + std::string("bought_news") + G().text.stock_names[4] + " panik";
+        "bought_news_txt(Ann Lee; " + G().text.stock_names[4] + ")";
     auto has = [&](const Result& r) {
         return std::find(r.news.begin(), r.news.end(), line) != r.news.end();
     };

@@ -68,6 +68,6 @@ TEST_F(Turn_draws, MarketStepsDrawInTheirFixedOrder) {
     // then the bankruptcy the price step appended.
     ASSERT_EQ(v.news_cont.size(), 12u);
     EXPECT_EQ(v.news_cont[0], "economy_state: stable");
-    EXPECT_EQ(v.news_cont[10], "neg_crypto_newsBitcorn");
-    EXPECT_EQ(v.news_cont[11], "bankr_msg1Datavaultbankr_msg2");
+    EXPECT_EQ(v.news_cont[10], "crypto_neg_txt(Bitcorn)");
+    EXPECT_EQ(v.news_cont[11], "stock_bankr_txt(Datavault)");
 }

@@ -139,7 +139,7 @@ TEST_F(Politics, JoiningPaysMovesBothRelationsWithinLimitsAndSetsTheGovernment) 
     V().party_2_relations = 95;
     V().party_1_relations = -90;
     Run("call Politics_table.Open_join_party false");
-    EXPECT_NE(Run("print panel join_tbl").find("header: join_party party2name0?"),
+    EXPECT_NE(Run("print panel join_tbl").find("header: join_party_q_txt(party2name0)"),
               std::string::npos);
     Run("call Politics_table.Join_party");
     EXPECT_EQ(V().party_member, 2);
@@ -171,7 +171,7 @@ TEST_F(Politics, DonationRoomFollowsTheLimitOfTwentyAndTheMoneyHeld) {
                           {10, 30000000, "", 10},  // exactly enough: whole division
                           {10, 29999999, "", 9},
                           {-100, 100000000, "", 33},
-                          {0, 2999999, "notice: you_need_to_have3,000,000\n", 0}};
+                          {0, 2999999, "notice: need_min_txt(3,000,000)\n", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "relations " << c.rel << " money " << c.money);
         T().panel.don_tbl.Hide();

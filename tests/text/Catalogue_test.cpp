@@ -187,6 +187,17 @@ std::vector<std::string> Placeholders(const std::string& s) {
     return out;
 }
 
+// The forms of a counted text ("{0} week|{0} weeks"), or the text itself.
+std::vector<std::string> Forms(const std::string& s) {
+    std::vector<std::string> out;
+    for (size_t a = 0;;) {
+        const size_t bar = s.find('|', a);
+        out.push_back(s.substr(a, bar == std::string::npos ? bar : bar - a));
+        if (bar == std::string::npos) return out;
+        a = bar + 1;
+    }
+}
+
 // The spaces a text starts and ends with: the code glues texts to numbers and
 // to other texts, so a translation has to keep them as English has them.
 std::pair<std::string, std::string> Edge_spaces(const std::string& s) {
@@ -259,8 +270,13 @@ TEST(Language_resources, EveryShippedResourceAgreesWithEnglish) {
             if (Leading_spaces(value) != Leading_spaces(master) ||
                 Trailing_spaces(value) != Trailing_spaces(master))
                 spaces.push_back(key);
-            if (Numbers(value, marks) != Numbers(master, num::Language_of("EN")))
-                figures.push_back(key);
+            // Each form of a counted text holds the figures of English's first.
+            const std::string first = Forms(master).front();
+            for (const std::string& form : Forms(value))
+                if (Numbers(form, marks) != Numbers(first, num::Language_of("EN"))) {
+                    figures.push_back(key);
+                    break;
+                }
             if (!Percent_signs_placed(value, marks)) percent.push_back(key);
             if (Placeholders(value) != Placeholders(master)) placeholders.push_back(key);
             if (master.find('|') != std::string::npos) {
@@ -300,8 +316,9 @@ TEST(Language_resources, TranslationsKeepTheEdgeSpacesAndTheFiguresOfEnglish) {
             if (it == texts.end()) continue;  // reported by the test above
             EXPECT_EQ(Edge_spaces(it->second), Edge_spaces(en))
                 << entry.path().filename() << " " << key << ": \"" << it->second << "\"";
-            EXPECT_EQ(Figures(it->second), Figures(en))
-                << entry.path().filename() << " " << key << ": \"" << it->second << "\"";
+            for (const std::string& form : Forms(it->second))
+                EXPECT_EQ(Figures(form), Figures(Forms(en).front()))
+                    << entry.path().filename() << " " << key << ": \"" << it->second << "\"";
         }
     }
 }
