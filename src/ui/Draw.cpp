@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 #include <imgui_internal.h>
 
@@ -56,6 +58,149 @@ std::string Ellipsize(const std::string& text, float width) {
     return out + dots;
 }
 
+namespace {
+
+// Where a text's words start and end, in bytes.
+struct Word {
+    size_t from, to;
+};
+
+// A unit written in capitals after a figure: "AP", "IP", "ОД".
+bool Unit_word(std::string_view w) {
+    while (!w.empty() && std::strchr(".,;:)", w.back())) w.remove_suffix(1);
+    size_t letters = 0;
+    for (size_t i = 0; i < w.size();) {
+        unsigned char c = static_cast<unsigned char>(w[i]);
+        if (c >= 'A' && c <= 'Z') {
+            ++i;
+        } else if (c == 0xD0 && i + 1 < w.size()) {
+            // Cyrillic capitals: U+0400 to U+042F.
+            unsigned char d = static_cast<unsigned char>(w[i + 1]);
+            if (d < 0x80 || d > 0xAF) return false;
+            i += 2;
+        } else {
+            return false;
+        }
+        ++letters;
+    }
+    return letters >= 1 && letters <= 3;
+}
+
+bool Is_sign(std::string_view w) {
+    return w == "\u2265" || w == "\u2264";
+}
+
+// The arrows a good or a bad text opens with.
+bool Is_cue(std::string_view w) {
+    return w == "\u25B2" || w == "\u25BC";
+}
+
+// May a line end between words a and b?
+bool Breaks_between(std::string_view a, std::string_view b) {
+    if (Is_sign(a) || Is_sign(b) || Is_cue(a)) return false;
+    // A label keeps the first word of its value: "Price: 500", "Size: Small".
+    if (!a.empty() && a.back() == ':') return false;
+    if (!a.empty() && ((a.back() >= '0' && a.back() <= '9') || a.back() == '%') && Unit_word(b))
+        return false;
+    return true;
+}
+
+// One line of a text (no line break in it) cut into the pieces a line may
+// end between: words joined where Breaks_between says no.
+std::vector<Word> Pieces(std::string_view line) {
+    std::vector<Word> words;
+    for (size_t a = 0; a <= line.size();) {
+        size_t b = line.find(' ', a);
+        if (b == std::string_view::npos) b = line.size();
+        if (b > a) words.push_back({a, b});
+        a = b + 1;
+    }
+    std::vector<Word> pieces;
+    for (const Word& w : words) {
+        if (!pieces.empty()) {
+            const Word& last = pieces.back();
+            std::string_view prev = line.substr(last.from, last.to - last.from);
+            prev = prev.substr(prev.rfind(' ') == std::string_view::npos ? 0 : prev.rfind(' ') + 1);
+            if (!Breaks_between(prev, line.substr(w.from, w.to - w.from))) {
+                pieces.back().to = w.to;
+                continue;
+            }
+        }
+        pieces.push_back(w);
+    }
+    return pieces;
+}
+
+float Width(std::string_view s) {
+    return ImGui::CalcTextSize(s.data(), s.data() + s.size()).x;
+}
+
+}  // namespace
+
+std::string Wrap_words(const std::string& text, float width) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (size_t a = 0; a <= text.size();) {
+        size_t b = text.find('\n', a);
+        if (b == std::string::npos) b = text.size();
+        std::string_view line(text.data() + a, b - a);
+        if (a > 0) out += '\n';
+        if (width <= 0 || Width(line) <= width) {
+            out += line;
+        } else {
+            size_t start = out.size();  // where the current line starts in `out`
+            for (const Word& p : Pieces(line)) {
+                std::string_view piece = line.substr(p.from, p.to - p.from);
+                if (out.size() > start) {
+                    std::string tried = out.substr(start);
+                    tried += ' ';
+                    tried += piece;
+                    if (Width(tried) > width) {
+                        out += '\n';
+                        start = out.size();
+                    } else {
+                        out += ' ';
+                    }
+                }
+                out += piece;
+            }
+        }
+        a = b + 1;
+    }
+    return out;
+}
+
+float Least_width(const std::string& text) {
+    float least = 0;
+    for (size_t a = 0; a <= text.size();) {
+        size_t b = text.find('\n', a);
+        if (b == std::string::npos) b = text.size();
+        std::string_view line(text.data() + a, b - a);
+        for (const Word& p : Pieces(line))
+            least = std::max(least, Width(line.substr(p.from, p.to - p.from)));
+        a = b + 1;
+    }
+    return least;
+}
+
+std::vector<std::string>& Cut_texts() {
+    static std::vector<std::string> cut;
+    return cut;
+}
+
+void Text_wrapped(const std::string& text) {
+    ImGuiWindow* w = ImGui::GetCurrentWindow();
+    const float wrap_pos = w->DC.TextWrapPos < 0 ? 0.0f : w->DC.TextWrapPos;
+    const float width = ImGui::CalcWrapWidthForPos(ImGui::GetCursorScreenPos(), wrap_pos);
+    // Drawn as broken here: ImGui would break a piece that overflows again.
+    ImGui::PushTextWrapPos(-1.0f);
+    const std::string lines = Wrap_words(text, width);
+    ImGui::TextUnformatted(lines.c_str());
+    ImGui::PopTextWrapPos();
+    if (wrap_pos >= 0 && ImGui::CalcTextSize(lines.c_str()).x > width + 0.5f)
+        Cut_texts().push_back(text);
+}
+
 float Button_width(const std::string& text) {
     const ImGuiStyle& st = ImGui::GetStyle();
     float scale = st.FramePadding.y / 6.0f;
@@ -65,10 +210,20 @@ float Button_width(const std::string& text) {
 bool Push_button(const char* id, const std::string& text, ImVec2 size, Btn kind) {
     const ImGuiStyle& st = ImGui::GetStyle();
     float scale = st.FramePadding.y / 6.0f;
-    ImVec2 ts = ImGui::CalcTextSize(text.c_str());
     bool flat = kind == Btn::Tab || kind == Btn::Tab_active;
+    const float pad_x = st.FramePadding.x * (flat ? 2.2f : 2.0f);
+    std::string caption = text;
+    if (size.x <= 0) {
+        size.x = Button_width(text);
+        // Wider than the room left on its line: the caption wraps inside.
+        const float room = ImGui::GetContentRegionAvail().x;
+        if (!flat && size.x > room && room > pad_x) {
+            size.x = std::max(room, Least_width(text) + pad_x);
+            caption = Wrap_words(text, size.x - pad_x);
+        }
+    }
+    ImVec2 ts = ImGui::CalcTextSize(caption.c_str());
     float depth = flat ? 0.0f : std::round(3.0f * scale);
-    if (size.x <= 0) size.x = Button_width(text);
     if (size.y <= 0) size.y = ts.y + st.FramePadding.y * 2.0f + depth + 2.0f * scale;
     ImVec2 p = ImGui::GetCursorScreenPos();
     // As ImGui's own button does: the item carries the text baseline, so a
@@ -146,16 +301,29 @@ bool Push_button(const char* id, const std::string& text, ImVec2 size, Btn kind)
     if (kind == Btn::Tab_active)
         d->AddRectFilled(ImVec2(fa.x, fa.y + 3 * scale), ImVec2(fa.x + 4 * scale, fb.y - 3 * scale),
                          col::gold, 2 * scale);
-    float inner = size.x - st.FramePadding.x * (flat ? 2.2f : 2.0f);
-    std::string shown = Ellipsize(text, inner);
-    ImVec2 ss = ImGui::CalcTextSize(shown.c_str());
-    float tx = flat ? fa.x + st.FramePadding.x * 1.2f : fa.x + (size.x - ss.x) * 0.5f;
-    float ty = fa.y + (fb.y - fa.y - ss.y) * 0.5f;
+    float inner = size.x - pad_x;
+    // Each line centred on its own (a tab's lines start at its left).
+    bool cut = false;
+    float ty = fa.y + (fb.y - fa.y - ts.y) * 0.5f;
     if (disabled) ink = col::disabled_ink;
-    d->AddText(ImVec2(std::round(tx), std::round(ty)), ink, shown.c_str());
+    for (size_t a = 0; a <= caption.size();) {
+        size_t e = caption.find('\n', a);
+        if (e == std::string::npos) e = caption.size();
+        const std::string line = caption.substr(a, e - a);
+        std::string shown = Ellipsize(line, inner);
+        cut |= shown != line;
+        float lw = ImGui::CalcTextSize(shown.c_str()).x;
+        float tx = flat ? fa.x + st.FramePadding.x * 1.2f : fa.x + (size.x - lw) * 0.5f;
+        d->AddText(ImVec2(std::round(tx), std::round(ty)), ink, shown.c_str());
+        ty += ImGui::GetTextLineHeight();
+        a = e + 1;
+    }
     // The keyboard's or the pad's cursor, when it has been brought here.
     Focus_ring(bb.Min, bb.Max, iid, r);
-    if (shown != text && hovered) ImGui::SetTooltip("%s", text.c_str());
+    if (cut) {
+        Cut_texts().push_back(text);
+        if (hovered) ImGui::SetTooltip("%s", text.c_str());
+    }
     return clicked && !disabled;
 }
 

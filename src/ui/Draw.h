@@ -12,8 +12,10 @@ namespace ui {
 enum class Btn { Primary, Success, Danger, Neutral, Tab, Tab_active, Menu };
 
 // A button that looks pressable: a face over a darker edge that the face
-// sinks into while held. size.x or size.y of 0 fits the text. Long texts end
-// in an ellipsis instead of spilling out. Returns true on a click.
+// sinks into while held. size.x or size.y of 0 fits the text; a text wider
+// than the room left on its line then wraps inside the button, its lines
+// centred. A text that still does not fit ends in an ellipsis instead of
+// spilling out. Returns true on a click.
 bool Push_button(const char* id, const std::string& text, ImVec2 size, Btn kind);
 
 // The width Push_button gives a text when no width is asked for.
@@ -26,6 +28,26 @@ inline constexpr const char* kBad_cue = "\u25BC ";
 
 // Text cut to a width, with an ellipsis when it does not fit.
 std::string Ellipsize(const std::string& text, float width);
+
+// Text broken into lines no wider than `width`, at spaces only: ImGui's own
+// wrapping also breaks after a full stop or a comma, which cuts "1.250" or
+// "-10.00%" in two. The text's own line breaks stay. A line never ends
+// where a label would part from its value ("Price:" | "500"), beside the
+// sign of a condition ("Renown ≥" | "20"), or between a figure and the
+// unit after it ("8" | "AP"); a no-break space never breaks either. A word
+// wider than `width` keeps a line of its own.
+std::string Wrap_words(const std::string& text, float width);
+// The widest piece of a text that Wrap_words cannot break.
+float Least_width(const std::string& text);
+// Draws a text wrapped at the wrap position in use, as ImGui::TextWrapped
+// does, with the line breaks of Wrap_words.
+void Text_wrapped(const std::string& text);
+
+// The texts the frame being drawn had to cut (a caption that ends in an
+// ellipsis, a drop-down's choice wider than its box) or let run past their
+// room (a word wider than its column): for the layout tests and the
+// window's probe. The frame's start empties it.
+std::vector<std::string>& Cut_texts();
 
 // A colour on its way to another: t = 0 is c, 1 is `with`.
 ImU32 Mix(ImU32 c, ImU32 with, float t);

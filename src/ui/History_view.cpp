@@ -322,7 +322,7 @@ void History_tab_view(Panel& p, View_ctx& c) {
     ImGui::Dummy(ImVec2(0, c.U(2)));
     if (h.empty.visible) {
         ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
-        ImGui::TextWrapped("%s", h.empty.text.c_str());
+        Text_wrapped(h.empty.text);
         ImGui::PopStyleColor();
         return;
     }
@@ -354,7 +354,7 @@ void Fame_view(Panel& p, View_ctx& c) {
     ImGui::PopFont();
     ImGui::Spacing();
     if (f.empty.visible) {
-        ImGui::TextWrapped("%s", f.empty.text.c_str());
+        Text_wrapped(f.empty.text);
     } else if (ImGui::BeginTable("##fame", 7,
                                  ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH |
                                      ImGuiTableFlags_SizingStretchProp |
@@ -385,7 +385,7 @@ void Fame_view(Panel& p, View_ctx& c) {
         ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
         for (int k = 0; k < 6; ++k) {
             ImGui::TableSetColumnIndex(k + 1);
-            ImGui::TextWrapped("%s", heads[k]->text.c_str());
+            Text_wrapped(heads[k]->text);
         }
         ImGui::PopStyleColor();
         ImGui::PopFont();
@@ -399,11 +399,11 @@ void Fame_view(Panel& p, View_ctx& c) {
             ImGui::TextUnformatted(l.rank.text.c_str());
             ImGui::PopFont();
             ImGui::TableSetColumnIndex(1);
-            ImGui::TextWrapped("%s", l.name.text.c_str());
+            Text_wrapped(l.name.text);
             if (!l.about.text.empty()) {
                 ImGui::PushFont(c.st.fonts.small);
                 ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
-                ImGui::TextWrapped("%s", l.about.text.c_str());
+                Text_wrapped(l.about.text);
                 ImGui::PopStyleColor();
                 ImGui::PopFont();
             }
@@ -412,7 +412,7 @@ void Fame_view(Panel& p, View_ctx& c) {
                 ImGui::TableSetColumnIndex(k + 2);
                 if (cells[k]->color < 0) ImGui::PushStyleColor(ImGuiCol_Text, col::bad);
                 if (k == 1)
-                    ImGui::TextWrapped("%s", cells[k]->text.c_str());
+                    Text_wrapped(cells[k]->text);
                 else
                     ImGui::TextUnformatted(cells[k]->text.c_str());
                 if (cells[k]->color < 0) ImGui::PopStyleColor();
@@ -437,7 +437,7 @@ void Life_end_part(Life_end_widgets& l, View_ctx& c) {
             if (!f->visible) continue;
             if (k % 2 == 0) ImGui::TableNextRow();
             ImGui::TableSetColumnIndex(k % 2);
-            ImGui::TextWrapped("%s", f->text.c_str());
+            Text_wrapped(f->text);
             ++k;
         }
         ImGui::EndTable();
@@ -467,7 +467,7 @@ void Win_view(Panel& p, View_ctx& c) {
         Draw_star(ImGui::GetWindowDrawList(), ImVec2(x + float(i) * (s + gap), a.y),
                   ImVec2(x + float(i) * (s + gap) + s, a.y + s), true);
     ImGui::Dummy(ImVec2(0, s + c.U(6)));
-    ImGui::TextWrapped("%s", w.message.text.c_str());
+    Text_wrapped(w.message.text);
     Life_end_part(w.life, c);
     Buttons(c, {&w.rate_btn, &w.end_btn});
 }
@@ -477,7 +477,7 @@ void Life_end_view(Panel& p, View_ctx& c) {
     auto& l = static_cast<Fame_show::Life_panel&>(p);
     ImGui::PushFont(c.st.fonts.bold);
     ImGui::PushStyleColor(ImGuiCol_Text, col::navy);
-    ImGui::TextWrapped("%s", l.message.text.c_str());
+    Text_wrapped(l.message.text);
     ImGui::PopStyleColor();
     ImGui::PopFont();
     Life_end_part(l.life, c);
@@ -502,16 +502,28 @@ void Draw_week_card(Game_scene& g, View_ctx& c) {
     ImGui::PopStyleColor();
     ImGui::PopFont();
     const Label* figures[] = {&k.income, &k.spending, &k.cash, &k.worth};
-    const float top = ImGui::GetCursorScreenPos().y, col_w = (w - 2 * pad) / 4;
-    float low = top;
+    const float top = ImGui::GetCursorScreenPos().y, gap = c.U(8);
+    // Four even columns, but one whose label and figure need more room takes
+    // it from the others, so that a figure never breaks off or spills over.
+    float col_w[4], need[4], room = w - 2 * pad, wide = 0;
+    int narrow = 0;
+    for (int i = 0; i < 4; ++i) {
+        need[i] = Least_width(Cued_text(figures[i]->color, figures[i]->text)) + gap;
+        if (need[i] > room / 4) wide += need[i];
+        else ++narrow;
+    }
+    for (int i = 0; i < 4; ++i)
+        col_w[i] = need[i] > room / 4 ? need[i] : std::max(need[i], (room - wide) / float(narrow));
+    float low = top, x = a.x + pad;
     for (int i = 0; i < 4; ++i) {
         const Label& l = *figures[i];
-        ImGui::SetCursorScreenPos(ImVec2(a.x + pad + col_w * float(i), top));
-        ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + col_w - c.U(8));
+        ImGui::SetCursorScreenPos(ImVec2(x, top));
+        ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + col_w[i] - gap);
+        x += col_w[i];
         ImGui::PushStyleColor(ImGuiCol_Text, l.color < 0   ? col::bad
                                              : l.color > 0 ? col::good
                                                            : col::text);
-        ImGui::TextWrapped("%s", Cued_text(l.color, l.text).c_str());
+        Text_wrapped(Cued_text(l.color, l.text));
         ImGui::PopStyleColor();
         ImGui::PopTextWrapPos();
         low = std::max(low, ImGui::GetCursorScreenPos().y);

@@ -33,45 +33,22 @@ void Tooltip(const Widget& w) {
         ImGui::SetTooltip("%s", w.tooltip.c_str());
 }
 
-// Text broken into lines at spaces only: ImGui's own wrapping also breaks
-// after a full stop or a comma, which cuts "-10.00%" or "1,250" in two.
-void Text_words(const std::string& text) {
-    float width = ImGui::GetContentRegionAvail().x;
-    if (ImGui::CalcTextSize(text.c_str()).x <= width || width <= 0) {
-        ImGui::TextUnformatted(text.c_str());
-        return;
-    }
+// A caption keeps the lines it is written in ("Magazine interview" above its
+// terms), except a first line that is only a sign: "+" above "Found a
+// company" reads as one line on a button.
+std::string One_line(const std::string& s) {
     std::string out;
-    out.reserve(text.size() + 8);
-    size_t line = 0;  // where the current line starts in `out`
+    out.reserve(s.size());
     size_t a = 0;
-    while (a <= text.size()) {
-        size_t b = text.find_first_of(" \n", a);
-        if (b == std::string::npos) b = text.size();
-        std::string word = text.substr(a, b - a);
-        std::string tried = out.substr(line) + (out.size() > line ? " " : "") + word;
-        if (out.size() > line && ImGui::CalcTextSize(tried.c_str()).x > width) {
-            out += '\n';
-            line = out.size();
-            out += word;
-        } else {
-            if (out.size() > line) out += ' ';
-            out += word;
-        }
-        if (b < text.size() && text[b] == '\n') {
-            out += '\n';
-            line = out.size();
-        }
+    for (size_t b = s.find('\n'); b != std::string::npos; b = s.find('\n', a)) {
+        std::string line = s.substr(a, b - a);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        bool sign = !line.empty() && line.find_first_not_of("+-*") == std::string::npos;
+        out += line;
+        out += sign ? ' ' : '\n';
         a = b + 1;
     }
-    ImGui::TextUnformatted(out.c_str());
-}
-
-// Captions written over two lines ("+" above "Found a company") read as
-// one on a button.
-std::string One_line(const std::string& s) {
-    std::string out = s;
-    std::replace(out.begin(), out.end(), '\n', ' ');
+    out += s.substr(a);
     return out;
 }
 
@@ -82,7 +59,7 @@ void Draw_label(Label& l, View_ctx& c) {
     }
     if (l.heading) ImGui::PushFont(c.st.fonts.bold);
     ImGui::PushStyleColor(ImGuiCol_Text, Text_color(l.color, l.text, l.heading ? col::navy : col::text));
-    Text_words(Cued_text(l.color, l.text));
+    Text_wrapped(Cued_text(l.color, l.text));
     ImGui::PopStyleColor();
     if (l.heading) ImGui::PopFont();
     Tooltip(l);
@@ -207,6 +184,7 @@ Button* Find_close_button(Panel& p) {
 
 void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
     ImGui::PushID(&w);
+    const size_t cuts = Cut_texts().size();
     bool disabled = !w.interactable;
     if (disabled) ImGui::BeginDisabled();
     float full = width > 0 ? width : -FLT_MIN;
@@ -255,6 +233,9 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
         ImGui::SetNextItemWidth(full);
         // The box's place, noted before the list may open over it.
         ImVec2 box = ImGui::GetCursorScreenPos();
+        if (ImGui::CalcTextSize(preview.c_str()).x >
+            ImGui::CalcItemWidth() - ImGui::GetFrameHeight() - ImGui::GetStyle().FramePadding.x * 2)
+            Cut_texts().push_back(preview);
         Note(c, *d, {}, box,
              ImVec2(box.x + ImGui::CalcItemWidth(), box.y + ImGui::GetFrameHeight()));
         if (ImGui::BeginCombo("##combo", preview.c_str())) {
@@ -314,6 +295,9 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
     }
     if (disabled) ImGui::EndDisabled();
     if (!dynamic_cast<Dropdown*>(&w) && !dynamic_cast<Slider*>(&w)) Note(c, w);
+    // What had to be cut is told by the widget's name.
+    for (size_t i = cuts; i < Cut_texts().size(); ++i)
+        Cut_texts()[i] = c.st.panel_name + "." + w.name + ": " + Cut_texts()[i];
     ImGui::PopID();
 }
 
@@ -332,15 +316,8 @@ Cell_size Natural_size(const Widget& w, View_ctx& c) {
         if (l->heading) ImGui::PushFont(c.st.fonts.bold);
         const std::string shown = Cued_text(l->color, l->text);
         float want = ImGui::CalcTextSize(shown.c_str()).x;
-        // Wrapping stops at the longest word.
-        float word = 0;
-        size_t a = 0;
-        while (a < l->text.size()) {
-            size_t b = l->text.find(' ', a);
-            if (b == std::string::npos) b = l->text.size();
-            word = std::max(word, ImGui::CalcTextSize(l->text.data() + a, l->text.data() + b).x);
-            a = b + 1;
-        }
+        // Wrapping stops at the widest piece it cannot break.
+        float word = Least_width(shown);
         if (l->heading) ImGui::PopFont();
         return {want, std::min(want, std::max(word, c.U(40)))};
     }
@@ -474,7 +451,7 @@ void Draw_list_head(const List_layout& t, const std::vector<Label*>& heads) {
             Flush_right(t, k, w);
             ImGui::TextUnformatted(text.c_str());
         } else {
-            Text_words(text);
+            Text_wrapped(text);
         }
         Tooltip(*heads[h]);
     }
@@ -558,7 +535,7 @@ void Draw_folded_help(Label& h, View_ctx& c, bool first) {
     Note(c, h);
     if (open) {
         ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
-        ImGui::TextWrapped("%s", h.text.c_str());
+        Text_wrapped(h.text);
         ImGui::PopStyleColor();
     }
     ImGui::PopID();

@@ -201,7 +201,7 @@ void Rich_tooltip(View_ctx& c, const std::string& name, const std::string& about
         ImGui::TextUnformatted(name.c_str());
         ImGui::PopFont();
     }
-    if (!about.empty()) ImGui::TextWrapped("%s", about.c_str());
+    if (!about.empty()) Text_wrapped(about);
     ImGui::PopTextWrapPos();
     ImGui::EndTooltip();
 }
@@ -447,7 +447,7 @@ void Lines_table(const char* id, const std::vector<std::string>& lines,
             ImGui::TableSetColumnIndex(0);
             int color = colors && i < colors->size() ? (*colors)[i] : 0;
             ImGui::PushStyleColor(ImGuiCol_Text, Text_color(color, lines[i], col::text));
-            ImGui::TextWrapped("%s", lines[i].empty() ? " " : Cued_text(color, lines[i]).c_str());
+            Text_wrapped(lines[i].empty() ? std::string(" ") : Cued_text(color, lines[i]));
             ImGui::PopStyleColor();
         }
         ImGui::EndTable();
@@ -458,7 +458,7 @@ void Heading(View_ctx& c, const std::string& s) {
     if (s.empty()) return;
     ImGui::PushFont(c.st.fonts.bold);
     ImGui::PushStyleColor(ImGuiCol_Text, col::navy);
-    ImGui::TextWrapped("%s", s.c_str());
+    Text_wrapped(s);
     ImGui::PopStyleColor();
     ImGui::PopFont();
     ImGui::Spacing();
@@ -740,7 +740,7 @@ void Draw_tutorial(Tutorial_scene& t, View_ctx& c) {
             if (m.title.visible && !m.title.text.empty()) {
                 ImGui::PushFont(st.fonts.bold);
                 ImGui::PushStyleColor(ImGuiCol_Text, col::accent_dark);
-                ImGui::TextWrapped("%s", m.title.text.c_str());
+                Text_wrapped(m.title.text);
                 ImGui::PopStyleColor();
                 ImGui::PopFont();
                 ImVec2 p = ImGui::GetCursorScreenPos();
@@ -752,7 +752,7 @@ void Draw_tutorial(Tutorial_scene& t, View_ctx& c) {
             for (Widget* w2 : m.Widgets())
                 if (auto* l = dynamic_cast<Label*>(w2);
                     l && l->visible && l != &m.title && l != &m.page_no)
-                    ImGui::TextWrapped("%s", l->text.c_str());
+                    Text_wrapped(l->text);
             // A picture of the page's topic fills the room the text leaves.
             float room = ImGui::GetContentRegionAvail().y;
             if (room > st.U(70)) {
@@ -933,7 +933,7 @@ void Draw_window(Panel& p, float cx, float top, float bottom, float y_pivot, Vie
 
 void Notice_view(Panel& p, View_ctx& c) {
     auto& n = static_cast<Show_msg&>(p);
-    ImGui::TextWrapped("%s", n.msg_txt.text.c_str());
+    Text_wrapped(n.msg_txt.text);
     ImGui::Dummy(ImVec2(0, c.U(4)));
     const std::string& cap = n.close_btn.caption;
     float bw = std::max(c.U(100), ImGui::CalcTextSize(cap.c_str()).x + c.U(30));
@@ -954,7 +954,7 @@ void No_diam_view(Panel& p, View_ctx& c) {
     float x = a.x + (ImGui::GetContentRegionAvail().x - s) * 0.5f;
     Draw_diamond(Dl(), ImVec2(x, a.y), ImVec2(x + s, a.y + s));
     ImGui::Dummy(ImVec2(0, s + c.U(6)));
-    ImGui::TextWrapped("%s", t.no_diam_msg.text.c_str());
+    Text_wrapped(t.no_diam_msg.text);
     ImGui::Dummy(ImVec2(0, c.U(4)));
     if (Push_button("##close", t.no_diam_close_btn.text, ImVec2(0, 0), Btn::Neutral)) {
         App* app = &c.app;
@@ -1039,7 +1039,7 @@ void New_game_view(Panel& p, View_ctx& c) {
 void New_game_warning_view(Panel& p, View_ctx& c) {
     auto& w = static_cast<Game_launcher::Warn_panel&>(p);
     auto* m = dynamic_cast<Menu_scene*>(&c.app.Current());
-    ImGui::TextWrapped("%s", w.message.text.c_str());
+    Text_wrapped(w.message.text);
     ImGui::Dummy(ImVec2(0, c.U(6)));
     if (Push_button("##close", w.close_btn.caption, ImVec2(0, 0), Btn::Neutral)) c.Click(w.close_btn);
     Note(c, w.close_btn);
@@ -1121,10 +1121,10 @@ void Window_settings_view(View_ctx& c) {
     ImGui::PopID();
     ImGui::SameLine();
     ImGui::PushTextWrapPos(0.0f);
-    ImGui::TextWrapped("%s", t.ui_record.c_str());
+    Text_wrapped(t.ui_record);
     ImGui::PushFont(st.fonts.small);
     ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
-    ImGui::TextWrapped("%s", t.ui_record_note.c_str());
+    Text_wrapped(t.ui_record_note);
     ImGui::PopStyleColor();
     ImGui::PopFont();
     ImGui::PopTextWrapPos();
@@ -1335,6 +1335,7 @@ void Draw_app(App& app, Ui_state& st) {
     st.texts.Follow(app.opt.resources, Params::lang);
     st.items.clear();
     st.focused.clear();
+    Cut_texts().clear();
     View_ctx c{app, st};
     Scene& sc = app.Current();
     auto* game = dynamic_cast<Game_scene*>(&sc);

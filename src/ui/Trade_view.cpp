@@ -80,7 +80,7 @@ void Asset_list_view(Panel& p, View_ctx& c) {
         if (d.value != 0 || d.options.size() < 2) return;
         ImGui::Dummy(ImVec2(0, c.U(4)));
         ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
-        ImGui::TextWrapped("%s", c.st.texts.ui_no_assets.c_str());
+        Text_wrapped(c.st.texts.ui_no_assets);
         ImGui::PopStyleColor();
         ImGui::Dummy(ImVec2(0, c.U(2)));
         for (size_t i = 1; i < d.options.size(); ++i) {
@@ -159,7 +159,7 @@ void Asset_list_view(Panel& p, View_ctx& c) {
             Right_text(t, col::muted);
         } else {
             ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
-            ImGui::TextWrapped("%s", t.c_str());
+            Text_wrapped(t);
             ImGui::PopStyleColor();
         }
         if (k == 0) ImGui::Unindent(arrow_w + gap);
@@ -177,7 +177,7 @@ void Asset_list_view(Panel& p, View_ctx& c) {
         Draw_arrow(ImGui::GetWindowDrawList(), ap, ImVec2(ap.x + arrow_w, ap.y + arrow_w), !falling);
         ImGui::Indent(arrow_w + gap);
         ImGui::AlignTextToFramePadding();
-        ImGui::TextWrapped("%s", line.asset_name.text.c_str());
+        Text_wrapped(line.asset_name.text);
         ImGui::Unindent(arrow_w + gap);
         // Falling prices in red, rising in green; gains and losses likewise.
         const std::pair<Label*, ImU32> figures[] = {

@@ -36,6 +36,7 @@
 #include "scenes/Menu_scene.h"
 #include "text/Tab_names.h"
 #include "menu/Start_lang.h"
+#include "ui/Draw.h"
 #include "ui/Game_calls.h"
 #include "ui/Input.h"
 #include "ui/Recorder.h"
@@ -273,6 +274,9 @@ int Take_shot(Imgui_frames& f, const Window_options& w) {
         std::cerr << "weekly-fortune: could not reach the " << w.scene << " screen\n";
         return 1;
     }
+    // The first frame opens the asked-for tab, which closes the dialogs of
+    // the one before: what the script opens comes after it.
+    f.Draw(nullptr);
     if (w.prepare) w.prepare(app);
     if (!w.panel.empty()) {
         Panel* p = app.Current().commands.Find_panel(w.panel);
@@ -477,7 +481,8 @@ private:
     }
 
     // A window test finds the controls it clicks in this file: every
-    // widget of the picture on screen, "name x0 y0 x1 y1" a line.
+    // widget of the picture on screen, "name x0 y0 x1 y1" a line, and every
+    // text the picture had to cut, "cut panel.widget: text".
     void Write_probe() {
         if (probe_.empty()) return;
         std::string out = "frame " + std::to_string(++presented_) + "\n";
@@ -487,6 +492,10 @@ private:
             out += it.name + " " + std::to_string(int(it.min.x)) + " " +
                    std::to_string(int(it.min.y)) + " " + std::to_string(int(it.max.x)) + " " +
                    std::to_string(int(it.max.y)) + "\n";
+        for (std::string cut : ui::Cut_texts()) {
+            std::replace(cut.begin(), cut.end(), '\n', ' ');
+            out += "cut " + cut + "\n";
+        }
         // Replaced whole, so a reader never sees half a file; not flushed
         // to disk, which a test's file needs no more than it costs.
         std::filesystem::path tmp = probe_;

@@ -19,6 +19,7 @@
 #include "scenes/Game_scene.h"
 #include "scenes/Menu_scene.h"
 #include "scenes/Tutorial_scene.h"
+#include "ui/Draw.h"
 #include "ui/Input.h"
 #include "ui/Panel_view.h"
 #include "ui/Recorder.h"
@@ -663,18 +664,19 @@ TEST_F(Ui_fixture, AGameRecordedInTheWindowReplaysInTheConsoleToTheSameRecord) {
     std::filesystem::remove_all(fresh);
 }
 
-// Every page of the game screen keeps its controls inside its card, in
-// English and in German (the longest words), in the smallest window at
-// the usual scale and in a large one at twice the scale. A page longer than
-// its card scrolls; one wider would cut its figures and buttons off.
-TEST_F(Ui_fixture, EveryPageKeepsItsControlsInsideItsCardAtBothEndsOfTheScale) {
+// Every page of the game screen keeps its controls inside its card, and no
+// text of them is cut, in English and in the languages of the longest
+// texts (German, Polish, Russian), in the smallest window at the usual
+// scale and in a large one at twice the scale. A page longer than its card
+// scrolls; one wider would cut its figures and buttons off.
+TEST_F(Ui_fixture, EveryPageKeepsItsControlsAndTheirTextsInsideItsCardAtBothEndsOfTheScale) {
     struct Size {
         int w, h;
         float zoom;
     };
     const Size sizes[] = {{800, 480, 1.0f}, {2560, 1440, 2.0f}};
-    for (int lang : {0, 2}) {
-        SCOPED_TRACE(lang == 0 ? "English" : "German");
+    for (int lang : {0, 2, 7, 1}) {
+        SCOPED_TRACE(Text_manager::lang_codes[size_t(lang)]);
         app.reset();
         Params::Reset_class_values();
         std::filesystem::remove_all(dir);
@@ -707,6 +709,7 @@ TEST_F(Ui_fixture, EveryPageKeepsItsControlsInsideItsCardAtBothEndsOfTheScale) {
                     EXPECT_GE(it.min.x, st.page_min.x - 0.5f) << it.name;
                     EXPECT_LE(it.max.x, st.page_max.x + 0.5f) << it.name;
                 }
+                for (const std::string& cut : ui::Cut_texts()) ADD_FAILURE() << "cut: " << cut;
             }
         }
     }
@@ -816,6 +819,40 @@ TEST(Amount_sign, ReadsTheSignOfTheFirstAmount) {
         {"", 0},
     };
     for (const auto& [text, sign] : cases) EXPECT_EQ(ui::Amount_sign(text), sign) << text;
+}
+
+}  // namespace
+
+namespace {
+
+// Lines end at spaces only, and never where a reader would lose the thread:
+// between a label and its value, beside the sign of a condition, between a
+// figure and its unit, after a good or bad cue, or at a no-break space. Each
+// case is wrapped to the width of a text of its own; a piece wider than
+// that keeps a line to itself.
+TEST_F(Ui_fixture, WrappingKeepsLabelsFiguresAndUnitsWithTheirWords) {
+    Frame(1);
+    const std::string nb = "\u00A0";
+    struct Case {
+        std::string text, width_of, want;
+    };
+    const Case cases[] = {
+        {"Kekayaan bersih: -350", "Kekayaan bersih:", "Kekayaan\nbersih: -350"},
+        {"Size: Small company", "Size: Small", "Size: Small\ncompany"},
+        {"Renown \u2265 20 and more", "Renown \u2265", "Renown \u2265 20\nand more"},
+        {"Costs 8 AP, no more", "Costs 8", "Costs\n8 AP,\nno\nmore"},
+        {"\u25BC Spending: 65.050", "\u25BC Spending:", "\u25BC Spending: 65.050"},
+        {"Price 1.250.000 and more", "Price 1.250", "Price\n1.250.000\nand more"},
+        {"in deinen" + nb + "Netzwerken", "in deinen", "in\ndeinen" + nb + "Netzwerken"},
+        {"A caption\nits terms", "A caption its terms", "A caption\nits terms"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::Wrap_words(c.text, ImGui::CalcTextSize(c.width_of.c_str()).x + 0.5f), c.want)
+            << c.text;
+    // The widest piece is what a column must hold at least.
+    EXPECT_FLOAT_EQ(ui::Least_width("Konto: 23 882 here"),
+                    ImGui::CalcTextSize("Konto: 23").x);
+    EXPECT_EQ(ui::Wrap_words("short", 0), "short");
 }
 
 }  // namespace
