@@ -88,8 +88,8 @@ void Open_bus_tbl::Change_text() {
     inv_tbl.terms.text =
         text.Format(text.inv_terms_txt, {num::Percent(share[size_t(Clamp_idx(V.country, 3))])}) +
         " " +
-        text.Labelled(text.price,
-                      text.Count(text.n_AP, inv_ap_price) + ", " + text.Count(text.n_IP, inv_inp_price));
+        text.Labelled(text.price, text.Count(text.n_AP, inv_ap_price) + ", " +
+                                      text.Count(text.n_IP, inv_inp_price));
     inv_tbl.close_btn.caption = text.close;
     inv_tbl.confirm_btn.caption = text.confirm;
     auto& name = owner.bus_manage_tbl.name_tbl;

@@ -293,8 +293,7 @@ void Bus_stocks_tbl::Change_text() {
     } else {
         p.graph.visible = false;
         p.graph_plashka.visible = true;
-        p.graph_plashka.text =
-            text.Count(text.chart_in_txt, V.bus_stock_lim - c->cnt);
+        p.graph_plashka.text = text.Count(text.chart_in_txt, V.bus_stock_lim - c->cnt);
     }
 }
 

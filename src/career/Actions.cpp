@@ -81,8 +81,8 @@ void Actions::Init() {
                                  ". " + text.Labelled(text.time_price, ap(sport_ap_price));
     panel.videogames_tbl.terms.text = text.Labelled(text.increase_happy, Number(videog_h_bonus)) +
                                       ". " + text.Labelled(text.time_price, ap(videog_ap_price));
-    panel.less_sleep_tbl.terms.text = text.Format(
-        text.less_sleep_txt, {Number(sleep_h_price), num::Group(sleep_bonus_ap)});
+    panel.less_sleep_tbl.terms.text =
+        text.Format(text.less_sleep_txt, {Number(sleep_h_price), num::Group(sleep_bonus_ap)});
     panel.less_ent_tbl.terms.text =
         text.Format(text.less_ent_txt, {Number(no_fun_h_price), num::Group(no_fun_bonus_ap)});
     panel.potion_tbl.terms.text = text.Count(text.potion_for_txt, potion_price);

@@ -67,8 +67,7 @@ void Bank_show::Show_text() {
     deposit_txt.text = t.Labelled(t.deposit_txt, num::Group(V.deposit_sum));
     // Without a deposit there is nothing to come back.
     deposit_return_txt.visible = V.deposit_sum > 0;
-    deposit_return_txt.text =
-        t.Count(t.deposit_back_txt, std::max(V.deposit_count, 0));
+    deposit_return_txt.text = t.Count(t.deposit_back_txt, std::max(V.deposit_count, 0));
     max_loan_sum_txt.text = t.Labelled(t.max_loan_sum_txt, num::Group(bank.max_loans[step]));
     loan_percent_txt.text =
         t.Labelled(t.loan_percent_txt, Plain_percent(bank.loan_percents[country]));

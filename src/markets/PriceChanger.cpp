@@ -360,8 +360,8 @@ void PriceChanger::Pay_dividends() {
         int64_t tax = num::To_long((1 - saving) * (tax_rate * float(income)));
         money::Take(V.money, tax);
         ctx.ledger.Earn(Ledger::Dividends, income - tax);
-        msg.Log_msg(
-            text.Format(text.div_paid_txt, {text.stock_names[j], num::Group(income), num::Group(tax)}));
+        msg.Log_msg(text.Format(text.div_paid_txt,
+                                {text.stock_names[j], num::Group(income), num::Group(tax)}));
     }
 }
 

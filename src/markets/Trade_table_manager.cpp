@@ -72,8 +72,7 @@ void Trade_table_manager::Set_vars(int asset, int industry) {
 }
 
 void Trade_table_manager::Change_text() {
-    panel.graphs_personal.text =
-        text.Labelled(text.free_graphs_txt, num::Group(V.pers_analys));
+    panel.graphs_personal.text = text.Labelled(text.free_graphs_txt, num::Group(V.pers_analys));
     if (indusrty < assets::kCryptoCode || indusrty > assets::kStockCode) return;
 
     const bool cr = indusrty == assets::kCryptoCode, co = indusrty == assets::kCommodCode,

@@ -509,8 +509,10 @@ void Draw_week_card(Game_scene& g, View_ctx& c) {
     int narrow = 0;
     for (int i = 0; i < 4; ++i) {
         need[i] = Least_width(Cued_text(figures[i]->color, figures[i]->text)) + gap;
-        if (need[i] > room / 4) wide += need[i];
-        else ++narrow;
+        if (need[i] > room / 4)
+            wide += need[i];
+        else
+            ++narrow;
     }
     for (int i = 0; i < 4; ++i)
         col_w[i] = need[i] > room / 4 ? need[i] : std::max(need[i], (room - wide) / float(narrow));

@@ -41,8 +41,7 @@ TEST_F(Court, BusinessFineChanceFollowsRelationsAndCountry) {
         app->rnd.Queue(0.5f);  // which company
         C().Next_move();
         EXPECT_EQ(V().bus_data[0].balance, c.fined ? 85000 : 100000);
-        EXPECT_EQ(Notices(),
-                  c.fined ? "notice: bad_gov_rel bus_fined_txt(Acme; 15,000)\n" : "");
+        EXPECT_EQ(Notices(), c.fined ? "notice: bad_gov_rel bus_fined_txt(Acme; 15,000)\n" : "");
     }
 }
 

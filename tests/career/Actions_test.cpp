@@ -177,10 +177,12 @@ TEST_F(Leisure, PricesFollowTheHouseTheAgeAndTheInsurance) {
     EXPECT_EQ(A().panel.party_tbl.terms.text, "time_price: n_AP(4). price: 120. increase_happy: 7");
     V().house = 9;
     Run("show Actions");
-    EXPECT_EQ(A().panel.party_tbl.terms.text, "time_price: n_AP(4). price: 20,000. increase_happy: 7");
+    EXPECT_EQ(A().panel.party_tbl.terms.text,
+              "time_price: n_AP(4). price: 20,000. increase_happy: 7");
     EXPECT_EQ(A().panel.vacation_tbl.terms.text,
               "time_price: n_AP(10). price: 35,000. increase_happy: 15. increase_health: 15");
-    EXPECT_EQ(A().panel.doctor_tbl.terms.text, "time_price: n_AP(2). price: 600. increase_health: 5");
+    EXPECT_EQ(A().panel.doctor_tbl.terms.text,
+              "time_price: n_AP(2). price: 600. increase_health: 5");
     // Charged as shown, even straight after the move.
     V().house = 5;
     V().money = 100000;

@@ -263,9 +263,9 @@ TEST_F(Character, TheTurnStepRunsInItsOrder) {
     ASSERT_GE(log.size(), 8u);
     // Ageing comes first: the age line already shows the birthday.
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 8),
-              (std::vector<std::string>{"pers_age: 31", "time_man_txt(0)",
-                                        "happy_penalty: n_AP(0)", "food_bonus: -5", "car_bonus: -3",
-                                        "house_bonus: -7", "bus_time_txt(0)", log[7]}));
+              (std::vector<std::string>{"pers_age: 31", "time_man_txt(0)", "happy_penalty: n_AP(0)",
+                                        "food_bonus: -5", "car_bonus: -3", "house_bonus: -7",
+                                        "bus_time_txt(0)", log[7]}));
     EXPECT_EQ(log[7].rfind("spending_header:", 0), 0u);
     // The penalty uses the happiness before this week's change.
     EXPECT_EQ(V().act_points, 16);

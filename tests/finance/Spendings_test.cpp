@@ -193,7 +193,8 @@ TEST_F(Spendings, PanelShowsTheCatalogueAndExplainsItsNumbers) {
     EXPECT_EQ(p.header.text, "spending_header");
     EXPECT_EQ(p.food_set.options, (std::vector<std::string>{"food_name_1", "food_name_2",
                                                             "food_name_3", "food_name_4"}));
-    EXPECT_EQ(p.transp_bonus.text, "transp_bonus: n_AP(" + std::to_string(SC().transp_ap_bonus) + ")");
+    EXPECT_EQ(p.transp_bonus.text,
+              "transp_bonus: n_AP(" + std::to_string(SC().transp_ap_bonus) + ")");
     EXPECT_EQ(p.maids_bonus.text, "maids_bonus: n_AP(" + std::to_string(SC().maids_ap_bonus) + ")");
     // The drop-down, as the window moves it: the choice is made, the caption
     // follows, and the redraw does not choose again.
@@ -220,9 +221,9 @@ TEST_F(Spendings, PanelShowsTheCatalogueAndExplainsItsNumbers) {
     // Why health and happiness move: at 18 cheap food is the standard, so
     // healthy food adds 5 a week; any car is above it.
     EXPECT_EQ(p.food_cost.tooltip, "food_bonus: +5");
-    EXPECT_EQ(p.transport_cost.tooltip,
-              "car_bonus: +3\ntransp_bonus: n_AP(" + std::to_string(SC().transp_ap_bonus) +
-                  ")\nluxury_points: 15");
+    EXPECT_EQ(p.transport_cost.tooltip, "car_bonus: +3\ntransp_bonus: n_AP(" +
+                                            std::to_string(SC().transp_ap_bonus) +
+                                            ")\nluxury_points: 15");
 
     // A total of zero or less shows "0".
     for (auto* t :

@@ -324,8 +324,7 @@ TEST_F(Assets, InsiderTip) {
     V().act_points = 4;
     V().in_points = 20;
     Run("rand 0.9 0.2 1\ncall Asset_manager.Insider_btn");
-    EXPECT_EQ(Notices(),
-              "notice: ins_tip_txt(" + G().text.stock_names[5] + ")\n");
+    EXPECT_EQ(Notices(), "notice: ins_tip_txt(" + G().text.stock_names[5] + ")\n");
 
     // An insider fine follows right after the tip.
     V().act_points = 4;

@@ -194,8 +194,7 @@ TEST_F(News, EconomyAnalysisForADiamond) {
     v.diamonds = 0;
     Run("call News_calc.Open_analyse_tbl");
     EXPECT_TRUE(G().news_show.panel.analyse_offer_tbl.shown);
-    EXPECT_EQ(G().news_show.panel.analyse_offer_tbl.analyse_ec_txt.text,
-              "analyse_for_txt(1)");
+    EXPECT_EQ(G().news_show.panel.analyse_offer_tbl.analyse_ec_txt.text, "analyse_for_txt(1)");
     Run("call News_calc.Analyse_economy");
     EXPECT_EQ(Run("print notices"), "no_diamonds\n");
     EXPECT_FALSE(v.economy_analysed);

@@ -350,8 +350,7 @@ TEST_F(Trading, TypicalTurnEndToEnd) {
     Result part = play(149);
     Result all = play(150);
 
-    const std::string line =
-        "bought_news_txt(Ann Lee; " + G().text.stock_names[4] + ")";
+    const std::string line = "bought_news_txt(Ann Lee; " + G().text.stock_names[4] + ")";
     auto has = [&](const Result& r) {
         return std::find(r.news.begin(), r.news.end(), line) != r.news.end();
     };

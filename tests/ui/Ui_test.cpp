@@ -850,8 +850,7 @@ TEST_F(Ui_fixture, WrappingKeepsLabelsFiguresAndUnitsWithTheirWords) {
         EXPECT_EQ(ui::Wrap_words(c.text, ImGui::CalcTextSize(c.width_of.c_str()).x + 0.5f), c.want)
             << c.text;
     // The widest piece is what a column must hold at least.
-    EXPECT_FLOAT_EQ(ui::Least_width("Konto: 23 882 here"),
-                    ImGui::CalcTextSize("Konto: 23").x);
+    EXPECT_FLOAT_EQ(ui::Least_width("Konto: 23 882 here"), ImGui::CalcTextSize("Konto: 23").x);
     EXPECT_EQ(ui::Wrap_words("short", 0), "short");
 }
 
