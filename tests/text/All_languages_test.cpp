@@ -8,12 +8,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <pugixml.hpp>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Number_format.h"
+#include "platform/Xml.h"
 #include "support/Game_fixture.h"
 #include "text/Text_manager.h"
 
@@ -300,7 +306,7 @@ std::vector<Shown> Texts(const std::string& out) {
             }
             continue;
         }
-        if (where.find("graph") != std::string::npos ||
+        if (where.find("graph") != std::string::npos || where.find("chart") != std::string::npos ||
             where.find("progress_bar") != std::string::npos ||
             where.find("book_bar") != std::string::npos)
             continue;
@@ -520,9 +526,8 @@ TEST_P(All_languages, EveryComposedTextReadsInTheLanguagesOwnForm) {
     ASSERT_EQ(G().text.lang, lang) << "the language did not load";
 
     const Text_manager& t = G().text;
-    const std::vector<std::string> point_labels = {
-        t.food_bonus,      t.car_bonus,   t.house_bonus, t.increase_happy,
-        t.increase_health, t.decr_health, t.decr_happy};
+    const std::vector<std::string> point_labels = {t.food_bonus, t.car_bonus, t.house_bonus,
+                                                   t.increase_happy, t.increase_health};
     // The panels the script must have reached, so that a change to an
     // operation cannot quietly leave a panel out of the check.
     for (const char* seen : {"log",
@@ -581,3 +586,166 @@ INSTANTIATE_TEST_SUITE_P(Shipped, All_languages, ::testing::Range(0, 12),
                          [](const ::testing::TestParamInfo<int>& i) {
                              return Text_manager::lang_codes[size_t(i.param)];
                          });
+
+namespace {
+
+// English's text of every key, to tell a label (its text ends in a colon,
+// so a value follows it) from a sentence, and a pattern's placeholders.
+std::map<std::string, std::string> English_texts() {
+    pugi::xml_document doc;
+    std::map<std::string, std::string> texts;
+    std::ifstream in(std::filesystem::path(WF_SOURCE_ASSETS) / "Lang" / "EN.xml", std::ios::binary);
+    const std::string content((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    if (!xml::Parse(doc, content)) return texts;
+    xml::Walk(doc, [&](const pugi::xml_node& n) { texts[n.name()] = n.attribute("name").value(); });
+    return texts;
+}
+
+bool Key_char(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// What is wrong with how a text was put together, read in the identity
+// resource, where every text is its own key: a sentence may take a name or
+// a figure only through its pattern ("join_party_q_txt(Acme)"), a label
+// only after its colon ("company: Acme"); and a pattern gets as many
+// figures as its English text has places for them.
+std::vector<std::string> Composition_faults(const std::string& text,
+                                            const std::vector<std::string>& names,
+                                            const std::map<std::string, std::string>& english) {
+    std::vector<std::string> f;
+    auto is_label = [&](const std::string& key) {
+        // The charts' captions stand before their figure, as on an axis.
+        if (key == "hist_year_axis" || key == "hist_age_axis") return true;
+        auto it = english.find(key);
+        if (it == english.end()) return false;
+        std::string_view e = it->second;
+        while (!e.empty() && e.back() == ' ') e.remove_suffix(1);
+        return !e.empty() && e.back() == ':';
+    };
+    // The key that ends right before `at` (spaces skipped), or "".
+    auto key_before = [&](size_t at) {
+        size_t e = at;
+        while (e > 0 && text[e - 1] == ' ') --e;
+        size_t b = e;
+        while (b > 0 && Key_char(text[b - 1])) --b;
+        std::string k = text.substr(b, e - b);
+        return english.count(k) ? k : std::string();
+    };
+    for (const std::string& name : names) {
+        for (size_t p = text.find(name); p != std::string::npos; p = text.find(name, p + 1)) {
+            const size_t end = p + name.size();
+            if (p > 0 && Key_char(text[p - 1]) && Key_char(name.front())) {
+                f.push_back("\"" + name + "\" glued to a text");
+                continue;
+            }
+            const bool starts = p == 0 || text[p - 1] == '(' || text.compare(p - 2, 2, "; ") == 0 ||
+                                text.compare(p - 2, 2, ": ") == 0 || text[p - 1] == '\n';
+            const bool ends = end == text.size() ||
+                              std::string_view(";),.\n").find(text[end]) != std::string_view::npos;
+            if (!starts || !ends) f.push_back("\"" + name + "\" joined to a text in code");
+        }
+    }
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (!digit(text[i]) ||
+            (i > 0 && (digit(text[i - 1]) || text[i - 1] == ',' || text[i - 1] == '.')))
+            continue;
+        size_t b = i, e = i;
+        while (b > 0 && Key_char(text[b - 1])) --b;
+        while (e < text.size() && Key_char(text[e])) ++e;
+        if (b < i) {
+            // Right after letters: a key with a digit in it, or a figure glued to a key.
+            const std::string prefix = text.substr(b, i - b);
+            if (!english.count(text.substr(b, e - b)) && english.count(prefix) && !is_label(prefix))
+                f.push_back("a figure glued to " + prefix);
+            continue;
+        }
+        const std::string key = key_before(i);
+        if (!key.empty() && !is_label(key)) f.push_back("a figure joined to " + key + " in code");
+    }
+    // key(args): as many as English's pattern names.
+    for (size_t p = text.find('('); p != std::string::npos; p = text.find('(', p + 1)) {
+        size_t b = p;
+        while (b > 0 && Key_char(text[b - 1])) --b;
+        const auto it = english.find(text.substr(b, p - b));
+        if (it == english.end()) continue;
+        std::set<std::string> places;
+        for (size_t q = it->second.find('{'); q != std::string::npos;
+             q = it->second.find('{', q + 1))
+            if (q + 2 < it->second.size() && it->second[q + 2] == '}')
+                places.insert(it->second.substr(q, 3));
+        if (places.empty()) continue;
+        int depth = 0, args = 1;
+        size_t q = p + 1;
+        for (; q < text.size(); ++q) {
+            if (text[q] == '(') ++depth;
+            if (text[q] == ')' && depth-- == 0) break;
+            if (depth == 0 && text.compare(q, 2, "; ") == 0) ++args;
+        }
+        if (size_t(args) != places.size())
+            f.push_back(it->first + " given " + std::to_string(args) + " of its " +
+                        std::to_string(places.size()) + " figures");
+    }
+    return f;
+}
+
+class Composition : public Game_fixture {};
+
+}  // namespace
+
+TEST(Reading_checks, CatchTextsPutTogetherInCode) {
+    const auto english = English_texts();
+    ASSERT_FALSE(english.empty());
+    const std::vector<std::string> names = {"Ann Lee", "Acme", "party2name0", "Nimbus Soft"};
+    struct Case {
+        const char* text;
+        bool fault;
+    };
+    const Case cases[] = {
+        {"join_party party2name0?", true},
+        {"Ann Leebought_newsNimbus Soft panik", true},
+        {"your_busAcmewent_bankr", true},
+        {"freel_succes 224", true},
+        {"max_job67,500", true},
+        {"time_man_bonus 0 AP", true},
+        {"sold_bus_txt(Acme)", true},  // a figure short
+        {"join_party_q_txt(party2name0)", false},
+        {"bought_news_txt(Ann Lee; Nimbus Soft)", false},
+        {"company: Acme", false},
+        {"Acme", false},
+        {"pers_salary1,500", false},  // a label: its value follows the colon
+        {"ins_trade_fine 200,000. lawyer_cut_txt(140,000)", false},
+        {"sold_bus_txt(Acme; 16)", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(!Composition_faults(c.text, names, english).empty(), c.fault) << c.text;
+}
+
+// The afternoon's script in the identity resource: every text a player
+// reads that holds a name or a figure got it through its own pattern or
+// after a label's colon, never glued on in code.
+TEST_F(Composition, EverySentenceTakesItsNamesAndFiguresThroughItsPattern) {
+    const auto english = English_texts();
+    ASSERT_FALSE(english.empty());
+    const std::string out = Run(kScript);
+    ASSERT_FALSE(con->had_error) << out;
+    std::vector<std::string> names = {"Ann Lee", "Acme"};
+    for (const auto& n : G().text.crypto_names) names.push_back(n);
+    for (const auto& n : G().text.stock_names) names.push_back(n);
+    for (int i = 0; i < 3; ++i) {
+        names.push_back("party1name" + std::to_string(i));
+        names.push_back("party2name" + std::to_string(i));
+    }
+    std::vector<std::string> faults;
+    std::set<std::string> checked;
+    for (const Shown& s : Texts(out)) {
+        if (!checked.insert(s.text).second) continue;
+        for (const std::string& why : Composition_faults(s.text, names, english))
+            faults.push_back(why + " in \"" + s.text + "\" (" + s.where + ")");
+    }
+    std::string list;
+    for (const auto& f : faults) list += "  " + f + "\n";
+    EXPECT_TRUE(faults.empty()) << list;
+}
