@@ -95,11 +95,11 @@ bool Is_cue(std::string_view w) {
     return w == "\u25B2" || w == "\u25BC";
 }
 
-// May a line end between words a and b?
-bool Breaks_between(std::string_view a, std::string_view b) {
+// May a line end between words a and b? A label keeps the first word of
+// its value ("Price: 500", "Size: Small") unless `keep_values` is off.
+bool Breaks_between(std::string_view a, std::string_view b, bool keep_values) {
     if (Is_sign(a) || Is_sign(b) || Is_cue(a)) return false;
-    // A label keeps the first word of its value: "Price: 500", "Size: Small".
-    if (!a.empty() && a.back() == ':') return false;
+    if (keep_values && !a.empty() && a.back() == ':') return false;
     if (!a.empty() && ((a.back() >= '0' && a.back() <= '9') || a.back() == '%') && Unit_word(b))
         return false;
     return true;
@@ -107,7 +107,7 @@ bool Breaks_between(std::string_view a, std::string_view b) {
 
 // One line of a text (no line break in it) cut into the pieces a line may
 // end between: words joined where Breaks_between says no.
-std::vector<Word> Pieces(std::string_view line) {
+std::vector<Word> Pieces(std::string_view line, bool keep_values) {
     std::vector<Word> words;
     for (size_t a = 0; a <= line.size();) {
         size_t b = line.find(' ', a);
@@ -121,7 +121,7 @@ std::vector<Word> Pieces(std::string_view line) {
             const Word& last = pieces.back();
             std::string_view prev = line.substr(last.from, last.to - last.from);
             prev = prev.substr(prev.rfind(' ') == std::string_view::npos ? 0 : prev.rfind(' ') + 1);
-            if (!Breaks_between(prev, line.substr(w.from, w.to - w.from))) {
+            if (!Breaks_between(prev, line.substr(w.from, w.to - w.from), keep_values)) {
                 pieces.back().to = w.to;
                 continue;
             }
@@ -137,6 +137,41 @@ float Width(std::string_view s) {
 
 }  // namespace
 
+namespace {
+
+// One line of a text broken at its pieces, appended to `out`.
+void Wrap_line(std::string_view line, float width, bool keep_values, std::string& out) {
+    size_t start = out.size();  // where the current line starts in `out`
+    for (const Word& p : Pieces(line, keep_values)) {
+        std::string_view piece = line.substr(p.from, p.to - p.from);
+        if (out.size() > start) {
+            std::string tried = out.substr(start);
+            tried += ' ';
+            tried += piece;
+            if (Width(tried) > width) {
+                out += '\n';
+                start = out.size();
+            } else {
+                out += ' ';
+            }
+        }
+        out += piece;
+    }
+}
+
+float Widest_line(std::string_view s) {
+    float w = 0;
+    for (size_t a = 0; a <= s.size();) {
+        size_t b = s.find('\n', a);
+        if (b == std::string_view::npos) b = s.size();
+        w = std::max(w, Width(s.substr(a, b - a)));
+        a = b + 1;
+    }
+    return w;
+}
+
+}  // namespace
+
 std::string Wrap_words(const std::string& text, float width) {
     std::string out;
     out.reserve(text.size() + 8);
@@ -148,35 +183,29 @@ std::string Wrap_words(const std::string& text, float width) {
         if (width <= 0 || Width(line) <= width) {
             out += line;
         } else {
-            size_t start = out.size();  // where the current line starts in `out`
-            for (const Word& p : Pieces(line)) {
-                std::string_view piece = line.substr(p.from, p.to - p.from);
-                if (out.size() > start) {
-                    std::string tried = out.substr(start);
-                    tried += ' ';
-                    tried += piece;
-                    if (Width(tried) > width) {
-                        out += '\n';
-                        start = out.size();
-                    } else {
-                        out += ' ';
-                    }
-                }
-                out += piece;
+            // Where a label and the first word of its value cannot share a
+            // line, they part rather than run past the room.
+            std::string kept;
+            Wrap_line(line, width, true, kept);
+            if (Widest_line(kept) > width) {
+                std::string loose;
+                Wrap_line(line, width, false, loose);
+                if (Widest_line(loose) < Widest_line(kept)) kept = std::move(loose);
             }
+            out += kept;
         }
         a = b + 1;
     }
     return out;
 }
 
-float Least_width(const std::string& text) {
+float Least_width(const std::string& text, bool keep_values) {
     float least = 0;
     for (size_t a = 0; a <= text.size();) {
         size_t b = text.find('\n', a);
         if (b == std::string::npos) b = text.size();
         std::string_view line(text.data() + a, b - a);
-        for (const Word& p : Pieces(line))
+        for (const Word& p : Pieces(line, keep_values))
             least = std::max(least, Width(line.substr(p.from, p.to - p.from)));
         a = b + 1;
     }

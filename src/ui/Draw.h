@@ -34,11 +34,13 @@ std::string Ellipsize(const std::string& text, float width);
 // "-10.00%" in two. The text's own line breaks stay. A line never ends
 // where a label would part from its value ("Price:" | "500"), beside the
 // sign of a condition ("Renown ≥" | "20"), or between a figure and the
-// unit after it ("8" | "AP"); a no-break space never breaks either. A word
-// wider than `width` keeps a line of its own.
+// unit after it ("8" | "AP"); a no-break space never breaks either. Only
+// where a label and the first word of its value cannot share a line do
+// they part. A word wider than `width` keeps a line of its own.
 std::string Wrap_words(const std::string& text, float width);
-// The widest piece of a text that Wrap_words cannot break.
-float Least_width(const std::string& text);
+// The widest piece of a text that Wrap_words does not break; with
+// `keep_values` off, the widest it cannot break even as a last resort.
+float Least_width(const std::string& text, bool keep_values = true);
 // Draws a text wrapped at the wrap position in use, as ImGui::TextWrapped
 // does, with the line breaks of Wrap_words.
 void Text_wrapped(const std::string& text);

@@ -308,6 +308,7 @@ namespace {
 struct Cell_size {
     float want = 0;
     float least = 0;
+    float loose = 0;  // the least when a label may part from its value
 };
 
 Cell_size Natural_size(const Widget& w, View_ctx& c) {
@@ -317,22 +318,25 @@ Cell_size Natural_size(const Widget& w, View_ctx& c) {
         const std::string shown = Cued_text(l->color, l->text);
         float want = ImGui::CalcTextSize(shown.c_str()).x;
         // Wrapping stops at the widest piece it cannot break.
-        float word = Least_width(shown);
+        // A heading over a row's figures ("Company: Acme Holdings") may set
+        // its name under its label before any figure parts from its label.
+        float loose = Least_width(shown, false), word = l->heading ? loose : Least_width(shown);
         if (l->heading) ImGui::PopFont();
-        return {want, std::min(want, std::max(word, c.U(40)))};
+        return {want, std::min(want, std::max(word, c.U(40))),
+                std::min(want, std::max(loose, c.U(40)))};
     }
     if (auto* b = dynamic_cast<const Button*>(&w)) {
         float bw = Button_width(One_line(b->caption));
-        return {bw, bw};
+        return {bw, bw, bw};
     }
     if (auto* im = dynamic_cast<const Image*>(&w)) {
         ImVec2 ps = Picture_size(im->kind);
         float iw = ps.x < 30 ? ImGui::GetTextLineHeight() : c.U(ps.x);
-        return {iw, iw};
+        return {iw, iw, iw};
     }
-    if (dynamic_cast<const Toggle*>(&w)) return {c.U(40), c.U(40)};
-    if (dynamic_cast<const Chart*>(&w)) return {c.U(240), c.U(120)};
-    return {c.U(180), c.U(90)};  // sliders, drop-downs, fields, bars
+    if (dynamic_cast<const Toggle*>(&w)) return {c.U(40), c.U(40), c.U(40)};
+    if (dynamic_cast<const Chart*>(&w)) return {c.U(240), c.U(120), c.U(120)};
+    return {c.U(180), c.U(90), c.U(90)};  // sliders, drop-downs, fields, bars
 }
 
 // A figure reads best flush right in its column: money, counts, percents.
@@ -368,10 +372,14 @@ struct List_layout {
 // left spreads over them so that the table spans the card; when there is
 // not enough, the widest texts wrap first (never inside a word) and the
 // short ones stay whole.
-std::vector<float> Column_widths(const std::vector<Cell_size>& size, float avail) {
+std::vector<float> Column_widths(std::vector<Cell_size> size, float avail) {
     std::vector<float> width(size.size());
-    float want = 0;
-    for (const auto& s : size) want += s.want;
+    float want = 0, least = 0;
+    for (const auto& s : size) want += s.want, least += s.least;
+    // A row too narrow for every label and its value's first word lets
+    // them part, rather than run past its card.
+    if (least > avail)
+        for (auto& s : size) s.least = s.loose;
     if (want <= avail) {
         float extra = (avail - want) / float(size.size());
         for (size_t k = 0; k < size.size(); ++k) width[k] = size[k].want + extra;
@@ -414,6 +422,7 @@ List_layout Lay_out_list(List_base& l, View_ctx& c, const std::vector<Label*>& h
     auto fit = [&](size_t k, Cell_size s) {
         size[k].want = std::max(size[k].want, s.want);
         size[k].least = std::max(size[k].least, s.least);
+        size[k].loose = std::max(size[k].loose, s.loose);
     };
     for (const auto& r : t.rows)
         for (size_t k = 0; k < r.size() && k < t.cols; ++k) {

@@ -687,14 +687,29 @@ TEST_F(Ui_fixture, EveryPageKeepsItsControlsAndTheirTextsInsideItsCardAtBothEnds
         Call("Game_launcher.New_game");
         ASSERT_EQ(app->Scene_index(), App::kGame);
         // A life with lines in its lists: shares, a company, a few weeks.
-        Console_output(*app, {"set money 10000000", "set sk_business 5",
-                              "call Bus_set_tbl.Start_new_bus", "call Open_bus_tbl.Set_bus_type 1",
-                              "call Open_bus_tbl.Set_bus_size 2", "call Open_bus_tbl.Pay_for_bus",
+        Console_output(*app, {"set money 10000000",
+                              "set sk_business 5",
+                              "call Bus_set_tbl.Start_new_bus",
+                              "call Open_bus_tbl.Set_bus_type 1",
+                              "call Open_bus_tbl.Set_bus_size 2",
+                              "call Open_bus_tbl.Pay_for_bus",
                               "call Input_name_tbl.Set_name \"Acme Holdings\"",
-                              "call Input_name_tbl.Confirm_name", "call Asset_manager.Set_industry 3",
-                              "call Asset_pref.Open_trade_tbl 2", "call Trade_table_manager.Buy_tbl",
-                              "call Buy_scr.Set_buy_quant 100.0", "call Buy_scr.Confirm_buy",
-                              "next", "next", "next", "close notices"});
+                              "call Input_name_tbl.Confirm_name",
+                              "call Bus_set_tbl.Start_new_bus",
+                              "call Open_bus_tbl.Set_bus_type 1",
+                              "call Open_bus_tbl.Set_bus_size 0",
+                              "call Open_bus_tbl.Pay_for_bus",
+                              "call Input_name_tbl.Set_name \"Northwind Holdings\"",
+                              "call Input_name_tbl.Confirm_name",
+                              "call Asset_manager.Set_industry 3",
+                              "call Asset_pref.Open_trade_tbl 2",
+                              "call Trade_table_manager.Buy_tbl",
+                              "call Buy_scr.Set_buy_quant 100.0",
+                              "call Buy_scr.Confirm_buy",
+                              "next",
+                              "next",
+                              "next",
+                              "close notices"});
         for (const Size& z : sizes) {
             SCOPED_TRACE(std::to_string(z.w) + "x" + std::to_string(z.h));
             st.zoom = z.zoom;
@@ -826,10 +841,11 @@ TEST(Amount_sign, ReadsTheSignOfTheFirstAmount) {
 namespace {
 
 // Lines end at spaces only, and never where a reader would lose the thread:
-// between a label and its value, beside the sign of a condition, between a
-// figure and its unit, after a good or bad cue, or at a no-break space. Each
-// case is wrapped to the width of a text of its own; a piece wider than
-// that keeps a line to itself.
+// between a label and its value (unless the two cannot share a line),
+// beside the sign of a condition, between a figure and its unit, after a
+// good or bad cue, or at a no-break space. Each case is wrapped to the
+// width of a text of its own; a piece wider than that keeps a line to
+// itself.
 TEST_F(Ui_fixture, WrappingKeepsLabelsFiguresAndUnitsWithTheirWords) {
     Frame(1);
     const std::string nb = "\u00A0";
@@ -841,7 +857,8 @@ TEST_F(Ui_fixture, WrappingKeepsLabelsFiguresAndUnitsWithTheirWords) {
         {"Size: Small company", "Size: Small", "Size: Small\ncompany"},
         {"Renown \u2265 20 and more", "Renown \u2265", "Renown \u2265 20\nand more"},
         {"Costs 8 AP, no more", "Costs 8", "Costs\n8 AP,\nno\nmore"},
-        {"\u25BC Spending: 65.050", "\u25BC Spending:", "\u25BC Spending: 65.050"},
+        // Too narrow for a label and its figure: they part, the figure whole.
+        {"\u25BC Spending: 65.050", "\u25BC Spending:", "\u25BC Spending:\n65.050"},
         {"Price 1.250.000 and more", "Price 1.250", "Price\n1.250.000\nand more"},
         {"in deinen" + nb + "Netzwerken", "in deinen", "in\ndeinen" + nb + "Netzwerken"},
         {"A caption\nits terms", "A caption its terms", "A caption\nits terms"},
