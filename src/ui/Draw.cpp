@@ -95,11 +95,22 @@ bool Is_cue(std::string_view w) {
     return w == "\u25B2" || w == "\u25BC";
 }
 
+bool Figure_start(std::string_view w) {
+    size_t i = 0;
+    if (w.substr(0, 3) == "\xE2\x88\x92")  // the minus sign
+        i = 3;
+    else if (!w.empty() && (w[0] == '+' || w[0] == '-'))
+        i = 1;
+    return i < w.size() && w[i] >= '0' && w[i] <= '9';
+}
+
 // May a line end between words a and b? A label keeps the first word of
-// its value ("Price: 500", "Size: Small") unless `keep_values` is off.
-bool Breaks_between(std::string_view a, std::string_view b, bool keep_values) {
+// its value ("Price: 500", "Size: Small") as far as `keep` says.
+bool Breaks_between(std::string_view a, std::string_view b, Keep keep) {
     if (Is_sign(a) || Is_sign(b) || Is_cue(a)) return false;
-    if (keep_values && !a.empty() && a.back() == ':') return false;
+    if (!a.empty() && a.back() == ':' &&
+        (keep == Keep::values || (keep == Keep::figures && Figure_start(b))))
+        return false;
     if (!a.empty() && ((a.back() >= '0' && a.back() <= '9') || a.back() == '%') && Unit_word(b))
         return false;
     return true;
@@ -107,7 +118,7 @@ bool Breaks_between(std::string_view a, std::string_view b, bool keep_values) {
 
 // One line of a text (no line break in it) cut into the pieces a line may
 // end between: words joined where Breaks_between says no.
-std::vector<Word> Pieces(std::string_view line, bool keep_values) {
+std::vector<Word> Pieces(std::string_view line, Keep keep) {
     std::vector<Word> words;
     for (size_t a = 0; a <= line.size();) {
         size_t b = line.find(' ', a);
@@ -121,7 +132,7 @@ std::vector<Word> Pieces(std::string_view line, bool keep_values) {
             const Word& last = pieces.back();
             std::string_view prev = line.substr(last.from, last.to - last.from);
             prev = prev.substr(prev.rfind(' ') == std::string_view::npos ? 0 : prev.rfind(' ') + 1);
-            if (!Breaks_between(prev, line.substr(w.from, w.to - w.from), keep_values)) {
+            if (!Breaks_between(prev, line.substr(w.from, w.to - w.from), keep)) {
                 pieces.back().to = w.to;
                 continue;
             }
@@ -140,9 +151,9 @@ float Width(std::string_view s) {
 namespace {
 
 // One line of a text broken at its pieces, appended to `out`.
-void Wrap_line(std::string_view line, float width, bool keep_values, std::string& out) {
+void Wrap_line(std::string_view line, float width, Keep keep, std::string& out) {
     size_t start = out.size();  // where the current line starts in `out`
-    for (const Word& p : Pieces(line, keep_values)) {
+    for (const Word& p : Pieces(line, keep)) {
         std::string_view piece = line.substr(p.from, p.to - p.from);
         if (out.size() > start) {
             std::string tried = out.substr(start);
@@ -184,13 +195,15 @@ std::string Wrap_words(const std::string& text, float width) {
             out += line;
         } else {
             // Where a label and the first word of its value cannot share a
-            // line, they part rather than run past the room.
+            // line, they part rather than run past the room: a word first,
+            // a figure last.
             std::string kept;
-            Wrap_line(line, width, true, kept);
-            if (Widest_line(kept) > width) {
-                std::string loose;
-                Wrap_line(line, width, false, loose);
-                if (Widest_line(loose) < Widest_line(kept)) kept = std::move(loose);
+            Wrap_line(line, width, Keep::values, kept);
+            for (Keep k : {Keep::figures, Keep::none}) {
+                if (Widest_line(kept) <= width) break;
+                std::string looser;
+                Wrap_line(line, width, k, looser);
+                if (Widest_line(looser) < Widest_line(kept)) kept = std::move(looser);
             }
             out += kept;
         }
@@ -199,13 +212,13 @@ std::string Wrap_words(const std::string& text, float width) {
     return out;
 }
 
-float Least_width(const std::string& text, bool keep_values) {
+float Least_width(const std::string& text, Keep keep) {
     float least = 0;
     for (size_t a = 0; a <= text.size();) {
         size_t b = text.find('\n', a);
         if (b == std::string::npos) b = text.size();
         std::string_view line(text.data() + a, b - a);
-        for (const Word& p : Pieces(line, keep_values))
+        for (const Word& p : Pieces(line, keep))
             least = std::max(least, Width(line.substr(p.from, p.to - p.from)));
         a = b + 1;
     }

@@ -38,9 +38,11 @@ std::string Ellipsize(const std::string& text, float width);
 // where a label and the first word of its value cannot share a line do
 // they part. A word wider than `width` keeps a line of its own.
 std::string Wrap_words(const std::string& text, float width);
-// The widest piece of a text that Wrap_words does not break; with
-// `keep_values` off, the widest it cannot break even as a last resort.
-float Least_width(const std::string& text, bool keep_values = true);
+// How firmly a label keeps the first word of its value on its line.
+enum class Keep { values, figures, none };
+// The widest piece of a text that Wrap_words does not break when a label
+// keeps the first word of its value as `keep` says.
+float Least_width(const std::string& text, Keep keep = Keep::values);
 // Draws a text wrapped at the wrap position in use, as ImGui::TextWrapped
 // does, with the line breaks of Wrap_words.
 void Text_wrapped(const std::string& text);

@@ -308,6 +308,7 @@ namespace {
 struct Cell_size {
     float want = 0;
     float least = 0;
+    float words = 0;  // the least when a label may part from a word of its value
     float loose = 0;  // the least when a label may part from its value
 };
 
@@ -320,23 +321,25 @@ Cell_size Natural_size(const Widget& w, View_ctx& c) {
         // Wrapping stops at the widest piece it cannot break.
         // A heading over a row's figures ("Company: Acme Holdings") may set
         // its name under its label before any figure parts from its label.
-        float loose = Least_width(shown, false), word = l->heading ? loose : Least_width(shown);
+        const float loose = Least_width(shown, Keep::none);
+        const float words = l->heading ? loose : Least_width(shown, Keep::figures);
+        const float word = l->heading ? loose : Least_width(shown);
         if (l->heading) ImGui::PopFont();
-        return {want, std::min(want, std::max(word, c.U(40))),
-                std::min(want, std::max(loose, c.U(40)))};
+        auto at_least = [&](float x) { return std::min(want, std::max(x, c.U(40))); };
+        return {want, at_least(word), at_least(words), at_least(loose)};
     }
     if (auto* b = dynamic_cast<const Button*>(&w)) {
         float bw = Button_width(One_line(b->caption));
-        return {bw, bw, bw};
+        return {bw, bw, bw, bw};
     }
     if (auto* im = dynamic_cast<const Image*>(&w)) {
         ImVec2 ps = Picture_size(im->kind);
         float iw = ps.x < 30 ? ImGui::GetTextLineHeight() : c.U(ps.x);
-        return {iw, iw, iw};
+        return {iw, iw, iw, iw};
     }
-    if (dynamic_cast<const Toggle*>(&w)) return {c.U(40), c.U(40), c.U(40)};
-    if (dynamic_cast<const Chart*>(&w)) return {c.U(240), c.U(120), c.U(120)};
-    return {c.U(180), c.U(90), c.U(90)};  // sliders, drop-downs, fields, bars
+    if (dynamic_cast<const Toggle*>(&w)) return {c.U(40), c.U(40), c.U(40), c.U(40)};
+    if (dynamic_cast<const Chart*>(&w)) return {c.U(240), c.U(120), c.U(120), c.U(120)};
+    return {c.U(180), c.U(90), c.U(90), c.U(90)};  // sliders, drop-downs, fields, bars
 }
 
 // A figure reads best flush right in its column: money, counts, percents.
@@ -366,6 +369,7 @@ struct List_layout {
     size_t head_at = 0;
     std::vector<float> width;
     std::vector<bool> figure, any;
+    float cell_pad = 0;  // the cells' padding on each side
 };
 
 // Every column gets its widest cell while the line has room, and the room
@@ -374,12 +378,33 @@ struct List_layout {
 // short ones stay whole.
 std::vector<float> Column_widths(std::vector<Cell_size> size, float avail) {
     std::vector<float> width(size.size());
-    float want = 0, least = 0;
-    for (const auto& s : size) want += s.want, least += s.least;
-    // A row too narrow for every label and its value's first word lets
-    // them part, rather than run past its card.
-    if (least > avail)
-        for (auto& s : size) s.least = s.loose;
+    float want = 0, least = 0, words = 0;
+    for (const auto& s : size) want += s.want, least += s.least, words += s.words;
+    // A row too narrow for every label and the first word of its value lets
+    // them part rather than run past its card: a word first, in every
+    // column; a figure only then, in as few columns as will do, the one
+    // that frees just enough first.
+    if (least > avail) {
+        least = words;
+        for (auto& s : size) s.least = s.words;
+    }
+    for (float deficit = least - avail; deficit > 0;) {
+        size_t pick = size.size();
+        for (size_t k = 0; k < size.size(); ++k) {
+            const float saves = size[k].least - size[k].loose;
+            if (saves <= 0) continue;
+            if (pick == size.size()) {
+                pick = k;
+                continue;
+            }
+            const float best = size[pick].least - size[pick].loose;
+            const bool covers = saves >= deficit, best_covers = best >= deficit;
+            if (covers ? !best_covers || saves < best : !best_covers && saves > best) pick = k;
+        }
+        if (pick == size.size()) break;
+        deficit -= size[pick].least - size[pick].loose;
+        size[pick].least = size[pick].loose;
+    }
     if (want <= avail) {
         float extra = (avail - want) / float(size.size());
         for (size_t k = 0; k < size.size(); ++k) width[k] = size[k].want + extra;
@@ -422,6 +447,7 @@ List_layout Lay_out_list(List_base& l, View_ctx& c, const std::vector<Label*>& h
     auto fit = [&](size_t k, Cell_size s) {
         size[k].want = std::max(size[k].want, s.want);
         size[k].least = std::max(size[k].least, s.least);
+        size[k].words = std::max(size[k].words, s.words);
         size[k].loose = std::max(size[k].loose, s.loose);
     };
     for (const auto& r : t.rows)
@@ -435,8 +461,16 @@ List_layout Lay_out_list(List_base& l, View_ctx& c, const std::vector<Label*>& h
     for (size_t h = 0; h < heads.size() && t.head_at + h < t.cols; ++h)
         fit(t.head_at + h, Natural_size(*heads[h], c));
     // Each cell is padded on both sides, and the table on its outer edges.
-    float pad = ImGui::GetStyle().CellPadding.x * 2;
-    t.width = Column_widths(size, ImGui::GetContentRegionAvail().x - pad * float(t.cols + 1) - 1);
+    // A table too narrow for its labels and the first words of their
+    // values draws its cells closer together before any of them part.
+    auto room = [&](float cell_pad) {
+        return ImGui::GetContentRegionAvail().x - 2 * cell_pad * float(t.cols + 1) - 1;
+    };
+    float least = 0;
+    for (const auto& s : size) least += s.least;
+    t.cell_pad = ImGui::GetStyle().CellPadding.x;
+    if (least > room(t.cell_pad)) t.cell_pad = std::floor(t.cell_pad * 0.5f);
+    t.width = Column_widths(size, room(t.cell_pad));
     return t;
 }
 
@@ -510,6 +544,8 @@ void Draw_list(List_base& l, View_ctx& c, const std::vector<Label*>& heads) {
     ImGui::PushID(&l);
     ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH |
                             ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_PadOuterX;
+    ImGui::PushStyleVar(ImGuiStyleVar_CellPadding,
+                        ImVec2(t.cell_pad, ImGui::GetStyle().CellPadding.y));
     if (ImGui::BeginTable("##list", int(t.cols), flags)) {
         for (size_t k = 0; k < t.cols; ++k)
             ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed,
@@ -518,6 +554,7 @@ void Draw_list(List_base& l, View_ctx& c, const std::vector<Label*>& heads) {
         for (size_t i = 0; i < t.rows.size(); ++i) Draw_list_row(t, i, c);
         ImGui::EndTable();
     }
+    ImGui::PopStyleVar();
     ImGui::PopID();
 }
 
@@ -677,7 +714,17 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
                       : image && Picture_size(image->kind).x >= 30
                           ? c.U(Picture_size(image->kind).x)
                       : label && !label->text.empty() ? Natural_size(*label, c).least
+                      : dynamic_cast<Toggle*>(&w)     ? c.U(40)
                                                       : 0;
+        // A caption keeps the switch it names on its line, whole.
+        if (label && !label->text.empty())
+            for (size_t j = i + 1; j < ws.size(); ++j)
+                if (ws[j]->visible) {
+                    if (ws[j]->same_line && dynamic_cast<Toggle*>(ws[j]))
+                        known = Natural_size(*label, c).want + ImGui::GetStyle().ItemSpacing.x +
+                                c.U(40);
+                    break;
+                }
         // Buttons in a row share a line while they fit: a dialog's answers
         // sit side by side without every panel asking for it.
         bool flows =

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Number_format.h"
+#include "text/Story_text.h"
 #include "text/Text_manager.h"
 
 namespace {
@@ -140,4 +141,28 @@ TEST(Text_composition, TheDateInEachLanguagesOrder) {
     en.t.date_txt = "Week {0}, {1} {2}";
     en.t.months[11] = "December";
     EXPECT_EQ(en.t.Date(1, 99, 2030), "Week 1, December 2030");  // a damaged month stays in range
+}
+
+// The hall of fame keeps the day a life was played as YYYY-MM-DD and shows
+// it the language's way; a text of another form is shown as it stands.
+TEST(Text_composition, TheDayALifeWasPlayedInEachLanguagesForm) {
+    struct Case {
+        const char* pattern;
+        const char* kept;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"{1}/{0}/{2}", "2027-01-04", "01/04/2027"},
+        {"{0}.{1}.{2}", "2027-01-04", "04.01.2027"},
+        {"{0}/{1}/{2}", "1999-12-31", "31/12/1999"},
+        {"{0}.{1}.{2}", "2027-1-4", "2027-1-4"},
+        {"{0}.{1}.{2}", "2027-13-04", "2027-13-04"},
+        {"{0}.{1}.{2}", "2027-01-04T10", "2027-01-04T10"},
+        {"fame_day", "2027-01-04", "2027-01-04"},  // the identity resource names no place
+    };
+    for (const Case& c : cases) {
+        Story_text t;
+        t.fame_day = c.pattern;
+        EXPECT_EQ(t.Day(c.kept), c.want) << c.pattern << " " << c.kept;
+    }
 }
