@@ -142,7 +142,7 @@ std::string Draw_coach(Game_scene& g, View_ctx& c) {
             ImGui::PopStyleColor();
             ImGui::PopFont();
             ImGui::SameLine();
-            ImGui::TextWrapped("%s", k.Hint_text().c_str());
+            Text_wrapped(k.Hint_text());
             ImGui::PopTextWrapPos();
             Note_item(st, &t.coach_tip, "Coach.hint", ImGui::GetItemRectMin(),
                       ImGui::GetItemRectMax());
@@ -155,7 +155,7 @@ std::string Draw_coach(Game_scene& g, View_ctx& c) {
             ImGui::PopStyleColor();
             ImGui::PopFont();
             ImGui::SameLine();
-            ImGui::TextWrapped("%s", k.Step_text().c_str());
+            Text_wrapped(k.Step_text());
             ImGui::PopTextWrapPos();
             Note_item(st, step, "Coach.text", ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
         }

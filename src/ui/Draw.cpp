@@ -1,6 +1,7 @@
 #include "ui/Draw.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -104,6 +105,15 @@ bool Figure_start(std::string_view w) {
     return i < w.size() && w[i] >= '0' && w[i] <= '9';
 }
 
+// A figure standing alone: digits, maybe signed, with its separators.
+bool Count(std::string_view w) {
+    if (!Figure_start(w) || !(w.back() >= '0' && w.back() <= '9')) return false;
+    for (unsigned char c : w)
+        if (!(std::isdigit(c) || c == '.' || c == ',' || c == '+' || c == '-' || c >= 0x80))
+            return false;
+    return true;
+}
+
 // May a line end between words a and b? A label keeps the first word of
 // its value ("Price: 500", "Size: Small") as far as `keep` says.
 bool Breaks_between(std::string_view a, std::string_view b, Keep keep) {
@@ -112,6 +122,12 @@ bool Breaks_between(std::string_view a, std::string_view b, Keep keep) {
         (keep == Keep::values || (keep == Keep::figures && Figure_start(b))))
         return false;
     if (!a.empty() && ((a.back() >= '0' && a.back() <= '9') || a.back() == '%') && Unit_word(b))
+        return false;
+    // A count stays with the word it counts ("10 points", "3 weeks") while
+    // the room allows.
+    if (keep != Keep::none && Count(a) && !b.empty() &&
+        (std::isalpha(static_cast<unsigned char>(b[0])) ||
+         static_cast<unsigned char>(b[0]) >= 0xC0))
         return false;
     return true;
 }

@@ -842,8 +842,8 @@ namespace {
 
 // Lines end at spaces only, and never where a reader would lose the thread:
 // between a label and its value (unless the two cannot share a line),
-// beside the sign of a condition, between a figure and its unit, after a
-// good or bad cue, or at a no-break space. Each case is wrapped to the
+// beside the sign of a condition, between a figure and its unit or the
+// word it counts, after a good or bad cue, or at a no-break space. Each case is wrapped to the
 // width of a text of its own; a piece wider than that keeps a line to
 // itself.
 TEST_F(Ui_fixture, WrappingKeepsLabelsFiguresAndUnitsWithTheirWords) {
@@ -862,6 +862,9 @@ TEST_F(Ui_fixture, WrappingKeepsLabelsFiguresAndUnitsWithTheirWords) {
         {"Price 1.250.000 and more", "Price 1.250", "Price\n1.250.000\nand more"},
         {"in deinen" + nb + "Netzwerken", "in deinen", "in\ndeinen" + nb + "Netzwerken"},
         {"A caption\nits terms", "A caption its terms", "A caption\nits terms"},
+        // A count keeps the word it counts.
+        {"then work takes 10 points every week", "then work takes 10",
+         "then work takes\n10 points every\nweek"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ui::Wrap_words(c.text, ImGui::CalcTextSize(c.width_of.c_str()).x + 0.5f), c.want)
