@@ -10,6 +10,7 @@
 
 #include "core/Coach.h"
 #include "text/Coach_text.h"
+#include "text/Play_text.h"
 #include "text/Story_text.h"
 #include "text/Text_manager.h"
 #include "text/Window_text.h"
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
     root.append_child(pugi::node_comment).set_value(" The coach ");
     for (const auto& key : Coach_text::Keys()) add(key);
     for (const auto& key : Coach_book::Read(WF_SOURCE_ASSETS "/coach.xml").Keys()) add(key);
+    root.append_child(pugi::node_comment).set_value(" Play on and the price alerts ");
+    for (const auto& key : Play_text::Keys()) add(key);
     if (!doc.save_file(argv[1], "  ", pugi::format_default, pugi::encoding_utf8)) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;

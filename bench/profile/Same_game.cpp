@@ -12,6 +12,7 @@
 #include <iostream>
 #include <random>
 #include <set>
+#include <string_view>
 #include <type_traits>
 
 #include "Bench_game.h"
@@ -27,6 +28,15 @@ size_t Arity(const Op& op) {
     else return op.arity;
 }
 
+
+// What the features beyond the rules add to a scene (Play on, the price
+// alerts): the default game never touches them, and the other version has
+// none of them, so the bot leaves them out and the printing skips them.
+bool Beyond_the_rules(std::string_view name) {
+    for (std::string_view p : {"Play_on", "play_on_", "Price_alerts.", "alert_tbl", "alerts_list"})
+        if (name.substr(0, p.size()) == p) return true;
+    return false;
+}
 
 struct Same_game : Bench_game {
     Same_game(int lang, uint64_t seed) : Bench_game("same", -1, seed), bot(uint32_t(seed)) {
@@ -49,7 +59,8 @@ struct Same_game : Bench_game {
             Run(std::string("print ") + what);
         // Every panel the scene has, shown or not, in name order.
         std::vector<std::string> names;
-        for (const auto& [name, p] : app->Current().commands.Panels()) names.push_back(name);
+        for (const auto& [name, p] : app->Current().commands.Panels())
+            if (!Beyond_the_rules(name)) names.push_back(name);
         for (const auto& n : names) Run("print panel " + n);
     }
 
@@ -75,10 +86,10 @@ struct Same_game : Bench_game {
 
     // A panel of the scene by chance.
     std::string Any_panel() {
-        const auto& panels = app->Current().commands.Panels();
-        auto it = panels.begin();
-        std::advance(it, Pick(int(panels.size())));
-        return it->first;
+        std::vector<std::string> names;
+        for (const auto& [name, p] : app->Current().commands.Panels())
+            if (!Beyond_the_rules(name)) names.push_back(name);
+        return names[size_t(Pick(int(names.size())))];
     }
 
     // One press of something the scene offers, with plausible arguments;
@@ -97,7 +108,8 @@ struct Same_game : Bench_game {
             "Game_scene.Menu_button", "Game_launcher.New_game", "Game_launcher.Continue_game"};
         std::vector<std::pair<std::string, size_t>> ops;
         for (const auto& [name, op] : app->Current().commands.Ops())
-            if (!skip.count(std::string(name))) ops.emplace_back(name, Arity(op));
+            if (!skip.count(std::string(name)) && !Beyond_the_rules(name))
+                ops.emplace_back(name, Arity(op));
         if (ops.empty()) return;
         const auto& [name, arity] = ops[size_t(Pick(int(ops.size())))];
         std::string line = "call " + name;

@@ -36,7 +36,8 @@ void Court_events::Bus_fine() {
     const int64_t fine = std::max(num::To_long(bus_fine_perc * float(b.balance)), min_bus_fine);
     b.balance -= fine;
     msg.Standart_msg(text.bad_gov_rel + " " +
-                     text.Format(text.bus_fined_txt, {b.bus_name, num::Group(fine)}));
+                     text.Format(text.bus_fined_txt, {b.bus_name, num::Group(fine)}),
+                     Notice_kind::Fine);
 }
 
 void Court_events::Check_forecast() {
@@ -68,7 +69,7 @@ void Court_events::Fine_base_meth(float chance, float min_fine, float max_fine,
     }
     money::Take(V.money, fine);
     ctx.ledger.Spend(Ledger::Fines, fine);
-    msg.Standart_msg(m);
+    msg.Standart_msg(m, Notice_kind::Fine);
 }
 
 void Court_events::Register(Commands& c) {

@@ -229,8 +229,24 @@ void Console::Menu(const Words& w) {
 }
 
 void Console::Next(const Words& w) {
-    Need_args(w, 0);
-    if (Need_scene(App::kGame, "next")) Run_op(app_, "Scene_manager.Next_m_btn", {});
+    if (w.size() > 2) throw Command_error("next takes nothing, a number of weeks or until");
+    if (!Need_scene(App::kGame, "next")) return;
+    if (w.size() == 1) return Run_op(app_, "Scene_manager.Next_m_btn", {});
+    // Play on: the same weeks, with the same stops as in the window.
+    int weeks = 0;
+    if (w[1] != "until") {
+        int64_t n = 0;
+        if (!num::Parse_long(w[1], n) || n < 1 || n > Play_on::max_weeks)
+            throw Command_error("next takes a number of weeks 1.." +
+                                std::to_string(Play_on::max_weeks) + " or until");
+        weeks = int(n);
+    }
+    Play_on& p = static_cast<Game_scene&>(app_.Current()).play_on;
+    p.Play(weeks);
+    while (p.Step()) {
+    }
+    if (p.stopped != Play_stop::None) out_ << "stopped: " << Play_on::Word(p.stopped) << "\n";
+    out_ << "played: " << p.played << "\n";
 }
 
 void Console::Call(const Words& w) {

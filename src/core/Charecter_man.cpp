@@ -62,7 +62,7 @@ void Charecter_man::Age_check() {
     V.till_age_turns = 52;
     V.age += 1;
     if (V.age == 25 || V.age == 30 || V.age == 45 || V.age == 55) {
-        msg.Standart_msg(text.grow_up);
+        msg.Standart_msg(text.grow_up, Notice_kind::Grow_up);
         V.insurance_set = std::min(V.insurance_set + 1, 4);
     }
 }
@@ -141,13 +141,13 @@ void Charecter_man::Illness_check() {
     if (!(Illness_chance() > draw)) return;
     V.act_points = std::max(V.act_points - illnes_ap_cost, 0);
     if (V.insurance) {
-        msg.Standart_msg(text.ill_insurance);
+        msg.Standart_msg(text.ill_insurance, Notice_kind::Illness);
         return;
     }
     int64_t cost = At(illnes_cost, V.insurance_set);
     money::Take(V.money, cost);
     ctx.ledger.Spend(Ledger::Other_out, cost);
-    msg.Standart_msg(text.Format(text.ill_paid_txt, {num::Group(cost)}));
+    msg.Standart_msg(text.Format(text.ill_paid_txt, {num::Group(cost)}), Notice_kind::Illness);
 }
 
 void Charecter_man::Register(Commands& c) {

@@ -4,8 +4,9 @@
 
 void Show_msg::Destroy_tbl() { owner_.Remove(this); }
 
-void Messages::Standart_msg(const std::string& temp) {
+void Messages::Standart_msg(const std::string& temp, Notice_kind kind) {
     auto m = std::make_unique<Show_msg>(*this);
+    m->kind = kind;
     m->close_btn.caption = text_.close;
     m->Show_text(temp);
     m->shown = true;

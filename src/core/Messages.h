@@ -12,6 +12,19 @@
 class Text_manager;
 class Messages;
 
+// What a notice of the week is about, for Play on, which stops for some and
+// folds others; a notice that answers the player's own action is Other.
+enum class Notice_kind : unsigned char {
+    Other,
+    Illness,
+    Grow_up,
+    Company_bankrupt,
+    Bond_default,
+    Stock_bankrupt,
+    Fine,
+    Price_alert,
+};
+
 // One pop-up notice window.
 class Show_msg : public Panel {
 public:
@@ -19,6 +32,7 @@ public:
     Label msg_txt{this, "msg_txt"};
     Button close_btn{this, "close_btn"};
     void Show_text(const std::string& t) { msg_txt.text = t; }
+    Notice_kind kind = Notice_kind::Other;
     // The close button: removes this notice window.
     void Destroy_tbl();
 
@@ -38,7 +52,7 @@ public:
     explicit Messages(const Text_manager& text) : text_(text) {}
 
     void Log_msg(const std::string& temp) { log.push_back(temp); }
-    void Standart_msg(const std::string& temp);
+    void Standart_msg(const std::string& temp, Notice_kind kind = Notice_kind::Other);
     void No_diam_msg();
     // The not-enough-diamonds panel's buttons: get leads to the diamond
     // panel, close only hides.

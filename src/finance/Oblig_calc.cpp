@@ -81,7 +81,7 @@ void Oblig_calc::Check_payment(float risk, size_t i) {
         // give it the article and agreement it needs.
         const std::string* defaulted[] = {&text.obl_default_t1, &text.obl_default_t2,
                                           &text.obl_default_t3};
-        msg.Standart_msg(*defaulted[size_t(tier)]);
+        msg.Standart_msg(*defaulted[size_t(tier)], Notice_kind::Bond_default);
         return;
     }
     int64_t payout = V.obl_sums[i] + V.obl_incomes[i];

@@ -220,7 +220,7 @@ void PriceChanger::Bankruptcy(int set) {
     if (V.stocks_hold[i] >= 1) {
         V.stocks_hold[i] = 0;
         V.stocks_bought_pr_av[i] = 0;
-        msg.Standart_msg(line);
+        msg.Standart_msg(line, Notice_kind::Stock_bankrupt);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "menu/New_game_tbl.h"
 #include "menu/Options_tbl.h"
 #include "menu/Start_lang.h"
+#include "persistence/Alerts_file.h"
 #include "persistence/Params.h"
 #include "platform/App_services.h"
 #include "platform/Files.h"
@@ -60,6 +61,7 @@ void Game_launcher::New_game() {
         return;
     }
     Life_history::Delete(ctx.app.opt.data_dir);
+    Alerts_file::Delete(ctx.app.opt.data_dir);
     Start_loading(App_services::kGame);
     ctx.params.Set_e_game_offer(false);
 }

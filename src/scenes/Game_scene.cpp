@@ -68,6 +68,19 @@ Game_scene::Game_scene(App& a)
         scene_manager.Next_m_btn();
     };
     goals_next_move.activate_win_msg = [this] { scene_manager.Activate_win_msg(); };
+    // Play on presses the next-move button, and stops at the windows the
+    // game waits on.
+    play_on.next_week = [this] { scene_manager.Next_m_btn(); };
+    play_on.Watch(scene_manager.bank_msg, Play_stop::Negative_money);
+    play_on.Watch(bus_manager.bus_warn, Play_stop::Company_warning);
+    play_on.Watch(goals_next_move.early_end_table, Play_stop::Early_end);
+    play_on.Watch(scene_manager.win_msg, Play_stop::Won);
+    play_on.Watch(scene_manager.rate_tbl, Play_stop::Rate_request);
+    // The trading panel's alerts follow the asset it shows.
+    trade_table_manager.panel.on_show = [this, shown = trade_table_manager.panel.on_show] {
+        if (shown) shown();
+        price_alerts.Change_text();
+    };
     commands.Add("Game_scene.Menu_button", [this] { Menu_button(); });
     commands.Add("Messages.Close_notice",
                  [this](int i) { msg.Close_notice(size_t(std::max(0, i))); });
@@ -118,6 +131,7 @@ void Game_scene::Start() {
     params.Start();
     text_store->LoadText();
     story.Load(text.resources, Params::lang);
+    play_text.Load(text.resources, Params::lang);
     // Second phase: the start steps.
     scene_manager.Start();
     charecter_man.Start();
@@ -129,6 +143,8 @@ void Game_scene::Start() {
     bus_set_tbl.Start();
     asset_manager.Start();
     trade_table_manager.Start();
+    price_alerts.Start();
+    play_on.Start();
     ads_manager.Start();
     life_history.Start();  // after every start step: the life's first standing
     if (params.Get_load_dat()) loader.Start();

@@ -25,6 +25,7 @@
 #include "core/Ledger.h"
 #include "core/Life_history.h"
 #include "core/Messages.h"
+#include "core/Play_on.h"
 #include "core/Variables.h"
 #include "finance/Bank_calc.h"
 #include "finance/Estate_calc.h"
@@ -37,6 +38,7 @@
 #include "markets/News_calc.h"
 #include "markets/News_show.h"
 #include "markets/PriceChanger.h"
+#include "markets/Price_alerts.h"
 #include "markets/Sell_scr.h"
 #include "markets/Trade_table_manager.h"
 #include "menu/Ads_manager.h"
@@ -50,6 +52,7 @@
 #include "scenes/Scene.h"
 #include "scenes/Scene_manager.h"
 #include "text/Play_sound.h"
+#include "text/Play_text.h"
 #include "text/Tab_names.h"
 #include "text/Story_text.h"
 #include "text/Table_org.h"
@@ -86,6 +89,8 @@ public:
     // that the controllers note as they move it.
     Story_text story;
     Ledger ledger;
+    // The texts of Play on and the price alerts.
+    Play_text play_text;
     // The panel each tab of the bar opens (Tab_names order); a subsystem sets
     // its entry when it builds its panel. Empty tabs show their label only.
     // Declared before the controllers: members are built in this order, and
@@ -130,6 +135,7 @@ public:
     Trade_table_manager trade_table_manager{ctx, asset_manager, buy_scr, sell_scr};
     Buy_scr buy_scr{ctx, asset_manager, trade_table_manager, scene_manager.turns_played};
     Sell_scr sell_scr{ctx, asset_manager, trade_table_manager, scene_manager.turns_played};
+    Price_alerts price_alerts{ctx, play_text, trade_table_manager};
 
     // Presentation.
     Tab_names tab_names{ctx};
@@ -152,6 +158,9 @@ public:
     Coach coach{ctx};
 
     void Wire_coach();
+
+    // Weeks in a row through the next-move button.
+    Play_on play_on{ctx, play_text, scene_manager.turns_played};
 
     // Every controller of the scene, sub-panels included, in the order built.
     const std::vector<Controller*>& Controllers() const { return ctx.controllers; }

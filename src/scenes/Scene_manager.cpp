@@ -3,6 +3,7 @@
 #include "scenes/Game_scene.h"
 
 #include "core/Money.h"
+#include "persistence/Alerts_file.h"
 #include "platform/Files.h"
 #include "platform/Number_format.h"
 #include "scenes/App.h"
@@ -119,12 +120,14 @@ void Scene_manager::Next_move() {
     S.court_events.Next_move();
     S.saver.Save();
     S.life_history.Append_week();
+    S.price_alerts.Check();
     // The rate request comes after the save, so it is never a reason for one.
     if (can_ask_rate && !Params::rate_asked) {
         ctx.params.Set_rate_asked(true);
         rate_tbl.Show();
     }
     ++turns_played;
+    S.play_on.Week_played();
 }
 
 void Scene_manager::Delete_save() {
@@ -132,6 +135,7 @@ void Scene_manager::Delete_save() {
     auto file = ctx.app.opt.data_dir / "Save.xml";
     if (files::Exists(file)) files::Remove(file);
     Life_history::Delete(ctx.app.opt.data_dir);
+    Alerts_file::Delete(ctx.app.opt.data_dir);
 }
 
 void Scene_manager::Activate_win_msg() {
@@ -148,6 +152,7 @@ void Scene_manager::Bankrupt() {
     auto file = ctx.app.opt.data_dir / "Save.xml";
     if (files::Exists(file)) files::Remove(file);
     Life_history::Delete(ctx.app.opt.data_dir);
+    Alerts_file::Delete(ctx.app.opt.data_dir);
 }
 
 void Scene_manager::To_menu() {

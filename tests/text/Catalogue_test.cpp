@@ -19,6 +19,7 @@
 #include "support/Config_edit.h"
 #include "text/Coach_text.h"
 #include "text/Help_texts.h"
+#include "text/Play_text.h"
 #include "text/Story_text.h"
 #include "text/Text_manager.h"
 #include "text/Window_text.h"
@@ -28,8 +29,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // Every key a language resource has to carry: the game's, the menu's, the
-// life story's, the window's settings and the coach's (its card, and the
-// texts its shipped steps and hints name).
+// life story's, the window's settings, the coach's (its card, and the
+// texts its shipped steps and hints name) and Play on's.
 std::vector<std::string> All_keys() {
     std::vector<std::string> keys = Text_manager::Keys();
     std::set<std::string> seen(keys.begin(), keys.end());
@@ -42,6 +43,8 @@ std::vector<std::string> All_keys() {
     for (const auto& k : Coach_text::Keys())
         if (seen.insert(k).second) keys.push_back(k);
     for (const auto& k : Coach_book::Read(fs::path(WF_SOURCE_ASSETS) / "coach.xml").Keys())
+        if (seen.insert(k).second) keys.push_back(k);
+    for (const auto& k : Play_text::Keys())
         if (seen.insert(k).second) keys.push_back(k);
     return keys;
 }
