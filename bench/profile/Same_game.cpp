@@ -33,7 +33,8 @@ size_t Arity(const Op& op) {
 // alerts): the default game never touches them, and the other version has
 // none of them, so the bot leaves them out and the printing skips them.
 bool Beyond_the_rules(std::string_view name) {
-    for (std::string_view p : {"Play_on", "play_on_", "Price_alerts.", "alert_tbl", "alerts_list"})
+    for (std::string_view p : {"Play_on", "play_on_", "Price_alerts.", "alert_tbl", "alerts_list",
+                               "Scene_manager.Rate_later"})
         if (name.substr(0, p.size()) == p) return true;
     return false;
 }

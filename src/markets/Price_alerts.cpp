@@ -19,7 +19,8 @@ Price_alerts::Price_alerts(Game_context& g, const Play_text& play_text,
     : Controller(g), pt(play_text), trade_table_manager(trade_table_manager_) {
     alert_tbl.header.heading = true;
     alert_tbl.price.max_length = 24;
-    alert_tbl.below_btn.same_line = true;
+    // One row: the question, the price, the two answers.
+    alert_tbl.price.same_line = alert_tbl.above_btn.same_line = alert_tbl.below_btn.same_line = true;
     alert_tbl.price.on_change = [this](const std::string& v) { Set_price(v); };
     alert_tbl.above_btn.on_click = [this] { Add_above(); };
     alert_tbl.below_btn.on_click = [this] { Add_below(); };

@@ -122,7 +122,9 @@ void Scene_manager::Next_move() {
     S.life_history.Append_week();
     S.price_alerts.Check();
     // The rate request comes after the save, so it is never a reason for one.
-    if (can_ask_rate && !Params::rate_asked) {
+    const bool again = rate_again_at > 0 && turns_played + 1 >= rate_again_at;
+    if (can_ask_rate && (!Params::rate_asked || again)) {
+        rate_again_at = 0;
         ctx.params.Set_rate_asked(true);
         rate_tbl.Show();
     }
@@ -163,6 +165,11 @@ void Scene_manager::Rate_game() {
     ctx.app.shell.Open_url(ctx.config.store_url);
 }
 
+void Scene_manager::Rate_later() {
+    rate_tbl.Hide();
+    rate_again_at = turns_played + 52;
+}
+
 void Scene_manager::Frame() {
     if (V.money >= 1000000) can_ask_rate = true;
 }
@@ -173,6 +180,7 @@ void Scene_manager::Register(Commands& c) {
     c.Add("Scene_manager.Bankrupt", this, &Scene_manager::Bankrupt);
     c.Add("Scene_manager.To_menu", this, &Scene_manager::To_menu);
     c.Add("Scene_manager.Rate_game", this, &Scene_manager::Rate_game);
+    c.Add("Scene_manager.Rate_later", this, &Scene_manager::Rate_later);
     c.Add_panel("bank_msg", bank_msg);
     c.Add_panel("bankr1_txt", bank_msg);
     c.Add_panel("bankr2_txt", bank_msg.confirm);

@@ -52,6 +52,9 @@ public:
     void Bankrupt();
     void To_menu();
     void Rate_game();
+    // "Not now" on the rate request: it goes, and comes back once a year of
+    // play later.
+    void Rate_later();
     // Every frame: remembers once the cash has reached 1,000,000.
     void Frame();
     void Register(Commands& c) override;
@@ -62,6 +65,7 @@ public:
     int diamond_reward = 0;
     bool can_ask_rate = false;
     int turns_played = 0;
+    int rate_again_at = 0;  // the week the request comes back after "not now"; 0: never
     Game_scene& S;
 
 private:

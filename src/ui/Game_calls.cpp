@@ -116,4 +116,17 @@ void Close_notice(App& app, Ui_state& st, Show_msg& n) {
     n.Destroy_tbl();
 }
 
+void Close_notices_like(App& app, Ui_state& st, Show_msg& n) {
+    auto* g = dynamic_cast<Game_scene*>(&app.Current());
+    if (!g) return n.Destroy_tbl();
+    const std::string text = n.msg_txt.text;
+    const auto& ns = g->msg.notices;
+    for (size_t guard = ns.size(); guard > 0; --guard) {
+        auto it = std::find_if(ns.begin(), ns.end(),
+                               [&](const auto& m) { return m->msg_txt.text == text; });
+        if (it == ns.end()) return;
+        Close_notice(app, st, **it);
+    }
+}
+
 }  // namespace ui

@@ -33,5 +33,8 @@ void Hide(App& app, Ui_state& st, Panel& p);
 void Run(App& app, Ui_state& st, const std::string& op, const Commands::Args& args = {});
 // A notice closed by its own button.
 void Close_notice(App& app, Ui_state& st, Show_msg& n);
+// A notice and every other open one of the same text, which the window
+// shows folded into it: each closed by its own button, oldest first.
+void Close_notices_like(App& app, Ui_state& st, Show_msg& n);
 
 }  // namespace ui

@@ -13,6 +13,7 @@
 #include "scenes/Game_scene.h"
 #include "ui/Draw.h"
 #include "ui/Panel_view.h"
+#include "ui/Play_on_view.h"
 #include "ui/Theme.h"
 
 namespace ui {
@@ -530,7 +531,12 @@ void Draw_week_card(Game_scene& g, View_ctx& c) {
         ImGui::PopTextWrapPos();
         low = std::max(low, ImGui::GetCursorScreenPos().y);
     }
-    ImGui::SetCursorScreenPos(ImVec2(a.x, low));
+    ImGui::SetCursorScreenPos(ImVec2(a.x + pad, low));
+    ImGui::PushTextWrapPos(a.x + w - pad - ImGui::GetWindowPos().x);
+    Draw_play_on_card(g, c);
+    ImGui::PopTextWrapPos();
+    ImGui::SetCursorScreenPos(ImVec2(a.x, std::max(low, ImGui::GetItemRectMax().y)));
+    if (!g.play_on.card.filled) ImGui::SetCursorScreenPos(ImVec2(a.x, low));
     float bottom = ImGui::GetCursorScreenPos().y + pad * 0.5f;
     d->ChannelsSetCurrent(0);
     d->AddRectFilled(a, ImVec2(a.x + w, bottom), col::soft_card, c.U(8));

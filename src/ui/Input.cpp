@@ -116,7 +116,15 @@ int Input_queue::Feed(ImGuiIO& io, const std::function<bool(const SDL_Event&)>& 
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (int b = Button_index(e.button.button); b >= 0) {
-                    buttons_[b] = e.type == SDL_MOUSEBUTTONDOWN;
+                    // A click the game took (it stopped a run) is no
+                    // click of ImGui's, nor is its release.
+                    bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                    if ((down && taken) || (!down && swallowed_[size_t(b)])) {
+                        swallowed_[size_t(b)] = down;
+                        step = true;
+                        break;
+                    }
+                    buttons_[b] = down;
                     mouse_ = ImVec2(float(e.button.x), float(e.button.y));
                     mouse_known_ = true;
                     step = true;

@@ -33,7 +33,8 @@ public:
     // frame must be drawn before the rest. `seen` gets every event before it
     // is applied, while ImGui still shows the frame before it (the game's
     // shortcuts and the window's own events are handled there); a key press
-    // it returns true for was the game's and ImGui does not get it. Returns
+    // it returns true for was the game's and ImGui does not get it (a mouse
+    // button's press likewise, and its release with it). Returns
     // the number of events applied.
     int Feed(ImGuiIO& io, const std::function<bool(const SDL_Event&)>& seen);
 
@@ -56,6 +57,7 @@ private:
     ImVec2 mouse_{-FLT_MAX, -FLT_MAX};
     bool mouse_known_ = false;
     bool buttons_[3] = {false, false, false};
+    std::array<bool, 3> swallowed_{};  // a button's press the game took: its release is none of ImGui's
     bool enter_ = false;
     bool gamepad_ = false;
     std::array<bool, SDL_CONTROLLER_BUTTON_MAX> pad_{};  // buttons held, as fed

@@ -21,6 +21,7 @@
 #include "ui/Game_calls.h"
 #include "ui/History_view.h"
 #include "ui/Panel_view.h"
+#include "ui/Play_on_view.h"
 #include "ui/Recorder.h"
 #include "ui/Trade_view.h"
 
@@ -385,7 +386,9 @@ void Draw_sidebar(Game_scene& g, View_ctx& c) {
     float next_h = st.U(48);
     float inner_w = st.U(kSideW - 16);
     float list_top = top + st.U(8);
-    float list_h = st.view.y - list_top - next_h - st.U(18);
+    // Play on sits over the next-move button.
+    float play_h = st.U(30), play_gap = st.U(6);
+    float list_h = st.view.y - list_top - next_h - st.U(18) - play_h - play_gap;
     const auto& tabs = g.tab_names.bar.tabs;
     int n = int(tabs.Size());
     float gap = st.U(2);
@@ -418,7 +421,10 @@ void Draw_sidebar(Game_scene& g, View_ctx& c) {
     }
     ImGui::EndChild();
     ImGui::PopStyleVar(2);
-    ImGui::SetCursorScreenPos(ImVec2(st.U(8), st.view.y - next_h - st.U(10)));
+    const ImVec2 next_at(st.U(8), st.view.y - next_h - st.U(10));
+    Draw_play_on_row(g, c, ImVec2(next_at.x, next_at.y - play_gap - play_h), ImVec2(inner_w, play_h));
+    if (Draw_play_on_stop(g, c, next_at, ImVec2(inner_w, next_h))) return;
+    ImGui::SetCursorScreenPos(next_at);
     if (Push_button("##next_move", g.tab_names.bar.next_move.text, ImVec2(inner_w, next_h),
                     Btn::Success)) {
         App* app = &c.app;
@@ -531,6 +537,7 @@ void Draw_content(Game_scene& g, View_ctx& c) {
             st.page = page;
             st.focus_page = 2;
         }
+        Draw_play_on_line(g, c);
         if (tab == Tab_names::News) {
             Draw_news_tab(g, c);
         } else if (Panel* p = g.tab_panels[size_t(tab)]) {
@@ -934,6 +941,16 @@ void Draw_window(Panel& p, float cx, float top, float bottom, float y_pivot, Vie
 void Notice_view(Panel& p, View_ctx& c) {
     auto& n = static_cast<Show_msg&>(p);
     Text_wrapped(n.msg_txt.text);
+    // The same notice more than once: said once, with how often.
+    auto alike = c.st.notice_alike.find(&n);
+    if (alike != c.st.notice_alike.end() && alike->second > 1) {
+        if (auto* g = dynamic_cast<Game_scene*>(&c.app.Current())) {
+            ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
+            ImGui::TextUnformatted(
+                g->text.Format(c.st.texts.ui_notice_times, {num::Int(alike->second)}).c_str());
+            ImGui::PopStyleColor();
+        }
+    }
     ImGui::Dummy(ImVec2(0, c.U(4)));
     const std::string& cap = n.close_btn.caption;
     float bw = std::max(c.U(100), ImGui::CalcTextSize(cap.c_str()).x + c.U(30));
@@ -942,7 +959,7 @@ void Notice_view(Panel& p, View_ctx& c) {
         Show_msg* np = &n;
         App* app = &c.app;
         Ui_state* sp = &c.st;
-        c.Click([app, sp, np] { Close_notice(*app, *sp, *np); });
+        c.Click([app, sp, np] { Close_notices_like(*app, *sp, *np); });
     }
     Note(c, n.close_btn);
 }
@@ -1206,11 +1223,112 @@ void Stars_view(Panel& p, View_ctx& c) {
                   ImVec2(x + float(i) * (s + gap) + s, a.y + s), true);
     ImGui::Dummy(ImVec2(0, s + c.U(6)));
     Draw_widgets(p, c);
+    if (p.name != "rate_tbl" || c.st.texts.ui_not_now.empty()) return;
+    // A question in the middle of a game may wait: asked again a year on.
+    ImGui::SameLine();
+    if (Push_button("##later", c.st.texts.ui_not_now, ImVec2(0, 0), Btn::Neutral)) {
+        App* app = &c.app;
+        Ui_state* sp = &c.st;
+        c.Click([app, sp] { Run(*app, *sp, "Scene_manager.Rate_later"); });
+    }
+    if (c.st.record_items)
+        c.st.items.push_back({&p, "rate_tbl.later_btn", ImGui::GetItemRectMin(), ImGui::GetItemRectMax()});
 }
 
 bool Is_first_language_choice(App& app, const Panel& p) {
     auto* m = dynamic_cast<Menu_scene*>(&app.Current());
     return m && &p == &m->start_lang.lang_tbl && !m->params.lang_selected;
+}
+
+// The notices as the window shows them: identical ones folded into the
+// first of them (Ui_state::notice_alike counts them), and the oldest left
+// out of a column that would not fit its room, told in one line above it.
+const char* const kMore_notices_id = "##more_notices";
+
+struct Notice_column {
+    float height = 0;             // of the whole column, the line of the left-out included
+    float more_h = 0;             // of that line
+    std::vector<Show_msg*> hidden;  // the first notice of each folded group left out
+    bool Hides(const Panel* p) const {
+        return std::find(hidden.begin(), hidden.end(), p) != hidden.end();
+    }
+};
+
+Notice_column Fold_notices(const std::vector<Open_window>& wins, Ui_state& st, float room) {
+    Notice_column col;
+    st.notice_alike.clear();
+    std::map<std::string, const Panel*> first_of;
+    std::vector<Show_msg*> groups;
+    for (const Open_window& w : wins) {
+        if (!w.notice) continue;
+        auto* n = static_cast<Show_msg*>(w.panel);
+        auto [it, fresh] = first_of.emplace(n->msg_txt.text, n);
+        if (fresh) {
+            groups.push_back(n);
+            st.notice_alike[n] = 1;
+        } else {
+            ++st.notice_alike[it->second];
+        }
+    }
+    const float gap = st.U(2);
+    for (Show_msg* n : groups) col.height += Last_height(*n, st.U(130)) + gap;
+    // The newest stay; the oldest make way, one at least staying.
+    const float more_h = std::max(st.U(48), Window_size(kMore_notices_id).y);
+    for (size_t i = 0; i + 1 < groups.size() && col.height + (col.hidden.empty() ? 0 : more_h) > room; ++i) {
+        col.height -= Last_height(*groups[i], st.U(130)) + gap;
+        col.hidden.push_back(groups[i]);
+    }
+    if (!col.hidden.empty()) {
+        col.more_h = more_h;
+        col.height += more_h + gap;
+    }
+    return col;
+}
+
+// "Older notices: 3" and a button that closes them, over the column.
+void Draw_more_notices(const Notice_column& col, float cx, float y, View_ctx& c) {
+    Ui_state& st = c.st;
+    int n = 0;
+    for (const Show_msg* m : col.hidden) n += st.notice_alike[m];
+    auto* g = dynamic_cast<Game_scene*>(&c.app.Current());
+    if (!g) return;
+    const std::string line = g->text.Format(st.texts.ui_more_notices, {num::Int(n)});
+    ImGui::SetNextWindowPos(ImVec2(cx, y), ImGuiCond_Always, ImVec2(0.5f, 0.0f));
+    ImGui::SetNextWindowSize(ImVec2(Window_width(*col.hidden.front(), st), 0));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(st.U(14), st.U(8)));
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, col::soft_card);
+    ImGui::PushStyleColor(ImGuiCol_Border, col::soft_edge);
+    ImGui::Begin(kMore_notices_id, nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |
+                     ImGuiWindowFlags_NoFocusOnAppearing);
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(line.c_str());
+    const std::string& cap = st.texts.ui_close_all;
+    ImGui::SameLine(std::max(ImGui::GetCursorPosX(),
+                             ImGui::GetWindowContentRegionMax().x - Button_width(cap)));
+    if (Push_button("##close_all", cap, ImVec2(0, 0), Btn::Neutral)) {
+        App* app = &c.app;
+        Ui_state* sp = &st;
+        std::vector<Show_msg*> hidden = col.hidden;
+        c.Click([app, sp, hidden] {
+            auto* gs = dynamic_cast<Game_scene*>(&app->Current());
+            if (!gs) return;
+            // Only those still open: a notice may have gone since the frame.
+            for (Show_msg* m : hidden)
+                for (const auto& open : gs->msg.notices)
+                    if (open.get() == m) {
+                        Close_notices_like(*app, *sp, *m);
+                        break;
+                    }
+        });
+    }
+    if (st.record_items)
+        st.items.push_back({col.hidden.front(), "msg_more.close_all", ImGui::GetItemRectMin(),
+                            ImGui::GetItemRectMax()});
+    ImGui::End();
+    ImGui::PopStyleColor(2);
+    ImGui::PopStyleVar();
 }
 
 void Sync_scene(App& app, Ui_state& st) {
@@ -1253,6 +1371,7 @@ void Register_builtin_views() {
     Register_view("rate_tbl", Stars_view);
     Register_trade_views();
     Register_history_views();
+    Register_play_on_views();
 }
 
 void Select_tab(App& app, Ui_state& st, int tab) {
@@ -1318,9 +1437,12 @@ std::vector<Open_window> Open_windows(App& app, Ui_state& st) {
 }
 
 double Seconds_to_change(const Ui_state& st) {
-    if (!ImGui::GetCurrentContext() || st.toast.empty()) return Scheduler::never;
-    double left = st.toast_until - ImGui::GetTime();
-    return left > 0 ? left : Scheduler::never;
+    if (!ImGui::GetCurrentContext()) return Scheduler::never;
+    double next = Scheduler::never;
+    if (!st.toast.empty() && st.toast_until > ImGui::GetTime()) next = st.toast_until - ImGui::GetTime();
+    // A run's next week.
+    if (st.play_on_due >= 0) next = std::min(next, std::max(0.0, st.play_on_due - ImGui::GetTime()));
+    return next;
 }
 
 bool Animating(App& app, const Ui_state& st) {
@@ -1330,6 +1452,7 @@ bool Animating(App& app, const Ui_state& st) {
 
 void Draw_app(App& app, Ui_state& st) {
     Sync_scene(app, st);
+    Play_on_tick(app, st);
     // The window's own texts follow the language the game reads (a change
     // of language takes effect after the frame that asked for it).
     st.texts.Follow(app.opt.resources, Params::lang);
@@ -1369,17 +1492,27 @@ void Draw_app(App& app, Ui_state& st) {
         top += st.U(kStatusH);
         bottom -= Coach_room(*game, st);
     }
-    float notices_h = 0, gap = st.U(2);
-    for (const Open_window& w : wins)
-        if (w.notice) notices_h += Last_height(*w.panel, st.U(130)) + gap;
-    float ny = modal ? top : std::max(top, top + (bottom - top - notices_h) * 0.5f);
-    float dialogs_top = modal ? std::min(top + notices_h, bottom - st.U(160)) : top;
+    float gap = st.U(2);
+    // Over the game screen the notices stand over its page, clear of the
+    // next-move button beside it.
+    const float notice_x = game && st.page_max.x > st.page_min.x
+                               ? (st.page_min.x + st.page_max.x) * 0.5f
+                               : st.view.x * 0.5f;
+    Notice_column col = Fold_notices(wins, st, modal ? bottom - top - st.U(160) : bottom - top);
+    float ny = modal ? top : std::max(top, top + (bottom - top - col.height) * 0.5f);
+    float dialogs_top = modal ? std::min(top + col.height, bottom - st.U(160)) : top;
+    if (!col.hidden.empty()) {
+        Draw_more_notices(col, notice_x, ny, c);
+        stack.push_back(kMore_notices_id);
+        ny += col.more_h + gap;
+    }
     for (const Open_window& w : wins) {
         bool focus =
             std::find(st.appeared.begin(), st.appeared.end(), w.panel) != st.appeared.end();
         if (w.notice) {
+            if (!st.notice_alike.count(w.panel) || col.Hides(w.panel)) continue;
             float h = Last_height(*w.panel, st.U(130));
-            Draw_window(*w.panel, st.view.x * 0.5f, ny, bottom, 0.0f, c, focus);
+            Draw_window(*w.panel, notice_x, ny, bottom, 0.0f, c, focus);
             ny += h + gap;
         } else {
             float off = st.U(18) * float(w.depth);
@@ -1429,7 +1562,7 @@ bool Handle_key(App& app, Ui_state& st, Key k, int tab) {
             return true;
         app.audio.Play(Sound::Button);
         if (auto* n = dynamic_cast<Show_msg*>(&top))
-            Close_notice(app, st, *n);
+            Close_notices_like(app, st, *n);
         else if (Button* b = Find_close_button(top))
             Press(app, st, *b);
         else

@@ -7,6 +7,7 @@
 #include "markets/Asset_class.h"
 #include "markets/Asset_manager.h"
 #include "markets/Buy_scr.h"
+#include "markets/Price_alerts.h"
 #include "markets/Sell_scr.h"
 #include "markets/Trade_table_manager.h"
 #include "platform/Number_format.h"
@@ -63,7 +64,7 @@ void Right_text(const std::string& t, ImU32 color) {
 // The asset list: its column names head the columns of the lines' table.
 // Every column is as wide as its widest cell and at least its name's
 // longest word; a name that does not fit on one line wraps.
-void Asset_list_view(Panel& p, View_ctx& c) {
+void Asset_list_lines(Panel& p, View_ctx& c) {
     auto& a = static_cast<Asset_manager::Asset_panel&>(p);
     const std::vector<Label*> heads = {&a.asset_name_txt, &a.curr_price_txt, &a.bought_price_txt,
                                        &a.quantity_txt, &a.earned_txt};
@@ -199,6 +200,20 @@ void Asset_list_view(Panel& p, View_ctx& c) {
     }
     ImGui::EndTable();
     ImGui::PopStyleVar();
+}
+
+// A panel of the price alerts under a trading page, a little apart.
+void Alerts_part(Panel& alerts, View_ctx& c) {
+    ImGui::Dummy(ImVec2(0, c.U(8)));
+    ImGui::Separator();
+    ImGui::Dummy(ImVec2(0, c.U(2)));
+    Draw_panel(alerts, c);
+}
+
+// The list, then every price alert set.
+void Asset_list_view(Panel& p, View_ctx& c) {
+    Asset_list_lines(p, c);
+    if (auto* g = dynamic_cast<Game_scene*>(&c.app.Current())) Alerts_part(g->price_alerts.alerts_list, c);
 }
 
 // A row of the trading dialogs' figures: a name, and a value that may show
@@ -341,8 +356,12 @@ void Trade_panel_view(Panel& p, View_ctx& c) {
         }
     }
     ImGui::Dummy(ImVec2(0, c.U(2)));
-    Only_shown rest(t, [&](Widget* w) { return !In(head, w) && !In(about, w) && !In(figures, w); });
-    Draw_widgets(t, c);
+    {
+        Only_shown rest(t, [&](Widget* w) { return !In(head, w) && !In(about, w) && !In(figures, w); });
+        Draw_widgets(t, c);
+    }
+    // Under the asset's figures: its alerts, and a new one.
+    if (auto* g = dynamic_cast<Game_scene*>(&c.app.Current())) Alerts_part(g->price_alerts.alert_tbl, c);
 }
 
 }  // namespace

@@ -69,6 +69,9 @@ struct Ui_state {
     std::vector<std::function<void()>> actions;
     int acted = 0;  // counts the frames whose clicks ran: the picture will change
     std::set<const void*> help_open;  // the explanations unfolded by their "?"
+    // Identical notices open at once are drawn as one: the one drawn, with
+    // how many it stands for (set every frame).
+    std::map<const Panel*, int> notice_alike;
     // The height each window's content took in its last frame.
     std::map<const Panel*, float> content_h;
 
@@ -86,6 +89,9 @@ struct Ui_state {
     // 1,200"), shown on the game screen until `toast_until` on ImGui's clock.
     std::string toast;
     double toast_until = 0;
+    // A run of Play on: when its next week is due on ImGui's clock; -1
+    // while none runs.
+    double play_on_due = -1;
     bool toast_warning = false;  // something went wrong, not something done
     void Toast(std::string text, double seconds = 4.0, bool warning = false) {
         toast = std::move(text);

@@ -39,6 +39,7 @@
 #include "ui/Draw.h"
 #include "ui/Game_calls.h"
 #include "ui/Input.h"
+#include "ui/Play_on_view.h"
 #include "ui/Recorder.h"
 #include "ui/Screens.h"
 #include "ui/Sdl_audio.h"
@@ -461,6 +462,7 @@ private:
     int Feed() {
         ImGuiIO& io = ImGui::GetIO();
         return input_.Feed(io, [this](const SDL_Event& e) {
+            if (ui::Play_on_input(f_.app, f_.st, e)) return true;
             if (e.type == SDL_CONTROLLERBUTTONDOWN) return ui::Shortcut_pad(f_.app, f_.st, e.cbutton);
             return e.type == SDL_KEYDOWN && ui::Shortcut_key(f_.app, f_.st, e.key);
         });

@@ -22,6 +22,7 @@
 #include "ui/Draw.h"
 #include "ui/Input.h"
 #include "ui/Panel_view.h"
+#include "ui/Play_on_view.h"
 #include "ui/Recorder.h"
 #include "ui/Screens.h"
 #include "ui/Sdl_audio.h"
@@ -532,6 +533,121 @@ TEST_F(Ui_fixture, ClickingNextMovePlaysATurnWithTheClick) {
     EXPECT_GT(audio.plays, plays);
 }
 
+TEST_F(Ui_fixture, PlayOnKeepsAPaceAndAnyPressStopsItBetweenWeeks) {
+    Start_game();
+    auto& g = G();
+    g.V.money = 900000;  // years of living, and no rate request to stop at
+    Frame();
+    Call("Play_on.Play", {"13"});
+    Frame(1);  // the first week at once
+    EXPECT_EQ(g.scene_manager.turns_played, 1);
+    Frame(6);  // a tenth of a second: the figures move, the week waits
+    EXPECT_EQ(g.scene_manager.turns_played, 1);
+    Frame(30);
+    EXPECT_GE(g.scene_manager.turns_played, 2);
+    EXPECT_LE(g.scene_manager.turns_played, 4);
+    ASSERT_NE(Item("Play_on.stop_btn"), nullptr);
+    ASSERT_NE(Item("Play_on.progress"), nullptr);
+    EXPECT_EQ(Item("Tab_names.next_move"), nullptr);  // Stop stands in its place
+    // The window sleeps until the next week is due, not longer.
+    EXPECT_LE(ui::Seconds_to_change(st), ui::kPlay_on_pace + 1e-6);
+
+    // A click stops the run, on the Stop button or anywhere: the click is
+    // no click of anything under it, not even of Next week coming back there.
+    auto feed = [&](ui::Input_queue& q) {
+        for (int i = 0; i < 20 && !q.Empty(); ++i) {
+            q.Feed(ImGui::GetIO(), [this](const SDL_Event& e) { return ui::Play_on_input(*app, st, e); });
+            q.Apply(ImGui::GetIO());
+            Frame(1);
+        }
+        Frame(3);
+    };
+    const auto* stop = Item("Play_on.stop_btn");
+    SDL_Event down{}, up{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = int((stop->min.x + stop->max.x) * 0.5f);
+    down.button.y = int((stop->min.y + stop->max.y) * 0.5f);
+    up = down;
+    up.type = SDL_MOUSEBUTTONUP;
+    ui::Input_queue q;
+    q.Push(down);
+    q.Push(up);
+    const int at_stop = g.scene_manager.turns_played;
+    feed(q);
+    EXPECT_FALSE(g.play_on.running);
+    EXPECT_EQ(g.play_on.stopped, Play_stop::Player);
+    Frame(40);
+    EXPECT_EQ(g.scene_manager.turns_played, at_stop);
+    ASSERT_NE(Item("Play_on.line"), nullptr);
+    ASSERT_NE(Item("Tab_names.next_move"), nullptr);
+
+    // A key or a pad's button does the same, and reaches nothing else:
+    // Space would otherwise play a week.
+    for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_CONTROLLERBUTTONDOWN)}) {
+        SCOPED_TRACE(type);
+        Call("Play_on.Play", {"52"});
+        Frame(1);
+        const int turns = g.scene_manager.turns_played;
+        if (type == SDL_KEYDOWN) {
+            Press(q, SDL_SCANCODE_SPACE, SDLK_SPACE);
+        } else {
+            SDL_Event b{};
+            b.type = SDL_CONTROLLERBUTTONDOWN;
+            b.cbutton.button = SDL_CONTROLLER_BUTTON_START;
+            q.Push(b);
+        }
+        feed(q);
+        EXPECT_FALSE(g.play_on.running);
+        Frame(40);
+        EXPECT_EQ(g.scene_manager.turns_played, turns);
+    }
+}
+
+TEST_F(Ui_fixture, IdenticalNoticesFoldAndTheStackKeepsToTheWindow) {
+    Start_game();
+    Frame();
+    auto& g = G();
+    auto notices_drawn = [&] {
+        int n = 0;
+        for (const auto& it : st.items) n += it.name == "msg_tbl.close_btn";
+        return n;
+    };
+    for (int i = 0; i < 4; ++i) g.msg.Standart_msg("You fell ill.");
+    g.msg.Standart_msg("Another thing.");
+    Frame(4);
+    // Four of one and one other: two windows, the first telling how many.
+    EXPECT_EQ(notices_drawn(), 2);
+    EXPECT_EQ(st.notice_alike[g.msg.notices[0].get()], 4);
+    // Over the page, clear of the next-move button's column.
+    for (const auto& it : st.items)
+        if (it.name == "msg_tbl.close_btn") {
+            EXPECT_GE(it.min.x, st.page_min.x) << it.name;
+        }
+    // Its close button closes the four.
+    Click("msg_tbl.close_btn");
+    EXPECT_EQ(g.msg.notices.size(), 1u);
+    EXPECT_EQ(g.msg.notices[0]->msg_txt.text, "Another thing.");
+
+    // Many different ones on a small screen: the newest that fit, the
+    // older told in one line above them, all inside the window.
+    Resize(800, 480);
+    for (int i = 0; i < 12; ++i) g.msg.Standart_msg("Notice number " + std::to_string(i) + ".");
+    Frame(6);
+    EXPECT_LT(notices_drawn(), 13);
+    ASSERT_NE(Item("msg_more.close_all"), nullptr);
+    for (const auto& it : st.items)
+        if (it.name.rfind("msg_", 0) == 0) {
+            EXPECT_GE(it.min.y, 0) << it.name;
+            EXPECT_LE(it.max.y, st.view.y) << it.name;
+        }
+    Click("msg_more.close_all");
+    Frame(4);
+    EXPECT_EQ(Item("msg_more.close_all"), nullptr);
+    EXPECT_EQ(size_t(notices_drawn()), g.msg.notices.size());
+    EXPECT_EQ(g.msg.notices.back()->msg_txt.text, "Notice number 11.");  // the newest stayed
+}
+
 TEST_F(Ui_fixture, TutorialPages) {
     Call("Start_lang.Set_lang", {"0"});
     Call("Game_launcher.Tutorial");
@@ -721,6 +837,10 @@ TEST_F(Ui_fixture, EveryPageKeepsItsControlsAndTheirTextsInsideItsCardAtBothEnds
                 Frame(4);
                 for (const auto& it : st.items) {
                     if (it.name.rfind("Tab_names.", 0) == 0) continue;  // the bar and the tabs
+                    // Play on over the next-move button.
+                    if (it.name == "Play_on.header" || it.name == "Play_on.progress" ||
+                        it.name == "Play_on.stop_btn")
+                        continue;
                     EXPECT_GE(it.min.x, st.page_min.x - 0.5f) << it.name;
                     EXPECT_LE(it.max.x, st.page_max.x + 0.5f) << it.name;
                 }
