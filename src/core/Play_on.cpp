@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "core/Money.h"
 #include "core/Variables.h"
+#include "finance/Spendings_calc.h"
 #include "platform/App_services.h"
 #include "platform/Number_format.h"
 #include "platform/Pref_store.h"
@@ -63,8 +64,9 @@ bool Parse_sum(const std::string& typed, int64_t& out) {
 
 }  // namespace
 
-Play_on::Play_on(Game_context& g, const Play_text& play_text, const int& turns_played_)
-    : Controller(g), pt(play_text), turns_played(turns_played_) {
+Play_on::Play_on(Game_context& g, const Play_text& play_text, const Spendings_calc& spendings_calc_,
+                 const int& turns_played_)
+    : Controller(g), pt(play_text), spendings_calc(spendings_calc_), turns_played(turns_played_) {
     auto& c = controls;
     c.header.heading = true;
     c.weeks4_btn.on_click = [this] { Play(4); };
@@ -183,7 +185,8 @@ void Play_on::Write_quiet() {
 
 int64_t Play_on::Floor() const {
     if (fixed_floor_ >= 0) return fixed_floor_;
-    int64_t costs = V.total_life_spend;
+    // As they stand now: the way of life may have changed since the week.
+    int64_t costs = spendings_calc.Weekly_total();
     money::Add(costs, V.total_staff_salary);
     money::Add(costs, V.loan_percent_num);
     return std::max<int64_t>(costs, 0);

@@ -23,6 +23,7 @@
 
 class Play_text;
 class Show_msg;
+class Spendings_calc;
 
 // Why a run ended before the weeks asked for.
 enum class Play_stop : unsigned char {
@@ -72,7 +73,8 @@ struct Run_count_line : Widget_group {
 class Play_on : public Controller {
 public:
     // turns_played counts the weeks the turn engine has played.
-    Play_on(Game_context& g, const Play_text& play_text, const int& turns_played);
+    Play_on(Game_context& g, const Play_text& play_text, const Spendings_calc& spendings_calc,
+            const int& turns_played);
 
     // Scene start: the captions.
     void Start();
@@ -205,5 +207,6 @@ private:
 public:
     // Peers, wired by the scene.
     const Play_text& pt;
+    const Spendings_calc& spendings_calc;
     const int& turns_played;
 };

@@ -96,11 +96,16 @@ int64_t Spendings_calc::Entry(const std::vector<int64_t>& table, int i) {
     return table[size_t(std::clamp(i, 0, int(table.size()) - 1))];
 }
 
+int64_t Spendings_calc::Weekly_total() const {
+    int64_t total = Entry(car_weekly_spent, V.car) + Entry(house_weekly_spent, V.house) +
+                    Entry(food_cost, V.food);
+    if (V.insurance) total += Entry(insurance_cost, V.insurance_set);
+    if (V.maids) total += Entry(maids_cost, V.house);
+    return total;
+}
+
 void Spendings_calc::Calculate() {
-    V.total_life_spend = Entry(car_weekly_spent, V.car) + Entry(house_weekly_spent, V.house) +
-                         Entry(food_cost, V.food);
-    if (V.insurance) V.total_life_spend += Entry(insurance_cost, V.insurance_set);
-    if (V.maids) V.total_life_spend += Entry(maids_cost, V.house);
+    V.total_life_spend = Weekly_total();
 }
 
 void Spendings_calc::Next_move() {

@@ -15,6 +15,8 @@ public:
 
     // Recomputes total_life_spend from what is owned and chosen now.
     void Calculate();
+    // What the living costs of a week come to now (what Calculate stores).
+    int64_t Weekly_total() const;
     void Next_move();
     void Set_food(int setter);
     void Set_insurance(bool set);

@@ -160,7 +160,7 @@ public:
     void Wire_coach();
 
     // Weeks in a row through the next-move button.
-    Play_on play_on{ctx, play_text, scene_manager.turns_played};
+    Play_on play_on{ctx, play_text, spendings_calc, scene_manager.turns_played};
 
     // Every controller of the scene, sub-panels included, in the order built.
     const std::vector<Controller*>& Controllers() const { return ctx.controllers; }

@@ -175,6 +175,10 @@ TEST_F(Play_on_run, TheFloorIsNextWeeksCostsOrTheSumSet) {
     const int64_t costs = G().play_on.Floor();
     EXPECT_GT(costs, 0);  // food at the least
     EXPECT_EQ(costs, V().total_life_spend + V().total_staff_salary + V().loan_percent_num);
+    // A dearer way of life chosen between weeks counts at once.
+    Run("call Spendings_calc.Set_food 3");
+    EXPECT_GT(G().play_on.Floor(), costs);
+    Run("call Spendings_calc.Set_food 0");
     // A floor of the player's own, typed as a sum is written.
     Run("call Play_on.Show_stops\nput play_on_stops.floor_auto false\n"
         "put play_on_stops.floor_sum \"9,990,000\"");
