@@ -30,8 +30,9 @@ size_t Arity(const Op& op) {
 
 
 // What the features beyond the rules add to a scene (Play on, the price
-// alerts): the default game never touches them, and the other version has
-// none of them, so the bot leaves them out and the printing skips them.
+// alerts, the rate request's "not now"): the default game never touches
+// them, and the other version may have none of them, so the bot leaves them
+// out and the printing skips them.
 bool Beyond_the_rules(std::string_view name) {
     for (std::string_view p : {"Play_on", "play_on_", "Price_alerts.", "alert_tbl", "alerts_list",
                                "Scene_manager.Rate_later"})
