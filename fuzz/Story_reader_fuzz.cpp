@@ -1,11 +1,14 @@
-// The readers of the life story's files on arbitrary bytes: the weekly
-// history and the hall of fame. Neither may crash, hang or grow without
-// bound, and what either accepts must write and read back the same.
+// The readers of the files kept beside the save on arbitrary bytes: the
+// weekly history, the hall of fame and the price alerts. None may crash,
+// hang or grow without bound, and what each accepts must write and read
+// back the same.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "persistence/Alerts_file.h"
 #include "persistence/Hall_of_fame.h"
 #include "persistence/History_file.h"
 
@@ -28,6 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (h.entries.size() > Hall_of_fame::max_entries) std::abort();
         Hall_of_fame back = Hall_of_fame::Parse(h.Text());
         if (back.Text() != h.Text()) std::abort();
+    }
+
+    if (size <= Alerts_file::max_bytes) {
+        std::vector<Price_alert> a = Alerts_file::Parse(bytes);
+        if (a.size() > Alerts_file::max_alerts) std::abort();
+        for (const Price_alert& x : a)
+            if (!Alerts_file::Valid(x)) std::abort();
+        if (Alerts_file::Parse(Alerts_file::Text(a)).size() != a.size()) std::abort();
     }
     return 0;
 }

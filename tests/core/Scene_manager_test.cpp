@@ -159,6 +159,25 @@ TEST_F(Turn_engine, RateRequestOnceAfterTheFirstMillion) {
     EXPECT_FALSE(G().scene_manager.rate_tbl.shown);
 }
 
+TEST_F(Turn_engine, RateRequestNotNowAsksAgainAYearOfPlayLater) {
+    New_game();
+    V().money = 1000000;
+    Run("wait 0.05\nnext");
+    ASSERT_TRUE(G().scene_manager.rate_tbl.shown);
+    Run("call Scene_manager.Rate_later");
+    EXPECT_FALSE(G().scene_manager.rate_tbl.shown);
+    for (int week = 2; week <= 52; ++week) {
+        Run("next");
+        ASSERT_FALSE(G().scene_manager.rate_tbl.shown) << week;
+    }
+    Run("next");
+    EXPECT_TRUE(G().scene_manager.rate_tbl.shown);
+    // Asked again, it is answered for good.
+    Run("hide rate_tbl");
+    for (int week = 0; week < 60; ++week) Run("next");
+    EXPECT_FALSE(G().scene_manager.rate_tbl.shown);
+}
+
 class Goals : public Game_fixture {};
 
 TEST_F(Goals, ScoreLuxuryGoalsAndTheEarlyEnd) {
