@@ -12,6 +12,7 @@
 #include <iostream>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string_view>
 #include <type_traits>
 
@@ -47,11 +48,15 @@ struct Same_game : Bench_game {
         Run("new 1 4 \"Ann O'Lee & <Co>\"");
     }
 
-    // Runs one console line and echoes it with what it printed.
+    // Runs one console line and echoes it with what it printed (the list
+    // of panels shown without those beyond the rules, always on screen).
     void Run(const std::string& line) {
         out.str("");
         con->Run_line(line);
-        std::cout << "> " << line << "\n" << out.str();
+        std::cout << "> " << line << "\n";
+        std::istringstream printed(out.str());
+        for (std::string l; std::getline(printed, l);)
+            if (line != "print panels" || !Beyond_the_rules(l)) std::cout << l << "\n";
     }
 
     bool In_game() { return app->Scene_index() == App::kGame; }

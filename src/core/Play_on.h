@@ -125,7 +125,8 @@ public:
     // The controls beside Next week: a run's choices while none runs, its
     // progress and Stop while one does, and the last run's line after it.
     struct Controls : Panel {
-        Controls() : Panel("Play_on") {}
+        // Always on the game screen, as the tab bar is.
+        Controls() : Panel("Play_on") { shown = true; }
         Label header{this, "header"};
         Button weeks4_btn{this, "weeks4_btn"};
         Button weeks13_btn{this, "weeks13_btn"};

@@ -811,6 +811,7 @@ std::set<const Panel*> Screen_panels(App& app) {
     Scene& sc = app.Current();
     if (auto* g = dynamic_cast<Game_scene*>(&sc)) {
         s.insert(&g->tab_names.bar);
+        s.insert(&g->play_on.controls);
         s.insert(&g->scene_data_display.bar);
         s.insert(&g->loader.load_screen);
         for (Panel* p : g->tab_panels)

@@ -73,6 +73,8 @@ const char* const kTour =
     "next\n"
     "close notices\n"
     "print coach\n"
+    "coach skip\n"
+    "print coach\n"
     "show History_show\n"
     "print coach\n";
 
@@ -124,12 +126,12 @@ TEST_F(Coach_tour, EachStepEndsWhenItsConditionIsMetAndPointsOnTheWayThere) {
         "company_care -",                   // a company founded
         "bank Tab_names.label[14]",         // a second week
         "bank Bank_show.take_loan_btn",     //
-        "history Tab_names.label[15]",      // a loan taken, four weeks
+        "play_on Play_on.header",           // a loan taken, four weeks
+        "history Tab_names.label[15]",      // Play on's button seen
         "none",                             // the history open
     };
     EXPECT_EQ(Steps(out), expected) << out;
-    // Play on waits for its button; every other step is done.
-    EXPECT_NE(out.find("done: 11/12"), std::string::npos) << out;
+    EXPECT_NE(out.find("done: 12/12"), std::string::npos) << out;
     EXPECT_NE(out.find("text: coach_job\n"), std::string::npos);
 }
 
