@@ -18,21 +18,29 @@ namespace {
 
 // The stops a player may turn off, in the order the settings list them.
 constexpr Play_stop kQuietable[] = {
-    Play_stop::Illness,   Play_stop::Grow_up,  Play_stop::Company_bankrupt,
+    Play_stop::Illness,      Play_stop::Grow_up,        Play_stop::Company_bankrupt,
     Play_stop::Bond_default, Play_stop::Stock_bankrupt, Play_stop::Fine,
-    Play_stop::Notice,    Play_stop::Deposit,  Play_stop::Bond_due,
-    Play_stop::Shares,    Play_stop::Goal,     Play_stop::Election};
+    Play_stop::Notice,       Play_stop::Deposit,        Play_stop::Bond_due,
+    Play_stop::Shares,       Play_stop::Goal,           Play_stop::Election};
 
 Play_stop Of_notice(Notice_kind k) {
     switch (k) {
-        case Notice_kind::Illness: return Play_stop::Illness;
-        case Notice_kind::Grow_up: return Play_stop::Grow_up;
-        case Notice_kind::Company_bankrupt: return Play_stop::Company_bankrupt;
-        case Notice_kind::Bond_default: return Play_stop::Bond_default;
-        case Notice_kind::Stock_bankrupt: return Play_stop::Stock_bankrupt;
-        case Notice_kind::Fine: return Play_stop::Fine;
-        case Notice_kind::Price_alert: return Play_stop::Alert;
-        case Notice_kind::Other: break;
+        case Notice_kind::Illness:
+            return Play_stop::Illness;
+        case Notice_kind::Grow_up:
+            return Play_stop::Grow_up;
+        case Notice_kind::Company_bankrupt:
+            return Play_stop::Company_bankrupt;
+        case Notice_kind::Bond_default:
+            return Play_stop::Bond_default;
+        case Notice_kind::Stock_bankrupt:
+            return Play_stop::Stock_bankrupt;
+        case Notice_kind::Fine:
+            return Play_stop::Fine;
+        case Notice_kind::Price_alert:
+            return Play_stop::Alert;
+        case Notice_kind::Other:
+            break;
     }
     return Play_stop::Notice;
 }
@@ -116,31 +124,56 @@ void Play_on::Start() {
 
 const char* Play_on::Word(Play_stop k) {
     switch (k) {
-        case Play_stop::None: return "none";
-        case Play_stop::Negative_money: return "negative_money";
-        case Play_stop::Company_warning: return "company_warning";
-        case Play_stop::Early_end: return "early_end";
-        case Play_stop::Won: return "won";
-        case Play_stop::Rate_request: return "rate_request";
-        case Play_stop::Panel: return "panel";
-        case Play_stop::Illness: return "illness";
-        case Play_stop::Grow_up: return "grow_up";
-        case Play_stop::Company_bankrupt: return "company_bankrupt";
-        case Play_stop::Bond_default: return "bond_default";
-        case Play_stop::Stock_bankrupt: return "stock_bankrupt";
-        case Play_stop::Fine: return "fine";
-        case Play_stop::Alert: return "alert";
-        case Play_stop::Notice: return "notice";
-        case Play_stop::Floor: return "floor";
-        case Play_stop::Deposit: return "deposit";
-        case Play_stop::Bond_due: return "bond_due";
-        case Play_stop::Shares: return "shares";
-        case Play_stop::Goal: return "goal";
-        case Play_stop::Election: return "election";
-        case Play_stop::Points: return "points";
-        case Play_stop::Player: return "player";
-        case Play_stop::Limit: return "limit";
-        case Play_stop::Count_: break;
+        case Play_stop::None:
+            return "none";
+        case Play_stop::Negative_money:
+            return "negative_money";
+        case Play_stop::Company_warning:
+            return "company_warning";
+        case Play_stop::Early_end:
+            return "early_end";
+        case Play_stop::Won:
+            return "won";
+        case Play_stop::Rate_request:
+            return "rate_request";
+        case Play_stop::Panel:
+            return "panel";
+        case Play_stop::Illness:
+            return "illness";
+        case Play_stop::Grow_up:
+            return "grow_up";
+        case Play_stop::Company_bankrupt:
+            return "company_bankrupt";
+        case Play_stop::Bond_default:
+            return "bond_default";
+        case Play_stop::Stock_bankrupt:
+            return "stock_bankrupt";
+        case Play_stop::Fine:
+            return "fine";
+        case Play_stop::Alert:
+            return "alert";
+        case Play_stop::Notice:
+            return "notice";
+        case Play_stop::Floor:
+            return "floor";
+        case Play_stop::Deposit:
+            return "deposit";
+        case Play_stop::Bond_due:
+            return "bond_due";
+        case Play_stop::Shares:
+            return "shares";
+        case Play_stop::Goal:
+            return "goal";
+        case Play_stop::Election:
+            return "election";
+        case Play_stop::Points:
+            return "points";
+        case Play_stop::Player:
+            return "player";
+        case Play_stop::Limit:
+            return "limit";
+        case Play_stop::Count_:
+            break;
     }
     return "none";
 }
@@ -194,20 +227,34 @@ int64_t Play_on::Floor() const {
 
 std::string Play_on::Kind_name(Play_stop k) const {
     switch (k) {
-        case Play_stop::Illness: return pt.po_k_illness;
-        case Play_stop::Grow_up: return pt.po_k_grow_up;
-        case Play_stop::Company_bankrupt: return pt.po_k_bus_bankrupt;
-        case Play_stop::Bond_default: return pt.po_k_bond_default;
-        case Play_stop::Stock_bankrupt: return pt.po_k_stock_bankrupt;
-        case Play_stop::Fine: return pt.po_k_fine;
-        case Play_stop::Alert: return pt.po_k_alert;
-        case Play_stop::Notice: return pt.po_k_notice;
-        case Play_stop::Deposit: return pt.po_k_deposit;
-        case Play_stop::Bond_due: return pt.po_k_bond_due;
-        case Play_stop::Shares: return pt.po_k_shares;
-        case Play_stop::Goal: return pt.po_k_goal;
-        case Play_stop::Election: return pt.po_k_election;
-        default: return {};
+        case Play_stop::Illness:
+            return pt.po_k_illness;
+        case Play_stop::Grow_up:
+            return pt.po_k_grow_up;
+        case Play_stop::Company_bankrupt:
+            return pt.po_k_bus_bankrupt;
+        case Play_stop::Bond_default:
+            return pt.po_k_bond_default;
+        case Play_stop::Stock_bankrupt:
+            return pt.po_k_stock_bankrupt;
+        case Play_stop::Fine:
+            return pt.po_k_fine;
+        case Play_stop::Alert:
+            return pt.po_k_alert;
+        case Play_stop::Notice:
+            return pt.po_k_notice;
+        case Play_stop::Deposit:
+            return pt.po_k_deposit;
+        case Play_stop::Bond_due:
+            return pt.po_k_bond_due;
+        case Play_stop::Shares:
+            return pt.po_k_shares;
+        case Play_stop::Goal:
+            return pt.po_k_goal;
+        case Play_stop::Election:
+            return pt.po_k_election;
+        default:
+            return {};
     }
 }
 
@@ -438,21 +485,36 @@ void Play_on::Stop() {
 
 std::string Play_on::Reason(Play_stop k) const {
     switch (k) {
-        case Play_stop::Negative_money: return pt.po_r_negative;
-        case Play_stop::Company_warning: return pt.po_r_bus_warn;
-        case Play_stop::Early_end: return pt.po_r_early_end;
-        case Play_stop::Won: return pt.po_r_won;
-        case Play_stop::Rate_request: return pt.po_r_rate;
-        case Play_stop::Panel: return pt.po_r_panel;
-        case Play_stop::Illness: return pt.po_r_illness;
-        case Play_stop::Grow_up: return pt.po_r_grow_up;
-        case Play_stop::Company_bankrupt: return pt.po_r_bus_bankrupt;
-        case Play_stop::Bond_default: return pt.po_r_bond_default;
-        case Play_stop::Stock_bankrupt: return pt.po_r_stock_bankrupt;
-        case Play_stop::Fine: return pt.po_r_fine;
-        case Play_stop::Alert: return pt.po_r_alert;
-        case Play_stop::Notice: return pt.po_r_notice;
-        default: return {};
+        case Play_stop::Negative_money:
+            return pt.po_r_negative;
+        case Play_stop::Company_warning:
+            return pt.po_r_bus_warn;
+        case Play_stop::Early_end:
+            return pt.po_r_early_end;
+        case Play_stop::Won:
+            return pt.po_r_won;
+        case Play_stop::Rate_request:
+            return pt.po_r_rate;
+        case Play_stop::Panel:
+            return pt.po_r_panel;
+        case Play_stop::Illness:
+            return pt.po_r_illness;
+        case Play_stop::Grow_up:
+            return pt.po_r_grow_up;
+        case Play_stop::Company_bankrupt:
+            return pt.po_r_bus_bankrupt;
+        case Play_stop::Bond_default:
+            return pt.po_r_bond_default;
+        case Play_stop::Stock_bankrupt:
+            return pt.po_r_stock_bankrupt;
+        case Play_stop::Fine:
+            return pt.po_r_fine;
+        case Play_stop::Alert:
+            return pt.po_r_alert;
+        case Play_stop::Notice:
+            return pt.po_r_notice;
+        default:
+            return {};
     }
 }
 

@@ -20,7 +20,8 @@ Price_alerts::Price_alerts(Game_context& g, const Play_text& play_text,
     alert_tbl.header.heading = true;
     alert_tbl.price.max_length = 24;
     // One row: the question, the price, the two answers.
-    alert_tbl.price.same_line = alert_tbl.above_btn.same_line = alert_tbl.below_btn.same_line = true;
+    alert_tbl.price.same_line = alert_tbl.above_btn.same_line = alert_tbl.below_btn.same_line =
+        true;
     alert_tbl.price.on_change = [this](const std::string& v) { Set_price(v); };
     alert_tbl.above_btn.on_click = [this] { Add_above(); };
     alert_tbl.below_btn.on_click = [this] { Add_below(); };
@@ -50,7 +51,8 @@ bool Price_alerts::Parse_typed(const std::string& typed, float& out) {
             i += m.group.size();
         } else if (typed[i] == ' ' || typed[i] == '\t') {
             ++i;
-        } else if (typed.compare(i, 2, "\xC2\xA0") == 0 || typed.compare(i, 3, "\xE2\x80\xAF") == 0) {
+        } else if (typed.compare(i, 2, "\xC2\xA0") == 0 ||
+                   typed.compare(i, 3, "\xE2\x80\xAF") == 0) {
             i += typed[i + 1] == '\xA0' ? 2 : 3;  // the no-break spaces some languages group with
         } else {
             char ch = typed[i++];
@@ -88,8 +90,10 @@ void Price_alerts::Add(int industry, int asset, bool above, float price) {
     if (!assets::Valid(V, industry, asset)) return;  // no asset the panels can show
     if (!(std::isfinite(price) && price > 0)) return msg.Standart_msg(pt.alert_no_price);
     const float now = Price_of(a);
-    if (above && now > price) return msg.Standart_msg(text.Format(pt.alert_is_above, {num::Price(price)}));
-    if (!above && now < price) return msg.Standart_msg(text.Format(pt.alert_is_below, {num::Price(price)}));
+    if (above && now > price)
+        return msg.Standart_msg(text.Format(pt.alert_is_above, {num::Price(price)}));
+    if (!above && now < price)
+        return msg.Standart_msg(text.Format(pt.alert_is_below, {num::Price(price)}));
     if (std::find(alerts.begin(), alerts.end(), a) == alerts.end()) {
         if (alerts.size() >= Alerts_file::max_alerts)
             return msg.Standart_msg(
@@ -139,7 +143,8 @@ void Price_alerts::Fill(List<Alert_line>& list, std::vector<std::unique_ptr<Aler
     list.lines.clear();
     for (size_t i = 0; i < alerts.size(); ++i) {
         const Price_alert& a = alerts[i];
-        if (only_shown_asset && (a.industry != shown_industry_ || a.asset != shown_asset_)) continue;
+        if (only_shown_asset && (a.industry != shown_industry_ || a.asset != shown_asset_))
+            continue;
         Alert_line& l = list.Add();
         l.index = i;
         l.text.text = Line(a);

@@ -24,7 +24,8 @@ struct Alert_line : Widget_group {
 
 class Price_alerts : public Controller {
 public:
-    Price_alerts(Game_context& g, const Play_text& play_text, Trade_table_manager& trade_table_manager);
+    Price_alerts(Game_context& g, const Play_text& play_text,
+                 Trade_table_manager& trade_table_manager);
 
     // Scene start: a continued game reads its alerts, a new game has none.
     void Start();

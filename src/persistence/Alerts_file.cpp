@@ -10,7 +10,10 @@
 #include "platform/Xml.h"
 
 bool Alerts_file::Valid(const Price_alert& a) {
-    const int size = a.industry == 1 ? kCrypto : a.industry == 2 ? kCommod : a.industry == 3 ? kStocks : 0;
+    const int size = a.industry == 1   ? kCrypto
+                     : a.industry == 2 ? kCommod
+                     : a.industry == 3 ? kStocks
+                                       : 0;
     return a.asset >= 0 && a.asset < size && std::isfinite(a.price) && a.price > 0;
 }
 

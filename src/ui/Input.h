@@ -57,7 +57,8 @@ private:
     ImVec2 mouse_{-FLT_MAX, -FLT_MAX};
     bool mouse_known_ = false;
     bool buttons_[3] = {false, false, false};
-    std::array<bool, 3> swallowed_{};  // a button's press the game took: its release is none of ImGui's
+    // A button whose press the game took: its release is none of ImGui's.
+    std::array<bool, 3> swallowed_{};
     bool enter_ = false;
     bool gamepad_ = false;
     std::array<bool, SDL_CONTROLLER_BUTTON_MAX> pad_{};  // buttons held, as fed

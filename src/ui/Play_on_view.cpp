@@ -84,7 +84,8 @@ void Draw_play_on_row(Game_scene& g, View_ctx& c, ImVec2 a, ImVec2 size) {
     }
     ImGui::SetCursorScreenPos(a);
     bool open = ImGui::IsPopupOpen(kMenu_id);
-    if (Push_button("##play_on", p.header.text + (open ? "  \u25BE" : "  \u25B8"), size, Btn::Neutral))
+    if (Push_button("##play_on", p.header.text + (open ? "  \u25BE" : "  \u25B8"), size,
+                    Btn::Neutral))
         ImGui::OpenPopup(kMenu_id);
     Note(c, p.header);
     // The choices open above the button, over the tabs.
@@ -95,14 +96,18 @@ void Draw_play_on_row(Game_scene& g, View_ctx& c, ImVec2 a, ImVec2 size) {
             Button* b;
             const char* weeks;  // nullptr: the settings
         };
-        const Choice choices[] = {{&p.weeks4_btn, "4"}, {&p.weeks13_btn, "13"}, {&p.year_btn, "52"},
-                                  {&p.until_btn, "0"},  {&p.stops_btn, nullptr}};
+        const Choice choices[] = {{&p.weeks4_btn, "4"},
+                                  {&p.weeks13_btn, "13"},
+                                  {&p.year_btn, "52"},
+                                  {&p.until_btn, "0"},
+                                  {&p.stops_btn, nullptr}};
         float w = size.x;
         for (const Choice& ch : choices) w = std::max(w, Button_width(ch.b->caption));
         for (const Choice& ch : choices) {
             ImGui::PushID(ch.b);
             if (!ch.weeks) ImGui::Separator();
-            if (Push_button("##choice", ch.b->caption, ImVec2(w, 0), ch.weeks ? Btn::Success : Btn::Neutral)) {
+            if (Push_button("##choice", ch.b->caption, ImVec2(w, 0),
+                            ch.weeks ? Btn::Success : Btn::Neutral)) {
                 ImGui::CloseCurrentPopup();
                 App* app = &c.app;
                 Ui_state* sp = &st;
@@ -134,7 +139,8 @@ bool Draw_play_on_stop(Game_scene& g, View_ctx& c, ImVec2 a, ImVec2 size) {
     Push_button("##play_on_stop", "\u25A0  " + p.stop_btn.caption, size, Btn::Danger);
     Note(c, p.stop_btn);
     if (ImGui::IsItemHovered()) {
-        ImGui::SetNextWindowPos(ImVec2(ImGui::GetItemRectMax().x + c.U(10), ImGui::GetItemRectMin().y));
+        ImGui::SetNextWindowPos(
+            ImVec2(ImGui::GetItemRectMax().x + c.U(10), ImGui::GetItemRectMin().y));
         ImGui::SetTooltip("%s  [Esc]", p.stop_btn.caption.c_str());
     }
     return true;
@@ -153,7 +159,8 @@ void Draw_play_on_line(Game_scene& g, View_ctx& c) {
     float buttons = Button_width(p.dismiss_btn.caption) +
                     (p.quiet_btn.visible ? Button_width(p.quiet_btn.caption) + c.U(6) : 0);
     ImGui::SetCursorScreenPos(ImVec2(a.x + pad, a.y + pad));
-    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + std::max(c.U(120), w - 2 * pad - buttons - c.U(12)));
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() +
+                           std::max(c.U(120), w - 2 * pad - buttons - c.U(12)));
     ImGui::PushFont(c.st.fonts.bold);
     ImGui::PushStyleColor(ImGuiCol_Text, col::navy);
     ImGui::TextWrapped("%s", p.line.text.c_str());
@@ -168,7 +175,8 @@ void Draw_play_on_line(Game_scene& g, View_ctx& c) {
     Ui_state* sp = &c.st;
     if (p.quiet_btn.visible) {
         ImGui::SetCursorScreenPos(ImVec2(bx, by));
-        if (Push_button("##quiet", p.quiet_btn.caption, ImVec2(0, 0), Btn::Neutral)) c.Click(p.quiet_btn);
+        if (Push_button("##quiet", p.quiet_btn.caption, ImVec2(0, 0), Btn::Neutral))
+            c.Click(p.quiet_btn);
         Note(c, p.quiet_btn);
         bx = ImGui::GetItemRectMax().x + c.U(6);
         low = std::max(low, ImGui::GetItemRectMax().y);
@@ -261,7 +269,8 @@ void Stops_view(Panel& p, View_ctx& c) {
     Switch_row(s.points, s.points_txt, c);
     ImGui::Dummy(ImVec2(0, c.U(6)));
     const float bw = Button_width(s.close_btn.caption);
-    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max(0.0f, ImGui::GetContentRegionAvail().x - bw));
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() +
+                         std::max(0.0f, ImGui::GetContentRegionAvail().x - bw));
     Draw_widget(s.close_btn, c);
 }
 

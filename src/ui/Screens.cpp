@@ -422,7 +422,8 @@ void Draw_sidebar(Game_scene& g, View_ctx& c) {
     ImGui::EndChild();
     ImGui::PopStyleVar(2);
     const ImVec2 next_at(st.U(8), st.view.y - next_h - st.U(10));
-    Draw_play_on_row(g, c, ImVec2(next_at.x, next_at.y - play_gap - play_h), ImVec2(inner_w, play_h));
+    Draw_play_on_row(g, c, ImVec2(next_at.x, next_at.y - play_gap - play_h),
+                     ImVec2(inner_w, play_h));
     if (Draw_play_on_stop(g, c, next_at, ImVec2(inner_w, next_h))) return;
     ImGui::SetCursorScreenPos(next_at);
     if (Push_button("##next_move", g.tab_names.bar.next_move.text, ImVec2(inner_w, next_h),
@@ -1233,7 +1234,8 @@ void Stars_view(Panel& p, View_ctx& c) {
         c.Click([app, sp] { Run(*app, *sp, "Scene_manager.Rate_later"); });
     }
     if (c.st.record_items)
-        c.st.items.push_back({&p, "rate_tbl.later_btn", ImGui::GetItemRectMin(), ImGui::GetItemRectMax()});
+        c.st.items.push_back(
+            {&p, "rate_tbl.later_btn", ImGui::GetItemRectMin(), ImGui::GetItemRectMax()});
 }
 
 bool Is_first_language_choice(App& app, const Panel& p) {
@@ -1247,8 +1249,8 @@ bool Is_first_language_choice(App& app, const Panel& p) {
 const char* const kMore_notices_id = "##more_notices";
 
 struct Notice_column {
-    float height = 0;             // of the whole column, the line of the left-out included
-    float more_h = 0;             // of that line
+    float height = 0;               // of the whole column, the line of the left-out included
+    float more_h = 0;               // of that line
     std::vector<Show_msg*> hidden;  // the first notice of each folded group left out
     bool Hides(const Panel* p) const {
         return std::find(hidden.begin(), hidden.end(), p) != hidden.end();
@@ -1275,7 +1277,8 @@ Notice_column Fold_notices(const std::vector<Open_window>& wins, Ui_state& st, f
     for (Show_msg* n : groups) col.height += Last_height(*n, st.U(130)) + gap;
     // The newest stay; the oldest make way, one at least staying.
     const float more_h = std::max(st.U(48), Window_size(kMore_notices_id).y);
-    for (size_t i = 0; i + 1 < groups.size() && col.height + (col.hidden.empty() ? 0 : more_h) > room; ++i) {
+    for (size_t i = 0;
+         i + 1 < groups.size() && col.height + (col.hidden.empty() ? 0 : more_h) > room; ++i) {
         col.height -= Last_height(*groups[i], st.U(130)) + gap;
         col.hidden.push_back(groups[i]);
     }
@@ -1306,8 +1309,8 @@ void Draw_more_notices(const Notice_column& col, float cx, float y, View_ctx& c)
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(line.c_str());
     const std::string& cap = st.texts.ui_close_all;
-    ImGui::SameLine(std::max(ImGui::GetCursorPosX(),
-                             ImGui::GetWindowContentRegionMax().x - Button_width(cap)));
+    ImGui::SameLine(
+        std::max(ImGui::GetCursorPosX(), ImGui::GetWindowContentRegionMax().x - Button_width(cap)));
     if (Push_button("##close_all", cap, ImVec2(0, 0), Btn::Neutral)) {
         App* app = &c.app;
         Ui_state* sp = &st;
@@ -1440,9 +1443,11 @@ std::vector<Open_window> Open_windows(App& app, Ui_state& st) {
 double Seconds_to_change(const Ui_state& st) {
     if (!ImGui::GetCurrentContext()) return Scheduler::never;
     double next = Scheduler::never;
-    if (!st.toast.empty() && st.toast_until > ImGui::GetTime()) next = st.toast_until - ImGui::GetTime();
+    if (!st.toast.empty() && st.toast_until > ImGui::GetTime())
+        next = st.toast_until - ImGui::GetTime();
     // A run's next week.
-    if (st.play_on_due >= 0) next = std::min(next, std::max(0.0, st.play_on_due - ImGui::GetTime()));
+    if (st.play_on_due >= 0)
+        next = std::min(next, std::max(0.0, st.play_on_due - ImGui::GetTime()));
     return next;
 }
 

@@ -213,7 +213,8 @@ void Alerts_part(Panel& alerts, View_ctx& c) {
 // The list, then every price alert set.
 void Asset_list_view(Panel& p, View_ctx& c) {
     Asset_list_lines(p, c);
-    if (auto* g = dynamic_cast<Game_scene*>(&c.app.Current())) Alerts_part(g->price_alerts.alerts_list, c);
+    if (auto* g = dynamic_cast<Game_scene*>(&c.app.Current()))
+        Alerts_part(g->price_alerts.alerts_list, c);
 }
 
 // A row of the trading dialogs' figures: a name, and a value that may show
@@ -357,11 +358,13 @@ void Trade_panel_view(Panel& p, View_ctx& c) {
     }
     ImGui::Dummy(ImVec2(0, c.U(2)));
     {
-        Only_shown rest(t, [&](Widget* w) { return !In(head, w) && !In(about, w) && !In(figures, w); });
+        Only_shown rest(
+            t, [&](Widget* w) { return !In(head, w) && !In(about, w) && !In(figures, w); });
         Draw_widgets(t, c);
     }
     // Under the asset's figures: its alerts, and a new one.
-    if (auto* g = dynamic_cast<Game_scene*>(&c.app.Current())) Alerts_part(g->price_alerts.alert_tbl, c);
+    if (auto* g = dynamic_cast<Game_scene*>(&c.app.Current()))
+        Alerts_part(g->price_alerts.alert_tbl, c);
 }
 
 }  // namespace

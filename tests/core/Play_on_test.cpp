@@ -78,14 +78,13 @@ TEST_F(Play_on_run, StopsForEveryKindWithItsReason) {
         {"a notice: a new stage of life", "set age 24\nset till_age_turns 2\n", "next until",
          "grow_up", 2},
         {"a notice: a company's bankruptcy",
-         std::string(kCompany) + "set bus_data[0].balance -5\nnext\n", "next 4",
-         "company_bankrupt", 1},
+         std::string(kCompany) + "set bus_data[0].balance -5\nnext\n", "next 4", "company_bankrupt",
+         1},
         {"a notice: a bond in default",
          "call Oblig_calc.Open_buy_tbl\ncall Oblig_buy_tbl.Set_sum 3\ncall Oblig_buy_tbl.Buy\n",
-         "next 4", "bond_default", 1,
-         [](Game_scene& g) { g.oblig_calc.Check_payment(1.0f, 0); }},
-        {"a notice: shares lost in a bankruptcy", "set stocks_hold[3] 10\nset stocks_cur_prices[3] 1\n",
-         "next 4", "stock_bankrupt", 1},
+         "next 4", "bond_default", 1, [](Game_scene& g) { g.oblig_calc.Check_payment(1.0f, 0); }},
+        {"a notice: shares lost in a bankruptcy",
+         "set stocks_hold[3] 10\nset stocks_cur_prices[3] 1\n", "next 4", "stock_bankrupt", 1},
         {"a notice: a fine", "", "next 4", "fine", 1,
          [](Game_scene& g) {
              g.app.rnd.Queue(0);
@@ -93,8 +92,9 @@ TEST_F(Play_on_run, StopsForEveryKindWithItsReason) {
          }},
         {"a notice of another kind", "", "next 4", "notice", 1,
          [](Game_scene& g) { g.msg.Standart_msg("save_failed"); }},
-        {"a price alert", "set commod_cur_prices[0] 50\ncall Price_alerts.Add 2 0 true 100\n"
-                          "set commod_cur_prices[0] 5000\n",
+        {"a price alert",
+         "set commod_cur_prices[0] 50\ncall Price_alerts.Add 2 0 true 100\n"
+         "set commod_cur_prices[0] 5000\n",
          "next 4", "alert", 1},
         {"the gate: money below zero", "set money -1\n", "next 4", "negative_money", 0},
         {"the gate: a company's account below zero",
@@ -105,8 +105,9 @@ TEST_F(Play_on_run, StopsForEveryKindWithItsReason) {
          "early_end", 1},
         {"the rate request", "wait 0.05\n", "next 4", "rate_request", 1},
         {"money below the floor", "set money 100\n", "next 4", "floor", 1},
-        {"a deposit come back", "set deposit_sum 5000\nset deposit_count 2\nset lend_percent_num 10\n",
-         "next 4", "deposit", 2},
+        {"a deposit come back",
+         "set deposit_sum 5000\nset deposit_count 2\nset lend_percent_num 10\n", "next 4",
+         "deposit", 2},
         {"a bond repaid",
          "set e_index 2\ncall Oblig_calc.Open_buy_tbl\ncall Oblig_buy_tbl.Set_sum 3\n"
          "call Oblig_buy_tbl.Buy\nset obl_terms_cnt[0] 1\n",
@@ -132,8 +133,8 @@ TEST_F(Play_on_run, StopsForEveryKindWithItsReason) {
                 then(g);
             };
         }
-        EXPECT_EQ(Run(c.run),
-                  "stopped: " + std::string(c.stop) + "\nplayed: " + std::to_string(c.played) + "\n");
+        EXPECT_EQ(Run(c.run), "stopped: " + std::string(c.stop) +
+                                  "\nplayed: " + std::to_string(c.played) + "\n");
         // One line says why, after the weeks played.
         std::string line = Run("print panel Play_on");
         EXPECT_NE(line.find(c.played > 0 ? "line: po_line(" : "line: po_r_"), std::string::npos)

@@ -70,8 +70,8 @@ TEST_F(Alerts, RefusedWithANoticeAndNothingKept) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        Run("close notices\nput alert_tbl.price \"" + std::string(c.typed) + "\"\npress alert_tbl." +
-            c.button);
+        Run("close notices\nput alert_tbl.price \"" + std::string(c.typed) +
+            "\"\npress alert_tbl." + c.button);
         EXPECT_EQ(Run("print notices"), "notice: " + std::string(c.notice) + "\n");
     }
     EXPECT_TRUE(G().price_alerts.alerts.empty());
@@ -101,14 +101,16 @@ TEST_F(Alerts, GoneWithTheSave) {
 
 TEST_F(Alerts, AFileFromOutsideIsReadBounded) {
     // Bad entries are left out; the good ones kept; past twenty, no more.
-    std::string text = "<Price_alerts>"
-                       "<alert class=\"2\" asset=\"3\" above=\"True\" price=\"12.5\"/>"
-                       "<alert class=\"4\" asset=\"0\" above=\"True\" price=\"1\"/>"
-                       "<alert class=\"1\" asset=\"7\" above=\"True\" price=\"1\"/>"
-                       "<alert class=\"1\" asset=\"0\" above=\"maybe\" price=\"1\"/>"
-                       "<alert class=\"1\" asset=\"0\" above=\"False\" price=\"nan\"/>"
-                       "<alert class=\"1\" asset=\"0\" above=\"False\" price=\"-1\"/>";
-    for (int i = 0; i < 30; ++i) text += "<alert class=\"3\" asset=\"1\" above=\"False\" price=\"2\"/>";
+    std::string text =
+        "<Price_alerts>"
+        "<alert class=\"2\" asset=\"3\" above=\"True\" price=\"12.5\"/>"
+        "<alert class=\"4\" asset=\"0\" above=\"True\" price=\"1\"/>"
+        "<alert class=\"1\" asset=\"7\" above=\"True\" price=\"1\"/>"
+        "<alert class=\"1\" asset=\"0\" above=\"maybe\" price=\"1\"/>"
+        "<alert class=\"1\" asset=\"0\" above=\"False\" price=\"nan\"/>"
+        "<alert class=\"1\" asset=\"0\" above=\"False\" price=\"-1\"/>";
+    for (int i = 0; i < 30; ++i)
+        text += "<alert class=\"3\" asset=\"1\" above=\"False\" price=\"2\"/>";
     text += "</Price_alerts>";
     std::string why;
     auto a = Alerts_file::Parse(text, &why);
@@ -129,9 +131,14 @@ TEST(Alerts_typed, APriceReadsInTheLanguagesMarks) {
         float want;  // 0: no price
     };
     const Case cases[] = {
-        {"EN", "1,200.5", 1200.5f}, {"EN", " 0.25 ", 0.25f}, {"EN", "12e3", 0},
-        {"DE", "1.200,5", 1200.5f}, {"FR", "1\u202F200,5", 1200.5f}, {"FR", "1 200,5", 1200.5f},
-        {"EN", "1.2.3", 0},         {"EN", "", 0},
+        {"EN", "1,200.5", 1200.5f},
+        {"EN", " 0.25 ", 0.25f},
+        {"EN", "12e3", 0},
+        {"DE", "1.200,5", 1200.5f},
+        {"FR", "1\u202F200,5", 1200.5f},
+        {"FR", "1 200,5", 1200.5f},
+        {"EN", "1.2.3", 0},
+        {"EN", "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.lang) + " " + c.typed);

@@ -556,7 +556,8 @@ TEST_F(Ui_fixture, PlayOnKeepsAPaceAndAnyPressStopsItBetweenWeeks) {
     // no click of anything under it, not even of Next week coming back there.
     auto feed = [&](ui::Input_queue& q) {
         for (int i = 0; i < 20 && !q.Empty(); ++i) {
-            q.Feed(ImGui::GetIO(), [this](const SDL_Event& e) { return ui::Play_on_input(*app, st, e); });
+            q.Feed(ImGui::GetIO(),
+                   [this](const SDL_Event& e) { return ui::Play_on_input(*app, st, e); });
             q.Apply(ImGui::GetIO());
             Frame(1);
         }
