@@ -16,13 +16,6 @@ namespace {
 // the new-game panel allows.
 constexpr size_t kNameBytes = 64;
 
-bool Date_form(const std::string& d) {
-    if (d.size() != 10 || d[4] != '-' || d[7] != '-') return false;
-    for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
-        if (d[i] < '0' || d[i] > '9') return false;
-    return true;
-}
-
 bool Read_entry(const pugi::xml_node& n, Fame_entry& e) {
     auto i32 = [&](const char* a, int32_t& v) { return num::Parse_int(n.attribute(a).value(), v); };
     auto i64 = [&](const char* a, int64_t& v) {
@@ -40,7 +33,7 @@ bool Read_entry(const pugi::xml_node& n, Fame_entry& e) {
     else
         return false;
     e.date = n.attribute("date").value();
-    if (!Date_form(e.date)) e.date.clear();
+    if (!Hall_of_fame::Is_date(e.date)) e.date.clear();
     return i32("country", e.country) && i32("biography", e.biography) && i32("age", e.age) &&
            i64("peak", e.peak) && i32("peak_age", e.peak_age) && i32("peak_year", e.peak_year) &&
            i64("score", e.score) && i32("founded", e.founded) && flag("warming", e.warm_stopped) &&
@@ -59,6 +52,22 @@ const char* Hall_of_fame::Ending_name(Life_end e) {
             return "bankrupt";
     }
     return "won";
+}
+
+bool Hall_of_fame::Is_date(std::string_view d) {
+    if (d.size() != 10 || d[4] != '-' || d[7] != '-') return false;
+    for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (d[i] < '0' || d[i] > '9') return false;
+    auto at = [&](size_t i, size_t n) {
+        int v = 0;
+        for (size_t k = i; k < i + n; ++k) v = v * 10 + (d[k] - '0');
+        return v;
+    };
+    const int year = at(0, 4), month = at(5, 2), day = at(8, 2);
+    if (year < 1 || month < 1 || month > 12 || day < 1) return false;
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
 }
 
 bool Hall_of_fame::Better(const Fame_entry& a, const Fame_entry& b) {
@@ -122,13 +131,20 @@ std::string Hall_of_fame::Text() const {
 }
 
 int Hall_of_fame::Add(const Fame_entry& e) {
-    // After every life at least as good: a tie goes to the life finished first.
-    auto at = std::find_if(entries.begin(), entries.end(),
-                           [&](const Fame_entry& x) { return Better(e, x); });
-    size_t rank = size_t(at - entries.begin());
-    if (rank >= max_entries) return -1;
     Fame_entry kept = e;
     kept.name = Text_field::Cut(kept.name, kNameBytes);
+    kept.age = std::clamp(kept.age, 0, max_age);
+    kept.peak_age = std::clamp(kept.peak_age, 0, max_age);
+    kept.peak_year = std::clamp(kept.peak_year, 0, 9999);
+    kept.founded = std::clamp(kept.founded, 0, 9999);
+    kept.peak = std::clamp(kept.peak, -max_amount, max_amount);
+    kept.score = std::clamp(kept.score, -max_amount, max_amount);
+    if (!Is_date(kept.date)) kept.date.clear();
+    // After every life at least as good: a tie goes to the life finished first.
+    auto at = std::find_if(entries.begin(), entries.end(),
+                           [&](const Fame_entry& x) { return Better(kept, x); });
+    size_t rank = size_t(at - entries.begin());
+    if (rank >= max_entries) return -1;
     entries.insert(at, std::move(kept));
     if (entries.size() > max_entries) entries.resize(max_entries);
     return int(rank);

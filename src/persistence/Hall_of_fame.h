@@ -30,6 +30,10 @@ public:
     static constexpr const char* filename = "Fame.xml";
     static constexpr size_t max_entries = 10;
     static constexpr size_t max_bytes = 64 * 1024;
+    // The figures a life is kept with are bounded to what the table shows
+    // without squeezing its columns: no life of the game comes near them.
+    static constexpr int64_t max_amount = 999'999'999'999;  // peak and score
+    static constexpr int32_t max_age = 999;
 
     std::vector<Fame_entry> entries;  // best first, at most max_entries
 
@@ -40,10 +44,13 @@ public:
     std::string Text() const;
     // Atomic replace.
     bool Write(const std::filesystem::path& file) const;
-    // Puts a life in its place; its rank from 0, or -1 when it is not among
-    // the best.
+    // Puts a life in its place, its figures bounded; its rank from 0, or -1
+    // when it is not among the best.
     int Add(const Fame_entry& e);
 
     static bool Better(const Fame_entry& a, const Fame_entry& b);
+    // A day of the calendar written YYYY-MM-DD, years 1 to 9999: the form
+    // of the "played on" date.
+    static bool Is_date(std::string_view d);
     static const char* Ending_name(Life_end e);  // "won", "early", "bankrupt"
 };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Number_format.h"
+
 namespace {
 
 Fame_entry Life(const std::string& name, int64_t score, int64_t peak) {
@@ -99,4 +101,35 @@ TEST(Hall_of_fame, ItsFileReadsBackAndBadLivesAreLeftOut) {
     Hall_of_fame d;
     d.Add(bad_date);
     EXPECT_EQ(Hall_of_fame::Parse(d.Text()).entries[0].date, "");
+}
+
+TEST(Hall_of_fame, ACraftedFileShowsOnlyDaysOfTheCalendarAndBoundedFigures) {
+    // Every value in range for its type, none a game writes: the hall keeps
+    // each to what its table can show without squeezing a column.
+    const std::string top = "9223372036854775807", bottom = "-9223372036854775808";
+    Hall_of_fame h = Hall_of_fame::Parse(
+        "<Hall_of_fame>"
+        "<life name='x' ending='won' country='0' biography='1' age='2147483647' peak='" +
+        bottom + "' peak_age='-2147483648' peak_year='2147483647' score='" + top +
+        "' founded='2147483647' warming='False' peace='True' date='9999-99-99'/>"
+        "</Hall_of_fame>");
+    ASSERT_EQ(h.entries.size(), 1u);
+    const Fame_entry& e = h.entries[0];
+    EXPECT_EQ(e.age, Hall_of_fame::max_age);
+    EXPECT_EQ(e.peak, -Hall_of_fame::max_amount);
+    EXPECT_EQ(e.score, Hall_of_fame::max_amount);
+    EXPECT_EQ(e.peak_age, 0);
+    EXPECT_EQ(e.peak_year, 9999);
+    EXPECT_EQ(e.founded, 9999);
+    EXPECT_EQ(e.date, "");
+    EXPECT_LE(num::Group(e.peak).size(), 16u);
+
+    const struct {
+        const char* date;
+        bool day;
+    } dates[] = {{"2025-03-14", true}, {"2024-02-29", true}, {"2000-02-29", true},
+                 {"1900-02-29", false}, {"2025-02-29", false}, {"2025-04-31", false},
+                 {"2025-13-01", false}, {"2025-00-01", false}, {"2025-01-00", false},
+                 {"0000-01-01", false}, {"2025-1-01", false}, {"2025-01-01 ", false}};
+    for (const auto& d : dates) EXPECT_EQ(Hall_of_fame::Is_date(d.date), d.day) << d.date;
 }
