@@ -9,6 +9,7 @@
 #include "console/Console.h"
 #include "core/Game_config.h"
 #include "platform/Files.h"
+#include "persistence/Hall_of_fame.h"
 #include "platform/Game_data.h"
 #include "scenes/App.h"
 
@@ -56,9 +57,9 @@ int main(int argc, char** argv) {
     std::string today;
     cli.add_option("--today", today, "Today's date for the hall of fame, YYYY-MM-DD (default: the clock)")
         ->check([](const std::string& d) {
-            bool ok = d.size() == 10 && d[4] == '-' && d[7] == '-';
-            for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) ok = ok && d[i] >= '0' && d[i] <= '9';
-            return ok ? std::string() : std::string("the date is written YYYY-MM-DD");
+            return Hall_of_fame::Is_date(d)
+                       ? std::string()
+                       : std::string("takes a day of the calendar, written YYYY-MM-DD");
         });
     cli.add_option("SCRIPT", script, "Console commands to run (default: standard input)");
 #ifdef WF_HAVE_UI
@@ -70,6 +71,15 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         // --help and --version end here too, with status 0.
         return cli.exit(e) == 0 ? 0 : 1;
+    }
+    // An unset shell variable gives an empty path: taken as "not given", a
+    // scripted new game would delete the save in the player's own folder.
+    for (const char* name : {"--data-dir", "--resources", "--config", "--record", "--font"}) {
+        const CLI::Option* o = cli.get_option_no_throw(name);
+        if (o == nullptr || o->count() == 0) continue;
+        for (const std::string& v : o->results())
+            if (v.find_first_not_of(" \t\r\n") == std::string::npos)
+                return Refuse(std::string(name) + " needs a path, not an empty text");
     }
     if (seed_opt->count() && !Parse_seed(seed_text, seed))
         return Refuse("--seed takes a whole number from 0 to 18446744073709551615, not " +

@@ -46,9 +46,41 @@ TEST(Command_line, RefusesArgumentsItCannotHonour) {
         EXPECT_EQ(r.status, 1) << r.out;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
     }
+    // A date that is written right but is no day of the calendar.
+    for (const char* day : {"2027-13-45", "2027-00-10", "2027-02-29", "2027-04-31", "0000-01-01"}) {
+        SCOPED_TRACE(day);
+        Run_result r = Run_game(d, std::string("--today ") + day);
+        EXPECT_EQ(r.status, 1) << r.out;
+        EXPECT_NE(r.out.find("--today"), std::string::npos) << r.out;
+    }
+    EXPECT_EQ(Run_game(d, "--today 2028-02-29").status, 0) << "a leap day";
     Run_result top = Run_game(d, "--seed 18446744073709551615");
     EXPECT_EQ(top.status, 0) << top.out;
     EXPECT_EQ(top.out.rfind("seed: 18446744073709551615\n", 0), 0u) << top.out;
+    std::filesystem::remove_all(d);
+}
+
+TEST(Command_line, RefusesAnEmptyOrBlankPathInsteadOfTheDefault) {
+    // An unset shell variable gives "": taken as no folder at all, a scripted
+    // new game would delete the save in the player's own folder.
+    auto d = Fresh_dir("blank-args");
+    const auto out = d / "out";
+    for (const char* option : {"--data-dir", "--resources", "--config", "--record", "--font"}) {
+        for (const char* value : {"''", "'  '", "'\t'"}) {
+            SCOPED_TRACE(std::string(option) + " " + value);
+            const std::string cmd = "cd " + d.string() + " && HOME=" + d.string() +
+                                    " XDG_DATA_HOME=" + d.string() + " " + WF_BINARY + " " +
+                                    // a recording is the window's; one frame, offscreen
+                                    (option == std::string("--record") ? "--frames 1 " : "--headless ") +
+                                    option + " " + value + " </dev/null >" + out.string() + " 2>&1";
+            int rc = std::system(cmd.c_str());
+            const std::string said = files::Read_all(out).value_or("");
+            EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, 1) << said;
+            EXPECT_NE(said.find(std::string(option) + " needs"), std::string::npos) << said;
+            // Nothing was written anywhere: not in the default folder either.
+            EXPECT_FALSE(std::filesystem::exists(d / "weekly-fortune")) << said;
+        }
+    }
     std::filesystem::remove_all(d);
 }
 
