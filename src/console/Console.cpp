@@ -114,9 +114,45 @@ std::vector<std::string> Console::Split(const std::string& line, bool& ok) {
     return w;
 }
 
+namespace {
+
+// The next line of `in` without its end, at most Console::max_line bytes of
+// it kept: the rest of a longer line is read and dropped, so that memory
+// stays bounded whatever the stream (a script may be /dev/zero). False at
+// the end of the stream with nothing read.
+bool Read_line(std::istream& in, std::string& line, bool& too_long) {
+    line.clear();
+    too_long = false;
+    std::streambuf* sb = in.rdbuf();
+    if (sb == nullptr) return false;
+    bool any = false;
+    for (;;) {
+        const int c = sb->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return any;
+        }
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() < Console::max_line)
+            line.push_back(char(c));
+        else
+            too_long = true;
+    }
+}
+
+}  // namespace
+
 int Console::Run(std::istream& in) {
     std::string line;
-    while (!quit && std::getline(in, line)) Run_line(line);
+    bool too_long = false;
+    for (size_t n = 1; !quit && Read_line(in, line, too_long); ++n) {
+        if (too_long)
+            Error("line " + std::to_string(n) + " is longer than " +
+                  std::to_string(max_line >> 20) + " MB; it was not run");
+        else
+            Run_line(line);
+    }
     out_.flush();
     return had_error ? 1 : 0;
 }
@@ -151,6 +187,11 @@ bool Console::Need_scene(int idx, const char* what) {
     return false;
 }
 
+bool Console::Loading_game() const {
+    if (app_.Scene_index() != App::kGame) return false;
+    return static_cast<Game_scene&>(app_.Current()).loader.Waiting();
+}
+
 void Console::Exec(const Words& w) {
     // Every word a line may start with, and what it does.
     // clang-format off
@@ -174,6 +215,13 @@ void Console::Exec(const Words& w) {
         {"quit", &Console::Quit},
     };
     // clang-format on
+    // The load screen covers the game until the saved game is back, as in
+    // the window: a week played before would save the scene's starting
+    // record over the player's game.
+    static constexpr std::string_view kActs[] = {"menu", "next", "call", "press", "put",
+                                                 "show", "hide", "set",  "close"};
+    if (Loading_game() && std::find(std::begin(kActs), std::end(kActs), w[0]) != std::end(kActs))
+        throw Command_error("the saved game is still loading: " + w[0] + " must wait for it (wait 1)");
     for (const auto& [word, run] : kWords)
         if (w[0] == word) return (this->*run)(w);
     throw Command_error("unknown command " + w[0]);

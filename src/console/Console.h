@@ -2,6 +2,7 @@
 // The headless console: plays the game from commands, one per line, and
 // prints what a player would see. Its words are fixed (see the console guide
 // in the docs) because tests, bots and bug reports depend on them.
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ public:
     int Run(std::istream& in);
 
     static std::vector<std::string> Split(const std::string& line, bool& ok);
+
+    // The longest line Run reads: a longer one is one error, and not run.
+    static constexpr size_t max_line = 1u << 20;
 
     bool had_error = false;
     bool quit = false;
@@ -50,6 +54,8 @@ private:
     void Field_op(const std::string& field, const std::string* value);
     void Settle();
     bool Need_scene(int idx, const char* what);
+    // A continued game is still waiting for its save to be read.
+    bool Loading_game() const;
     App& app_;
     std::ostream& out_;
 };

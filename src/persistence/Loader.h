@@ -33,6 +33,8 @@ public:
     // Reads the save into the record, then refreshes the panels and removes
     // the cover, whether or not the reading succeeded.
     void Test_load();
+    // A continued game is waiting for its save: from Start to Test_load.
+    bool Waiting() const { return bar_id_ != 0; }
     // The guarded part of Test_load on a given text: the record, then every
     // company present, reporting bad elements in notices; a text that is not
     // a document at all is ignored silently.

@@ -1,9 +1,15 @@
 // Input the game refuses instead of acting on: command-line arguments, and
 // console commands whose values no control of the game could give.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "platform/Files.h"
 #include "support/Game_fixture.h"
@@ -115,4 +121,64 @@ TEST_F(Console_input, SetRefusesNonFiniteFloatsLikeTextThatIsNoNumber) {
     EXPECT_EQ(V().health, health);
     EXPECT_EQ(Run("set crypto_cur_prices[0] NaN").rfind("error: ", 0), 0u);
     EXPECT_EQ(Run("set health 55.5"), "health = 55.5\n");
+}
+
+TEST_F(Console_input, ALineLongerThanTheBoundIsOneErrorAndTheNextLineRuns) {
+    // A command the console has no room for is not read, nor echoed back.
+    const std::string huge(Console::max_line + 1, 'x');
+    // A line of the bound's length is still read whole: here, a comment.
+    const std::string longest = "#" + std::string(Console::max_line - 1, '\0');
+    std::istringstream in("print scene\n" + huge + "\nprint scene\n" + longest + "\nprint scene");
+    out.str("");
+    EXPECT_EQ(con->Run(in), 1);
+    EXPECT_EQ(out.str(), "menu\nerror: line 2 is longer than 1 MB; it was not run\nmenu\nmenu\n");
+}
+
+TEST(Console_script_file, AnEndlessScriptWithNoLineEndsStaysWithinItsMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer reserves more address space than the limit";
+#else
+    // Read whole, /dev/zero as a script grew until the allocator gave up.
+    // Under a limit of 1 GB of address space the game reads on and on.
+    auto d = Fresh_dir("dev-zero");
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        rlimit lim{1u << 30, 1u << 30};
+        setrlimit(RLIMIT_AS, &lim);
+        int null = ::open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        const std::string data = (d / "data").string();
+        execl(WF_BINARY, WF_BINARY, "--headless", "--data-dir", data.c_str(), "/dev/zero",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    int status = 0;
+    const pid_t ended = waitpid(pid, &status, WNOHANG);
+    kill(pid, SIGKILL);
+    if (ended == 0) waitpid(pid, &status, 0);
+    EXPECT_EQ(ended, 0) << "the game ended reading /dev/zero, status " << status;
+    std::filesystem::remove_all(d);
+#endif
+}
+
+TEST_F(Console_input, CommandsThatActOnTheGameWaitForTheSavedGameToLoad) {
+    New_game();
+    Run("next\nset money 777\nnext\nmenu");
+    const std::string saved = app->prefs.Get_string("Saved");
+    // Pressed while the load screen covers the game, next would play the
+    // scene's starting record and save it over the player's game.
+    std::string o = Run("continue\nnext\ncall Scene_manager.Next_m_btn\nset money 5\nshow Bank_show\n"
+                        "hide Bank_show\nmenu\nclose notices\nget week\nprint scene");
+    size_t errors = 0;
+    for (size_t p = o.find("error: the saved game is still loading"); p != std::string::npos;
+         p = o.find("error: the saved game is still loading", p + 1))
+        ++errors;
+    EXPECT_EQ(errors, 7u) << o;
+    EXPECT_NE(o.find("week = 0\ngame\n"), std::string::npos) << "reading is no act: " << o;
+    EXPECT_EQ(app->prefs.Get_string("Saved"), saved);
+    Run("wait 1.2");
+    EXPECT_EQ(Run("get week\nnext\nget week"), "week = 2\nweek = 3\n");
 }
