@@ -51,6 +51,15 @@ void Game_launcher::New_game() {
     auto file = ctx.app.opt.data_dir / "Save.xml";
     std::string why;
     bool deleted = files::Remove(file, &why);
+    // The copy is never read: a folder in its way, with things in it, is
+    // moved aside rather than keep every new game from starting.
+    std::error_code ec;
+    if (!deleted && std::filesystem::is_directory(std::filesystem::symlink_status(file, ec))) {
+        const auto aside = files::Free_name(ctx.app.opt.data_dir, "Save.xml-moved-aside",
+                                            ctx.app.opt.today, "");
+        deleted = files::Rename_to_free(file, aside, &why);
+        if (deleted) ctx.app.Debug_log("Save.xml was a folder; it is now " + aside.string());
+    }
     if (deleted && !ctx.app.prefs.Delete_key("Saved")) {
         deleted = false;
         why = ctx.app.prefs.Last_error();

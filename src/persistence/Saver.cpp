@@ -115,20 +115,31 @@ std::string Saver::Raw_text(const Variables& v, const Save_limits& lim) {
 void Saver::Save() {
     Write(V, writer_, limits);
     // The preference copy is the one a continue reads, so it goes first.
-    std::string why;
-    bool ok = ctx.app.prefs.Set_string(key, writer_.Raw());
-    if (!ok) why = ctx.app.prefs.Last_error();
+    const bool kept = ctx.app.prefs.Set_string(key, writer_.Raw());
+    const std::string why = kept ? std::string() : ctx.app.prefs.Last_error();
     // The file copy is never read back; indented, so a person can read it.
     auto file = ctx.app.opt.data_dir / (std::string(filename) + ".xml");
     std::string file_why;
-    if (!files::Write_atomic(file, writer_.Pretty(), &file_why)) {
-        if (ok) why = file_why;
-        ok = false;
+    const bool copied = files::Write_atomic(file, writer_.Pretty(), &file_why);
+    if (!kept) ctx.app.Debug_log("could not save: " + why);
+    if (!copied) ctx.app.Debug_log("could not write the save's copy: " + file_why);
+    const State now = !kept ? State::Failed : !copied ? State::Copy_failed : State::Saved;
+    if (now == state_) return;
+    const State was = state_;
+    state_ = now;
+    // Said exactly: the week is saved or not, and its copy apart.
+    switch (now) {
+        case State::Failed:
+            msg.Standart_msg(text.save_failed + " (" + (why.empty() ? file_why : why) + ")");
+            break;
+        case State::Copy_failed:
+            msg.Standart_msg(text.save_copy_failed + " (" + file_why + ")");
+            break;
+        case State::Saved:
+            msg.Standart_msg(was == State::Failed ? text.save_works_again
+                                                  : text.save_copy_works_again);
+            break;
     }
-    if (!ok) ctx.app.Debug_log("could not save: " + why);
-    if (ok == !failing_) return;
-    failing_ = !ok;
-    msg.Standart_msg(ok ? text.save_works_again : text.save_failed + " (" + why + ")");
 }
 
 std::optional<std::string> Saver::Document() const {

@@ -4,7 +4,8 @@
 // for a person to look at). Both writes are atomic, so a crash or a kill at
 // any moment leaves the old save or the new one. A save the disk refuses
 // leaves the last good one and is told to the player once, and again when
-// saving works again; every save point tries anew.
+// saving works again; every save point tries anew. When only the file copy
+// fails, the player hears that the week is saved and the copy is not.
 #include <optional>
 #include <string>
 
@@ -22,8 +23,8 @@ public:
 
     // The preference copy first, then the file.
     void Save();
-    // The last save could not be written.
-    bool Failing() const { return failing_; }
+    // The last save could not be written (its file copy aside).
+    bool Failing() const { return state_ == State::Failed; }
     // The text Save would store under "Saved" right now.
     std::optional<std::string> Document() const;
     void Register(Commands& c) override;
@@ -38,7 +39,10 @@ public:
     Save_limits limits;
 
 private:
-    bool failing_ = false;
+    // What the last save kept: both copies, only the one a continue reads,
+    // or neither (the one before stays).
+    enum class State { Saved, Copy_failed, Failed };
+    State state_ = State::Saved;
     // The document of the last save, both forms; its memory serves the next.
     xml::Text_writer writer_{true};
 };

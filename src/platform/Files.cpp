@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -168,6 +169,89 @@ bool Remove(const fs::path& p, std::string* why) {
     if (ec == std::errc::not_a_directory) ec.clear();
     if (ec && why) *why = p.string() + ": " + ec.message();
     return !ec;
+}
+
+bool Rename_to_free(const fs::path& from, const fs::path& to, std::string* why) {
+    auto fail = [&](int err) {
+        if (why) *why = from.string() + ": " + std::strerror(err);
+        return false;
+    };
+    if (int err = injected_failure; err != 0) return fail(err);
+    // renameat2 with RENAME_NOREPLACE is not on every file system; with
+    // one game to a folder, a look first is enough.
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(to, ec))) return fail(EEXIST);
+    if (::rename(from.c_str(), to.c_str()) != 0) return fail(errno);
+    Sync_dir(to.parent_path());
+    return true;
+}
+
+namespace {
+
+// "STEM[-DATE][-N]EXT" -> (DATE, N), N = 1 without a number; false for any
+// other name.
+bool Aside_name(std::string_view name, std::string_view stem, std::string_view ext,
+                std::string& date, uint64_t& n) {
+    if (name.size() < stem.size() + ext.size() || name.substr(0, stem.size()) != stem ||
+        name.substr(name.size() - ext.size()) != ext)
+        return false;
+    std::string_view mid = name.substr(stem.size(), name.size() - stem.size() - ext.size());
+    date.clear();
+    n = 1;
+    // "-YYYY-MM-DD" first, then "-N".
+    if (mid.size() >= 11 && mid[0] == '-' && mid[5] == '-' && mid[8] == '-') {
+        date = std::string(mid.substr(1, 10));
+        mid.remove_prefix(11);
+    }
+    if (mid.empty()) return true;
+    if (mid.size() < 2 || mid[0] != '-' || mid.size() > 10) return false;
+    uint64_t v = 0;
+    for (char c : mid.substr(1)) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + uint64_t(c - '0');
+    }
+    if (v < 2) return false;
+    n = v;
+    return true;
+}
+
+}  // namespace
+
+fs::path Free_name(const fs::path& dir, std::string_view stem, std::string_view date,
+                   std::string_view ext) {
+    std::string base(stem);
+    if (!date.empty()) base += "-" + std::string(date);
+    std::error_code ec;
+    for (uint64_t n = 1;; ++n) {
+        fs::path p = dir / (base + (n > 1 ? "-" + std::to_string(n) : std::string()) + std::string(ext));
+        if (!fs::exists(fs::symlink_status(p, ec))) return p;
+    }
+}
+
+void Keep_newest(const fs::path& dir, std::string_view stem, std::string_view ext, size_t keep) {
+    struct Kept {
+        std::string date;
+        uint64_t n;
+        fs::path path;
+    };
+    std::vector<Kept> found;
+    std::error_code ec;
+    fs::directory_iterator it(dir, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        Kept k;
+        if (Aside_name(it->path().filename().string(), stem, ext, k.date, k.n)) {
+            k.path = it->path();
+            found.push_back(std::move(k));
+        }
+    }
+    if (found.size() <= keep) return;
+    std::sort(found.begin(), found.end(), [](const Kept& a, const Kept& b) {
+        return a.date != b.date ? a.date > b.date : a.n > b.n;
+    });
+    for (size_t i = keep; i < found.size(); ++i) {
+        std::error_code rm;
+        fs::remove_all(found[i].path, rm);
+    }
 }
 
 void Remove_stale_temps(const fs::path& dir) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace files {
 
@@ -35,6 +36,22 @@ bool Write_atomic(const std::filesystem::path& p, std::string_view content,
                   std::string* why = nullptr);
 // True when nothing is left at the path; the reason in *why otherwise.
 bool Remove(const std::filesystem::path& p, std::string* why = nullptr);
+// Renames `from` to `to` in the same folder, replacing nothing: false with
+// the reason when `to` is taken or the rename fails.
+bool Rename_to_free(const std::filesystem::path& from, const std::filesystem::path& to,
+                    std::string* why = nullptr);
+
+// Files kept aside in a folder (a damaged save, a stale copy in the way):
+// "STEM-DATE" + ext, then "STEM-DATE-2" + ext, "-3" …, so that none is ever
+// overwritten ("STEM" + ext and "STEM-2" + ext when the date is not known).
+// The first such name nothing has taken yet.
+std::filesystem::path Free_name(const std::filesystem::path& dir, std::string_view stem,
+                                std::string_view date, std::string_view ext);
+// Removes all but the `keep` newest of those names in dir (by date, then
+// number); what else is in the folder is not looked at.
+void Keep_newest(const std::filesystem::path& dir, std::string_view stem, std::string_view ext,
+                 size_t keep);
+
 // Tests: from now on every write and removal fails with this errno value,
 // as on a full disk (ENOSPC) or a read-only folder (EROFS); 0 ends it. A
 // write fails where the disk would refuse it, after its temporary file is

@@ -92,7 +92,8 @@
     X(career_tab_1_txt) X(business_tab_1_txt) X(leisure_tab_1_txt) X(estate_tab_1_txt) \
     X(oblig_tab_1_txt) X(comm_tab_1_txt) X(SMI_tab_1_txt) X(goals_tab_1_txt) X(polit_tab_1_txt) \
     X(staff_tab_1_txt) X(bank_tab_1_txt) X(n_move_1_tab_txt) X(no_divid) \
-    X(save_failed) X(save_works_again) X(manage_btn) X(free_graphs_txt)
+    X(save_failed) X(save_works_again) X(manage_btn) X(free_graphs_txt) X(save_copy_failed) \
+    X(save_copy_works_again)
 
 // Texts that take their figures inside them: patterns with {0}, {1}, ... and
 // counted texts ("{0} week|{0} weeks", the forms of the language's plural

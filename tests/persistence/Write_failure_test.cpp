@@ -195,3 +195,46 @@ TEST_F(Real_disk, AFullDiskAndAReadOnlyFolderLoseNoSavedWeek) {
     EXPECT_NE(ro.find("message: delete_failed ("), std::string::npos) << out;
     EXPECT_NE(ro.find("player_name = Ann\n"), std::string::npos) << out;
 }
+
+TEST_F(Write_failure, ACopyThatCannotBeWrittenIsToldApartFromTheSave) {
+    Run("new 0 0 Ann\nnext");
+    // Something in the way of the copy: a folder with a file in it.
+    std::filesystem::remove(dir / "Save.xml");
+    std::filesystem::create_directories(dir / "Save.xml");
+    std::ofstream(dir / "Save.xml" / "notes.txt") << "mine";
+    Run("set player_name Zed\nnext");
+    const std::string n = Run("print notices");
+    EXPECT_EQ(n.rfind("notice: save_copy_failed (" + (dir / "Save.xml").string() + ": ", 0), 0u)
+        << n;
+    EXPECT_EQ(n.find("save_failed"), std::string::npos) << "the week itself is saved: " << n;
+    EXPECT_NE(app->prefs.Get_string("Saved").find("<player_name value=\"Zed\"/>"), std::string::npos)
+        << "the copy a continue reads holds the week";
+    Run("close notices\nnext");
+    EXPECT_EQ(Run("print notices"), "") << "told once";
+    Run("menu");
+    EXPECT_EQ(app->Scene_index(), App::kMenu) << "a saved game does not keep the player back";
+
+    // A new game moves the folder aside, with what is in it, and starts.
+    Run("new 1 2 Bob");
+    ASSERT_EQ(app->Scene_index(), App::kGame) << Run("print panel delete_failed");
+    EXPECT_EQ(Slurp(dir / "Save.xml-moved-aside" / "notes.txt"), "mine");
+    Run("next");
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "Save.xml"));
+    EXPECT_EQ(Run("print notices"), "");
+
+    // The same again: the first folder moved aside is not replaced.
+    std::filesystem::remove(dir / "Save.xml");
+    std::filesystem::create_directories(dir / "Save.xml" / "sub");
+    Run("menu\nnew 1 2 Bob");
+    ASSERT_EQ(app->Scene_index(), App::kGame);
+    EXPECT_EQ(Slurp(dir / "Save.xml-moved-aside" / "notes.txt"), "mine");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "Save.xml-moved-aside-2" / "sub"));
+
+    // The copy written again after it failed is told too.
+    std::filesystem::remove(dir / "Save.xml");
+    std::filesystem::create_directories(dir / "Save.xml" / "sub");
+    Run("next\nclose notices");
+    std::filesystem::remove_all(dir / "Save.xml");
+    Run("next");
+    EXPECT_EQ(Run("print notices"), "notice: save_copy_works_again\n");
+}
