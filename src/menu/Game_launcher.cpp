@@ -1,5 +1,7 @@
 #include "menu/Game_launcher.h"
 
+#include <pugixml.hpp>
+
 #include "core/Life_history.h"
 #include "menu/Menu_context.h"
 #include "menu/Menu_panel.h"
@@ -10,6 +12,7 @@
 #include "persistence/Params.h"
 #include "platform/App_services.h"
 #include "platform/Files.h"
+#include "platform/Xml.h"
 #include "text/Play_sound.h"
 
 Game_launcher::Game_launcher(Menu_context& c, ::New_game_tbl& new_game_tbl_,
@@ -34,6 +37,12 @@ Game_launcher::Game_launcher(Menu_context& c, ::New_game_tbl& new_game_tbl_,
     new_game_war.close_btn.on_click = [this] { new_game_war.Hide(); };
     no_save_msg.close_btn.on_click = [this] { no_save_msg.Hide(); };
     delete_failed_msg.close_btn.on_click = [this] { delete_failed_msg.Hide(); };
+    damaged_msg.new_game_btn.same_line = true;
+    damaged_msg.new_game_btn.on_click = [this] {
+        damaged_msg.Hide();
+        New_game_tbl();
+    };
+    damaged_msg.close_btn.on_click = [this] { damaged_msg.Hide(); };
 }
 
 void Game_launcher::New_game_tbl() {
@@ -81,8 +90,44 @@ void Game_launcher::Continue_game() {
         no_save_msg.Show();
         return;
     }
+    // A save that is no document would load as a nameless starting game,
+    // and the next week would save that over it.
+    std::string text = ctx.app.prefs.Get_string("Saved");
+    if (!Readable(text)) {
+        Put_aside(text);
+        return;
+    }
     ctx.params.Set_load_dat(true);
     Start_loading(App_services::kGame);
+}
+
+bool Game_launcher::Readable(std::string_view text) {
+    pugi::xml_document doc;
+    if (!xml::Parse(doc, text)) return false;
+    const pugi::xml_node root = doc.document_element();
+    return std::string_view(root.name()) == "GameSettings" && root.find_child([](pugi::xml_node n) {
+        return n.type() == pugi::node_element;
+    });
+}
+
+void Game_launcher::Put_aside(const std::string& text) {
+    const auto& dir = ctx.app.opt.data_dir;
+    const auto kept = files::Free_name(dir, "Save-damaged", ctx.app.opt.today, ".xml");
+    std::string why;
+    if (!files::Write_atomic(kept, text, &why)) {
+        // Nothing is lost: the save stays where it is until a new game.
+        damaged_msg.message.text = start_lang.save_damaged_stays + " (" + why + ")";
+        damaged_msg.Show();
+        return;
+    }
+    ctx.app.Debug_log("the saved game cannot be read; it is kept as " + kept.string());
+    files::Keep_newest(dir, "Save-damaged", ".xml", kept_damaged);
+    // With it gone, Continue finds no game and a new one needs no warning.
+    // When the store cannot forget it, the next Continue keeps it again.
+    if (!ctx.app.prefs.Delete_key("Saved"))
+        ctx.app.Debug_log("could not forget the damaged save: " + ctx.app.prefs.Last_error());
+    damaged_msg.message.text = start_lang.save_damaged + " (" + kept.string() + ")";
+    damaged_msg.Show();
 }
 
 void Game_launcher::Tutorial() {

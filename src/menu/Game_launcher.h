@@ -1,6 +1,9 @@
 #pragma once
 // The main menu's launcher: new game (with the overwrite warning when a save
 // exists), continue, the tutorial, and the loading panel.
+#include <string>
+#include <string_view>
+
 #include "platform/Ui_model.h"
 
 struct Menu_context;
@@ -31,14 +34,31 @@ public:
     } no_save_msg;
     // A new game refused because the old save cannot be deleted.
     No_save_panel delete_failed_msg{"delete_failed"};
+    // A saved game that cannot be read: it was kept aside, and the player
+    // may start anew.
+    struct Damaged_panel : Panel {
+        Damaged_panel() : Panel("save_damaged") {}
+        Label message{this, "message"};
+        Button new_game_btn{this, "new_game_btn"};
+        Button close_btn{this, "close_btn"};
+    } damaged_msg;
+    // How many damaged saves are kept aside, the newest.
+    static constexpr size_t kept_damaged = 5;
     struct Loading_panel : Panel {
         Loading_panel() : Panel("loading") {}
         Label label{this, "label"};
         Progress_bar bar{this, "bar"};
     } loading;
 
+    // Whether a save's text is a document a continue can read: well-formed,
+    // with the save's root and something in it.
+    static bool Readable(std::string_view text);
+
 private:
     void Start_loading(int scene);
+    // Keeps a save that cannot be read in a file of its own, says so and
+    // lets the player start anew.
+    void Put_aside(const std::string& text);
     Menu_context& ctx;
     ::New_game_tbl& new_game_tbl;
     Options_tbl& options_tbl;

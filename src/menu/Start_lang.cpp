@@ -129,6 +129,8 @@ bool Start_lang::Load_file(int lang) {
         {"coach_tour", &coach_tour, nullptr},
         {"coach_setting", &coach_setting, nullptr},
         {"coach_again", &coach_again, nullptr},
+        {"save_damaged", &save_damaged, nullptr},
+        {"save_damaged_stays", &save_damaged_stays, nullptr},
     };
     static const char* const bio_keys[] = {"biorg_0", "biorg_1", "biorg_2",
                                            "biorg_3", "biorg_4", "biorg_5"};
@@ -150,6 +152,8 @@ bool Start_lang::Load_file(int lang) {
     // Captions the menu's small panels share.
     launcher.no_save_msg.close_btn.caption = close;
     launcher.delete_failed_msg.close_btn.caption = close;
+    launcher.damaged_msg.close_btn.caption = close;
+    launcher.damaged_msg.new_game_btn.caption = new_game;
     local_save_warn.close_btn.caption = close;
     lang_tbl.header.text = language;
     fame_show.Load_text();

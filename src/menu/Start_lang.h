@@ -38,7 +38,8 @@ public:
 
     std::string new_game, cont_str, settings_txt, close, s_vol, m_vol, rate, credits, language,
         start_warn, country, biogr, character_name, warn_head, wanr_txt, prog_des, cars_houses,
-        auth_music, auth_btn_snd, auth_icons, auth_graphs, delete_failed;
+        auth_music, auth_btn_snd, auth_icons, auth_graphs, delete_failed, save_damaged,
+        save_damaged_stays;
     // The coach's switches on the new-game panel and in the settings.
     std::string coach_tour, coach_setting, coach_again;
     std::array<std::string, 3> countries, countr_descriptions;

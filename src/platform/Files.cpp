@@ -219,11 +219,22 @@ bool Aside_name(std::string_view name, std::string_view stem, std::string_view e
 
 fs::path Free_name(const fs::path& dir, std::string_view stem, std::string_view date,
                    std::string_view ext) {
+    // Past the highest number of that date, so that the newest always sorts
+    // last, even when older ones have been removed.
+    uint64_t top = 0;
+    std::error_code ec;
+    fs::directory_iterator it(dir, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::string d;
+        uint64_t n = 0;
+        if (Aside_name(it->path().filename().string(), stem, ext, d, n) && d == date)
+            top = std::max(top, n);
+    }
     std::string base(stem);
     if (!date.empty()) base += "-" + std::string(date);
-    std::error_code ec;
-    for (uint64_t n = 1;; ++n) {
-        fs::path p = dir / (base + (n > 1 ? "-" + std::to_string(n) : std::string()) + std::string(ext));
+    for (uint64_t n = top + 1;; ++n) {
+        fs::path p =
+            dir / (base + (n > 1 ? "-" + std::to_string(n) : std::string()) + std::string(ext));
         if (!fs::exists(fs::symlink_status(p, ec))) return p;
     }
 }

@@ -44,7 +44,7 @@ bool Rename_to_free(const std::filesystem::path& from, const std::filesystem::pa
 // Files kept aside in a folder (a damaged save, a stale copy in the way):
 // "STEM-DATE" + ext, then "STEM-DATE-2" + ext, "-3" …, so that none is ever
 // overwritten ("STEM" + ext and "STEM-2" + ext when the date is not known).
-// The first such name nothing has taken yet.
+// The next number past those of that date already in the folder.
 std::filesystem::path Free_name(const std::filesystem::path& dir, std::string_view stem,
                                 std::string_view date, std::string_view ext);
 // Removes all but the `keep` newest of those names in dir (by date, then

@@ -44,6 +44,7 @@ Menu_scene::Menu_scene(App& a) : Scene(a), params(a.opt.data_dir, &a.audio), pla
     c.Add_panel("new_game_war", game_launcher.new_game_war);
     c.Add_panel("no_saves", game_launcher.no_save_msg);
     c.Add_panel("delete_failed", game_launcher.delete_failed_msg);
+    c.Add_panel("save_damaged", game_launcher.damaged_msg);
     c.Add_panel("loading", game_launcher.loading);
     c.Add_panel("Options_tbl", options_tbl);
     c.Add_panel("authors_txt", authors);

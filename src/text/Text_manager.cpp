@@ -424,7 +424,8 @@ const std::vector<std::string>& Text_manager::Menu_keys() {
         for (int i = 0; i < 6; ++i) k.push_back("biogr_" + std::to_string(i) + "_decsr");
         for (const char* s : {"warn_head", "wanr_txt", "prog_des", "cars_houses", "auth_music",
                               "auth_btn_snd", "auth_icons", "auth_graphs", "char_name",
-                              "delete_failed", "coach_tour", "coach_setting", "coach_again"})
+                              "delete_failed", "coach_tour", "coach_setting", "coach_again",
+                              "save_damaged", "save_damaged_stays"})
             k.emplace_back(s);
         return k;
     }();

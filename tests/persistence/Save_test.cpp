@@ -518,27 +518,61 @@ TEST_F(Save_load, ANoticeNamesTheElementAndWhatIsWrong) {
     EXPECT_NE(n[3].find("left out"), std::string::npos) << n[3];
 }
 
-TEST_F(Save_load, ADamagedSaveStartsFromTheScenesValuesWithoutAWord) {
+TEST_F(Save_load, ADamagedSaveIsKeptAsideAndThePlayerToldBeforeAnythingLoads) {
     Run("new 0 0 Ann\nnext\nset money 424242\nmenu");
-    std::string good = Saved();
-    // Cut mid-document, then garbage: neither is a document.
-    for (std::string bad : {good.substr(0, good.size() / 2), std::string("not xml at all"),
-                            good + "<extra/>", std::string()}) {
-        app->prefs.Set_string("Saved", bad);
-        Run("continue\nwait 1.2");
-        ASSERT_EQ(app->Scene_index(), App::kGame);
-        EXPECT_TRUE(Notices().empty());
-        EXPECT_FALSE(G().loader.load_screen.shown);
-        Variables start;
-        G().config.Apply_start(start);
-        EXPECT_EQ(V().money, start.money);
-        EXPECT_EQ(V().crypto_cur_prices.size(), size_t(kCrypto)) << "the market keeps its lists";
-        EXPECT_EQ(V().estate_prices, start.estate_prices);
-        Run("next");  // and the game plays on
-        EXPECT_FALSE(con->had_error);
-        Run("menu");
-        app->debug_log.clear();
+    const std::string good = Saved();
+    app->opt.today = "2031-05-06";
+    // Cut short, garbage, two roots, nothing, only the root, a NUL inside:
+    // none of them is a save a continue can read.
+    std::string nul = good;
+    nul[100] = '\0';
+    const std::vector<std::string> bad = {good.substr(0, good.size() / 2),
+                                          "not xml at all",
+                                          good + "<extra/>",
+                                          "",
+                                          "<GameSettings/>",
+                                          nul,
+                                          "<GameSettings>"};
+    for (size_t i = 0; i < bad.size(); ++i) {
+        SCOPED_TRACE(i);
+        app->prefs.Set_string("Saved", bad[i]);
+        Run("continue");
+        ASSERT_EQ(app->Scene_index(), App::kMenu) << "no nameless starting game";
+        const auto kept = dir / ("Save-damaged-2031-05-06" +
+                                 (i > 0 ? "-" + std::to_string(i + 1) : std::string()) + ".xml");
+        EXPECT_EQ(Run("print panel save_damaged"),
+                  "message: save_damaged (" + kept.string() +
+                      ")\nnew_game_btn: new_game\nclose_btn: close\n");
+        ASSERT_TRUE(files::Read_all(kept)) << "kept, never written over";
+        EXPECT_EQ(*files::Read_all(kept), bad[i]);
+        EXPECT_FALSE(app->prefs.Has_key("Saved"));
+        Run("continue");
+        EXPECT_EQ(Run("print panels"), "Menu\nno_saves\nsave_damaged\n");
+        Run("hide no_saves\nhide save_damaged");
     }
+    // The newest five are kept.
+    size_t kept = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        kept += e.path().filename().string().rfind("Save-damaged-", 0) == 0;
+    EXPECT_EQ(kept, 5u);
+    EXPECT_FALSE(files::Exists(dir / "Save-damaged-2031-05-06.xml"));
+    EXPECT_FALSE(files::Exists(dir / "Save-damaged-2031-05-06-2.xml"));
+    EXPECT_TRUE(files::Exists(dir / "Save-damaged-2031-05-06-7.xml"));
+
+    // And the player starts anew, with no overwrite warning for a save that is gone.
+    app->prefs.Set_string("Saved", "<oops");
+    Run("continue\npress save_damaged.new_game_btn");
+    EXPECT_EQ(Run("print panels"), "Menu\nNew_game_tbl\n");
+    Run("new 1 2 Bob");
+    ASSERT_EQ(app->Scene_index(), App::kGame);
+
+    // The loader itself keeps its silence about such a text: only the
+    // menu's check stands between a damaged save and a continue.
+    Variables start;
+    G().config.Apply_start(start);
+    Restore("not xml at all");
+    EXPECT_TRUE(Notices().empty());
+    EXPECT_EQ(V().estate_prices, start.estate_prices);
 }
 
 TEST_F(Save_load, HostileSavesStayBoundedAndNeverCrash) {
