@@ -99,6 +99,20 @@ int main(int argc, char** argv) {
     opt.seed = seed;
     opt.today = today.empty() ? Today() : today;
 
+    // Two games on one folder would save over each other every week. The
+    // second one says so and leaves before it reads or writes anything there.
+    files::Folder_lock lock(opt.data_dir);
+    if (lock.state == files::Folder_lock::State::Busy) {
+        std::cerr << "weekly-fortune: the data folder " << opt.data_dir.string()
+                  << " is in use by another Weekly Fortune"
+                  << (lock.holder > 0 ? " (process " + std::to_string(lock.holder) + ")" : "")
+                  << "; close that one first, or give another folder with --data-dir\n";
+#ifdef WF_HAVE_UI
+        if (!headless && wopt.screenshot.empty()) Tell_folder_in_use(opt, wopt.font);
+#endif
+        return 1;
+    }
+
     try {
 #ifdef WF_HAVE_UI
         if (!headless) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -263,6 +264,46 @@ void Keep_newest(const fs::path& dir, std::string_view stem, std::string_view ex
         std::error_code rm;
         fs::remove_all(found[i].path, rm);
     }
+}
+
+Folder_lock::Folder_lock(const fs::path& dir) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    const fs::path file = dir / filename;
+    // Opened as it is: a second game must change nothing, this file included.
+    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd_ < 0) {
+        why = file.string() + ": " + std::strerror(errno);
+        return;
+    }
+    int rc;
+    while ((rc = ::flock(fd_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (rc == 0) {
+        state = State::Held;
+        // Who holds it, for the message a second game gives.
+        const std::string pid = std::to_string(::getpid()) + "\n";
+        if (::ftruncate(fd_, 0) == 0) (void)::pwrite(fd_, pid.data(), pid.size(), 0);
+        return;
+    }
+    const int err = errno;
+    if (err == EWOULDBLOCK) {
+        state = State::Busy;
+        char buf[32] = {};
+        const ssize_t n = ::pread(fd_, buf, sizeof buf - 1, 0);
+        if (n > 0) holder = std::strtol(buf, nullptr, 10);
+        if (holder < 0) holder = 0;
+    } else {
+        // A file system without locks: nothing to be had, nothing to wait for.
+        why = file.string() + ": " + std::strerror(err);
+    }
+    ::close(fd_);
+    fd_ = -1;
+}
+
+Folder_lock::~Folder_lock() {
+    // Closing lets go of the lock; the file stays, empty of meaning.
+    if (fd_ >= 0) ::close(fd_);
 }
 
 void Remove_stale_temps(const fs::path& dir) {

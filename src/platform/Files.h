@@ -52,6 +52,35 @@ std::filesystem::path Free_name(const std::filesystem::path& dir, std::string_vi
 void Keep_newest(const std::filesystem::path& dir, std::string_view stem, std::string_view ext,
                  size_t keep);
 
+// One running game to a data folder: an advisory lock on a file in it,
+// taken before anything else there is read or written and held for as long
+// as this lives. The system lets it go when the process ends, however it
+// ends, so a killed game never leaves a stale lock behind. Child processes
+// (a web page opened from the game) do not inherit it.
+class Folder_lock {
+public:
+    static constexpr const char* filename = "game.lock";
+    enum class State {
+        Held,      // this process holds the folder
+        Busy,      // another game holds it
+        Unlocked,  // no lock can be had there (a read-only folder): the game
+                   // goes on, as it could not write there anyway
+    };
+    explicit Folder_lock(const std::filesystem::path& dir);
+    ~Folder_lock();
+    Folder_lock(const Folder_lock&) = delete;
+    Folder_lock& operator=(const Folder_lock&) = delete;
+
+    State state = State::Unlocked;
+    // When Busy: the process that holds it, as it wrote itself in (0 when
+    // not known). When Unlocked: why.
+    long holder = 0;
+    std::string why;
+
+private:
+    int fd_ = -1;
+};
+
 // Tests: from now on every write and removal fails with this errno value,
 // as on a full disk (ENOSPC) or a read-only folder (EROFS); 0 ends it. A
 // write fails where the disk would refuse it, after its temporary file is

@@ -35,6 +35,7 @@
 #include "scenes/Game_scene.h"
 #include "scenes/Menu_scene.h"
 #include "text/Tab_names.h"
+#include "text/Window_text.h"
 #include "menu/Start_lang.h"
 #include "ui/Draw.h"
 #include "ui/Game_calls.h"
@@ -560,6 +561,128 @@ void Add_window_options(CLI::App& cli, Window_options& o) {
     // The console's own script is its record already; a shot plays nothing.
     if (auto* h = cli.get_option_no_throw("--headless")) rec->excludes(h);
     if (auto* s = cli.get_option_no_throw("--screenshot")) rec->excludes(s);
+}
+
+void Tell_folder_in_use(const App_options& opt, const std::string& font) {
+    // The player's language, read from the settings without writing them.
+    Params settings(opt.data_dir, nullptr);
+    settings.debug_log = [](const std::string&) {};
+    settings.Load();
+    Window_text texts;
+    texts.Load(opt.resources, Params::lang);
+    std::string text = texts.ui_folder_in_use;
+    const std::string folder = opt.data_dir.string();
+    if (size_t at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, folder);
+    else
+        text += " (" + folder + ")";
+
+    // A small window of its own with the game's look, the message and a
+    // button to leave: nothing of the game is started.
+    Sdl_window sdl;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || Headless_driver()) return;
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    struct Context {
+        bool backends = false;
+        ~Context() {
+            if (backends) {
+                ImGui_ImplSDLRenderer_Shutdown();
+                ImGui_ImplSDL2_Shutdown();
+            }
+            ImGui::DestroyContext();
+        }
+    } context;
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    ui::Fonts fonts;
+    const std::string regular = ui::Find_font(font, false);
+    // The size the game's own window has on a screen of its default size.
+    constexpr float kScale = 1.2f;
+    ui::Build_fonts(fonts, regular, regular != font ? ui::Find_font("", true) : font, kScale,
+                    opt.resources, Params::lang);
+    ui::Apply_style(kScale);
+    // As tall as what it says, measured before it opens.
+    constexpr float kWidth = 640, kPad_x = 28, kPad_y = 24;
+    const ImGuiStyle& style = ImGui::GetStyle();
+    ImFont* body = fonts.regular ? fonts.regular : io.Fonts->AddFontDefault();
+    const float heading = fonts.bold ? fonts.bold->FontSize : body->FontSize;
+    const float message =
+        body->CalcTextSizeA(body->FontSize, FLT_MAX, kWidth - 2 * kPad_x, text.c_str()).y;
+    const float button = body->FontSize + style.FramePadding.y * 2 + 6 * kScale;
+    const int height = int(std::ceil(2 * kPad_y + heading + message + button + 5 * style.ItemSpacing.y));
+    sdl.window = SDL_CreateWindow(ui::kGame_name, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  int(kWidth), height, 0);
+    if (!sdl.window) return;
+    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl.renderer) return;
+    ImGui_ImplSDL2_InitForSDLRenderer(sdl.window);
+    ImGui_ImplSDLRenderer_Init(sdl.renderer);
+    context.backends = true;
+    // A window test clicks the button by the name it finds here.
+    const char* probe = std::getenv("WF_UI_PROBE");
+
+    bool done = false;
+    for (int frame = 1; !done; ++frame) {
+        // Two frames to lay the text out, then only when something happens.
+        SDL_Event ev;
+        bool got = frame > 2 ? SDL_WaitEvent(&ev) != 0 : SDL_PollEvent(&ev) != 0;
+        while (got) {
+            ImGui_ImplSDL2_ProcessEvent(&ev);
+            if (ev.type == SDL_QUIT ||
+                (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_CLOSE))
+                done = true;
+            if (ev.type == SDL_KEYDOWN &&
+                (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER ||
+                 ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_SPACE))
+                done = true;
+            got = SDL_PollEvent(&ev) != 0;
+        }
+        ImGui_ImplSDLRenderer_NewFrame();
+        ImGui_ImplSDL2_NewFrame();
+        ImGui::NewFrame();
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(io.DisplaySize);
+        ImGui::PushStyleColor(ImGuiCol_WindowBg, ui::col::card);
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(kPad_x, kPad_y));
+        ImGui::Begin("##folder_in_use", nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                         ImGuiWindowFlags_NoSavedSettings);
+        if (fonts.bold) ImGui::PushFont(fonts.bold);
+        ImGui::TextUnformatted(ui::kGame_name);
+        if (fonts.bold) ImGui::PopFont();
+        ImGui::Spacing();
+        ImGui::PushStyleColor(ImGuiCol_Text, ui::col::text);
+        ImGui::PushTextWrapPos(0.0f);
+        ImGui::TextUnformatted(text.c_str());
+        ImGui::PopTextWrapPos();
+        ImGui::PopStyleColor();
+        ImGui::Spacing();
+        ImGui::Spacing();
+        if (ui::Push_button("##quit", texts.quit, ImVec2(0, 0), ui::Btn::Primary)) done = true;
+        const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+        ImGui::End();
+        ImGui::PopStyleVar(3);
+        ImGui::PopStyleColor();
+        ImGui::Render();
+        SDL_SetRenderDrawColor(sdl.renderer, 255, 255, 255, 255);
+        SDL_RenderClear(sdl.renderer);
+        ui::Draw_imgui(sdl.renderer, ImGui::GetDrawData(), true);
+        SDL_RenderPresent(sdl.renderer);
+        if (probe && *probe) {
+            std::filesystem::path tmp = std::string(probe) + ".tmp";
+            {
+                std::ofstream f(tmp, std::ios::trunc);
+                f << "frame " << frame << "\nfolder_in_use.quit_btn " << int(a.x) << " " << int(a.y)
+                  << " " << int(b.x) << " " << int(b.y) << "\n";
+            }
+            std::error_code ec;
+            std::filesystem::rename(tmp, probe, ec);
+        }
+    }
 }
 
 int Run_window(const App_options& opt, const Window_options& w) {

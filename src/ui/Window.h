@@ -28,3 +28,8 @@ struct Window_options {
 
 void Add_window_options(CLI::App& cli, Window_options& o);
 int Run_window(const App_options& opt, const Window_options& w);
+// Another game holds the data folder: tells the player so in a small window
+// of its own, in their language, and returns when it is closed. Nothing in
+// the folder is written. Without a display it does nothing. `font` is the
+// --font path, if any.
+void Tell_folder_in_use(const App_options& opt, const std::string& font);
