@@ -217,6 +217,7 @@ History_file::Contents History_file::Read(const std::filesystem::path& file) {
 
 bool History_file::Append(const std::filesystem::path& file, const History_row& r) {
     const std::string block = Encode(r);
+    files::Before_change();
     int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0) return false;
     const char* p = block.data();

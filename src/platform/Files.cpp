@@ -54,6 +54,7 @@ void Sync_dir(const fs::path& dir) {
 
 std::atomic<unsigned> temp_counter{0};
 std::atomic<int> injected_failure{0};
+std::atomic<int> kill_countdown{0};
 
 bool Fail(std::string* why, const fs::path& p, const std::string& reason) {
     std::fprintf(stderr, "weekly-fortune: cannot write %s: %s\n", p.c_str(), reason.c_str());
@@ -134,8 +135,15 @@ std::optional<std::string> Read_all(const fs::path& p, size_t max_bytes) {
 
 void Inject_write_failure(int err) { injected_failure = err; }
 
+void Kill_before_change(int n) { kill_countdown = n; }
+
+void Before_change() {
+    if (kill_countdown.load() > 0 && --kill_countdown == 0) ::kill(::getpid(), SIGKILL);
+}
+
 bool Write_atomic(const fs::path& p, std::string_view content, std::string* why) {
     if (p.empty() || !p.has_filename()) return Fail(why, p, "not a file name");
+    Before_change();
     fs::path dir = p.parent_path();
     std::error_code ec;
     if (!dir.empty()) {
@@ -160,6 +168,7 @@ bool Write_atomic(const fs::path& p, std::string_view content, std::string* why)
 }
 
 bool Remove(const fs::path& p, std::string* why) {
+    Before_change();
     std::error_code ec;
     if (int err = injected_failure; err != 0 && Exists(p))
         ec = std::error_code(err, std::generic_category());
@@ -177,6 +186,7 @@ bool Rename_to_free(const fs::path& from, const fs::path& to, std::string* why) 
         if (why) *why = from.string() + ": " + std::strerror(err);
         return false;
     };
+    Before_change();
     if (int err = injected_failure; err != 0) return fail(err);
     // renameat2 with RENAME_NOREPLACE is not on every file system; with
     // one game to a folder, a look first is enough.

@@ -86,6 +86,12 @@ private:
 // write fails where the disk would refuse it, after its temporary file is
 // made, so that the cleaning up is tried too.
 void Inject_write_failure(int err);
+// Tests: the process kills itself (SIGKILL) right before its n-th change of
+// the disk from now on, counting from 1 (a write, a rename, a removal, an
+// append), as a power cut or a kill at that point would; 0 ends it.
+void Kill_before_change(int n);
+// Every change of the disk calls this first (the hook above).
+void Before_change();
 // Removes the temporary files that writes of processes that no longer run
 // left behind in dir (a kill in the middle of a write leaves one).
 void Remove_stale_temps(const std::filesystem::path& dir);

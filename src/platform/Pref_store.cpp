@@ -135,6 +135,16 @@ bool Pref_store::Delete_key(const std::string& key) {
     return false;
 }
 
+bool Pref_store::Apply(const Changes& c) {
+    const auto before = values_;
+    for (const auto& [k, v] : c.ints) values_[k] = v;
+    for (const auto& [k, v] : c.strings) values_[k] = v;
+    for (const auto& k : c.deleted) values_.erase(k);
+    if (Write()) return true;
+    values_ = before;
+    return false;
+}
+
 std::vector<std::pair<std::string, std::string>> Pref_store::All() const {
     std::vector<std::pair<std::string, std::string>> out;
     out.reserve(values_.size());

@@ -29,6 +29,16 @@ public:
     bool Delete_key(const std::string& key);
     const std::string& Last_error() const { return last_error_; }
 
+    // Several changes in one write of the file, so that they reach it all
+    // together or not at all: strings and integers set, keys deleted. When
+    // the disk refuses, none of them is kept, in memory either.
+    struct Changes {
+        std::vector<std::pair<std::string, int32_t>> ints;
+        std::vector<std::pair<std::string, std::string>> strings;
+        std::vector<std::string> deleted;
+    };
+    bool Apply(const Changes& c);
+
     // The largest file the store reads, and so the largest it writes.
     static constexpr size_t max_file_bytes = 64u * 1024u * 1024u;
 

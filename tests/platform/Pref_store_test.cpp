@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <limits>
 #include <random>
@@ -148,6 +149,26 @@ TEST_F(Pref_store_test, UnwritableFileKeepsValuesInMemory) {
     s.Set_int("diamonds", 5);
     EXPECT_EQ(s.Get_int("diamonds"), 5);
     EXPECT_TRUE(fs::is_directory(file_));
+}
+
+TEST_F(Pref_store_test, ChangesTogetherReachTheFileAllOrNone) {
+    Pref_store s(file_);
+    s.Set_string("Saved", "<GameSettings/>");
+    s.Set_int("diamonds", 5);
+    const Pref_store::Changes end{{{"diamonds", 55}}, {{"Ended", "a life"}}, {"Saved"}};
+    files::Inject_write_failure(ENOSPC);
+    EXPECT_FALSE(s.Apply(end));
+    files::Inject_write_failure(0);
+    // None of them, on disk or in memory.
+    EXPECT_TRUE(s.Has_key("Saved"));
+    EXPECT_EQ(s.Get_int("diamonds"), 5);
+    EXPECT_FALSE(s.Has_key("Ended"));
+    EXPECT_EQ(Pref_store(file_).All(), s.All());
+    ASSERT_TRUE(s.Apply(end));
+    Pref_store back(file_);
+    EXPECT_FALSE(back.Has_key("Saved"));
+    EXPECT_EQ(back.Get_int("diamonds"), 55);
+    EXPECT_EQ(back.Get_string("Ended"), "a life");
 }
 
 }  // namespace
