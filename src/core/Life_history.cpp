@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "core/Variables.h"
 #include "persistence/Hall_of_fame.h"
+#include "persistence/Life_file.h"
 #include "persistence/Params.h"
 #include "platform/App_services.h"
 #include "platform/Files.h"
@@ -18,6 +19,7 @@ std::filesystem::path Life_history::File() const {
 
 void Life_history::Delete(const std::filesystem::path& data_dir) {
     files::Remove(data_dir / filename);
+    files::Remove(data_dir / Life_file::filename);
 }
 
 void Life_history::Start() {
@@ -25,6 +27,23 @@ void Life_history::Start() {
     Begin_fresh();
     header.biography = Params::biogr;
     Write_all();
+    life = Life_file::Begin(header.identity);
+    Write_life();
+}
+
+void Life_history::Fit_life() {
+    // The save's own life keeps its identity; a save of another life (or one
+    // from before lives had one) gets a new one.
+    life = Life_file::Read(ctx.app.opt.data_dir);
+    const uint64_t of = History_file::Identity(V.player_name, V.country);
+    if (!life.id.empty() && life.of == of) return;
+    life = Life_file::Begin(of);
+    Write_life();
+}
+
+void Life_history::Write_life() {
+    std::string why;
+    if (!life.Write(ctx.app.opt.data_dir, &why)) ctx.app.Debug_log("could not write " + why);
 }
 
 void Life_history::Begin_fresh() {
@@ -42,6 +61,7 @@ void Life_history::Begin_fresh() {
 }
 
 void Life_history::Continue() {
+    Fit_life();
     History_file::Contents c = History_file::Read(File());
     const int64_t save_week = History_row::Week_index(V.year, V.month, V.week);
     std::string lost;
@@ -156,15 +176,28 @@ void Life_history::Life_ended(Life_end how) {
         summary.curve.push_back({r.year, r.age, r.worth.total});
     }
 
-    const auto file = ctx.app.opt.data_dir / Hall_of_fame::filename;
+    e.id = life.id;
+    if (on_change) on_change();
+}
+
+bool Life_history::Close(std::optional<int32_t> diamonds) {
+    if (!ended) return false;
+    int rank = -1;
+    bool fame_failed = false;
     std::string why;
-    Hall_of_fame fame = Hall_of_fame::Read(file, &why);
-    if (!why.empty()) ctx.app.Debug_log("hall of fame: " + why);
-    summary.rank = fame.Add(e);
-    if (summary.rank >= 0 && !fame.Write(file)) {
-        ctx.app.Debug_log("could not write " + file.string());
+    if (!Life_file::End(ctx.app.opt.data_dir, ctx.app.prefs, summary.life, diamonds, &rank,
+                        &fame_failed, &why)) {
+        // Nothing has changed on disk: the life is whole, and ends when it is
+        // continued and ended again.
+        ctx.app.Debug_log("could not end the life: " + why);
+        return false;
+    }
+    if (fame_failed) {
+        ctx.app.Debug_log("the end of the life is not finished: " + why);
         msg.Standart_msg(ctx.story.fame_write_fail);
     }
+    summary.rank = rank;
     last_ended = summary;
     if (on_change) on_change();
+    return true;
 }

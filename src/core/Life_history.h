@@ -11,11 +11,12 @@
 #include "core/History_row.h"
 #include "core/Life_summary.h"
 #include "persistence/History_file.h"
+#include "persistence/Life_file.h"
 
 class Life_history : public Controller {
 public:
     explicit Life_history(Game_context& g);
-    static constexpr const char* filename = "History.bin";
+    static constexpr const char* filename = History_file::filename;
 
     // Scene start: a new game starts a new history (a continued game waits
     // for the loader).
@@ -28,10 +29,16 @@ public:
     void Continue();
     // The turn's last step after the save: the week's row, then a fresh ledger.
     void Append_week();
-    // The end of the life, once: the summary, the hall of fame, the end panel.
+    // The end of the life, once: the summary for the end panel and the hall
+    // of fame. Nothing is written yet: Close does that.
     void Life_ended(Life_end how);
+    // The end on disk, in one step from the player's side (Life_file::End):
+    // the save goes, the diamonds are set when given, the hall of fame takes
+    // the life (once, however often it ends). After Life_ended; false when
+    // nothing could be written: the life can then still be continued.
+    bool Close(std::optional<int32_t> diamonds);
 
-    // The history goes with the save: deleted whenever the save is.
+    // The history and the life's file go with the save: deleted whenever it is.
     static void Delete(const std::filesystem::path& data_dir);
     std::filesystem::path File() const;
 
@@ -39,13 +46,17 @@ public:
     History_header header;
     bool ended = false;
     Life_summary summary;  // once ended
+    Life_file life;        // the life's identity, beside the save
     // Called when the rows change (a week, a continue): the views refresh.
     std::function<void()> on_change;
-    // The last life that ended, for the menu that follows a bankruptcy.
-    // Class-wide: it is the one thing that crosses the change of scene.
+    // The last life that ended (and whose end was written), for the menu
+    // that follows a bankruptcy. Class-wide: it is the one thing that
+    // crosses the change of scene.
     static inline std::optional<Life_summary> last_ended;
 
 private:
+    void Fit_life();
+    void Write_life();
     void Begin_fresh();
     void Write_all();
     void Failed_write();

@@ -16,6 +16,14 @@ namespace {
 // the new-game panel allows.
 constexpr size_t kNameBytes = 64;
 
+// An identity as lives are given them: a few letters and digits, no more.
+bool Life_id_form(const std::string& id) {
+    if (id.empty() || id.size() > 32) return false;
+    for (char c : id)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) return false;
+    return true;
+}
+
 bool Read_entry(const pugi::xml_node& n, Fame_entry& e) {
     auto i32 = [&](const char* a, int32_t& v) { return num::Parse_int(n.attribute(a).value(), v); };
     auto i64 = [&](const char* a, int64_t& v) {
@@ -33,6 +41,8 @@ bool Read_entry(const pugi::xml_node& n, Fame_entry& e) {
     else
         return false;
     e.date = n.attribute("date").value();
+    e.id = n.attribute("id").value();
+    if (!Life_id_form(e.id)) e.id.clear();
     if (!Hall_of_fame::Is_date(e.date)) e.date.clear();
     return i32("country", e.country) && i32("biography", e.biography) && i32("age", e.age) &&
            i64("peak", e.peak) && i32("peak_age", e.peak_age) && i32("peak_year", e.peak_year) &&
@@ -126,12 +136,22 @@ std::string Hall_of_fame::Text() const {
         n.append_attribute("warming").set_value(num::Bool(e.warm_stopped).c_str());
         n.append_attribute("peace").set_value(num::Bool(e.peace_achieved).c_str());
         n.append_attribute("date").set_value(e.date.c_str());
+        if (!e.id.empty()) n.append_attribute("id").set_value(e.id.c_str());
     }
     return xml::To_string_pretty(doc);
 }
 
+int Hall_of_fame::Rank_of(const std::string& id) const {
+    if (id.empty()) return -1;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].id == id) return int(i);
+    return -1;
+}
+
 int Hall_of_fame::Add(const Fame_entry& e) {
+    if (int held = Rank_of(e.id); held >= 0) return held;
     Fame_entry kept = e;
+    if (!Life_id_form(kept.id)) kept.id.clear();
     kept.name = Text_field::Cut(kept.name, kNameBytes);
     kept.age = std::clamp(kept.age, 0, max_age);
     kept.peak_age = std::clamp(kept.peak_age, 0, max_age);

@@ -23,6 +23,9 @@ struct Fame_entry {
     int32_t founded = 0;  // companies founded
     bool warm_stopped = false, peace_achieved = false;
     std::string date;  // when it was played, YYYY-MM-DD ("" when not known)
+    // The life's identity (Life_record), so that no life is kept twice; ""
+    // for a life kept before lives had one.
+    std::string id;
 };
 
 class Hall_of_fame {
@@ -45,8 +48,11 @@ public:
     // Atomic replace.
     bool Write(const std::filesystem::path& file) const;
     // Puts a life in its place, its figures bounded; its rank from 0, or -1
-    // when it is not among the best.
+    // when it is not among the best. A life the hall holds already (the same
+    // identity) is not added again: its rank is the one it has.
     int Add(const Fame_entry& e);
+    // The rank of the life with this identity, or -1.
+    int Rank_of(const std::string& id) const;
 
     static bool Better(const Fame_entry& a, const Fame_entry& b);
     // A day of the calendar written YYYY-MM-DD, years 1 to 9999: the form

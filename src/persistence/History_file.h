@@ -33,6 +33,8 @@ struct History_header {
 
 class History_file {
 public:
+    // In the data directory, beside the save.
+    static constexpr const char* filename = "History.bin";
     static constexpr size_t header_bytes = 60;
     static constexpr size_t row_bytes = 268;
     // Far past a whole life; a longer file is no history of ours.

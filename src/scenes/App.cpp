@@ -1,5 +1,6 @@
 #include "scenes/App.h"
 
+#include "persistence/Life_file.h"
 #include "platform/Files.h"
 
 #include "scenes/Game_scene.h"
@@ -8,6 +9,15 @@
 
 App::App(App_options o, Shell& sh, Audio& au) : App_services(std::move(o), sh, au) {
     files::Remove_stale_temps(opt.data_dir);
+    // A life whose end a stop cut short is finished before anything else:
+    // its entry in the hall of fame, its files gone.
+    if (prefs.Has_key(Life_file::ended_key)) {
+        std::string why;
+        if (Life_file::Finish_end(opt.data_dir, prefs, nullptr, &why))
+            Debug_log("the end of the last life is finished");
+        else
+            Debug_log("the end of the last life is not finished: " + why);
+    }
     Switch(kMenu);
 }
 

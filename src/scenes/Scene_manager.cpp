@@ -1,9 +1,12 @@
 #include "scenes/Scene_manager.h"
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+
 #include "scenes/Game_scene.h"
 
 #include "core/Money.h"
-#include "persistence/Alerts_file.h"
 #include "platform/Files.h"
 #include "platform/Number_format.h"
 #include "scenes/App.h"
@@ -132,29 +135,20 @@ void Scene_manager::Next_move() {
     S.play_on.Week_played();
 }
 
-void Scene_manager::Delete_save() {
-    if (ctx.app.prefs.Has_key("Saved")) ctx.app.prefs.Delete_key("Saved");
-    auto file = ctx.app.opt.data_dir / "Save.xml";
-    if (files::Exists(file)) files::Remove(file);
-    Life_history::Delete(ctx.app.opt.data_dir);
-    Alerts_file::Delete(ctx.app.opt.data_dir);
-}
-
 void Scene_manager::Activate_win_msg() {
     S.life_history.Life_ended(Life_end::Won);  // once; an early end has told its own
+    // The save goes and the reward comes in the one write that ends the
+    // life, before the panel tells it; each press pays it, as ever.
+    const int32_t diamonds = int32_t(std::min<int64_t>(int64_t(V.diamonds) + diamond_reward,
+                                                       std::numeric_limits<int32_t>::max()));
+    if (S.life_history.Close(diamonds)) V.diamonds = diamonds;
     win_msg.Show();
-    V.Increase_diamonds(diamond_reward);
-    Delete_save();
 }
 
 void Scene_manager::Bankrupt() {
     S.life_history.Life_ended(Life_end::Bankrupt);
-    if (ctx.app.prefs.Has_key("Saved")) ctx.app.prefs.Delete_key("Saved");
+    S.life_history.Close(std::nullopt);
     ctx.app.Load_scene(App::kMenu);
-    auto file = ctx.app.opt.data_dir / "Save.xml";
-    if (files::Exists(file)) files::Remove(file);
-    Life_history::Delete(ctx.app.opt.data_dir);
-    Alerts_file::Delete(ctx.app.opt.data_dir);
 }
 
 void Scene_manager::To_menu() {

@@ -67,7 +67,4 @@ public:
     int turns_played = 0;
     int rate_again_at = 0;  // the week the request comes back after "not now"; 0: never
     Game_scene& S;
-
-private:
-    void Delete_save();
 };

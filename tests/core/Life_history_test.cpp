@@ -8,7 +8,10 @@
 #include <fstream>
 
 #include "core/Life_history.h"
+#include "persistence/Hall_of_fame.h"
 #include "persistence/History_file.h"
+#include "persistence/Life_file.h"
+#include "platform/Files.h"
 #include "support/Game_fixture.h"
 
 namespace {
@@ -445,4 +448,54 @@ TEST_F(Life_story, AHistoryThatCannotBeWrittenIsToldOnceAndTriedAgain) {
     std::filesystem::remove(File());
     Week();
     EXPECT_EQ(History_file::Read(File()).rows.size(), 4u);
+}
+
+TEST_F(Life_story, EachLifeHasAnIdentityOfItsOwnBesideTheSave) {
+    New_game();
+    Weeks(2);
+    const std::string id = H().life.id;
+    ASSERT_EQ(id.size(), 16u);
+    EXPECT_EQ(Life_file::Read(dir).id, id);
+    EXPECT_EQ(app->prefs.Get_string("Saved").find(id), std::string::npos) << "never in the save";
+    // A continue keeps it; so does a new process.
+    Run("menu\ncontinue\nwait 1.2");
+    EXPECT_EQ(H().life.id, id);
+    Boot();
+    Run("continue\nwait 1.2");
+    EXPECT_EQ(H().life.id, id);
+    // A new game of the same name and country is another life.
+    Run("menu");
+    New_game();
+    EXPECT_NE(H().life.id, id);
+    const std::string second = H().life.id;
+    // A save that comes back without its file, or beside another life's,
+    // gets an identity of its own.
+    Weeks(1);
+    Run("menu");
+    std::filesystem::remove(dir / Life_file::filename);
+    Run("continue\nwait 1.2");
+    EXPECT_NE(H().life.id, second);
+    EXPECT_EQ(Life_file::Read(dir).id, H().life.id);
+    // The hall of fame keeps the life with it.
+    const std::string kept = H().life.id;
+    V().age = 65;
+    Run("next");
+    EXPECT_NE(files::Read_all(dir / Hall_of_fame::filename).value_or("").find("id=\"" + kept + "\""),
+              std::string::npos);
+
+    // The game screen's menu button saves even a life that has ended; won
+    // again, it is still one life in the hall, and each win pays as ever.
+    const int32_t diamonds = app->prefs.Get_int("diamonds");
+    const int reward = G().scene_manager.diamond_reward;
+    Run("menu\ncontinue\nwait 1.2");
+    ASSERT_EQ(app->Scene_index(), App::kGame);
+    EXPECT_EQ(H().life.id, kept);
+    Run("next\nnext");
+    EXPECT_EQ(app->prefs.Get_int("diamonds"), diamonds + 2 * reward);
+    const std::string fame = Run("print fame");
+    EXPECT_EQ(std::count(fame.begin(), fame.end(), '\n'), 2) << fame;
+    // A new game is a new life, with a file of its own.
+    Run("call Scene_manager.To_menu");
+    New_game();
+    EXPECT_NE(Life_file::Read(dir).id, kept);
 }

@@ -133,3 +133,35 @@ TEST(Hall_of_fame, ACraftedFileShowsOnlyDaysOfTheCalendarAndBoundedFigures) {
                  {"0000-01-01", false}, {"2025-1-01", false}, {"2025-01-01 ", false}};
     for (const auto& d : dates) EXPECT_EQ(Hall_of_fame::Is_date(d.date), d.day) << d.date;
 }
+
+TEST(Hall_of_fame, ALifeIsKeptOnceByItsIdentity) {
+    Hall_of_fame h;
+    Fame_entry a = Life("Ann", 100, 5), b = Life("Ann", 100, 5);
+    a.id = "00112233445566ff";
+    EXPECT_EQ(h.Add(a), 0);
+    EXPECT_EQ(h.Add(Life("Bo", 300, 0)), 0);
+    // The same life again, even better told, keeps the one place it has.
+    Fame_entry again = a;
+    again.score = 900;
+    EXPECT_EQ(h.Add(again), 1);
+    // Two lives of the same name with no identity are two lives.
+    EXPECT_EQ(h.Add(b), 2);
+    EXPECT_EQ(h.Add(b), 3);
+    EXPECT_EQ(h.entries.size(), 4u);
+
+    Hall_of_fame back = Hall_of_fame::Parse(h.Text());
+    EXPECT_EQ(back.Rank_of("00112233445566ff"), 1);
+    EXPECT_EQ(back.Add(again), 1);
+    EXPECT_EQ(back.Text(), h.Text());
+    // A crafted file holding one life twice keeps it once; an identity
+    // that is no identity is dropped.
+    const std::string life =
+        "ending='won' country='0' biography='1' age='40' peak='9' peak_age='30' "
+        "peak_year='2040' score='7' founded='0' warming='False' peace='True' ";
+    Hall_of_fame crafted = Hall_of_fame::Parse(
+        "<Hall_of_fame><life name='x' " + life + "id='abc'/><life name='y' " + life +
+        "id='abc'/><life name='z' " + life + "id='&lt;script&gt;'/></Hall_of_fame>");
+    ASSERT_EQ(crafted.entries.size(), 2u);
+    EXPECT_EQ(crafted.entries[0].name, "x");
+    EXPECT_EQ(crafted.entries[1].id, "");
+}

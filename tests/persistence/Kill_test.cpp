@@ -143,3 +143,92 @@ TEST_F(Save_kill, AKillAtAnyMomentLeavesASaveThatContinues) {
     }
     EXPECT_GT(kills, 10) << "most rounds end in a kill, not in a finished script";
 }
+
+// A life's end killed at each of its changes to the disk, one after the
+// other: whatever the point, the life is either still whole (and ends when
+// it is continued) or over, and the hall of fame holds it exactly once,
+// with the win's diamonds paid exactly once.
+class Life_end_kill : public Game_fixture {
+protected:
+    struct Ending {
+        const char* name;
+        const char* setup;  // before the end, in the game
+        const char* end;    // the command that ends the life
+        const char* fame;   // how print fame names it
+        bool reward;
+    };
+
+    // Plays a new life to a saved week, set up for its end.
+    void Play_to_the_end(const Ending& how) {
+        Run("new 0 1 \"Ann Lee\"\nnext\nnext");
+        ASSERT_EQ(app->Scene_index(), App::kGame);
+        Run(how.setup);
+    }
+
+    int Fame_lines() {
+        const std::string f = Run("print fame");
+        return int(std::count(f.begin(), f.end(), '\n')) - 1;
+    }
+};
+
+TEST_F(Life_end_kill, AKillAtEachStepOfTheEndLeavesOneLifeInTheHallOfFame) {
+    const Ending endings[] = {
+        {"bankrupt", "set money -5", "call Scene_manager.Bankrupt", " bankrupt ", false},
+        {"won", "set age 65", "next", " won ", true},
+        {"early", "set peace_achieved True\nset warm_stopped True", "call Goals_next_move.End_game",
+         " early ", true},
+    };
+    for (const Ending& how : endings) {
+        bool finished = false;
+        int kills = 0;
+        for (int at = 1; at < 40 && !finished; ++at) {
+            SCOPED_TRACE(std::string(how.name) + ", killed before change " + std::to_string(at));
+            std::filesystem::remove_all(dir);
+            std::filesystem::create_directories(dir);
+            Boot();
+            Play_to_the_end(how);
+            const int32_t diamonds = V().diamonds;
+            const int reward = G().scene_manager.diamond_reward;
+            out.flush();
+            const pid_t pid = fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                files::Kill_before_change(at);
+                Run(how.end);
+                _exit(0);
+            }
+            const int status = Wait(pid);
+            finished = WIFEXITED(status);
+            kills += finished ? 0 : 1;
+            ASSERT_TRUE(finished || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL));
+
+            // The next start of the game finds what the kill left.
+            Boot();
+            if (app->prefs.Has_key("Saved")) {
+                // Still whole, in no hall of fame; ending it again ends it once.
+                ASSERT_FALSE(finished);
+                EXPECT_EQ(Fame_lines(), 0);
+                Run("continue\nwait 1.2");
+                ASSERT_EQ(app->Scene_index(), App::kGame);
+                EXPECT_EQ(V().player_name, "Ann Lee");
+                Run(how.setup);
+                Run(how.end);
+                Boot();
+            }
+            EXPECT_FALSE(app->prefs.Has_key("Saved"));
+            EXPECT_FALSE(app->prefs.Has_key("Ended")) << "the end was finished at the start";
+            const std::string fame = Run("print fame");
+            EXPECT_EQ(Fame_lines(), 1) << fame;
+            EXPECT_NE(fame.find("1 \"Ann Lee\" 0 1 "), std::string::npos) << fame;
+            EXPECT_NE(fame.find(how.fame), std::string::npos) << fame;
+            EXPECT_EQ(app->prefs.Get_int("diamonds"), diamonds + (how.reward ? reward : 0));
+            for (const char* gone : {"Save.xml", "History.bin"})
+                EXPECT_FALSE(files::Exists(dir / gone)) << gone;
+            // And nothing to continue.
+            Run("continue");
+            EXPECT_EQ(app->Scene_index(), App::kMenu);
+        }
+        EXPECT_TRUE(finished) << how.name << ": the end was never reached unkilled";
+        EXPECT_GE(kills, 4) << how.name << ": the end is a few changes of the disk";
+    }
+}
