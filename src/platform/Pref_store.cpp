@@ -70,7 +70,12 @@ void Pref_store::Reload() {
     if (file_.empty()) return;
     auto text = files::Read_all(file_, max_file_bytes);
     if (!text) return;
-    std::string_view rest = *text;
+    Parse(*text);
+}
+
+void Pref_store::Parse(std::string_view text) {
+    values_.clear();
+    std::string_view rest = text;
     std::string key, value;
     while (!rest.empty()) {
         size_t nl = rest.find('\n');
@@ -157,12 +162,13 @@ std::vector<std::pair<std::string, std::string>> Pref_store::All() const {
     return out;
 }
 
-bool Pref_store::Write() {
-    last_error_.clear();
-    if (file_.empty()) return true;
-    // The file's text is built in one buffer that keeps its memory, as it is
-    // written again at every save.
-    std::string& out = text_;
+std::string Pref_store::Text() const {
+    std::string out;
+    Text_into(out);
+    return out;
+}
+
+void Pref_store::Text_into(std::string& out) const {
     out.assign(header);
     out.push_back('\n');
     for (const auto& [k, v] : values_) {
@@ -177,6 +183,15 @@ bool Pref_store::Write() {
             Escape_into(out, std::get<std::string>(v));
         out.push_back('\n');
     }
+}
+
+bool Pref_store::Write() {
+    last_error_.clear();
+    if (file_.empty()) return true;
+    // The file's text is built in one buffer that keeps its memory, as it is
+    // written again at every save.
+    std::string& out = text_;
+    Text_into(out);
     // A file the store would not read back is not written. The values in
     // memory stay right even when the disk refuses; the next change tries
     // again.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -46,9 +47,14 @@ public:
     std::vector<std::pair<std::string, std::string>> All() const;
     const std::filesystem::path& Path() const { return file_; }
     void Reload();
+    // The file's text, and back: Parse replaces every value with those of
+    // the text, skipping what it cannot read, as a load does.
+    std::string Text() const;
+    void Parse(std::string_view text);
 
 private:
     bool Write();
+    void Text_into(std::string& out) const;
     std::filesystem::path file_;
     std::string last_error_;
     std::string text_;
