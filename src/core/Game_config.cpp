@@ -148,6 +148,9 @@ Game_config::Game_config(const std::filesystem::path& f, std::string_view text) 
     V.compet_bio = Int(s, "compet_bio");
     V.compet_fin = Int(s, "compet_fin");
     V.compet_prod = Int(s, "compet_prod");
+    // A debt to start with (a scenario's); older files have none.
+    if (s.attribute("loan")) V.loan_sum = Long(s, "loan");
+    if (V.loan_sum < 0) Fail(s, "loan must not be negative");
     if (V.age < 0 || V.age > 64) Fail(s, "age must be 0..64");
     if (V.till_age_turns < 1 || V.till_age_turns > 52) Fail(s, "till_age_turns must be 1..52");
     if (V.week < 0 || V.week > 3) Fail(s, "week must be 0..3");

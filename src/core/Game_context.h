@@ -3,8 +3,9 @@
 // application's services, the configuration, the scene parameters, the text
 // catalogue, the messages, the game-state record, the random source, the
 // ledger of the week's money, the story texts, the button sound, the tab
-// panels and the business window. Only references, so that a controller's
-// header needs none of their headers: a file includes what it uses.
+// panels, the business window and the rules of the life. Only references,
+// so that a controller's header needs none of their headers: a file
+// includes what it uses.
 // Peers are not here: a controller that calls another takes it by reference
 // in its constructor.
 #include <array>
@@ -19,6 +20,7 @@ class Random;
 class Text_manager;
 class Variables;
 struct Ledger;
+struct Life_rules;
 class Panel;
 struct Play_sound;
 class Story_text;
@@ -42,6 +44,8 @@ struct Game_context {
     Play_sound& play_sound;
     Tab_panels& tab_panels;
     Table_org& table_org;
+    // The challenges and the scenario this life is played by.
+    const Life_rules& rules;
     // Every controller built on this context, in the order they were built
     // (each adds itself), so the scene registers them all with the console
     // and none can be left out.

@@ -2,6 +2,7 @@
 #include "core/Life_history.h"
 
 #include "core/Ledger.h"
+#include "core/Life_rules.h"
 #include "core/Messages.h"
 #include "core/Variables.h"
 #include "persistence/Hall_of_fame.h"
@@ -157,6 +158,9 @@ void Life_history::Life_ended(Life_end how) {
     e.peace_achieved = V.peace_achieved;
     e.date = ctx.app.opt.today;
     e.founded = ctx.ledger.founded;
+    e.challenges = ctx.rules.challenges;
+    e.scenario = ctx.rules.scenario;
+    e.scenario_title = ctx.rules.scenario_title;
     // The standing right now counts too: the weeks since the last row.
     e.peak = Net_worth::Of(V).total;
     e.peak_age = V.age;

@@ -1,6 +1,7 @@
 // The end of a life in numbers: the chart of its net worth and its figures.
 #include "core/Life_summary.h"
 
+#include "core/Life_rules.h"
 #include "platform/Number_format.h"
 #include "text/Story_text.h"
 #include "text/Text_manager.h"
@@ -10,6 +11,40 @@ std::string Year_and_age(const Story_text& t, int32_t year, int32_t age) {
            std::to_string(age);
 }
 
+const std::string& Challenge_title(const Story_text& t, uint32_t c) {
+    switch (c) {
+        case Life_rules::Thin_markets:
+            return t.chal_thin_markets;
+        case Life_rules::Costly_goals:
+            return t.chal_costly_goals;
+        case Life_rules::Wear_and_tear:
+            return t.chal_wear_and_tear;
+        default:
+            return t.chal_hard_start;
+    }
+}
+
+const std::string& Challenge_about(const Story_text& t, uint32_t c) {
+    switch (c) {
+        case Life_rules::Thin_markets:
+            return t.chal_thin_markets_about;
+        case Life_rules::Costly_goals:
+            return t.chal_costly_goals_about;
+        case Life_rules::Wear_and_tear:
+            return t.chal_wear_and_tear_about;
+        default:
+            return t.chal_hard_start_about;
+    }
+}
+
+std::string Rules_names(const Story_text& t, uint32_t challenges, const std::string& scenario) {
+    std::string out;
+    for (Life_rules::Challenge c : Life_rules::kChallenges)
+        if (challenges & c) out += (out.empty() ? "" : ", ") + Challenge_title(t, c);
+    if (!scenario.empty()) out += (out.empty() ? "" : " · ") + scenario;
+    return out;
+}
+
 Life_end_widgets::Life_end_widgets(Widget_group* g)
     : header(g, "life_header"),
       chart(g, "life_chart"),
@@ -17,7 +52,8 @@ Life_end_widgets::Life_end_widgets(Widget_group* g)
       founded(g, "life_founded"),
       goals(g, "life_goals"),
       score(g, "life_score"),
-      rank(g, "life_rank") {
+      rank(g, "life_rank"),
+      rules(g, "life_rules") {
     for (Widget* w :
          std::initializer_list<Widget*>{&header, &chart, &peak, &founded, &goals, &score, &rank})
         w->visible = false;
@@ -58,4 +94,7 @@ void Life_end_widgets::Fill(const Life_summary& s, const Story_text& t) {
          std::initializer_list<Widget*>{&header, &chart, &peak, &founded, &goals, &score})
         w->visible = true;
     rank.visible = s.rank >= 0;
+    rules.Clear();
+    const std::string names = Rules_names(t, e.challenges, e.scenario_title);
+    if (!names.empty()) rules.Add().text.text = t.Labelled(t.life_rules, names);
 }

@@ -27,12 +27,25 @@ struct Life_summary {
 // until a life has ended.
 // "Year 2031 · Age 24": when a week of the history was.
 std::string Year_and_age(const Story_text& t, int32_t year, int32_t age);
+// A challenge's name and what it does, in the loaded language.
+const std::string& Challenge_title(const Story_text& t, uint32_t challenge);
+const std::string& Challenge_about(const Story_text& t, uint32_t challenge);
+// "Thin markets, Hard start · Late starter": the rules a life is played by;
+// "" for a standard life.
+std::string Rules_names(const Story_text& t, uint32_t challenges,
+                        const std::string& scenario_title);
 
 struct Life_end_widgets {
     explicit Life_end_widgets(Widget_group* g);
     Label header;
     History_chart chart;
     Label peak, founded, goals, score, rank;
+    // The challenges and the scenario, for a life that had them: a line of
+    // its own, so that a standard life's panel reads as it always has.
+    struct Rules_line : Widget_group {
+        Label text{this, "text"};
+    };
+    List<Rules_line> rules;
 
     void Fill(const Life_summary& s, const Story_text& t);
 };

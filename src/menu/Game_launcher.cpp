@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "core/Life_history.h"
+#include "core/Life_rules.h"
 #include "menu/Menu_context.h"
 #include "menu/Menu_panel.h"
 #include "menu/New_game_tbl.h"
@@ -80,6 +81,7 @@ void Game_launcher::New_game() {
     }
     Life_history::Delete(ctx.app.opt.data_dir);
     Alerts_file::Delete(ctx.app.opt.data_dir);
+    Life_rules::Delete(ctx.app.opt.data_dir);
     Start_loading(App_services::kGame);
     ctx.params.Set_e_game_offer(false);
 }

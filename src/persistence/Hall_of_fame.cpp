@@ -5,6 +5,8 @@
 #include <pugixml.hpp>
 #include <utility>
 
+#include "core/Life_rules.h"
+#include "core/Scenario.h"
 #include "platform/Files.h"
 #include "platform/Number_format.h"
 #include "platform/Ui_model.h"
@@ -44,6 +46,11 @@ bool Read_entry(const pugi::xml_node& n, Fame_entry& e) {
     e.id = n.attribute("id").value();
     if (!Life_id_form(e.id)) e.id.clear();
     if (!Hall_of_fame::Is_date(e.date)) e.date.clear();
+    // The rules of the life, when it had any; older files have none.
+    if (!Life_rules::Parse_words(n.attribute("challenges").value(), e.challenges)) return false;
+    e.scenario = n.attribute("scenario").value();
+    if (!e.scenario.empty() && !Scenario::Valid_name(e.scenario)) return false;
+    e.scenario_title = Text_field::Cut(n.attribute("scenario_title").value(), kNameBytes);
     return i32("country", e.country) && i32("biography", e.biography) && i32("age", e.age) &&
            i64("peak", e.peak) && i32("peak_age", e.peak_age) && i32("peak_year", e.peak_year) &&
            i64("score", e.score) && i32("founded", e.founded) && flag("warming", e.warm_stopped) &&
@@ -137,6 +144,15 @@ std::string Hall_of_fame::Text() const {
         n.append_attribute("peace").set_value(num::Bool(e.peace_achieved).c_str());
         n.append_attribute("date").set_value(e.date.c_str());
         if (!e.id.empty()) n.append_attribute("id").set_value(e.id.c_str());
+        if (e.challenges != 0) {
+            Life_rules r;
+            r.challenges = e.challenges;
+            n.append_attribute("challenges").set_value(r.Words().c_str());
+        }
+        if (!e.scenario.empty()) {
+            n.append_attribute("scenario").set_value(e.scenario.c_str());
+            n.append_attribute("scenario_title").set_value(e.scenario_title.c_str());
+        }
     }
     return xml::To_string_pretty(doc);
 }

@@ -26,6 +26,10 @@ struct Fame_entry {
     // The life's identity (Life_record), so that no life is kept twice; ""
     // for a life kept before lives had one.
     std::string id;
+    // The challenges it was played with (Life_rules' bits) and the scenario
+    // it started from, by name and title; none for a standard life.
+    uint32_t challenges = 0;
+    std::string scenario, scenario_title;
 };
 
 class Hall_of_fame {

@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 #include <random>
 
+#include "core/Life_rules.h"
 #include "persistence/Alerts_file.h"
 #include "persistence/History_file.h"
 #include "platform/Files.h"
@@ -123,7 +124,8 @@ bool Life_file::Finish_end(const std::filesystem::path& dir, Pref_store& prefs, 
     // Then what went with the save. The life's file stays until the next
     // new game: a life saved again after its end (the game screen's menu
     // button saves) is still the same life when it ends again.
-    for (const char* name : {"Save.xml", History_file::filename, Alerts_file::filename}) {
+    for (const char* name :
+         {"Save.xml", History_file::filename, Alerts_file::filename, Life_rules::filename}) {
         std::string w;
         if (!files::Remove(dir / name, &w)) fail(w);
     }

@@ -8,10 +8,11 @@
 // A life ends in one write of the preference store: the save goes, the
 // diamonds of a win come, and the life's entry for the hall of fame is
 // noted under a key of its own, all at once. What follows (the hall of
-// fame, the save's copy, the history and the price alerts removed, the
-// note dropped) can be done again as often as need be: a stop in the
-// middle is finished when the game starts next. Before that one write the
-// life is whole and can be continued; after it, it is over.
+// fame, the save's copy, the history, the price alerts and the rules of
+// the life removed, the note dropped) can be done again as often as need
+// be: a stop in the middle is finished when the game starts next. Before
+// that one write the life is whole and can be continued; after it, it is
+// over.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -47,9 +48,9 @@ public:
                     std::optional<int32_t> diamonds, int* rank, bool* fame_failed,
                     std::string* why);
     // The rest of an end the store has noted, if any: the hall of fame takes
-    // the life (unless it holds it already), the save's copy, the history
-    // and the price alerts go, and the note is dropped once the hall is
-    // written.
+    // the life (unless it holds it already), the save's copy, the history,
+    // the price alerts and the rules of the life go, and the note is dropped
+    // once the hall is written.
     // False when something could not be done; it is tried again next time.
     static bool Finish_end(const std::filesystem::path& dir, Pref_store& prefs, int* rank,
                            std::string* why);

@@ -1,5 +1,6 @@
 #include "scenes/Game_scene.h"
 
+#include "core/Scenario.h"
 #include "platform/Game_data.h"
 #include "platform/Widget_path.h"
 
@@ -44,11 +45,40 @@ bool Control_shown(const Commands& c, std::string_view name) {
     return false;
 }
 
+// The rules of the life about to be played. A continued life whose
+// scenario no longer makes a configuration (the game's own has changed
+// since) goes on without it, and the player is told.
+Life_rules Rules_of(App& a) {
+    Life_rules r = Life_rules::For_scene(a.opt.data_dir, Params::load_game);
+    if (r.overlay.empty()) return r;
+    try {
+        Scenario::Config(a.opt.config, r.overlay, r.scenario + ".xml");
+    } catch (const Config_error& e) {
+        r.problem = e.what();
+        r.scenario.clear();
+        r.scenario_title.clear();
+        r.overlay.clear();
+    }
+    return r;
+}
+
 }  // namespace
 
-Game_scene::Game_scene(App& a)
+Game_scene::Game_scene(App& a) : Game_scene(a, Rules_of(a)) {}
+
+std::string Game_scene::Check(App& a, const Life_rules& r) {
+    try {
+        Game_scene probe(a, r);
+    } catch (const Config_error& e) {
+        return e.what();
+    }
+    return {};
+}
+
+Game_scene::Game_scene(App& a, Life_rules r)
     : Scene(a),
-      config_file(Game_config::Shared(a.opt.config)),
+      rules(std::move(r)),
+      config_file(Scenario::Config(a.opt.config, rules.overlay, rules.scenario + ".xml")),
       config(*config_file),
       params(a.opt.data_dir, &a.audio),
       text_store(Text_manager::For_scene()),

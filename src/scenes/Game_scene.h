@@ -24,6 +24,7 @@
 #include "core/History_show.h"
 #include "core/Ledger.h"
 #include "core/Life_history.h"
+#include "core/Life_rules.h"
 #include "core/Messages.h"
 #include "core/Play_on.h"
 #include "core/Variables.h"
@@ -53,15 +54,21 @@
 #include "scenes/Scene_manager.h"
 #include "text/Play_sound.h"
 #include "text/Play_text.h"
-#include "text/Tab_names.h"
 #include "text/Story_text.h"
+#include "text/Tab_names.h"
 #include "text/Table_org.h"
 #include "text/Text_manager.h"
 
 class Game_scene : public Scene {
 public:
     explicit Game_scene(App& app);
+    // A scene on the given rules, with the configuration their scenario
+    // makes. Built and not started, it is how the new-game panel checks that
+    // a scenario makes a game before offering it.
+    Game_scene(App& app, Life_rules rules);
     ~Game_scene() override;
+    // "" when a game can be built on the rules, else what is wrong with them.
+    static std::string Check(App& app, const Life_rules& rules);
     int Index() const override { return App::kGame; }
     void Start() override;
     void Frame() override;
@@ -72,6 +79,9 @@ public:
     void After_move() { coach.Update(); }
 
     // Shared components first: controllers take references to them.
+    // The challenges and the scenario of the life: chosen on the new-game
+    // panel, or read back from beside the save.
+    Life_rules rules;
     // The configuration this scene started on, shared with the scenes before
     // it while its file stays the same.
     std::shared_ptr<const Game_config> config_file;
@@ -99,8 +109,8 @@ public:
 
     // The context every controller shares; built last of the shared parts.
     Table_org table_org;
-    Game_context ctx{app,   config, params, text,       msg,        V, app.rnd, ledger,
-                     story, play_sound, tab_panels, table_org};
+    Game_context ctx{app,    config, params,     text,       msg,       V,    app.rnd,
+                     ledger, story,  play_sound, tab_panels, table_org, rules};
 
     // Controllers, in the order of the turn. Each gets the context and the
     // peers it calls, by reference (stored, never used while building).

@@ -6,6 +6,7 @@
 
 #include "scenes/Game_scene.h"
 
+#include "core/Life_rules.h"
 #include "core/Money.h"
 #include "platform/Files.h"
 #include "platform/Number_format.h"
@@ -52,10 +53,17 @@ Scene_manager::Scene_manager(Game_context& g, Game_scene& scene) : Controller(g)
 }
 
 void Scene_manager::Start() {
+    if (!ctx.rules.problem.empty()) {
+        ctx.app.Debug_log("rules of the life: " + ctx.rules.problem);
+        msg.Standart_msg(ctx.story.rules_lost + " (" + ctx.rules.problem + ")");
+    }
     if (ctx.params.Get_load_dat()) return;  // the loader restores the record
     V.country = Params::country;
     V.player_name = Params::char_name;
-    switch (Params::biogr) {
+    Start_rules();
+    // A hard start has no head start from the biography.
+    const int biogr = ctx.rules.Has(Life_rules::Hard_start) ? 0 : Params::biogr;
+    switch (biogr) {
         case 1:
             V.sk_time_man = 3;
             V.sk_prof = 1;
@@ -80,6 +88,18 @@ void Scene_manager::Start() {
             break;
         default:
             break;
+    }
+}
+
+void Scene_manager::Start_rules() {
+    // A debt the life starts with costs its interest from the first week.
+    if (V.loan_sum > 0)
+        V.loan_percent_num = std::max<int64_t>(1, S.bank_calc.Loan_interest(V.loan_sum));
+    if (ctx.rules.Standard()) return;  // a standard life keeps no file of rules
+    std::string why;
+    if (!ctx.rules.Write(ctx.app.opt.data_dir, &why)) {
+        ctx.app.Debug_log("could not write the rules of the life: " + why);
+        msg.Standart_msg(ctx.story.rules_write_fail);
     }
 }
 

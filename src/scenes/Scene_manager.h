@@ -67,4 +67,9 @@ public:
     int turns_played = 0;
     int rate_again_at = 0;  // the week the request comes back after "not now"; 0: never
     Game_scene& S;
+
+private:
+    // A new game's start on its rules: a debt it starts with, the rules'
+    // own file beside the save.
+    void Start_rules();
 };

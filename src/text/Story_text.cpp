@@ -98,6 +98,19 @@ std::string Story_text::Day(std::string_view iso) const {
     return out;
 }
 
+std::string Story_text::Format(std::string_view pattern,
+                               std::initializer_list<std::string_view> args) const {
+    // The catalogue's own filling, which reads nothing of its texts.
+    static const Text_manager filler;
+    return filler.Format(pattern, args);
+}
+
+const std::string* Story_text::Find(std::string_view key) const {
+    const auto& m = Members();
+    auto it = m.find(key);
+    return it == m.end() ? nullptr : &(this->*(it->second));
+}
+
 const std::vector<std::string>& Story_text::Keys() {
     static const std::vector<std::string> keys = {
 #define WF_STORY_KEY(name) #name,

@@ -3,6 +3,7 @@
 // end of a life and the hall of fame. Both the game scene and the menu read
 // them, from the same language resources as the rest of the game.
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,17 @@
     X(fame_write_fail) \
     X(week_header) X(life_peak) X(life_founded) X(life_goals) X(life_warm) X(life_peace) \
     X(life_no_goals) X(life_rank) X(life_over) X(fame_header) X(fame_empty) X(fame_name) \
-    X(fame_age) X(fame_end) X(fame_date) X(fame_day) X(end_won) X(end_early) X(end_bankrupt)
+    X(fame_age) X(fame_end) X(fame_date) X(fame_day) X(end_won) X(end_early) X(end_bankrupt) \
+    WF_RULES_TEXTS(X)
+// The challenges and scenarios a life can be played by.
+#define WF_RULES_TEXTS(X) \
+    X(chal_header) X(chal_thin_markets) X(chal_thin_markets_about) X(chal_costly_goals) \
+    X(chal_costly_goals_about) X(chal_wear_and_tear) X(chal_wear_and_tear_about) \
+    X(chal_hard_start) X(chal_hard_start_about) X(chal_thin_full) X(scen_header) X(scen_none) \
+    X(scen_none_about) X(scen_difficulty) X(scen_easy) X(scen_medium) X(scen_hard) \
+    X(scen_refused) X(scen_student_loan) X(scen_student_loan_about) X(scen_crisis) \
+    X(scen_crisis_about) X(scen_inheritance) X(scen_inheritance_about) X(scen_late_starter) \
+    X(scen_late_starter_about) X(life_rules) X(rules_lost) X(rules_write_fail)
 // clang-format on
 
 class Story_text {
@@ -42,6 +53,11 @@ public:
     // ({0} the day and {1} the month in two digits, {2} the year); a text
     // of any other form is shown as it stands.
     std::string Day(std::string_view iso) const;
+    // A pattern with {0} ... {9} filled in, as the catalogue fills them.
+    std::string Format(std::string_view pattern,
+                       std::initializer_list<std::string_view> args) const;
+    // The text of a key by its name; nullptr for a name that is no key.
+    const std::string* Find(std::string_view key) const;
     int lang = 0;  // the language loaded
 
     // Every key, for the catalogue's checks and the identity resource.
