@@ -6,6 +6,7 @@
 #include "core/Charecter_man.h"
 #include "core/Game_config.h"
 #include "core/Ledger.h"
+#include "core/Life_rules.h"
 #include "core/Messages.h"
 #include "core/Money.h"
 #include "core/Variables.h"
@@ -41,6 +42,8 @@ Job_scr::Job_scr(Game_context& g, Charecter_man& charecter_man_, Skills& skills_
         if (k > 0 && freel_pay[k] <= freel_pay[k - 1]) cfg.Fail(r, "pay must rise with the level");
         ++k;
     }
+    if (ctx.rules.Has(Life_rules::Hard_start))
+        search_chance = Challenge_values::Of(cfg).hard_job_chance;
 
     auto& p = panel;
     p.header.heading = true;
@@ -137,7 +140,7 @@ void Job_scr::Search_work() {
         return;
     }
     V.act_points -= job_search_ap;
-    if (rnd.value() < 0.5f) {
+    if (rnd.value() < 1.0f - search_chance) {
         msg.Standart_msg(text.job_fail);
         return;
     }

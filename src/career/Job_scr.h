@@ -65,6 +65,8 @@ public:
     float payment_pen = 0.2f;
     int job_ap_price = 10;
     int job_search_ap = 8;
+    // The chance that a search finds a job: one in two, less on a hard start.
+    float search_chance = 0.5f;
     int work_hard_ap = 6;
     int contr_ip_price = 10;
     int freel_ap_price = 4;

@@ -5,6 +5,7 @@
 #include "career/Job_scr.h"
 #include "core/Bus_data.h"
 #include "core/Ledger.h"
+#include "core/Life_rules.h"
 #include "core/Messages.h"
 #include "core/Money.h"
 #include "core/Variables.h"
@@ -14,7 +15,9 @@
 #include "text/Text_manager.h"
 
 Charecter_man::Charecter_man(Game_context& g, Job_scr& job_scr_, Spendings_calc& spendings_calc_)
-    : Controller(g), job_scr(job_scr_), spendings_calc(spendings_calc_) {}
+    : Controller(g), job_scr(job_scr_), spendings_calc(spendings_calc_) {
+    if (ctx.rules.Has(Life_rules::Wear_and_tear)) wear = &Challenge_values::Of(ctx.config);
+}
 
 namespace {
 // A table entry by an index that a damaged save could put out of range: the
@@ -44,7 +47,7 @@ void Charecter_man::Next_move() {
     // below zero.
     V.act_points = AP_delta;
     Illness_check();
-    V.health = std::clamp(V.health + food_bonus, 0.0f, 100.0f);
+    V.health = std::clamp(V.health + food_bonus - Wear(), 0.0f, 100.0f);
     V.happines = std::clamp(V.happines + car_bonus, 0.0f, 100.0f);
     V.happines = std::clamp(V.happines + house_bonus, 0.0f, 100.0f);
     // bus_time ends in its verb ("... takes"): the points follow it.
@@ -129,6 +132,15 @@ void Charecter_man::Calculate_hh() {
     msg.Log_msg(text.Labelled(text.food_bonus, num::Signed(num::To_long(food_bonus))));
     msg.Log_msg(text.Labelled(text.car_bonus, num::Signed(num::To_long(car_bonus))));
     msg.Log_msg(text.Labelled(text.house_bonus, num::Signed(num::To_long(house_bonus))));
+}
+
+float Charecter_man::Wear() const {
+    if (!wear || V.age < wear->wear_from_age) return 0;
+    // The body wears faster on food or in a home below what the age expects.
+    float w = wear->wear_weekly;
+    if (V.food < food_level) w += wear->wear_poor_food;
+    if (V.house < house_level) w += wear->wear_poor_house;
+    return w;
 }
 
 float Charecter_man::Illness_chance() const {

@@ -42,6 +42,9 @@ public:
     Ap_parts Ap_now() const;
     // Chance of falling ill this week at the present health.
     float Illness_chance() const;
+    // Health the week's wear and tear takes (with that challenge, from its
+    // age on; else 0), by the way of life Calculate_hh last compared.
+    float Wear() const;
 
     void Register(Commands& c) override;
 
@@ -58,6 +61,8 @@ public:
     float house_bonus = 7;
     int food_level = 0, car_level = 0, house_level = 0;
     int bus_ceo_time = 0;
+    // The challenge's values when the life is played with wear and tear.
+    const struct Challenge_values* wear = nullptr;
 
     // Peers, wired by the scene.
     Job_scr& job_scr;

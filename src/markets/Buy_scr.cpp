@@ -4,6 +4,7 @@
 
 #include "core/Charge.h"
 #include "core/Ledger.h"
+#include "core/Life_rules.h"
 #include "core/Messages.h"
 #include "core/Money.h"
 #include "core/Variables.h"
@@ -11,6 +12,7 @@
 #include "markets/Asset_manager.h"
 #include "markets/Trade_table_manager.h"
 #include "platform/Number_format.h"
+#include "text/Story_text.h"
 #include "text/Text_manager.h"
 
 Buy_scr::Buy_scr(Game_context& g, Asset_manager& asset_manager_,
@@ -20,6 +22,7 @@ Buy_scr::Buy_scr(Game_context& g, Asset_manager& asset_manager_,
       asset_manager(asset_manager_),
       trade_table_manager(trade_table_manager_),
       turns_played(turns) {
+    thin_limit = Challenge_values::Of(ctx.config).commodity_limit;
     panel.slider.on_change = [this](float v) { Set_buy_quant(v); };
     panel.minus_big.on_click = [this] { Add_nums(-kBigStep); };
     panel.minus_btn.on_click = [this] { Add_nums(-kSmallStep); };
@@ -56,12 +59,22 @@ bool Buy_scr::Prepare(int asset_set, int industry_set) {
     ind_num = industry_set;
     price = (*c.prices)[size_t(asset_num)];
     asset_lim = price > 0 ? num::To_long(float(V.money) / price) : 0;
+    thin_full = false;
     if (c.offers) {
         int64_t offer = (*c.offers)[size_t(asset_num)];
         if (offer < asset_lim) asset_lim = offer;
         asset_offer = offer > 0;
     } else {
         asset_offer = true;  // commodities have no weekly limit
+        if (ctx.rules.Has(Life_rules::Thin_markets) && price > 0) {
+            // A thin market sells no more than the limit's worth of a
+            // commodity to hold, at this price.
+            const int64_t held = (*c.hold)[size_t(asset_num)];
+            const int64_t room = std::max<int64_t>(
+                0, num::To_long(float(thin_limit) / price) - std::max<int64_t>(held, 0));
+            asset_lim = std::min(asset_lim, room);
+            thin_full = room <= 0;
+        }
     }
     // The single-precision limit can round above what the cash pays for.
     asset_lim = charge::Affordable(asset_lim, V.money, [this](int64_t q) { return Cost(q); });
@@ -76,7 +89,10 @@ bool Buy_scr::Prepare(int asset_set, int industry_set) {
 
 void Buy_scr::Receive_data(int asset_set, int industry_set) {
     if (!Prepare(asset_set, industry_set)) return;
-    if (!asset_offer) {
+    if (thin_full) {
+        panel.Hide();
+        msg.Standart_msg(ctx.story.Format(ctx.story.chal_thin_full, {num::Group(thin_limit)}));
+    } else if (!asset_offer) {
         panel.Hide();
         msg.Standart_msg(text.offer_lim_txt);
     } else if (price <= float(V.money)) {

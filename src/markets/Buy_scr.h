@@ -40,6 +40,10 @@ public:
     int64_t price_quant = 0;
     bool asset_offer = false;
     bool init_text = false;
+    // With thin markets: the most a commodity may be worth held, and that
+    // the one chosen is already there.
+    int64_t thin_limit = 0;
+    bool thin_full = false;
 
     struct Buy_tbl : Panel {
         explicit Buy_tbl(Panel* parent) : Panel("buy_tbl", parent) {}

@@ -5,6 +5,7 @@
 #include "business/Court_events.h"
 #include "core/Game_config.h"
 #include "core/Ledger.h"
+#include "core/Life_rules.h"
 #include "core/Messages.h"
 #include "core/Money.h"
 #include "core/Variables.h"
@@ -29,6 +30,12 @@ Politics_table::Politics_table(Game_context& gc, Court_events& court_events_)
         sup_rat_bonus[i] = cfg.Float(rows[i], "value");
         if (i > 0 && renown_bands[i] <= renown_bands[i - 1])
             cfg.Fail(rows[i], "renown bands must rise");
+    }
+
+    if (ctx.rules.Has(Life_rules::Costly_goals)) {
+        const int64_t f = Challenge_values::Of(cfg).goals_factor;
+        warm_cost = warm_price * f;
+        peace_cost = peace_price * f;
     }
 
     auto& p = panel;
@@ -173,9 +180,9 @@ void Politics_table::Init_text() {
     g.warm_btn.caption = g.peace_btn.caption = text.confirm;
     g.close_btn.caption = text.close;
     g.warm_terms.text =
-        gov_rel(warm_rel_req) + ". " + price(warm_price) + ". " + ip(int64_t(warm_ip_price));
+        gov_rel(warm_rel_req) + ". " + price(warm_cost) + ". " + ip(int64_t(warm_ip_price));
     g.peace_terms.text =
-        gov_rel(peace_rel_req) + ". " + price(peace_price) + ". " + ip(int64_t(peace_ip_price));
+        gov_rel(peace_rel_req) + ". " + price(peace_cost) + ". " + ip(int64_t(peace_ip_price));
     p.ind_dropdown.options = {text.crypto_ind_name};
     for (const auto& n : text.commod_ind_names) p.ind_dropdown.options.push_back(n);
     for (const auto& n : text.stock_ind_names) p.ind_dropdown.options.push_back(n);
@@ -493,10 +500,10 @@ void Politics_table::Open_global_tbl() {
 void Politics_table::Global_warm() {
     if (V.warm_stopped) return msg.Standart_msg(text.achiv_unlocked);
     if (V.goverment_relations < warm_rel_req) return msg.Standart_msg(text.gov_relations_low);
-    if (V.money < warm_price) return msg.Standart_msg(text.no_money);
+    if (V.money < warm_cost) return msg.Standart_msg(text.no_money);
     if (V.in_points < warm_ip_price) return msg.Standart_msg(text.no_ip);
-    money::Take(V.money, warm_price);
-    ctx.ledger.Spend(Ledger::Other_out, warm_price);
+    money::Take(V.money, warm_cost);
+    ctx.ledger.Spend(Ledger::Other_out, warm_cost);
     V.in_points -= warm_ip_price;
     V.warm_stopped = true;
     msg.Standart_msg(text.you_stop_warm);
@@ -505,10 +512,10 @@ void Politics_table::Global_warm() {
 void Politics_table::World_peace() {
     if (V.peace_achieved) return msg.Standart_msg(text.achiv_unlocked);
     if (V.goverment_relations < peace_rel_req) return msg.Standart_msg(text.gov_relations_low);
-    if (V.money < peace_price) return msg.Standart_msg(text.no_money);
+    if (V.money < peace_cost) return msg.Standart_msg(text.no_money);
     if (V.in_points < peace_ip_price) return msg.Standart_msg(text.no_ip);
-    money::Take(V.money, peace_price);
-    ctx.ledger.Spend(Ledger::Other_out, peace_price);
+    money::Take(V.money, peace_cost);
+    ctx.ledger.Spend(Ledger::Other_out, peace_cost);
     V.in_points -= peace_ip_price;
     V.peace_achieved = true;
     msg.Standart_msg(text.you_ach_w_peace);

@@ -172,6 +172,10 @@ public:
     static constexpr int bus_pref_ap_price = 8;
     static constexpr float bus_rel_lim = 30;
 
+    // What the two projects cost in this life: their prices, times the
+    // factor of costly goals when the life is played with them.
+    int64_t warm_cost = warm_price, peace_cost = peace_price;
+
     // Rating moved by support, by renown band (configuration).
     std::array<float, 5> sup_rat_bonus{};
     std::array<int, 5> renown_bands{};
