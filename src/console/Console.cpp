@@ -9,6 +9,7 @@
 
 #include "core/Coach_prefs.h"
 #include "core/History_row.h"
+#include "core/Life_rules.h"
 #include "core/Variables_fields.h"
 #include "menu/New_game_tbl.h"
 #include "persistence/Hall_of_fame.h"
@@ -252,7 +253,8 @@ Widget& Control(App& app, const std::string& name) {
 }  // namespace
 
 void Console::New(const Words& w) {
-    Need_args(w, 3);
+    if (w.size() < 4)
+        throw Command_error("new takes COUNTRY BIOGR NAME [CHALLENGE...] [scenario=NAME]");
     if (!Need_scene(App::kMenu, "new")) return;
     int country = Commands::To_int(w[1]), biogr = Commands::To_int(w[2]);
     if (country < 0 || country >= New_game_tbl::kCountries || biogr < 0 ||
@@ -260,6 +262,24 @@ void Console::New(const Words& w) {
         throw Command_error("new takes a country 0.." +
                             std::to_string(New_game_tbl::kCountries - 1) + " and a biography 0.." +
                             std::to_string(New_game_tbl::kBiographies - 1));
+    // After the name, the rules of the life: challenges by their words and
+    // the scenario by its name; without them, the standard game.
+    std::vector<std::string> challenges;
+    std::string scenario;
+    for (size_t i = 4; i < w.size(); ++i) {
+        Life_rules::Challenge c;
+        if (w[i].rfind("scenario=", 0) == 0)
+            scenario = w[i].substr(9);
+        else if (Life_rules::From_word(w[i], c))
+            challenges.push_back(w[i]);
+        else
+            throw Command_error("new: " + w[i] +
+                                " is neither a challenge (thin_markets, costly_goals, "
+                                "wear_and_tear, hard_start) nor scenario=NAME");
+    }
+    Run_op(app_, "New_game_tbl.Reset_rules", {});
+    if (!scenario.empty()) Run_op(app_, "New_game_tbl.Pick_scenario", {scenario});
+    for (const std::string& c : challenges) Run_op(app_, "New_game_tbl.Set_challenge", {c, "true"});
     Run_op(app_, "New_game_tbl.Choose_country", {w[1]});
     Run_op(app_, "New_game_tbl.Choose_bio", {w[2]});
     Run_op(app_, "New_game_tbl.Set_name", {w[3]});
@@ -519,7 +539,13 @@ void Console::Print(const Words& w) {
             out_ << (i + 1) << " \"" << name << "\" " << num::Int(e.country) << " "
                  << num::Int(e.biography) << " " << num::Int(e.age) << " "
                  << Hall_of_fame::Ending_name(e.ending) << " " << num::Int(e.peak) << " "
-                 << num::Int(e.score) << " " << (e.date.empty() ? "-" : e.date) << "\n";
+                 << num::Int(e.score) << " " << (e.date.empty() ? "-" : e.date);
+            // A life played by other rules names them as `new` does.
+            Life_rules r;
+            r.challenges = e.challenges;
+            if (!r.Words().empty()) out_ << " " << r.Words();
+            if (!e.scenario.empty()) out_ << " scenario=" << e.scenario;
+            out_ << "\n";
         }
     } else if (what == "coach") {
         if (app_.Scene_index() == App::kGame) {

@@ -7,8 +7,13 @@
 #include "persistence/Params.h"
 #include "platform/App_services.h"
 
-New_game_tbl::New_game_tbl(Menu_context& c, Game_launcher& game_launcher_, Start_lang& start_lang_)
-    : Panel("New_game_tbl"), ctx(c), game_launcher(game_launcher_), start_lang(start_lang_) {
+New_game_tbl::New_game_tbl(Menu_context& c, Game_launcher& game_launcher_, Start_lang& start_lang_,
+                           const Story_text& story)
+    : Panel("New_game_tbl"),
+      rules(this, c, story),
+      ctx(c),
+      game_launcher(game_launcher_),
+      start_lang(start_lang_) {
     header.heading = true;
     country_caption.heading = biogr_caption.heading = true;
     // The name text is the field's own hint: a caption above would repeat it.
@@ -54,6 +59,7 @@ void New_game_tbl::Fill() {
     // Showing the switch is no change of the setting.
     coach.on = coach_prefs::On(ctx.app.prefs);
     coach_caption.text = t.coach_tour;
+    rules.Fill();
 }
 
 void New_game_tbl::Choose_country(int set) {

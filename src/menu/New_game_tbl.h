@@ -3,15 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "menu/Rules_choice.h"
 #include "platform/Ui_model.h"
 
 struct Menu_context;
 class Game_launcher;
 class Start_lang;
+class Story_text;
 
 class New_game_tbl : public Panel {
 public:
-    New_game_tbl(Menu_context& c, Game_launcher& game_launcher, Start_lang& start_lang);
+    New_game_tbl(Menu_context& c, Game_launcher& game_launcher, Start_lang& start_lang,
+                 const Story_text& story);
     // The countries and biographies a character can have; a choice outside
     // them changes nothing.
     static constexpr int kCountries = 3, kBiographies = 6;
@@ -33,6 +36,8 @@ public:
     Label coach_caption{this, "coach_caption"};
     Button close_btn{this, "close_btn"};
     Button continue_btn{this, "continue_btn"};
+    // The challenges and the scenario, rows of their own.
+    Rules_choice rules;
 
     // Copied from the menu texts each time the panel opens.
     std::vector<std::string> countries = std::vector<std::string>(3);

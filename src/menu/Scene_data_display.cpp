@@ -2,8 +2,11 @@
 
 #include <cstring>
 
+#include "core/Life_rules.h"
+#include "core/Life_summary.h"
 #include "core/Variables.h"
 #include "platform/Number_format.h"
+#include "text/Story_text.h"
 
 void Scene_data_display::Frame() {
     Written now;
@@ -23,6 +26,10 @@ void Scene_data_display::Frame() {
     bar.money.text = num::Group(V.money);
     bar.diamonds.text = num::Group(V.diamonds);
     bar.in_points.text = num::Group(V.in_points);
+    bar.rules.Clear();
+    const std::string names =
+        Rules_names(ctx.story, ctx.rules.challenges, ctx.rules.scenario_title);
+    if (!names.empty()) bar.rules.Add().names.text = names;
 }
 
 void Scene_data_display::Register(Commands& c) {

@@ -19,6 +19,12 @@ public:
         Label money{this, "money"};
         Label diamonds{this, "diamonds"};
         Label in_points{this, "in_points"};
+        // The challenges and the scenario of the life, when it has any: a
+        // line of its own, so that a standard life's bar reads as it always has.
+        struct Rules_line : Widget_group {
+            Label names{this, "names"};
+        };
+        List<Rules_line> rules{this, "rules"};
     } bar;
 
 private:

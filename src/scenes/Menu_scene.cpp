@@ -4,6 +4,7 @@
 
 #include "platform/Files.h"
 #include "platform/Xml.h"
+#include "scenes/Game_scene.h"
 
 namespace {
 // The menu needs only the two web addresses of the configuration's scene
@@ -31,6 +32,17 @@ Menu_scene::Menu_scene(App& a) : Scene(a), params(a.opt.data_dir, &a.audio), pla
     c.Add("New_game_tbl.Choose_country", &new_game_tbl, &New_game_tbl::Choose_country);
     c.Add("New_game_tbl.Choose_bio", &new_game_tbl, &New_game_tbl::Choose_bio);
     c.Add("New_game_tbl.Set_name", &new_game_tbl, &New_game_tbl::Set_name);
+    // The challenges and the scenario of the new life.
+    Rules_choice& rules = new_game_tbl.rules;
+    c.Add("New_game_tbl.Set_challenge", [&rules](const std::string& word, bool on) {
+        if (!rules.Set_challenge(word, on)) throw Command_error("no challenge " + word);
+    });
+    c.Add("New_game_tbl.Choose_scenario", &rules, &Rules_choice::Choose_scenario);
+    c.Add("New_game_tbl.Pick_scenario", [&rules](const std::string& name) {
+        if (!rules.Pick_scenario(name)) throw Command_error("no scenario " + name + " to play");
+    });
+    c.Add("New_game_tbl.Reset_rules", &rules, &Rules_choice::Reset);
+    rules.check = [&a](const Life_rules& r) { return Game_scene::Check(a, r); };
     c.Add("Options_tbl.Set_music", &options_tbl, &Options_tbl::Set_music);
     c.Add("Options_tbl.Set_btn_snd", &options_tbl, &Options_tbl::Set_btn_snd);
     c.Add("Options_tbl.Rate_game", &options_tbl, &Options_tbl::Rate_game);

@@ -36,7 +36,7 @@ public:
     Start_lang start_lang{ctx, fame_show, game_launcher};
     Fame_show fame_show{ctx, start_lang};
     Game_launcher game_launcher{ctx, new_game_tbl, options_tbl, start_lang};
-    New_game_tbl new_game_tbl{ctx, game_launcher, start_lang};
+    New_game_tbl new_game_tbl{ctx, game_launcher, start_lang, fame_show.story};
     Options_tbl options_tbl{ctx, authors, start_lang};
     authors_txt authors{start_lang};
     Quit_btn quit_btn{ctx};

@@ -65,6 +65,8 @@ void Draw_house(ImDrawList* d, ImVec2 a, ImVec2 b, int index);
 void Draw_heart(ImDrawList* d, ImVec2 a, ImVec2 b);
 void Draw_smile(ImDrawList* d, ImVec2 a, ImVec2 b);
 void Draw_bolt(ImDrawList* d, ImVec2 a, ImVec2 b);
+// A pennant on a pole: the rules a life is played by.
+void Draw_flag(ImDrawList* d, ImVec2 a, ImVec2 b);
 void Draw_coin(ImDrawList* d, ImVec2 a, ImVec2 b);
 void Draw_globe(ImDrawList* d, ImVec2 a, ImVec2 b, ImU32 color);
 void Draw_calendar(ImDrawList* d, ImVec2 a, ImVec2 b);

@@ -8,6 +8,7 @@
 #include "platform/Widget_path.h"
 #include "scenes/App.h"
 #include "scenes/Game_scene.h"
+#include "scenes/Menu_scene.h"
 #include "ui/Recorder.h"
 #include "ui/Ui_state.h"
 
@@ -52,12 +53,27 @@ void Panel_line(App& app, Ui_state& st, const char* word, const Panel& p) {
         r->Line(Now(app), std::string(word) + " " + n);
 }
 
+// The new-game panel's start button as the console's `new`, with the
+// life's challenges and scenario: a recording says by which rules it was
+// played, and plays them again.
+std::string New_game_line(const Menu_scene& m) {
+    std::string line = "new " + std::to_string(Params::country) + " " +
+                       std::to_string(Params::biogr) + " " + Recorder::Word(Params::char_name);
+    for (const std::string& w : m.new_game_tbl.rules.Words()) line += " " + Recorder::Word(w);
+    return line;
+}
+
 }  // namespace
 
 void Press(App& app, Ui_state& st, Button& b) {
     if (Recorder* r = Rec(st)) {
-        std::string p = Path(app, st, b);
-        if (!p.empty()) r->Line(Now(app), "press " + p);
+        auto* m = dynamic_cast<Menu_scene*>(&app.Current());
+        if (m && &b == &m->new_game_tbl.continue_btn) {
+            r->Line(Now(app), New_game_line(*m));
+        } else {
+            std::string p = Path(app, st, b);
+            if (!p.empty()) r->Line(Now(app), "press " + p);
+        }
     }
     b.Click();
 }

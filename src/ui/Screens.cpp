@@ -329,6 +329,34 @@ void Date_chip(Game_scene& g, View_ctx& c, ImVec2& pos, float right) {
     ImGui::PopFont();
 }
 
+// The challenges and the scenario of a life that has them: a flag and
+// their names, the first one only with a count of the others when the bar
+// is narrow; all of them in the tooltip.
+void Rules_chip(Game_scene& g, View_ctx& c, ImVec2& pos) {
+    const auto& lines = g.scene_data_display.bar.rules.lines;
+    if (lines.empty()) return;
+    const std::string& all = lines.front()->names.text;
+    std::string shown = all;
+    const uint32_t challenges = g.rules.challenges;
+    int count = g.rules.scenario.empty() ? 0 : 1;
+    for (Life_rules::Challenge ch : Life_rules::kChallenges)
+        if (challenges & ch) ++count;
+    ImGui::PushFont(c.st.fonts.bold);
+    bool wide = ImGui::CalcTextSize(all.c_str()).x < c.st.view.x * 0.22f;
+    ImGui::PopFont();
+    if (!wide && count > 1) {
+        std::string first;
+        for (Life_rules::Challenge ch : Life_rules::kChallenges)
+            if (challenges & ch) {
+                first = Challenge_title(g.story, ch);
+                break;
+            }
+        if (first.empty()) first = g.rules.scenario_title;
+        shown = first + " +" + std::to_string(count - 1);
+    }
+    Stat_chip(c, pos, "##rules", Draw_flag, shown, g.story.life_rules, all, false);
+}
+
 void Draw_status(Game_scene& g, View_ctx& c) {
     Ui_state& st = c.st;
     ImDrawList* d = Dl();
@@ -346,6 +374,7 @@ void Draw_status(Game_scene& g, View_ctx& c) {
     Stat_chip(c, pos, "##diamonds", Diamond_icon, bar.diamonds.text, t.diamonds, {}, false);
     Stat_chip(c, pos, "##ip", Star_icon, bar.in_points.text, t.ip_show.empty() ? t.ip : t.ip_show,
               {}, false);
+    Rules_chip(g, c, pos);
 
     // The way back to the menu at the far right, the calendar before it.
     const std::string& menu_txt = g.tab_names.bar.to_menu.text;
@@ -831,6 +860,8 @@ float Window_width(const Panel& p, Ui_state& st) {
         w = 380;
     else if (p.name == "lang_tbl")
         w = 560;
+    else if (p.name == "New_game_tbl")
+        w = 900;  // the character beside the challenges and the scenario
     else {
         bool wide = false;
         for (const List_base* l : p.Lists()) wide |= l->Size() > 0;
@@ -1025,28 +1056,57 @@ void Lang_view(Panel& p, View_ctx& c) {
 // The new-game dialog: the name field has a picture of the character for
 // its label (the menu's texts have no word for "name", and the field's
 // default is itself a name).
+// In a window wide enough the challenges and the scenario stand in a
+// column of their own beside the character, the buttons under both.
 void New_game_view(Panel& p, View_ctx& c) {
     auto& n = static_cast<New_game_tbl&>(p);
-    {
-        Only_shown top(n, [&](Widget* w) {
-            return w != &n.name && w != &n.close_btn && w != &n.continue_btn && w != &n.coach &&
-                   w != &n.coach_caption;
-        });
+    const std::vector<const Widget*> rules = n.rules.Widgets();
+    auto is_rule = [&](const Widget* w) {
+        return std::find(rules.begin(), rules.end(), w) != rules.end();
+    };
+    auto character = [&] {
+        {
+            Only_shown top(n, [&](Widget* w) {
+                return !is_rule(w) && w != &n.name && w != &n.close_btn && w != &n.continue_btn &&
+                       w != &n.coach && w != &n.coach_caption;
+            });
+            Draw_widgets(n, c);
+        }
+        ImGui::Dummy(ImVec2(0, c.U(6)));
+        float ih = ImGui::GetFrameHeight();
+        ImVec2 a = ImGui::GetCursorScreenPos();
+        Draw_person(Dl(), a, ImVec2(a.x + ih, a.y + ih));
+        ImGui::Dummy(ImVec2(ih, ih));
+        ImGui::SameLine();
+        Draw_widget(n.name, c);
+        // The coach in a row of its own: its switch and what it is.
+        ImGui::Dummy(ImVec2(0, c.U(2)));
+        Draw_widget(n.coach, c);
+        ImGui::SameLine();
+        ImGui::AlignTextToFramePadding();
+        ImGui::TextUnformatted(n.coach_caption.text.c_str());
+    };
+    auto choices = [&] {
+        Only_shown only(n, [&](Widget* w) { return is_rule(w); });
         Draw_widgets(n, c);
+    };
+    const bool two = ImGui::GetContentRegionAvail().x >= c.U(640);
+    if (two && ImGui::BeginTable("##new_game", 2, ImGuiTableFlags_SizingStretchSame)) {
+        ImGui::TableNextRow();
+        ImGui::TableSetColumnIndex(0);
+        ImGui::PushTextWrapPos(0.0f);
+        character();
+        ImGui::PopTextWrapPos();
+        ImGui::TableSetColumnIndex(1);
+        ImGui::PushTextWrapPos(0.0f);
+        choices();
+        ImGui::PopTextWrapPos();
+        ImGui::EndTable();
+    } else {
+        character();
+        ImGui::Dummy(ImVec2(0, c.U(4)));
+        choices();
     }
-    ImGui::Dummy(ImVec2(0, c.U(6)));
-    float ih = ImGui::GetFrameHeight();
-    ImVec2 a = ImGui::GetCursorScreenPos();
-    Draw_person(Dl(), a, ImVec2(a.x + ih, a.y + ih));
-    ImGui::Dummy(ImVec2(ih, ih));
-    ImGui::SameLine();
-    Draw_widget(n.name, c);
-    // The coach in a row of its own: its switch and what it is.
-    ImGui::Dummy(ImVec2(0, c.U(2)));
-    Draw_widget(n.coach, c);
-    ImGui::SameLine();
-    ImGui::AlignTextToFramePadding();
-    ImGui::TextUnformatted(n.coach_caption.text.c_str());
     ImGui::Dummy(ImVec2(0, c.U(4)));
     Draw_widget(n.close_btn, c);
     ImGui::SameLine();
