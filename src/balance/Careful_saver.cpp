@@ -1,6 +1,7 @@
 // The careful saver: a job and a career, skills for promotion and for time,
 // the way of life the age expects and no more, and the rest of the money in
-// bank deposits. Never borrows.
+// bank deposits. Never borrows. The uninsured saver lives the same life
+// without medical insurance.
 #include <algorithm>
 
 #include "balance/Player.h"
@@ -44,4 +45,11 @@ private:
 
 std::unique_ptr<Strategy> Make_careful_saver() {
     return std::make_unique<Careful_saver>();
+}
+
+// The same life without medical insurance: what illness costs.
+std::unique_ptr<Strategy> Make_uninsured_saver() {
+    auto s = std::make_unique<Careful_saver>();
+    s->insure = false;
+    return s;
 }

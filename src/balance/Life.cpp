@@ -57,6 +57,16 @@ bool Press(Player& p, Strategy& s, Life_result& r) {
     return false;
 }
 
+// The week's turn made the character ill: its notice says so, with or
+// without insurance.
+bool Fell_ill(Player& p) {
+    const Text_manager& t = p.G().text;
+    for (const std::string& n : p.Notices())
+        if (n == t.ill_insurance || (!t.ill_no_ins.empty() && n.rfind(t.ill_no_ins, 0) == 0))
+            return true;
+    return false;
+}
+
 void Trace(Player& p, int week) {
     const Variables& V = p.V();
     const Net_worth w = Net_worth::Of(V);
@@ -116,7 +126,7 @@ Life_result Play_life(const Life_plan& plan) {
         Audio audio;
         App app(opt, shell, audio);
         Player p(app);
-        p.New_game(plan.country, plan.biogr, "Bot " + std::to_string(plan.seed));
+        p.New_game(plan.country, plan.biogr, "Bot " + std::to_string(plan.seed), plan.rules);
         if (!p.In_game()) throw std::runtime_error("the new game did not start");
         Sample(r, p);
         double health = 0, happiness = 0;
@@ -131,6 +141,12 @@ Life_result Play_life(const Life_plan& plan) {
             if (!Press(p, *s, r)) break;
             const Variables& V = p.V();
             ++r.weeks;
+            const bool ill = Fell_ill(p);
+            r.ill += ill;
+            if (V.age >= 50) {
+                ++r.weeks_50;
+                r.ill_50 += ill;
+            }
             health += V.health;
             happiness += V.happines;
             if (r.goals_age < 0 && V.warm_stopped && V.peace_achieved) r.goals_age = V.age;
@@ -158,7 +174,8 @@ std::string Life_result::Line() const {
     std::ostringstream o;
     o << strategy << ' ' << seed << ' ' << country << ' ' << biogr << ' ' << int(end) << ' '
       << end_age << ' ' << weeks << ' ' << score << ' ' << goals_age << ' ' << health << ' '
-      << happiness << ' ' << top_bonus << ' ' << top_ip;
+      << happiness << ' ' << top_bonus << ' ' << top_ip << ' ' << ill << ' ' << ill_50 << ' '
+      << weeks_50;
     for (int64_t w : net_worth) {
         if (w == kNone)
             o << " -";
@@ -177,7 +194,8 @@ bool Life_result::From_line(const std::string& line, Life_result& r) {
     std::istringstream in(line);
     int end = 0;
     if (!(in >> r.strategy >> r.seed >> r.country >> r.biogr >> end >> r.end_age >> r.weeks >>
-          r.score >> r.goals_age >> r.health >> r.happiness >> r.top_bonus >> r.top_ip))
+          r.score >> r.goals_age >> r.health >> r.happiness >> r.top_bonus >> r.top_ip >> r.ill >>
+          r.ill_50 >> r.weeks_50))
         return false;
     if (end < Won || end > Crashed) return false;
     r.end = End(end);

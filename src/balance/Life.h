@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 struct Life_plan {
     std::string strategy;
@@ -15,6 +16,9 @@ struct Life_plan {
     std::filesystem::path data_dir;
     std::filesystem::path resources;
     std::filesystem::path config;
+    // The rules of the life as the console's `new` takes them after the
+    // name: challenges and scenario=NAME; none for the standard game.
+    std::vector<std::string> rules;
     bool trace = false;  // one line a week on standard error
 };
 
@@ -35,6 +39,8 @@ struct Life_result {
     float health = 0, happiness = 0;  // averages over the life's weeks
     int64_t top_bonus = 0;            // money won by promotion bonuses at the top of the ladder
     int64_t top_ip = 0;               // influence points spent on contracts there
+    int ill = 0;                      // times the character fell ill
+    int ill_50 = 0, weeks_50 = 0;     // illnesses and weeks played from 50 on
     // Net worth when the age was first reached.
     std::array<int64_t, kAges> net_worth;
     std::string note;  // why a life jammed or crashed

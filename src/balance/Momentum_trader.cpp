@@ -26,29 +26,6 @@ public:
     }
 
 private:
-    struct Pick {
-        int code, k;
-        double rise;
-    };
-
-    // Last week's change of every asset, as the asset list's arrows show it.
-    static std::vector<Pick> Changes(const Variables& V) {
-        std::vector<Pick> out;
-        auto add = [&](int code, const std::vector<float>& cur, const std::vector<float>& last) {
-            for (size_t k = 0; k < cur.size() && k < last.size(); ++k)
-                if (last[k] > 0)
-                    out.push_back({code, int(k), double(cur[k]) / double(last[k]) - 1});
-        };
-        add(1, V.crypto_cur_prices, V.crypto_last_m_price);
-        add(2, V.commod_cur_prices, V.commod_last_m_price);
-        add(3, V.stocks_cur_prices, V.stocks_last_m_price);
-        return out;
-    }
-
-    static const std::vector<int64_t>& Held(const Variables& V, int code) {
-        return code == 1 ? V.crypto_hold : code == 2 ? V.commod_hold : V.stocks_hold;
-    }
-
     void Sell_fallers(Player& p) {
         const Variables& V = p.V();
         for (const Pick& c : Changes(V)) {
@@ -59,26 +36,6 @@ private:
             p.Call("Sell_scr.Set_sell_quant", float(held));
             p.Call("Sell_scr.Confirm_sell");
             p.Call("Sell_scr.Close_tax_table");
-        }
-    }
-
-    void Buy_risers(Player& p, long long reserve) {
-        const Variables& V = p.V();
-        std::vector<Pick> c = Changes(V);
-        std::sort(c.begin(), c.end(), [](const Pick& a, const Pick& b) { return a.rise > b.rise; });
-        for (const Pick& x : c) {
-            if (x.rise < 0.02 || V.money - reserve < 1000) break;
-            p.Call("Buy_scr.Receive_data", x.k, x.code);
-            if (!p.Shown("Buy_scr")) continue;
-            // The slider's maximum is what the money or the offer allows.
-            // The reserve stays out of it until it is a trifle of the
-            // fortune; then the slider goes all the way, as a rich player
-            // pushes it.
-            const float top = p.G().buy_scr.panel.slider.max;
-            float most = float(V.money - reserve) / p.G().buy_scr.price;
-            p.Call("Buy_scr.Set_buy_quant", reserve * 100 < V.money ? top : std::min(most, top));
-            p.Call("Buy_scr.Confirm_buy");
-            if (p.Shown("Buy_scr")) p.Call("Buy_scr.Close_tbl");
         }
     }
 };

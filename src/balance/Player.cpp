@@ -47,7 +47,15 @@ bool Player::Shown(const std::string& panel) {
     return p && p->shown;
 }
 
-void Player::New_game(int country, int biogr, const std::string& name) {
+void Player::New_game(int country, int biogr, const std::string& name,
+                      const std::vector<std::string>& rules) {
+    Call("New_game_tbl.Reset_rules");
+    for (const std::string& w : rules) {
+        if (w.rfind("scenario=", 0) == 0)
+            Call("New_game_tbl.Pick_scenario", w.substr(9));
+        else
+            Call("New_game_tbl.Set_challenge", w, true);
+    }
     Call("New_game_tbl.Choose_country", country);
     Call("New_game_tbl.Choose_bio", biogr);
     Call("New_game_tbl.Set_name", name);

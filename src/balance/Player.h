@@ -38,8 +38,10 @@ public:
     // The panel itself is open (its tab need not be).
     bool Shown(const std::string& panel);
 
-    // The console's `new`: the new-game panel's choices and its button.
-    void New_game(int country, int biogr, const std::string& name);
+    // The console's `new`: the new-game panel's choices and its button;
+    // `rules` as `new` takes them (challenges, scenario=NAME).
+    void New_game(int country, int biogr, const std::string& name,
+                  const std::vector<std::string>& rules = {});
     // The next-move button; true when a turn was played.
     bool Next();
     int Turns();

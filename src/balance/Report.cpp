@@ -99,7 +99,8 @@ std::vector<Strategy_summary> Report::Summarise(const std::vector<Life_result>& 
     for (const std::string& name : names) {
         Strategy_summary s;
         s.name = name;
-        std::vector<double> bankrupt_ages, bankrupt_weeks, goal_ages, scores, health, happy, bonus;
+        std::vector<double> bankrupt_ages, bankrupt_weeks, goal_ages, scores, health, happy, bonus,
+            ill_50;
         double ip_bonus = 0, ip_total = 0;
         std::vector<double> ips;
         std::array<std::vector<double>, Life_result::kAges> at;
@@ -132,6 +133,7 @@ std::vector<Strategy_summary> Report::Summarise(const std::vector<Life_result>& 
             scores.push_back(double(l.score));
             health.push_back(l.health);
             happy.push_back(l.happiness);
+            if (l.weeks_50 >= 52) ill_50.push_back(52.0 * l.ill_50 / l.weeks_50);
             if (l.top_bonus > 0) bonus.push_back(double(l.top_bonus));
             if (l.top_bonus > 0) {
                 ips.push_back(double(l.top_ip));
@@ -150,6 +152,8 @@ std::vector<Strategy_summary> Report::Summarise(const std::vector<Life_result>& 
         s.score = Median(scores);
         s.health = Median(health);
         s.happiness = Median(happy);
+        s.ill_50 = Median(ill_50);
+        s.ill_50_lives = int(ill_50.size());
         s.top_bonus = Median(bonus);
         s.top_bonus_lives = int(bonus.size());
         s.top_ip = Median(ips);
@@ -166,28 +170,29 @@ std::string Report::Text(const std::vector<Strategy_summary>& all) {
     std::vector<std::vector<std::string>> rows;
     rows.push_back({"strategy", "lives", "to 65", "bankrupt", "at age (weeks; first)",
                     "net worth at 30", "at 45", "at 64", "both goals", "at age", "score", "health",
-                    "happiness", "jammed", "crashed"});
+                    "happiness", "ill/yr 50+", "jammed", "crashed"});
     auto spread = [](const Spread& s) {
         if (s.n == 0) return std::string("-");
         return Short_money(s.p10) + " / " + Short_money(s.p50) + " / " + Short_money(s.p90);
     };
     for (const auto& s : all) {
         int played = s.lives - s.crashed;
-        rows.push_back({s.name, std::to_string(s.lives), Pct(s.won, played),
-                        Pct(s.bankrupt, played),
-                        s.bankrupt ? Fixed(s.bankrupt_age, 0) + " (" + Fixed(s.bankrupt_weeks, 0) +
-                                         "; " + std::to_string(s.bankrupt_first) + ")"
-                                   : "-",
-                        spread(s.net_worth[0]), spread(s.net_worth[1]), spread(s.net_worth[2]),
-                        Pct(s.goals, played), s.goals ? Fixed(s.goals_age, 0) : "-",
-                        Short_money(s.score), Fixed(s.health, 0), Fixed(s.happiness, 0),
-                        std::to_string(s.jammed), std::to_string(s.crashed)});
+        rows.push_back(
+            {s.name, std::to_string(s.lives), Pct(s.won, played), Pct(s.bankrupt, played),
+             s.bankrupt ? Fixed(s.bankrupt_age, 0) + " (" + Fixed(s.bankrupt_weeks, 0) + "; " +
+                              std::to_string(s.bankrupt_first) + ")"
+                        : "-",
+             spread(s.net_worth[0]), spread(s.net_worth[1]), spread(s.net_worth[2]),
+             Pct(s.goals, played), s.goals ? Fixed(s.goals_age, 0) : "-", Short_money(s.score),
+             Fixed(s.health, 0), Fixed(s.happiness, 0), s.ill_50_lives ? Fixed(s.ill_50, 1) : "-",
+             std::to_string(s.jammed), std::to_string(s.crashed)});
     }
     std::string out = Layout(rows);
     out +=
         "bankrupt at: median age (median weeks played; fewest weeks). Net worth: p10 / median / "
         "p90 over the lives alive at that age. Ages and score are medians; health and "
-        "happiness are medians of each life's average.\n";
+        "happiness are medians of each life's average; ill/yr 50+: the median of the illnesses "
+        "a year from 50 on.\n";
     for (const auto& s : all)
         if (s.top_bonus_lives > 0)
             out += s.name + ": promotion bonuses at the top of the ladder brought a median " +
@@ -210,7 +215,7 @@ std::string Report::Csv(const std::vector<Strategy_summary>& all) {
     for (int a : kAges)
         o << ",nw" << a << "_p10,nw" << a << "_median,nw" << a << "_p90,nw" << a << "_lives";
     o << ",both_goals,goals_age_median,score_median,health_median,happiness_median,top_bonus_"
-         "median\n";
+         "median,ill_a_year_from_50_median\n";
     for (const auto& s : all) {
         o << s.name << ',' << s.lives << ',' << s.won << ',' << s.bankrupt << ','
           << (s.bankrupt ? Fixed(s.bankrupt_age, 1) : "") << ','
@@ -226,7 +231,8 @@ std::string Report::Csv(const std::vector<Strategy_summary>& all) {
         }
         o << ',' << s.goals << ',' << (s.goals ? Fixed(s.goals_age, 1) : "") << ','
           << Fixed(s.score, 0) << ',' << Fixed(s.health, 1) << ',' << Fixed(s.happiness, 1) << ','
-          << (s.top_bonus_lives ? Fixed(s.top_bonus, 0) : "") << '\n';
+          << (s.top_bonus_lives ? Fixed(s.top_bonus, 0) : "") << ','
+          << (s.ill_50_lives ? Fixed(s.ill_50, 2) : "") << '\n';
     }
     return o.str();
 }
@@ -234,7 +240,7 @@ std::string Report::Csv(const std::vector<Strategy_summary>& all) {
 std::string Report::Lives_csv(const std::vector<Life_result>& lives) {
     std::ostringstream o;
     o << "strategy,seed,country,biography,end,end_age,weeks,score,goals_age,health,happiness,"
-         "top_bonus,top_ip";
+         "top_bonus,top_ip,ill,ill_from_50,weeks_from_50";
     for (int a = Life_result::kFirstAge; a <= Life_result::kLastAge; ++a) o << ",nw" << a;
     o << '\n';
     for (const auto& l : lives) {
@@ -242,7 +248,7 @@ std::string Report::Lives_csv(const std::vector<Life_result>& lives) {
           << Life_result::End_name(l.end) << ',' << l.end_age << ',' << l.weeks << ',' << l.score
           << ',' << (l.goals_age >= 0 ? std::to_string(l.goals_age) : "") << ','
           << Fixed(l.health, 1) << ',' << Fixed(l.happiness, 1) << ',' << l.top_bonus << ','
-          << l.top_ip;
+          << l.top_ip << ',' << l.ill << ',' << l.ill_50 << ',' << l.weeks_50;
         for (int64_t w : l.net_worth) {
             o << ',';
             if (w != Life_result::kNone) o << w;

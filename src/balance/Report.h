@@ -26,6 +26,10 @@ struct Strategy_summary {
     double goals_age = 0;              // median age they did
     double score = 0;                  // median final score
     double health = 0, happiness = 0;  // medians of each life's average
+    // Illnesses a year from 50 on: the median over the lives that lived a
+    // year or more past 50 (how many they were).
+    double ill_50 = 0;
+    int ill_50_lives = 0;
     double top_bonus = 0;  // median promotion-bonus money at the top, lives that had any
     int top_bonus_lives = 0;
     // Influence points put into contracts at the top: the median over the

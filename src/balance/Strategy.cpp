@@ -9,6 +9,8 @@
 #include "scenes/Game_scene.h"
 
 std::unique_ptr<Strategy> Make_careful_saver();
+std::unique_ptr<Strategy> Make_uninsured_saver();
+std::unique_ptr<Strategy> Make_moderate_risk();
 std::unique_ptr<Strategy> Make_reckless_spender();
 std::unique_ptr<Strategy> Make_momentum_trader();
 std::unique_ptr<Strategy> Make_founder();
@@ -16,13 +18,15 @@ std::unique_ptr<Strategy> Make_politician();
 std::unique_ptr<Strategy> Make_idle();
 
 const std::vector<std::string>& Strategy::Names() {
-    static const std::vector<std::string> names{"careful", "reckless",   "momentum",
-                                                "founder", "politician", "idle"};
+    static const std::vector<std::string> names{"careful",  "uninsured", "moderate",   "reckless",
+                                                "momentum", "founder",   "politician", "idle"};
     return names;
 }
 
 std::unique_ptr<Strategy> Strategy::Make(const std::string& name) {
     if (name == "careful") return Make_careful_saver();
+    if (name == "uninsured") return Make_uninsured_saver();
+    if (name == "moderate") return Make_moderate_risk();
     if (name == "reckless") return Make_reckless_spender();
     if (name == "momentum") return Make_momentum_trader();
     if (name == "founder") return Make_founder();
@@ -94,7 +98,7 @@ void Strategy::Live(Player& p, int above, long long reserve) {
     int car = std::clamp(std::max(s.car + above, 1), 0, 10);
     int house = std::clamp(s.house + above, 0, 9);
     if (V.food != food) p.Call("Spendings_calc.Set_food", food);
-    if (!V.insurance && V.money > reserve) p.Call("Spendings_calc.Set_insurance", true);
+    if (insure && !V.insurance && V.money > reserve) p.Call("Spendings_calc.Set_insurance", true);
     // A car or house sells back at its price: moving to a better one costs
     // the difference, so buy the best one the money allows up to the target.
     auto best = [&](const std::vector<int64_t>& price, int held, int target) {
@@ -210,6 +214,57 @@ void Strategy::Network(Player& p, int keep, long long reserve) {
     }
 }
 
+std::vector<Strategy::Pick> Strategy::Changes(const Variables& V) {
+    std::vector<Pick> out;
+    auto add = [&](int code, const std::vector<float>& cur, const std::vector<float>& last) {
+        for (size_t k = 0; k < cur.size() && k < last.size(); ++k)
+            if (last[k] > 0) out.push_back({code, int(k), double(cur[k]) / double(last[k]) - 1});
+    };
+    add(1, V.crypto_cur_prices, V.crypto_last_m_price);
+    add(2, V.commod_cur_prices, V.commod_last_m_price);
+    add(3, V.stocks_cur_prices, V.stocks_last_m_price);
+    return out;
+}
+
+const std::vector<int64_t>& Strategy::Held(const Variables& V, int code) {
+    return code == 1 ? V.crypto_hold : code == 2 ? V.commod_hold : V.stocks_hold;
+}
+
+void Strategy::Buy_risers(Player& p, long long reserve) {
+    const Variables& V = p.V();
+    std::vector<Pick> c = Changes(V);
+    std::sort(c.begin(), c.end(), [](const Pick& a, const Pick& b) { return a.rise > b.rise; });
+    for (const Pick& x : c) {
+        if (x.rise < 0.02 || V.money - reserve < 1000) break;
+        p.Call("Buy_scr.Receive_data", x.k, x.code);
+        if (!p.Shown("Buy_scr")) continue;
+        // The slider's maximum is what the money or the offer allows.
+        // The reserve stays out of it until it is a trifle of the
+        // fortune; then the slider goes all the way, as a rich player
+        // pushes it.
+        const float top = p.G().buy_scr.panel.slider.max;
+        float most = float(V.money - reserve) / p.G().buy_scr.price;
+        p.Call("Buy_scr.Set_buy_quant", reserve * 100 < V.money ? top : std::min(most, top));
+        p.Call("Buy_scr.Confirm_buy");
+        if (p.Shown("Buy_scr")) p.Call("Buy_scr.Close_tbl");
+    }
+}
+
+void Strategy::Borrow_to_limit(Player& p) {
+    const Variables& V = p.V();
+    const Bank_calc& bank = p.G().bank_calc;
+    const int64_t limit = bank.max_loans[bank.Step()];
+    if (V.loan_sum >= limit) return;
+    if (V.loan_sum > 0) {
+        if (V.money < V.loan_sum) return;
+        p.Call("Bank_calc.Repay_loan_tbl");
+        if (p.Shown("Repay_tbl")) p.Call("Repay_tbl.Repay_max");
+        if (V.loan_sum > 0) return;
+    }
+    p.Call("Bank_calc.Open_loan_tbl");
+    if (p.Shown("Loan_tbl")) p.Call("Loan_tbl.Take_max");
+}
+
 void Strategy::Go_for_goals(Player& p, long long reserve) {
     const Variables& V = p.V();
     if (V.warm_stopped && V.peace_achieved) return;
@@ -235,6 +290,10 @@ void Strategy::Go_for_goals(Player& p, long long reserve) {
         p.Call(op);
         p.Hide("Politics_table");
     };
-    project(V.warm_stopped, 20000000000LL, 2000, 10, "Politics_table.Global_warm");
-    project(V.peace_achieved, 30000000000LL, 2200, 15, "Politics_table.World_peace");
+    // What the projects cost in this life (more with costly goals).
+    const Politics_table& pt = p.G().politics_table;
+    project(V.warm_stopped, pt.warm_cost, pt.warm_ip_price, pt.warm_rel_req,
+            "Politics_table.Global_warm");
+    project(V.peace_achieved, pt.peace_cost, pt.peace_ip_price, pt.peace_rel_req,
+            "Politics_table.World_peace");
 }

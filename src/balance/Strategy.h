@@ -9,6 +9,7 @@
 #include <vector>
 
 class Player;
+class Variables;
 
 class Strategy {
 public:
@@ -29,6 +30,8 @@ public:
     // influence points spent on contracts while there.
     int64_t top_bonus_money = 0;
     int64_t top_contract_ip = 0;
+    // Medical insurance with the way of life (Live); a strategy may go without.
+    bool insure = true;
 
 protected:
     // The living standard the character is measured against at this age:
@@ -71,4 +74,18 @@ protected:
     void Go_for_goals(Player& p, long long reserve);
     // Money kept back for about `weeks` of the present living costs.
     long long Reserve(Player& p, int weeks);
+
+    // Last week's change of an asset, as the asset list's arrows show it.
+    struct Pick {
+        int code, k;
+        double rise;
+    };
+    static std::vector<Pick> Changes(const Variables& V);
+    static const std::vector<int64_t>& Held(const Variables& V, int code);
+    // The cash above `reserve` into what rose most last week (2 % or more),
+    // as much of each as the week's offer and the money allow.
+    void Buy_risers(Player& p, long long reserve);
+    // The bank's largest loan at the present rating, taken again larger
+    // (the old one repaid first) whenever the rating has raised the limit.
+    void Borrow_to_limit(Player& p);
 };

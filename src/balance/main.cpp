@@ -13,6 +13,8 @@
 #include "balance/Report.h"
 #include "balance/Runner.h"
 #include "balance/Strategy.h"
+#include "core/Life_rules.h"
+#include "core/Scenario.h"
 #include "platform/Files.h"
 #include "platform/Game_data.h"
 
@@ -56,6 +58,13 @@ int main(int argc, char** argv) {
     cli.add_option("--config", config, "The game screen's configuration file to try");
     cli.add_option("--resources", resources, "Folder holding Lang/EN.xml");
     cli.add_flag("--quiet", quiet, "No progress on standard error");
+    std::vector<std::string> challenges;
+    std::string scenario;
+    cli.add_option("--challenge", challenges,
+                   "Play every life with this challenge (thin_markets, costly_goals, "
+                   "wear_and_tear, hard_start); may be given more than once or comma-separated")
+        ->delimiter(',');
+    cli.add_option("--scenario", scenario, "Start every life from this scenario (its file's name)");
     cli.add_option("--trace", trace,
                    "Play one life, STRATEGY:SEED[:COUNTRY:BIOGRAPHY], here and print its weeks");
     CLI11_PARSE(cli, argc, argv);
@@ -82,6 +91,36 @@ int main(int argc, char** argv) {
     auto game_files = game_data::Locate(resources, config, std::cerr);
     if (!game_files) return 2;
 
+    // The game setting every life is played in, in the words of `new`.
+    std::vector<std::string> rules;
+    std::string setting;
+    for (const std::string& c : challenges) {
+        Life_rules::Challenge ch;
+        if (!Life_rules::From_word(c, ch)) {
+            std::cerr << "no challenge " << c
+                      << "; known: thin_markets costly_goals wear_and_tear hard_start\n";
+            return 2;
+        }
+        rules.push_back(c);
+        setting += (setting.empty() ? "" : ", ") + c;
+    }
+    if (!scenario.empty()) {
+        auto found =
+            Scenario::Find({Scenario::Shipped_dir(game_files->config)}, game_files->config);
+        bool known = false;
+        for (const Scenario& x : found.found) known = known || x.name == scenario;
+        if (!known) {
+            std::cerr << "no scenario " << scenario << "; known:";
+            for (const Scenario& x : found.found) std::cerr << " " << x.name;
+            std::cerr << "\n";
+            for (const std::string& why : found.refused) std::cerr << "refused: " << why << "\n";
+            return 2;
+        }
+        rules.push_back("scenario=" + scenario);
+        setting += (setting.empty() ? "scenario " : "; scenario ") + scenario;
+    }
+    if (setting.empty()) setting = "the standard game";
+
     // Every strategy plays the same seeds, countries and biographies, so
     // their lives compare pair by pair.
     std::vector<Life_plan> plans;
@@ -98,6 +137,7 @@ int main(int argc, char** argv) {
             s.max_weeks = weeks;
             s.resources = game_files->resources;
             s.config = game_files->config;
+            s.rules = rules;
             plans.push_back(std::move(s));
         }
 
@@ -149,7 +189,7 @@ int main(int argc, char** argv) {
     head << results.size() << " lives, " << weeks_played << " weeks, in " << secs << " s on "
          << jobs << " workers (load average before: " << load_before << "; after: " << Load_text()
          << ")\n";
-    std::string table = Report::Text(summary);
+    std::string table = "Game setting: " + setting + "\n" + Report::Text(summary);
     std::string problems = Report::Problems(results);
     std::cout << table << head.str() << problems;
 
