@@ -49,7 +49,7 @@ struct Layer {
     // The changes of `from` laid over `to`, entry by entry. The recursion
     // follows the configuration's own entries, which nest a few levels only:
     // a change that goes deeper has no entry to land on and is refused there.
-    void Lay(pugi::xml_node to, pugi::xml_node from, const std::string& path) {
+    void Lay(pugi::xml_node to, pugi::xml_node from, const std::string& path, bool top) {
         for (pugi::xml_node c = from.first_child(); c; c = c.next_sibling()) {
             if (c.type() == pugi::node_comment || c.type() == pugi::node_pi) continue;
             if (c.type() != pugi::node_element) Refuse(origin, path, "text is no change");
@@ -65,9 +65,8 @@ struct Layer {
                 for (auto s = c.previous_sibling(c.name()); s; s = s.previous_sibling(c.name()))
                     ++at;
             }
-            std::string here =
-                (path.empty() ? "" : path + "/") + name + "[" + std::to_string(at) + "]";
-            if (path.empty())
+            std::string here = path + "/" + name + "[" + std::to_string(at) + "]";
+            if (top)
                 for (const char* closed : kClosed_sections)
                     if (name == closed)
                         Refuse(origin, here, "a scenario cannot change this part of the game");
@@ -96,7 +95,7 @@ struct Layer {
                                " bytes");
                 was.set_value(a.value());
             }
-            Lay(target, c, here);
+            Lay(target, c, here, false);
         }
     }
 };
@@ -181,7 +180,8 @@ std::shared_ptr<const Game_config> Scenario::Config(const fs::path& base,
     pugi::xml_document merged;
     merged.reset(b->doc);
     Layer layer{origin};
-    layer.Lay(merged.document_element(), from, "");
+    // Entries are named as in the configuration, whose root is <config>.
+    layer.Lay(merged.document_element(), from, merged.document_element().name(), true);
     auto made = std::make_shared<const Game_config>(origin, xml::To_string_raw(merged));
     kept_base = b;
     kept = made;
