@@ -52,6 +52,10 @@ ln -s "$P/bin/weekly-fortune" "$work/elsewhere/wf"
 out=$(cd / && play "$work/data2" "$work/elsewhere/wf") || fail "the linked game failed: $out"
 grep -q "^money = $ours\$" <<<"$out" || fail "the configuration was not the installed one: $out"
 grep -q '^log: spending_header' <<<"$out" || fail "the texts were not the installed ones: $out"
+# The scenarios come with the game: a life starts from one of them.
+out=$(printf '%s\n' 'new 0 0 "Ann Lee" scenario=late_starter' "get age" quit |
+  "$P/bin/weekly-fortune" --headless --data-dir "$work/data3") || fail "no scenario: $out"
+grep -q '^age = 40$' <<<"$out" || fail "the installed scenario did not start the life: $out"
 
 desktop=$P/share/applications/weekly-fortune.desktop
 metainfo=$(ls "$P"/share/metainfo/*.metainfo.xml)

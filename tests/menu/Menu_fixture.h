@@ -22,6 +22,7 @@ protected:
         con.reset();
         app.reset();
         Params::Reset_class_values();
+        Life_rules::Chosen() = Life_rules{};
         App_options opt;
         opt.data_dir = dir;
         opt.resources = resources;

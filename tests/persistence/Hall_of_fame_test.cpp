@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Life_rules.h"
 #include "platform/Number_format.h"
 
 namespace {
@@ -60,6 +61,9 @@ TEST(Hall_of_fame, ItsFileReadsBackAndBadLivesAreLeftOut) {
     e.peak_year = 2061;
     e.founded = 3;
     e.warm_stopped = true;
+    e.challenges = Life_rules::Thin_markets | Life_rules::Wear_and_tear;
+    e.scenario = "late_starter";
+    e.scenario_title = "Late starter";
     h.Add(e);
     Hall_of_fame back = Hall_of_fame::Parse(h.Text());
     ASSERT_EQ(back.entries.size(), 1u);
@@ -70,6 +74,9 @@ TEST(Hall_of_fame, ItsFileReadsBackAndBadLivesAreLeftOut) {
     EXPECT_EQ(b.peak_year, 2061);
     EXPECT_TRUE(b.warm_stopped);
     EXPECT_FALSE(b.peace_achieved);
+    EXPECT_EQ(b.challenges, e.challenges);
+    EXPECT_EQ(b.scenario, "late_starter");
+    EXPECT_EQ(b.scenario_title, "Late starter");
     EXPECT_EQ(back.Text(), h.Text());
 
     const std::string good =
@@ -85,6 +92,9 @@ TEST(Hall_of_fame, ItsFileReadsBackAndBadLivesAreLeftOut) {
             good +
             "/>"
             "<life name='no score' ending='won' country='0' biography='1' age='40' peak='9'/>"
+            "<life name='unknown rule' ending='won' challenges='free_money' " +
+            good +
+            "/>"
             "<life name='" +
             std::string(300, 'x') + "' ending='bankrupt' " + good +
             "/>"
@@ -92,8 +102,11 @@ TEST(Hall_of_fame, ItsFileReadsBackAndBadLivesAreLeftOut) {
         &why);
     ASSERT_EQ(mixed.entries.size(), 2u);
     EXPECT_EQ(mixed.entries[0].name, "ok");
+    // A file written before lives had rules: a standard life.
+    EXPECT_EQ(mixed.entries[0].challenges, 0u);
+    EXPECT_EQ(mixed.entries[0].scenario, "");
     EXPECT_EQ(mixed.entries[1].name.size(), 64u);  // as long as a typed name may be
-    EXPECT_EQ(why, "2 of its lives cannot be read");
+    EXPECT_EQ(why, "3 of its lives cannot be read");
     EXPECT_TRUE(Hall_of_fame::Parse("<Hall_of_fame><life", &why).entries.empty());
     EXPECT_EQ(why, "it is not a well-formed document");
     Fame_entry bad_date = Life("x", 1, 1);

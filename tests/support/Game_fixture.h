@@ -12,6 +12,7 @@
 
 #include "console/Console.h"
 #include "core/Game_config.h"
+#include "core/Life_rules.h"
 #include "persistence/Params.h"
 #include "platform/Number_format.h"
 #include "scenes/App.h"
@@ -42,6 +43,7 @@ protected:
         app.reset();
         if (dir.empty()) dir = Fresh_dir("game");
         Params::Reset_class_values();
+        Life_rules::Chosen() = Life_rules{};
         num::Use_language("EN");
         App_options opt;
         opt.data_dir = dir;

@@ -713,6 +713,9 @@ TEST_F(Ui_fixture, AGameRecordedInTheWindowReplaysInTheConsoleToTheSameRecord) {
     click_at("Menu.new_game_btn", 0.5f);
     click_at("New_game_tbl.country", 0.5f);
     click_at("New_game_tbl.country[1]", 0.5f);
+    click_at("New_game_tbl.thin_markets", 0.5f);
+    click_at("New_game_tbl.scenario", 0.5f);
+    click_at("New_game_tbl.scenario[1]", 0.5f);
     click_at("New_game_tbl.name", 0.5f);
     ui::Input_queue q;
     q.Push(Key(SDL_SCANCODE_LCTRL, SDLK_LCTRL, true, KMOD_LCTRL));
@@ -749,6 +752,8 @@ TEST_F(Ui_fixture, AGameRecordedInTheWindowReplaysInTheConsoleToTheSameRecord) {
     Feed(q);
     EXPECT_EQ(g.scene_manager.turns_played, 1);
     EXPECT_EQ(g.V.player_name, "Ann \"Quick\" Lee");
+    EXPECT_EQ(g.rules.Words(), "thin_markets");
+    EXPECT_EQ(g.rules.scenario, "inheritance");
     const std::vector<std::string> look = {"print state", "print notices", "print panels"};
     std::string played = Console_output(*app, look);
     rec.Flush();
@@ -760,6 +765,9 @@ TEST_F(Ui_fixture, AGameRecordedInTheWindowReplaysInTheConsoleToTheSameRecord) {
     EXPECT_NE(all.find("press lang_tbl.lang_EN\n"), std::string::npos);
     EXPECT_NE(all.find("put New_game_tbl.name \"Ann \"\"Quick\"\" Lee\"\n"), std::string::npos)
         << "a typed name is one line, its quotes doubled";
+    EXPECT_NE(all.find("\nnew 1 0 \"Ann \"\"Quick\"\" Lee\" thin_markets scenario=inheritance\n"),
+              std::string::npos)
+        << "the start of the game is the console's new, with its rules";
     EXPECT_NE(all.find("put buy_tbl.slider "), std::string::npos);
     EXPECT_NE(all.find("show Bank_show\n"), std::string::npos);
     EXPECT_NE(all.find("\nnext\n"), std::string::npos);
