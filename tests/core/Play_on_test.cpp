@@ -93,7 +93,7 @@ TEST_F(Play_on_run, StopsForEveryKindWithItsReason) {
         {"a notice of another kind", "", "next 4", "notice", 1,
          [](Game_scene& g) { g.msg.Standart_msg("save_failed"); }},
         {"a price alert",
-         "set commod_cur_prices[0] 50\ncall Price_alerts.Add 2 0 true 100\n"
+         "set commod_cur_prices[0] 50\ncall Price_alerts.Add 2 0 true 90\n"
          "set commod_cur_prices[0] 5000\n",
          "next 4", "alert", 1},
         {"the gate: money below zero", "set money -1\n", "next 4", "negative_money", 0},

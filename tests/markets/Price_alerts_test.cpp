@@ -38,10 +38,12 @@ TEST_F(Alerts, SetOnTheTradingPanelListedKeptAndFired) {
     Run("menu\ncontinue\nwait 1.2");
     ASSERT_EQ(G().price_alerts.alerts.size(), 2u);
 
-    // The price jumps over 1,220 (this commodity's market allows 250 at
-    // most): the notice, the alert gone, the other kept.
-    Run("call Price_alerts.Remove 0\ncall Price_alerts.Add 2 0 true 220");
-    V().commod_cur_prices[0] = 248;
+    // The price jumps over 80 (this commodity's market allows 93.75 at most,
+    // not 1,220): the notice, the alert gone, the other kept.
+    V().commod_cur_prices[0] = 70;
+    Run("call Price_alerts.Remove 1\ncall Price_alerts.Remove 0\n"
+        "call Price_alerts.Add 2 0 false 61\ncall Price_alerts.Add 2 0 true 80");
+    V().commod_cur_prices[0] = 93.7f;
     Run("close notices\nnext");
     std::string notices = Run("print notices");
     EXPECT_NE(notices.find("notice: alert_fired_above("), std::string::npos) << notices;
