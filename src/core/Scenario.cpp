@@ -115,6 +115,16 @@ bool Scenario::Valid_name(std::string_view name) {
 }
 
 bool Scenario::Read(const fs::path& file, Scenario& out, std::string& why) {
+    auto text = files::Read_all(file, max_bytes);
+    if (!text) {
+        why = file.filename().string() + ": it cannot be read or is larger than 64 KB";
+        return false;
+    }
+    return Parse(file, *text, out, why);
+}
+
+bool Scenario::Parse(const fs::path& file, std::string_view text, Scenario& out,
+                     std::string& why) {
     const std::string f = file.filename().string();
     auto fail = [&](const std::string& what) {
         why = f + ": " + what;
@@ -125,10 +135,9 @@ bool Scenario::Read(const fs::path& file, Scenario& out, std::string& why) {
     s.name = file.stem().string();
     if (!Valid_name(s.name))
         return fail("a scenario's file name is letters a to z, digits, - and _ (at most 40)");
-    auto text = files::Read_all(file, max_bytes);
-    if (!text) return fail("it cannot be read or is larger than 64 KB");
+    if (text.size() > max_bytes) return fail("it cannot be read or is larger than 64 KB");
     pugi::xml_document doc;
-    if (!xml::Parse(doc, *text)) return fail("not well-formed XML");
+    if (!xml::Parse(doc, text)) return fail("not well-formed XML");
     pugi::xml_node root = doc.document_element();
     if (std::string_view(root.name()) != "scenario") return fail("the document is no <scenario>");
     if (pugi::xml_attribute d = root.attribute("difficulty")) {

@@ -37,6 +37,9 @@ struct Scenario {
     // Reads a scenario file; false with "file: what is wrong". The changes
     // are checked against a configuration by Config.
     static bool Read(const std::filesystem::path& file, Scenario& out, std::string& why);
+    // The same from a file's text, `file` giving its name.
+    static bool Parse(const std::filesystem::path& file, std::string_view text, Scenario& out,
+                      std::string& why);
 
     // The configuration of a life: the file `base` with `overlay` laid over
     // it, checked like the configuration (the base itself when there is no
