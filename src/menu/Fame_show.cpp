@@ -93,6 +93,9 @@ void Fame_show::Fill() {
                                 : std::string();
         if (e.biography >= 0 && size_t(e.biography) < lang.biographies.size())
             about += (about.empty() ? "" : " · ") + lang.biographies[size_t(e.biography)];
+        // A life played by other rules than the standard game says by which.
+        const std::string rules = Rules_names(story, e.challenges, e.scenario_title);
+        if (!rules.empty()) about += (about.empty() ? "" : " · ") + rules;
         line.about.text = about;
         line.age.text = std::to_string(e.age);
         line.ending.text = Ending_text(story, e.ending);

@@ -127,9 +127,11 @@ TEST_F(Life_rules_game, TheEndOfALifeNamesItsRulesAndTakesTheirFileAway) {
                   .find("life_rules[0].text: life_rules: chal_costly_goals · scen_inheritance"),
               std::string::npos);
     EXPECT_NE(Run("print fame").find(" costly_goals scenario=inheritance\n"), std::string::npos);
+    Run("call Scene_manager.To_menu\nshow Fame_tbl");
+    EXPECT_NE(Run("print panel Fame_tbl").find("chal_costly_goals · scen_inheritance"),
+              std::string::npos);
 
-    Run("call Scene_manager.To_menu");
-    Run("new 0 0 \"Di Wu\" wear_and_tear");
+    Run("hide Fame_tbl\nnew 0 0 \"Di Wu\" wear_and_tear");
     ASSERT_TRUE(std::filesystem::exists(File()));
     V().money = -1;
     Run("next\ncall Scene_manager.Bankrupt");
