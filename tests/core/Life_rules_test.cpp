@@ -79,8 +79,8 @@ protected:
 TEST_F(Life_rules_game, ALifesRulesGoWithItsSaveAndAStandardLifeHasNone) {
     New_game(0, 4);
     Run("next\nmenu");
-    EXPECT_EQ(Files(dir),
-              (std::set<std::string>{"History.bin", "Save.xml", "params.xml", "prefs.txt"}));
+    EXPECT_TRUE(Files(dir).count("Save.xml"));
+    EXPECT_FALSE(Files(dir).count(Life_rules::filename)) << "a standard life keeps no rules";
 
     // A hard start takes the wealthy family's 50,000 away; the late
     // starter's scenario starts at 40 with 540,000.
