@@ -17,10 +17,15 @@
 
 struct Bench_game {
     // biogr picks the new game's biography; a negative value starts none.
-    Bench_game(const std::string& tag, int biogr, uint64_t seed) {
-        dir = std::filesystem::temp_directory_path() /
-              ("wf-bench-" + tag + "-" + std::to_string(getpid()));
-        std::filesystem::remove_all(dir);
+    Bench_game(const std::string& tag, int biogr, uint64_t seed)
+        : Bench_game(std::filesystem::temp_directory_path() /
+                         ("wf-bench-" + tag + "-" + std::to_string(getpid())),
+                     biogr, seed, false) {}
+    // In a data folder of one's own, kept when `keep` (a folder made earlier
+    // is played on: the menu's Continue finds its save).
+    Bench_game(std::filesystem::path data_dir, int biogr, uint64_t seed, bool keep_dir)
+        : dir(std::move(data_dir)), keep(keep_dir) {
+        if (!keep) std::filesystem::remove_all(dir);
         Params::Reset_class_values();
         App_options opt;
         opt.data_dir = dir;
@@ -34,11 +39,12 @@ struct Bench_game {
     ~Bench_game() {
         con.reset();
         app.reset();
-        std::filesystem::remove_all(dir);
+        if (!keep) std::filesystem::remove_all(dir);
     }
     Game_scene& G() { return static_cast<Game_scene&>(app->Current()); }
 
     std::filesystem::path dir;
+    bool keep = false;
     Recording_shell shell;
     Audio audio;
     std::unique_ptr<App> app;
@@ -122,3 +128,28 @@ struct Large_game : Bench_game {
         G().msg.Close_all_notices();
     }
 };
+
+// The largest life the rules allow, on disk in `dir`: the large game above
+// played week by week from 18 to `weeks` weeks later (a whole life is about
+// 2,400), its lists filled again every few hundred weeks as terms run out,
+// left through the menu with every list full. The folder then holds what a
+// player's has at the end of such a life: the save, the settings, the
+// preferences and the history of every week.
+inline void Make_whole_life(const std::filesystem::path& dir, int weeks, uint64_t seed = 7) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Bench_game b(dir, -1, seed, true);
+    b.con->Run_line("call Start_lang.Set_lang 0");
+    b.con->Run_line("call Start_lang.Close_warning");
+    b.con->Run_line("new 0 4 \"Bench Mark\"");
+    for (int w = 0; w < weeks; ++w) {
+        if (w % 400 == 0) Make_large(b.G().V);
+        b.G().V.money = 100000000;
+        b.G().msg.Close_all_notices();
+        b.con->Run_line("next");
+    }
+    b.G().msg.Close_all_notices();
+    Make_large(b.G().V);
+    b.G().V.money = 100000000;
+    b.con->Run_line("menu");  // saves, as a player leaving does
+}
