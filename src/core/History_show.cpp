@@ -301,8 +301,9 @@ void History_show::Change_card() {
     const History_row& r = h.rows.back();
     int64_t cash0 = h.header.start_cash, worth0 = h.header.start_worth;
     if (h.rows.size() > 1) {
-        cash0 = h.rows[h.rows.size() - 2].worth.cash;
-        worth0 = h.rows[h.rows.size() - 2].worth.total;
+        const History_row before = h.rows.At(h.rows.size() - 2);
+        cash0 = before.worth.cash;
+        worth0 = before.worth.total;
     }
     bool known = !(r.flags & History_row::kRebuilt);
     int64_t in = r.Income(), out = r.Spending();

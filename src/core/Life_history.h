@@ -42,7 +42,7 @@ public:
     static void Delete(const std::filesystem::path& data_dir);
     std::filesystem::path File() const;
 
-    std::vector<History_row> rows;
+    History_rows rows;
     History_header header;
     bool ended = false;
     Life_summary summary;  // once ended

@@ -2,34 +2,35 @@
 #include "persistence/History_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#include <array>
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 
+#include "platform/Crc32.h"
 #include "platform/Files.h"
 
 namespace {
 
 constexpr char kMagic[8] = {'W', 'F', 'H', 'I', 'S', 'T', '0', '1'};
 
-// CRC-32 (the IEEE polynomial), table built at compile time.
-constexpr std::array<uint32_t, 256> Crc_table() {
-    std::array<uint32_t, 256> t{};
-    for (uint32_t i = 0; i < 256; ++i) {
-        uint32_t c = i;
-        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        t[i] = c;
-    }
-    return t;
-}
-constexpr auto kCrc = Crc_table();
-
 uint32_t Crc32(std::string_view s) {
-    uint32_t c = 0xFFFFFFFFu;
-    for (unsigned char ch : s) c = kCrc[(c ^ ch) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+    return crc32::Of(s);
+}
+
+// Little-endian fields at a place already checked to lie inside the bytes.
+template <class T>
+T Load(const char* p) {
+    using U = std::make_unsigned_t<T>;
+    U v = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&v, p, sizeof v);
+    } else {
+        for (size_t i = 0; i < sizeof v; ++i) v |= U(uint8_t(p[i])) << (8 * i);
+    }
+    return T(v);
 }
 
 class Out {
@@ -63,14 +64,12 @@ class In {
 public:
     explicit In(std::string_view s) : s_(s) {}
     uint32_t U32() {
-        uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) v |= uint32_t(uint8_t(s_[at_ + size_t(i)])) << (8 * i);
+        uint32_t v = Load<uint32_t>(s_.data() + at_);
         at_ += 4;
         return v;
     }
     uint64_t U64() {
-        uint64_t v = 0;
-        for (int i = 0; i < 8; ++i) v |= uint64_t(uint8_t(s_[at_ + size_t(i)])) << (8 * i);
+        uint64_t v = Load<uint64_t>(s_.data() + at_);
         at_ += 8;
         return v;
     }
@@ -129,10 +128,8 @@ std::string History_file::Encode(const History_row& r) {
     return o.Sealed();
 }
 
-namespace {
-
-History_row Decode_row(std::string_view s) {
-    In in(s);
+History_row History_file::Decode_row(const char* bytes) {
+    In in(std::string_view(bytes, row_bytes));
     History_row r;
     r.year = in.I32();
     r.month = in.I32();
@@ -155,6 +152,8 @@ History_row Decode_row(std::string_view s) {
     return r;
 }
 
+namespace {
+
 History_file::Contents Damaged(std::string why) {
     History_file::Contents c;
     c.status = History_file::Status::Damaged;
@@ -165,6 +164,13 @@ History_file::Contents Damaged(std::string why) {
 }  // namespace
 
 History_file::Contents History_file::Decode(std::string_view bytes) {
+    std::shared_ptr<char[]> copy(new char[bytes.size()]);
+    std::memcpy(copy.get(), bytes.data(), bytes.size());
+    return Decode(std::move(copy), bytes.size());
+}
+
+History_file::Contents History_file::Decode(std::shared_ptr<const char[]> held, size_t size) {
+    const std::string_view bytes(held.get(), size);
     if (bytes.size() < header_bytes) return Damaged("it is too short for its header");
     std::string_view head = bytes.substr(0, header_bytes);
     if (std::memcmp(head.data(), kMagic, sizeof kMagic) != 0)
@@ -185,11 +191,13 @@ History_file::Contents History_file::Decode(std::string_view bytes) {
     size_t n = body.size() / row_bytes;
     if (n > max_rows) return Damaged("it holds more weeks than a life has");
     c.torn = body.size() % row_bytes != 0;
-    c.rows.reserve(n);
+    // Every row is checked here, its sum and its place in time; what it
+    // holds is decoded when it is read.
+    size_t good = 0;
     int64_t last = c.header.start_week;
     for (size_t i = 0; i < n; ++i) {
-        std::string_view block = body.substr(i * row_bytes, row_bytes);
-        if (!In(block).Sealed()) {
+        const char* row = body.data() + i * row_bytes;
+        if (Load<uint32_t>(row + row_bytes - 4) != Crc32(std::string_view(row, row_bytes - 4))) {
             // The last row may be half written by a kill or a lost write.
             if (i + 1 == n) {
                 c.torn = true;
@@ -197,22 +205,77 @@ History_file::Contents History_file::Decode(std::string_view bytes) {
             }
             return Damaged("week " + std::to_string(i + 1) + " is damaged");
         }
-        History_row r = Decode_row(block);
-        if (r.Week_index() <= last)
-            return Damaged("week " + std::to_string(i + 1) + " is out of order");
-        last = r.Week_index();
-        c.rows.push_back(r);
+        const int64_t week = History_row::Week_index(Load<int32_t>(row), Load<int32_t>(row + 4),
+                                                     Load<int32_t>(row + 8));
+        if (week <= last) return Damaged("week " + std::to_string(i + 1) + " is out of order");
+        last = week;
+        ++good;
     }
+    c.rows.Assign_encoded(std::move(held), body.data(), good);
     c.status = Status::Ok;
     return c;
 }
 
+namespace {
+
+// The whole file into memory the rows can keep, read once and not cleared
+// first. Nothing when it cannot be read, is no regular file or is larger
+// than max_bytes.
+bool Read_bytes(const std::filesystem::path& file, size_t max_bytes,
+                std::shared_ptr<const char[]>& out, size_t& size) {
+    // O_NONBLOCK so that a FIFO planted at the path cannot hang the open.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_size) > max_bytes) {
+        ::close(fd);
+        return false;
+    }
+    const size_t want = size_t(st.st_size);
+    std::shared_ptr<char[]> buf(new char[want == 0 ? 1 : want]);
+    size_t got = 0;
+    bool grew = false;
+    for (;;) {
+        ssize_t n = got < want ? ::read(fd, buf.get() + got, want - got)
+                               : ::read(fd, &grew, 1);  // the end, where fstat said
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        if (got == want) {
+            grew = true;
+            break;
+        }
+        got += size_t(n);
+    }
+    ::close(fd);
+    if (grew) {
+        // Longer than when it was opened: read it again, whole.
+        auto all = files::Read_all(file, max_bytes);
+        if (!all) return false;
+        std::shared_ptr<char[]> again(new char[all->empty() ? 1 : all->size()]);
+        std::memcpy(again.get(), all->data(), all->size());
+        out = std::move(again);
+        size = all->size();
+        return true;
+    }
+    out = std::move(buf);
+    size = got;
+    return true;
+}
+
+}  // namespace
+
 History_file::Contents History_file::Read(const std::filesystem::path& file) {
     if (!files::Exists(file)) return {};
     // One row past the limit, so that a longer file is told apart from a full one.
-    auto bytes = files::Read_all(file, header_bytes + (max_rows + 1) * row_bytes);
-    if (!bytes) return Damaged("it cannot be read or is too large");
-    return Decode(*bytes);
+    std::shared_ptr<const char[]> bytes;
+    size_t size = 0;
+    if (!Read_bytes(file, header_bytes + (max_rows + 1) * row_bytes, bytes, size))
+        return Damaged("it cannot be read or is too large");
+    return Decode(std::move(bytes), size);
 }
 
 bool History_file::Append(const std::filesystem::path& file, const History_row& r) {
@@ -239,12 +302,13 @@ bool History_file::Append(const std::filesystem::path& file, const History_row& 
 }
 
 bool History_file::Rewrite(const std::filesystem::path& file, const History_header& h,
-                           const std::vector<History_row>& rows) {
+                           const History_rows& rows) {
     std::string all = Encode(h);
     all.reserve(header_bytes + rows.size() * row_bytes);
     for (const History_row& r : rows) all += Encode(r);
     return files::Write_atomic(file, all);
 }
+
 
 uint64_t History_file::Identity(const std::string& name, int32_t country) {
     // FNV-1a over the name, a separator and the country.
@@ -257,4 +321,88 @@ uint64_t History_file::Identity(const std::string& name, int32_t country) {
     mix(0);
     for (int i = 0; i < 4; ++i) mix(uint8_t(uint32_t(country) >> (8 * i)));
     return h;
+}
+
+History_rows& History_rows::operator=(const History_rows& o) {
+    if (this == &o) return *this;
+    bytes_ = o.bytes_;
+    first_ = o.first_;
+    encoded_ = o.encoded_;
+    rows_ = o.rows_;
+    last_ = o.last_;
+    last_at_ = o.last_at_;
+    return *this;
+}
+
+History_rows& History_rows::operator=(History_rows&& o) noexcept {
+    if (this == &o) return *this;
+    bytes_ = std::move(o.bytes_);
+    first_ = o.first_;
+    encoded_ = o.encoded_;
+    rows_ = std::move(o.rows_);
+    last_ = o.last_;
+    last_at_ = o.last_at_;
+    o.clear();
+    return *this;
+}
+
+void History_rows::Assign_encoded(std::shared_ptr<const char[]> bytes, const char* at, size_t n) {
+    rows_.clear();
+    bytes_ = n > 0 ? std::move(bytes) : nullptr;
+    first_ = n > 0 ? at : nullptr;
+    encoded_ = n;
+    last_at_ = SIZE_MAX;
+}
+
+std::vector<History_row>& History_rows::All() const {
+    if (encoded_ == 0) return rows_;
+    std::vector<History_row> all;
+    all.reserve(encoded_ + rows_.size());
+    for (size_t i = 0; i < encoded_; ++i)
+        all.push_back(History_file::Decode_row(first_ + i * History_file::row_bytes));
+    all.insert(all.end(), rows_.begin(), rows_.end());
+    rows_ = std::move(all);
+    bytes_.reset();
+    first_ = nullptr;
+    encoded_ = 0;
+    last_at_ = SIZE_MAX;
+    return rows_;
+}
+
+const History_row& History_rows::back() const {
+    if (!rows_.empty() || encoded_ == 0) return rows_.back();
+    if (last_at_ != encoded_ - 1) {
+        last_ = History_file::Decode_row(first_ + (encoded_ - 1) * History_file::row_bytes);
+        last_at_ = encoded_ - 1;
+    }
+    return last_;
+}
+
+History_row History_rows::At(size_t i) const {
+    if (i < encoded_) return History_file::Decode_row(first_ + i * History_file::row_bytes);
+    return rows_[i - encoded_];
+}
+
+void History_rows::pop_back() {
+    if (!rows_.empty()) {
+        rows_.pop_back();
+        return;
+    }
+    if (encoded_ == 0) return;
+    if (--encoded_ == 0) {
+        bytes_.reset();
+        first_ = nullptr;
+    }
+}
+
+void History_rows::clear() {
+    bytes_.reset();
+    first_ = nullptr;
+    encoded_ = 0;
+    rows_.clear();
+    last_at_ = SIZE_MAX;
+}
+
+void History_rows::resize(size_t n) {
+    All().resize(n);
 }

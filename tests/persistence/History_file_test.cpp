@@ -157,3 +157,44 @@ TEST(History_file, IdentityTellsLivesApart) {
     EXPECT_NE(History_file::Identity("Ann Lee", 0), History_file::Identity("Ann Le", 0));
     EXPECT_NE(History_file::Identity("", 0), History_file::Identity("a", 0));
 }
+
+// Rows read from a file stay encoded until read; whatever is done to them
+// (the last week and the one before read alone, weeks dropped and added at
+// the end, a copy, a move) they are the rows a plain list would hold.
+TEST(History_file, RowsReadLaterAreTheRowsOfTheFile) {
+    const int64_t w0 = History_row::Week_index(2025, 0, 0);
+    auto c = History_file::Decode(File_of(6));
+    ASSERT_EQ(c.status, History_file::Status::Ok) << c.why;
+    std::vector<History_row> want;
+    for (int i = 1; i <= 6; ++i) want.push_back(Row(w0 + i, i));
+    History_rows& rows = c.rows;
+    auto same = [&](const History_rows& got, const char* step) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(got.size(), want.size());
+        if (want.empty()) return;
+        EXPECT_EQ(got.back().Values(), want.back().Values());
+        for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got.At(i).Values(), want[i].Values());
+    };
+    same(rows, "as read");
+    rows.pop_back();
+    want.pop_back();
+    same(rows, "the last week dropped");
+    rows.push_back(Row(w0 + 9, 9));
+    want.push_back(Row(w0 + 9, 9));
+    same(rows, "a week added");
+    History_rows copy = rows;
+    same(copy, "a copy");
+    History_rows moved = std::move(copy);
+    same(moved, "moved");
+    EXPECT_TRUE(copy.empty());
+    // Read by place: every row decoded, in order.
+    ASSERT_EQ(rows[0].Values(), want[0].Values());
+    size_t i = 0;
+    for (const History_row& r : rows) EXPECT_EQ(r.Values(), want[i++].Values());
+    EXPECT_EQ(i, want.size());
+    same(rows, "decoded");
+    same(moved, "the moved one still as it was");
+    while (!moved.empty()) moved.pop_back();
+    want.clear();
+    same(moved, "every week dropped");
+}

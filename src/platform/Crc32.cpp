@@ -1,0 +1,139 @@
+// CRC-32: a byte-wise reference, slicing by eight, and folding with PCLMULQDQ.
+#include "platform/Crc32.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define WF_CRC_CLMUL 1
+#endif
+
+namespace crc32 {
+namespace {
+
+constexpr uint32_t kPoly = 0xEDB88320u;  // reflected 0x04C11DB7
+
+// kTables[0] is the byte-wise table; kTables[k][b] is the sum of byte b
+// followed by k zero bytes, so that eight bytes take eight look-ups at once.
+constexpr std::array<std::array<uint32_t, 256>, 8> Make_tables() {
+    std::array<std::array<uint32_t, 256>, 8> t{};
+    for (uint32_t i = 0; i < 256; ++i) {
+        uint32_t c = i;
+        for (int k = 0; k < 8; ++k) c = (c & 1) ? kPoly ^ (c >> 1) : c >> 1;
+        t[0][i] = c;
+    }
+    for (size_t k = 1; k < 8; ++k)
+        for (size_t i = 0; i < 256; ++i) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
+    return t;
+}
+constexpr auto kTables = Make_tables();
+
+uint32_t Bytes(uint32_t c, const unsigned char* p, size_t n) {
+    for (size_t i = 0; i < n; ++i) c = kTables[0][(c ^ p[i]) & 0xFF] ^ (c >> 8);
+    return c;
+}
+
+uint32_t Slices(uint32_t c, const unsigned char* p, size_t n) {
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; n >= 8; n -= 8, p += 8) {
+            uint32_t lo, hi;
+            std::memcpy(&lo, p, 4);
+            std::memcpy(&hi, p + 4, 4);
+            lo ^= c;
+            c = kTables[7][lo & 0xFF] ^ kTables[6][(lo >> 8) & 0xFF] ^
+                kTables[5][(lo >> 16) & 0xFF] ^ kTables[4][lo >> 24] ^ kTables[3][hi & 0xFF] ^
+                kTables[2][(hi >> 8) & 0xFF] ^ kTables[1][(hi >> 16) & 0xFF] ^
+                kTables[0][hi >> 24];
+        }
+    }
+    return Bytes(c, p, n);
+}
+
+#ifdef WF_CRC_CLMUL
+#define WF_CLMUL [[gnu::target("pclmul,sse4.1")]]
+WF_CLMUL inline __m128i Load(const unsigned char* at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
+// x folded 128 bits on with the constants k, and the next 16 bytes added.
+WF_CLMUL inline __m128i Fold(__m128i x, __m128i k, __m128i next) {
+    __m128i lo = _mm_clmulepi64_si128(x, k, 0x00);
+    __m128i hi = _mm_clmulepi64_si128(x, k, 0x11);
+    return _mm_xor_si128(_mm_xor_si128(hi, lo), next);
+}
+
+// Folds 64 bytes at a time into four 128-bit lanes, then into one, then
+// reduces it to 32 bits (Barrett), with the constants x^n mod P of the
+// reflected polynomial. Takes a multiple of 16 bytes, at least 64.
+WF_CLMUL uint32_t Folded(uint32_t crc, const unsigned char* p, size_t n) {
+    alignas(16) static const uint64_t k1k2[] = {0x0154442bd4, 0x01c6e41596};
+    alignas(16) static const uint64_t k3k4[] = {0x01751997d0, 0x00ccaa009e};
+    alignas(16) static const uint64_t k5k0[] = {0x0163cd6124, 0x0000000000};
+    alignas(16) static const uint64_t poly[] = {0x01db710641, 0x01f7011641};
+    __m128i x1 = Load(p), x2 = Load(p + 16), x3 = Load(p + 32), x4 = Load(p + 48);
+    x1 = _mm_xor_si128(x1, _mm_cvtsi32_si128(int(crc)));
+    __m128i k = _mm_load_si128(reinterpret_cast<const __m128i*>(k1k2));
+    p += 64;
+    n -= 64;
+    for (; n >= 64; n -= 64, p += 64) {
+        x1 = Fold(x1, k, Load(p));
+        x2 = Fold(x2, k, Load(p + 16));
+        x3 = Fold(x3, k, Load(p + 32));
+        x4 = Fold(x4, k, Load(p + 48));
+    }
+    k = _mm_load_si128(reinterpret_cast<const __m128i*>(k3k4));
+    x1 = Fold(x1, k, x2);
+    x1 = Fold(x1, k, x3);
+    x1 = Fold(x1, k, x4);
+    for (; n >= 16; n -= 16, p += 16) x1 = Fold(x1, k, Load(p));
+
+    // 128 bits to 64.
+    __m128i x = _mm_clmulepi64_si128(x1, k, 0x10);
+    const __m128i mask = _mm_setr_epi32(~0, 0, ~0, 0);
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), x);
+    k = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(k5k0));
+    x = _mm_srli_si128(x1, 4);
+    x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, mask), k, 0x00), x);
+    // Barrett reduction to 32.
+    k = _mm_load_si128(reinterpret_cast<const __m128i*>(poly));
+    x = _mm_and_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, mask), k, 0x10), mask);
+    x = _mm_clmulepi64_si128(x, k, 0x00);
+    x1 = _mm_xor_si128(x1, x);
+    return uint32_t(_mm_extract_epi32(x1, 1));
+}
+
+bool Has_clmul() {
+    static const bool has = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    return has;
+}
+#endif
+
+}  // namespace
+
+uint32_t Bytewise(std::string_view s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    return Bytes(0xFFFFFFFFu, p, s.size()) ^ 0xFFFFFFFFu;
+}
+
+uint32_t By_tables(std::string_view s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    return Slices(0xFFFFFFFFu, p, s.size()) ^ 0xFFFFFFFFu;
+}
+
+uint32_t Of(std::string_view s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    size_t n = s.size();
+    uint32_t c = 0xFFFFFFFFu;
+#ifdef WF_CRC_CLMUL
+    if (n >= 64 && Has_clmul()) {
+        const size_t folded = n & ~size_t(15);
+        c = Folded(c, p, folded);
+        p += folded;
+        n -= folded;
+    }
+#endif
+    return Slices(c, p, n) ^ 0xFFFFFFFFu;
+}
+
+}  // namespace crc32

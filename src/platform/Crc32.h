@@ -1,0 +1,18 @@
+#pragma once
+// CRC-32 with the IEEE polynomial (the checksum of zlib, PNG and gzip), for
+// the game's binary files. Long runs are folded with the processor's
+// carry-less multiplication where it has one, eight bytes a step by tables
+// elsewhere; every way gives the same sums.
+#include <cstdint>
+#include <string_view>
+
+namespace crc32 {
+
+// The checksum of the bytes: Of("123456789") is 0xCBF43926.
+uint32_t Of(std::string_view bytes);
+// The same, a byte at a time: what the fast ways are tested against.
+uint32_t Bytewise(std::string_view bytes);
+// The same by tables alone, eight bytes a step.
+uint32_t By_tables(std::string_view bytes);
+
+}  // namespace crc32

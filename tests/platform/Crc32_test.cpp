@@ -1,0 +1,34 @@
+// The CRC-32: the standard check value, and the folded and table ways
+// against the byte-wise one over every length a fold or a slice can end on,
+// every start inside a word and bytes of every value.
+#include "platform/Crc32.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+TEST(Crc32, KnownSums) {
+    EXPECT_EQ(crc32::Of(""), 0u);
+    EXPECT_EQ(crc32::Of("123456789"), 0xCBF43926u);
+    EXPECT_EQ(crc32::Of("The quick brown fox jumps over the lazy dog"), 0x414FA339u);
+    const std::string zeros(4096, '\0');
+    EXPECT_EQ(crc32::Of(zeros), crc32::Bytewise(zeros));
+}
+
+TEST(Crc32, EveryWayGivesTheSameSum) {
+    std::mt19937 rnd(7);
+    std::string buf(2048 + 16, '\0');
+    for (char& c : buf) c = char(rnd());
+    for (size_t start = 0; start < 16; ++start)
+        for (size_t n = 0; n <= 600; ++n) {
+            const std::string_view s(buf.data() + start, n);
+            const uint32_t want = crc32::Bytewise(s);
+            ASSERT_EQ(crc32::Of(s), want) << "start " << start << ", " << n << " bytes";
+            ASSERT_EQ(crc32::By_tables(s), want) << "start " << start << ", " << n << " bytes";
+        }
+    const std::string_view all(buf);
+    EXPECT_EQ(crc32::Of(all), crc32::Bytewise(all));
+    const std::string ones(1000, '\xFF');
+    EXPECT_EQ(crc32::Of(ones), crc32::Bytewise(ones));
+}
