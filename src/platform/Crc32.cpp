@@ -52,7 +52,7 @@ uint32_t Slices(uint32_t c, const unsigned char* p, size_t n) {
 }
 
 #ifdef WF_CRC_CLMUL
-#define WF_CLMUL [[gnu::target("pclmul,sse4.1")]]
+#define WF_CLMUL [[gnu::target("pclmul,sse4.1,ssse3")]]
 WF_CLMUL inline __m128i Load(const unsigned char* at) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
 }
@@ -65,18 +65,18 @@ WF_CLMUL inline __m128i Fold(__m128i x, __m128i k, __m128i next) {
 
 // Folds 64 bytes at a time into four 128-bit lanes, then into one, then
 // reduces it to 32 bits (Barrett), with the constants x^n mod P of the
-// reflected polynomial. Takes a multiple of 16 bytes, at least 64.
-WF_CLMUL uint32_t Folded(uint32_t crc, const unsigned char* p, size_t n) {
+// reflected polynomial. `x1` is the first 16 bytes, the sum so far already
+// added; `p` holds `blocks` more blocks of 16 bytes, at least three.
+WF_CLMUL uint32_t Folded(__m128i x1, const unsigned char* p, size_t blocks) {
     alignas(16) static const uint64_t k1k2[] = {0x0154442bd4, 0x01c6e41596};
     alignas(16) static const uint64_t k3k4[] = {0x01751997d0, 0x00ccaa009e};
     alignas(16) static const uint64_t k5k0[] = {0x0163cd6124, 0x0000000000};
     alignas(16) static const uint64_t poly[] = {0x01db710641, 0x01f7011641};
-    __m128i x1 = Load(p), x2 = Load(p + 16), x3 = Load(p + 32), x4 = Load(p + 48);
-    x1 = _mm_xor_si128(x1, _mm_cvtsi32_si128(int(crc)));
+    __m128i x2 = Load(p), x3 = Load(p + 16), x4 = Load(p + 32);
     __m128i k = _mm_load_si128(reinterpret_cast<const __m128i*>(k1k2));
-    p += 64;
-    n -= 64;
-    for (; n >= 64; n -= 64, p += 64) {
+    p += 48;
+    blocks -= 3;
+    for (; blocks >= 4; blocks -= 4, p += 64) {
         x1 = Fold(x1, k, Load(p));
         x2 = Fold(x2, k, Load(p + 16));
         x3 = Fold(x3, k, Load(p + 32));
@@ -86,7 +86,7 @@ WF_CLMUL uint32_t Folded(uint32_t crc, const unsigned char* p, size_t n) {
     x1 = Fold(x1, k, x2);
     x1 = Fold(x1, k, x3);
     x1 = Fold(x1, k, x4);
-    for (; n >= 16; n -= 16, p += 16) x1 = Fold(x1, k, Load(p));
+    for (; blocks > 0; --blocks, p += 16) x1 = Fold(x1, k, Load(p));
 
     // 128 bits to 64.
     __m128i x = _mm_clmulepi64_si128(x1, k, 0x10);
@@ -103,8 +103,44 @@ WF_CLMUL uint32_t Folded(uint32_t crc, const unsigned char* p, size_t n) {
     return uint32_t(_mm_extract_epi32(x1, 1));
 }
 
+// The sum left after n zero bytes from the starting sum: what a run of n
+// bytes owes to the start alone. The sum is linear, so the sum of a run is
+// this plus the sum from zero, which leading zero bytes leave as it is.
+uint32_t Start_after_zeros(size_t n) {
+    thread_local size_t last_n = SIZE_MAX;
+    thread_local uint32_t last = 0;
+    if (n != last_n) {
+        uint32_t c = 0xFFFFFFFFu;
+        for (size_t i = 0; i < n; ++i) c = kTables[0][c & 0xFF] ^ (c >> 8);
+        last_n = n;
+        last = c;
+    }
+    return last;
+}
+
+// A run of at least 64 bytes. One whose length is no multiple of 16 is
+// read as if zero bytes came first, up to the next multiple, from a sum of
+// zero; the starting sum's share is added at the end.
+WF_CLMUL uint32_t Folded_run(const unsigned char* p, size_t n) {
+    const size_t pad = (16 - n % 16) % 16;
+    if (pad == 0)
+        return Folded(_mm_xor_si128(Load(p), _mm_cvtsi32_si128(int(0xFFFFFFFFu))), p + 16,
+                      n / 16 - 1);
+    // pshufb masks: the first 16 bytes moved up by pad, zeros below.
+    alignas(16) static const auto kShift = [] {
+        std::array<std::array<signed char, 16>, 16> m{};
+        for (int s = 0; s < 16; ++s)
+            for (int i = 0; i < 16; ++i) m[size_t(s)][size_t(i)] = i < s ? -1 : (signed char)(i - s);
+        return m;
+    }();
+    const __m128i first =
+        _mm_shuffle_epi8(Load(p), _mm_load_si128(reinterpret_cast<const __m128i*>(kShift[pad].data())));
+    return Folded(first, p + 16 - pad, (n + pad) / 16 - 1) ^ Start_after_zeros(n);
+}
+
 bool Has_clmul() {
-    static const bool has = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    static const bool has = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1") &&
+                            __builtin_cpu_supports("ssse3");
     return has;
 }
 #endif
@@ -123,17 +159,10 @@ uint32_t By_tables(std::string_view s) {
 
 uint32_t Of(std::string_view s) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    size_t n = s.size();
-    uint32_t c = 0xFFFFFFFFu;
 #ifdef WF_CRC_CLMUL
-    if (n >= 64 && Has_clmul()) {
-        const size_t folded = n & ~size_t(15);
-        c = Folded(c, p, folded);
-        p += folded;
-        n -= folded;
-    }
+    if (s.size() >= 64 && Has_clmul()) return Folded_run(p, s.size()) ^ 0xFFFFFFFFu;
 #endif
-    return Slices(c, p, n) ^ 0xFFFFFFFFu;
+    return Slices(0xFFFFFFFFu, p, s.size()) ^ 0xFFFFFFFFu;
 }
 
 }  // namespace crc32
