@@ -1,9 +1,11 @@
 #include "persistence/Save_reader.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -44,21 +46,6 @@ void Add(Name_table<H>& t, const std::string& name, H h) {
     if (!t.emplace(name, h).second) throw std::logic_error("two fields read the element " + name);
 }
 
-// Every element name the record reader knows, built once from the field
-// table in the order the writer writes them: scalars, list entries, array
-// entries with their index, graph points with asset and point, and the
-// company count. A save the game wrote meets them in this order, so the
-// reader tries the next one first and looks a name up only when it is not.
-struct Record_entry {
-    std::string name;
-    Handler h;
-};
-
-struct Record_table {
-    std::vector<Record_entry> order;
-    Name_table<size_t> index;  // name -> position in order
-};
-
 // "bus_data" and a digit begins a company's element and no name of the
 // record (Record_names makes sure), so such a name is not looked up there.
 bool Company_like(std::string_view name) {
@@ -66,42 +53,134 @@ bool Company_like(std::string_view name) {
            name[8] <= '9';
 }
 
-const Record_table& Record_names() {
-    static const Record_table table = [] {
-        Record_table t;
-        auto add = [&t](std::string name, Handler h) {
-            if (Company_like(name))
-                throw std::logic_error("a record name like a company's: " + name);
-            Add(t.index, name, t.order.size());
-            t.order.push_back({std::move(name), h});
+// A quick hash of a name, eight bytes a step.
+uint64_t Name_hash_of(std::string_view s) {
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+    size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 29;
+    }
+    uint64_t w = 0;
+    if (s.size() >= 8) {
+        std::memcpy(&w, s.data() + s.size() - 8, 8);  // the last eight, again in part
+    } else {
+        for (; i < s.size(); ++i) w = w << 8 | uint8_t(s[i]);
+    }
+    h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 32);
+}
+
+// Every element name the record reader knows, built once from the field
+// table in the order the writer writes them: scalars, list entries, array
+// entries with their index, graph points with asset and point, and the
+// company count. A save the game wrote meets them in this order, so the
+// reader tries the next one first and looks a name up only when it is not.
+// The names lie in one text and are found through one array: the table is
+// made in a few tens of thousands of instructions at the first reading and
+// lives as long as the program, with nothing to take down at its end.
+struct Record_entry {
+    std::string_view name;
+    Handler h;
+};
+
+class Record_table {
+public:
+    Record_table() {
+        // Room for every name first, so that they can be written straight
+        // into one text and the views into it stay put.
+        size_t names = 0, bytes = 0;
+        for (const Field& f : Variables_fields()) {
+            if (!f.saved || !f.read) continue;
+            const size_t n = f.shape == Field_shape::Array   ? f.rows
+                             : f.shape == Field_shape::Graph ? f.rows * f.cols
+                                                             : 1;
+            names += n;
+            bytes += n * (f.entry.size() + 2 * 10 + 1);  // numbers of up to ten digits
+        }
+        text_.reset(new char[bytes + 1]);
+        order.reserve(names);
+        char* at = text_.get();
+        auto number = [](char* p, uint32_t v) {
+            char buf[24];
+            const size_t n = v < 10 ? 1 : v < 100 ? 2 : num::Int_chars(int64_t(v), buf);
+            if (n == 1) {
+                p[0] = char('0' + v);
+            } else if (n == 2) {
+                p[0] = char('0' + v / 10);
+                p[1] = char('0' + v % 10);
+            } else {
+                std::memcpy(p, buf, n);
+            }
+            return p + n;
+        };
+        auto add = [&](const Field& f, How how, uint32_t i, uint32_t j, int numbers) {
+            char* p = at;
+            std::memcpy(p, f.entry.data(), f.entry.size());
+            p += f.entry.size();
+            if (numbers > 0) p = number(p, i);
+            if (numbers > 1) {
+                *p++ = 'a';
+                p = number(p, j);
+            }
+            order.push_back({std::string_view(at, size_t(p - at)), Handler{&f, how, i, j}});
+            at = p;
         };
         for (const Field& f : Variables_fields()) {
             if (!f.saved || !f.read) continue;
             switch (f.shape) {
-                case Field_shape::Scalar:
-                    add(f.entry, Handler{&f, How::Set, 0, 0});
-                    break;
-                case Field_shape::List:
-                    add(f.entry, Handler{&f, How::Append, 0, 0});
-                    break;
+                case Field_shape::Scalar: add(f, How::Set, 0, 0, 0); break;
+                case Field_shape::List: add(f, How::Append, 0, 0, 0); break;
                 case Field_shape::Array:
-                    for (uint32_t i = 0; i < f.rows; ++i)
-                        add(f.entry + std::to_string(i), Handler{&f, How::Set, i, 0});
+                    for (uint32_t i = 0; i < f.rows; ++i) add(f, How::Set, i, 0, 1);
                     break;
                 case Field_shape::Graph:
                     for (uint32_t j = 0; j < f.rows; ++j)
-                        for (uint32_t k = 0; k < f.cols; ++k)
-                            add(f.entry + std::to_string(j) + "a" + std::to_string(k),
-                                Handler{&f, How::Set, j, k});
+                        for (uint32_t k = 0; k < f.cols; ++k) add(f, How::Set, j, k, 2);
                     break;
-                case Field_shape::Companies:
-                    add(f.entry, Handler{&f, How::Count, 0, 0});
-                    break;
+                case Field_shape::Companies: add(f, How::Count, 0, 0, 0); break;
             }
         }
-        return t;
-    }();
-    return table;
+        buckets_.assign(std::bit_ceil(order.size() * 2), kEmpty);
+        for (size_t i = 0; i < order.size(); ++i) {
+            const std::string_view name = order[i].name;
+            if (Company_like(name))
+                throw std::logic_error("a record name like a company's: " + std::string(name));
+            // Two fields answering to one element name would make the save ambiguous.
+            size_t b = Bucket_of(name);
+            for (; buckets_[b] != kEmpty; b = (b + 1) & (buckets_.size() - 1))
+                if (order[buckets_[b]].name == name)
+                    throw std::logic_error("two fields read the element " + std::string(name));
+            buckets_[b] = uint32_t(i);
+        }
+    }
+
+    // The entry of an element name, or nullptr.
+    const Record_entry* Find(std::string_view name) const {
+        for (size_t b = Bucket_of(name);; b = (b + 1) & (buckets_.size() - 1)) {
+            const uint32_t i = buckets_[b];
+            if (i == kEmpty) return nullptr;
+            if (order[i].name == name) return &order[i];
+        }
+    }
+
+    std::vector<Record_entry> order;
+
+private:
+    static constexpr uint32_t kEmpty = UINT32_MAX;
+    size_t Bucket_of(std::string_view name) const {
+        return size_t(Name_hash_of(name)) & (buckets_.size() - 1);
+    }
+    std::unique_ptr<char[]> text_;   // every name, one after another
+    std::vector<uint32_t> buckets_;  // index into order, by the name's hash
+};
+
+const Record_table& Record_names() {
+    // Made once and never taken down: the program's end has nothing to free.
+    static const Record_table* table = new Record_table();
+    return *table;
 }
 
 // The suffixes of a company's elements in the writer's order ("his_count" is
@@ -301,8 +380,7 @@ void Save_reader::Load(Variables& v) {
         } else if (next < names.order.size() && name == names.order[next].name) {
             e = &names.order[next];
         } else if (!Company_like(name)) {
-            auto it = names.index.find(name);
-            if (it != names.index.end()) e = &names.order[it->second];
+            e = names.Find(name);
         }
         if (!e) {
             int set;
