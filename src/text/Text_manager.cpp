@@ -1,12 +1,14 @@
 #include "text/Text_manager.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <mutex>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "persistence/Params.h"
@@ -24,13 +26,13 @@ struct Slot {
 };
 
 template <std::string Text_manager::*M>
-Slot Scalar() {
+constexpr Slot Scalar() {
     return {[](Text_manager& t, std::size_t) -> std::string& { return t.*M; },
             [](const Text_manager& t, std::size_t) -> const std::string* { return &(t.*M); }, 0};
 }
 
 template <auto M>
-Slot Element(std::size_t index) {
+constexpr Slot Element(std::size_t index) {
     return {[](Text_manager& t, std::size_t i) -> std::string& {
                 auto& entries = t.*M;
                 // A list the scene handed over too short still takes its entry.
@@ -46,35 +48,88 @@ Slot Element(std::size_t index) {
             index};
 }
 
-// Built once: the keys in the loader's order and, per key, every entry it
-// fills, so a node costs one hash lookup.
-struct Table {
-    std::vector<std::string> keys;
-    std::unordered_map<std::string_view, std::vector<Slot>> slots;
+// ---- The key table, worked out by the compiler ----
+// Keys made of a prefix and a number ("month_0" ... "month_11"), written
+// out into one constant text: a group's keys are its prefix followed by
+// first, first + 1, ... in decimal.
+struct Numbered {
+    std::string_view prefix;
+    std::size_t count;
+    std::size_t first = 0;
+};
+constexpr Numbered kNumbered[] = {
+    {"pers_exp_levels_", 5}, {"job_", 6},           {"t_slider_", 4},
+    {"month_", 12},          {"commod_pos_news", 13}, {"commod_neg_news", 13},
+    {"stocks_pos_news", 25}, {"stocks_neg_news", 25}, {"party1name", 3},
+    {"party2name", 3},       {"bus_size", 7},       {"c_strat", 4},
+    {"compet_names", 3},     {"help_msg", 5, 1},    {"com_names", 13},
+    {"com_ind", 3},          {"stock", 5},
+};
+enum Group : std::size_t {
+    pers_exp, jobs, slider, month, commod_pos, commod_neg, stocks_pos, stocks_neg, party1,
+    party2, bus_size, strat, compet, help, com_names, com_ind, stock, kGroups
+};
+static_assert(std::size(kNumbered) == kGroups);
+
+constexpr std::size_t Digits(std::size_t n) {
+    std::size_t d = 1;
+    for (; n >= 10; n /= 10) ++d;
+    return d;
+}
+constexpr std::size_t Numbered_bytes() {
+    std::size_t n = 0;
+    for (const Numbered& g : kNumbered)
+        for (std::size_t i = 0; i < g.count; ++i) n += g.prefix.size() + Digits(g.first + i);
+    return n;
+}
+constexpr auto kNumbered_text = [] {
+    std::array<char, Numbered_bytes()> a{};
+    std::size_t at = 0;
+    for (const Numbered& g : kNumbered)
+        for (std::size_t i = 0; i < g.count; ++i) {
+            for (char c : g.prefix) a[at++] = c;
+            const std::size_t v = g.first + i, d = Digits(v);
+            for (std::size_t k = 0, x = v; k < d; ++k, x /= 10) a[at + d - 1 - k] = char('0' + x % 10);
+            at += d;
+        }
+    return a;
+}();
+// Key i of a group, a view into kNumbered_text.
+constexpr std::string_view Numbered_key(Group group, std::size_t i) {
+    std::size_t at = 0;
+    for (std::size_t g = 0; g < kGroups; ++g)
+        for (std::size_t k = 0; k < kNumbered[g].count; ++k) {
+            const std::size_t len = kNumbered[g].prefix.size() + Digits(kNumbered[g].first + k);
+            if (g == group && k == i) return std::string_view(kNumbered_text.data() + at, len);
+            at += len;
+        }
+    return {};
+}
+
+struct Entry {
+    std::string_view key;
+    Slot slot;
 };
 
-Table Build_table() {
-    std::vector<std::pair<std::string, Slot>> entries;
-    auto add = [&](std::string key, Slot slot) { entries.emplace_back(std::move(key), slot); };
-    // prefix + "0", "1", ... filling consecutive entries from first.
-    auto numbered = [&](const std::string& prefix, std::size_t count, Slot (*slot)(std::size_t),
-                        std::size_t first = 0) {
-        for (std::size_t i = 0; i < count; ++i) add(prefix + std::to_string(i), slot(first + i));
-    };
-
+// Every key with an entry it fills, in the order the loader tests them; a
+// key that fills several entries comes once for each.
+template <class Add>
+constexpr void List_entries(Add add) {
     add("test_text", Scalar<&Text_manager::text>());
 #define WF_TEXT_SLOT(name) add(#name, Scalar<&Text_manager::name>());
     WF_TEXT_SCALARS(WF_TEXT_SLOT)
     WF_TEXT_PATTERNS(WF_TEXT_SLOT)
 #undef WF_TEXT_SLOT
-
+    auto numbered = [&](Group g, Slot (*slot)(std::size_t)) {
+        for (std::size_t i = 0; i < kNumbered[g].count; ++i) add(Numbered_key(g, i), slot(i));
+    };
     const auto estate = &Element<&Text_manager::estate_names>;
     add("est_1_room", estate(0));
     add("est_3_room", estate(1));
     add("est_house", estate(2));
     add("est_villa", estate(3));
     add("est_mansion", estate(4));
-    numbered("pers_exp_levels_", 5, &Element<&Text_manager::pers_exp_levels>);
+    numbered(pers_exp, &Element<&Text_manager::pers_exp_levels>);
     const auto events = &Element<&Text_manager::ev_names>;
     add("ev_work", events(0));
     add("ev_conf", events(1));
@@ -82,8 +137,8 @@ Table Build_table() {
     add("ev_party", events(3));
     add("ev_charity", events(4));
     add("ev_friends", events(5));
-    numbered("job_", 6, &Element<&Text_manager::job_names>);
-    numbered("t_slider_", 4, &Element<&Text_manager::trade_slider>);
+    numbered(jobs, &Element<&Text_manager::job_names>);
+    numbered(slider, &Element<&Text_manager::trade_slider>);
 
     // The economy and the industry states share their middle names.
     const auto economy = &Element<&Text_manager::economy_names>;
@@ -102,22 +157,21 @@ Table Build_table() {
     add("weak", trend(0));
     add("strong", trend(1));
     add("w_strong", trend(2));
-    numbered("month_", 12, &Element<&Text_manager::months>);
-    numbered("commod_pos_news", 13, &Element<&Text_manager::commod_pos_news>);
-    numbered("commod_neg_news", 13, &Element<&Text_manager::commod_neg_news>);
-    numbered("stocks_pos_news", 25, &Element<&Text_manager::stocks_pos_news>);
-    numbered("stocks_neg_news", 25, &Element<&Text_manager::stocks_neg_news>);
-    numbered("party1name", 3, &Element<&Text_manager::party1_names>);
-    numbered("party2name", 3, &Element<&Text_manager::party2_names>);
-    numbered("bus_size", 7, &Element<&Text_manager::bus_sizes>);
-    numbered("c_strat", 4, &Element<&Text_manager::c_strat>);
-    numbered("compet_names", 3, &Element<&Text_manager::compet_names>);
+    numbered(month, &Element<&Text_manager::months>);
+    numbered(commod_pos, &Element<&Text_manager::commod_pos_news>);
+    numbered(commod_neg, &Element<&Text_manager::commod_neg_news>);
+    numbered(stocks_pos, &Element<&Text_manager::stocks_pos_news>);
+    numbered(stocks_neg, &Element<&Text_manager::stocks_neg_news>);
+    numbered(party1, &Element<&Text_manager::party1_names>);
+    numbered(party2, &Element<&Text_manager::party2_names>);
+    numbered(bus_size, &Element<&Text_manager::bus_sizes>);
+    numbered(strat, &Element<&Text_manager::c_strat>);
+    numbered(compet, &Element<&Text_manager::compet_names>);
     // help_msgs[5] has no key on purpose.
-    for (std::size_t i = 0; i < 5; ++i)
-        add("help_msg" + std::to_string(i + 1), Element<&Text_manager::help_msgs>(i));
-    numbered("com_names", 13, &Element<&Text_manager::commod_names>);
-    numbered("com_ind", 3, &Element<&Text_manager::commod_ind_names>);
-    numbered("stock", 5, &Element<&Text_manager::stock_ind_names>);
+    numbered(help, &Element<&Text_manager::help_msgs>);
+    numbered(com_names, &Element<&Text_manager::commod_names>);
+    numbered(com_ind, &Element<&Text_manager::commod_ind_names>);
+    numbered(stock, &Element<&Text_manager::stock_ind_names>);
     // Business industries reuse the agriculture name and four stock industry
     // names; energy is no business industry. Type 3 follows the finance cycle
     // and type 4 the production cycle, so they take those names.
@@ -126,19 +180,102 @@ Table Build_table() {
     add("stock1", Element<&Text_manager::bus_ind_names>(2));
     add("stock3", Element<&Text_manager::bus_ind_names>(3));
     add("stock2", Element<&Text_manager::bus_ind_names>(4));
-
-    Table t;
-    std::unordered_map<std::string, std::size_t> position;
-    for (const auto& [key, slot] : entries)
-        if (position.emplace(key, t.keys.size()).second) t.keys.push_back(key);
-    // The views point into t.keys, which no longer grows from here on.
-    for (const auto& [key, slot] : entries) t.slots[t.keys[position[key]]].push_back(slot);
-    return t;
 }
 
-const Table& Catalogue() {
-    static const Table table = Build_table();
-    return table;
+constexpr std::size_t Count_entries() {
+    std::size_t n = 0;
+    List_entries([&n](std::string_view, Slot) { ++n; });
+    return n;
+}
+constexpr std::size_t kEntries = Count_entries();
+
+constexpr std::array<Entry, kEntries> Make_entries() {
+    std::array<Entry, kEntries> a{};
+    std::size_t n = 0;
+    List_entries([&](std::string_view key, Slot slot) { a[n++] = Entry{key, slot}; });
+    return a;
+}
+constexpr auto kAll = Make_entries();
+
+constexpr std::size_t Count_keys() {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < kEntries; ++i) {
+        bool seen = false;
+        for (std::size_t j = 0; j < i && !seen; ++j) seen = kAll[j].key == kAll[i].key;
+        n += !seen;
+    }
+    return n;
+}
+constexpr std::size_t kKeys = Count_keys();
+
+// The keys once each, in the loader's order, and the entries of key k at
+// kSlots[kFirst[k]] ... kSlots[kFirst[k + 1] - 1], in the loader's order.
+struct Key_table {
+    std::array<std::string_view, kKeys> keys{};
+    std::array<Slot, kEntries> slots{};
+    std::array<std::size_t, kKeys + 1> first{};
+};
+constexpr Key_table Make_keys() {
+    Key_table t;
+    std::size_t k = 0, s = 0;
+    for (std::size_t i = 0; i < kEntries; ++i) {
+        bool seen = false;
+        for (std::size_t j = 0; j < i && !seen; ++j) seen = kAll[j].key == kAll[i].key;
+        if (seen) continue;
+        t.keys[k] = kAll[i].key;
+        t.first[k] = s;
+        for (std::size_t j = i; j < kEntries; ++j)
+            if (kAll[j].key == kAll[i].key) t.slots[s++] = kAll[j].slot;
+        ++k;
+    }
+    t.first[k] = s;
+    return t;
+}
+constexpr Key_table kTable = Make_keys();
+
+// The keys by a hash of their names: open addressing in a table at least
+// twice the keys, so that a lookup is one hash and a compare or two.
+// Eight bytes a step, each word read little-endian.
+constexpr std::uint64_t Hash(std::string_view s) {
+    auto word = [&s](std::size_t at, std::size_t n) {
+        std::uint64_t w = 0;
+        if (!std::is_constant_evaluated() && n == 8 && std::endian::native == std::endian::little) {
+            std::memcpy(&w, s.data() + at, 8);
+            return w;
+        }
+        for (std::size_t k = 0; k < n; ++k) w |= std::uint64_t(std::uint8_t(s[at + k])) << (8 * k);
+        return w;
+    };
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        h = (h ^ word(i, 8)) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 29;
+    }
+    h = (h ^ word(i, s.size() - i)) * 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 32);
+}
+constexpr std::size_t kBuckets = std::bit_ceil(kKeys * 2);
+constexpr std::uint16_t kEmpty = 0xFFFF;
+static_assert(kKeys < kEmpty);
+constexpr auto kBucket = [] {
+    std::array<std::uint16_t, kBuckets> b{};
+    for (auto& x : b) x = kEmpty;
+    for (std::size_t k = 0; k < kKeys; ++k) {
+        std::size_t at = Hash(kTable.keys[k]) & (kBuckets - 1);
+        while (b[at] != kEmpty) at = (at + 1) & (kBuckets - 1);
+        b[at] = std::uint16_t(k);
+    }
+    return b;
+}();
+
+// The index of a key in kTable.keys, or kKeys for a name that is no key.
+std::size_t Key_of(std::string_view name) {
+    for (std::size_t at = Hash(name) & (kBuckets - 1);; at = (at + 1) & (kBuckets - 1)) {
+        const std::uint16_t k = kBucket[at];
+        if (k == kEmpty) return kKeys;
+        if (kTable.keys[k] == name) return k;
+    }
 }
 
 // A language file as the catalogue takes it, worked out once per file read:
@@ -154,21 +291,19 @@ struct Filling {
 const Filling& Filling_of(const std::shared_ptr<const Lang_file>& file) {
     static Filling kept;
     if (kept.file == file) return kept;
-    const Table& table = Catalogue();
     Filling f;
     f.file = file;
-    std::unordered_set<const Slot*> touched;
+    std::array<bool, kEntries> touched{};
     for (const Lang_file::Entry& e : file->entries) {
-        const auto found = table.slots.find(std::string_view(e.key));
-        if (found == table.slots.end()) continue;
-        for (const Slot& s : found->second) {
-            f.filled.emplace_back(&s, &e.value);
-            touched.insert(&s);
+        const std::size_t k = Key_of(e.key);
+        if (k == kKeys) continue;
+        for (std::size_t s = kTable.first[k]; s < kTable.first[k + 1]; ++s) {
+            f.filled.emplace_back(&kTable.slots[s], &e.value);
+            touched[s] = true;
         }
     }
-    for (const auto& [key, slots] : table.slots)
-        for (const Slot& s : slots)
-            if (!touched.count(&s)) f.cleared.push_back(&s);
+    for (std::size_t s = 0; s < kEntries; ++s)
+        if (!touched[s]) f.cleared.push_back(&kTable.slots[s]);
     kept = std::move(f);
     return kept;
 }
@@ -199,9 +334,7 @@ void Text_manager::LoadText() {
     // Numbers read the way the texts around them are written.
     num::Use_language(code);
     if (result != Status::ok) {
-        const Table& table = Catalogue();
-        for (const auto& [key, slots] : table.slots)
-            for (const Slot& s : slots) s.get(*this, s.index).clear();
+        for (const Slot& s : kTable.slots) s.get(*this, s.index).clear();
         filled_from_.reset();
         Log("Text resource " + file_of(code).string() +
             (result == Status::missing ? " is missing" : " is not readable"));
@@ -399,15 +532,15 @@ std::string Text_manager::Date(int week, int month, int year) const {
 }
 
 const std::string* Text_manager::Find(std::string_view key) const {
-    const Table& table = Catalogue();
-    const auto found = table.slots.find(key);
-    if (found == table.slots.end()) return nullptr;
-    const Slot& first = found->second.front();
+    const std::size_t k = Key_of(key);
+    if (k == kKeys) return nullptr;
+    const Slot& first = kTable.slots[kTable.first[k]];
     return first.find(*this, first.index);
 }
 
 const std::vector<std::string>& Text_manager::Keys() {
-    return Catalogue().keys;
+    static const std::vector<std::string> keys(kTable.keys.begin(), kTable.keys.end());
+    return keys;
 }
 
 const std::vector<std::string>& Text_manager::Menu_keys() {
