@@ -2,7 +2,6 @@
 #include "persistence/History_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <bit>
 #include <cerrno>
@@ -216,66 +215,12 @@ History_file::Contents History_file::Decode(std::shared_ptr<const char[]> held, 
     return c;
 }
 
-namespace {
-
-// The whole file into memory the rows can keep, read once and not cleared
-// first. Nothing when it cannot be read, is no regular file or is larger
-// than max_bytes.
-bool Read_bytes(const std::filesystem::path& file, size_t max_bytes,
-                std::shared_ptr<const char[]>& out, size_t& size) {
-    // O_NONBLOCK so that a FIFO planted at the path cannot hang the open.
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_size) > max_bytes) {
-        ::close(fd);
-        return false;
-    }
-    const size_t want = size_t(st.st_size);
-    std::shared_ptr<char[]> buf(new char[want == 0 ? 1 : want]);
-    size_t got = 0;
-    bool grew = false;
-    for (;;) {
-        ssize_t n = got < want ? ::read(fd, buf.get() + got, want - got)
-                               : ::read(fd, &grew, 1);  // the end, where fstat said
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return false;
-        }
-        if (n == 0) break;
-        if (got == want) {
-            grew = true;
-            break;
-        }
-        got += size_t(n);
-    }
-    ::close(fd);
-    if (grew) {
-        // Longer than when it was opened: read it again, whole.
-        auto all = files::Read_all(file, max_bytes);
-        if (!all) return false;
-        std::shared_ptr<char[]> again(new char[all->empty() ? 1 : all->size()]);
-        std::memcpy(again.get(), all->data(), all->size());
-        out = std::move(again);
-        size = all->size();
-        return true;
-    }
-    out = std::move(buf);
-    size = got;
-    return true;
-}
-
-}  // namespace
-
 History_file::Contents History_file::Read(const std::filesystem::path& file) {
     if (!files::Exists(file)) return {};
     // One row past the limit, so that a longer file is told apart from a full one.
-    std::shared_ptr<const char[]> bytes;
-    size_t size = 0;
-    if (!Read_bytes(file, header_bytes + (max_rows + 1) * row_bytes, bytes, size))
-        return Damaged("it cannot be read or is too large");
-    return Decode(std::move(bytes), size);
+    auto bytes = files::Read_bytes(file, header_bytes + (max_rows + 1) * row_bytes);
+    if (!bytes) return Damaged("it cannot be read or is too large");
+    return Decode(std::move(bytes->data), bytes->size);
 }
 
 bool History_file::Append(const std::filesystem::path& file, const History_row& r) {

@@ -133,6 +133,44 @@ std::optional<std::string> Read_all(const fs::path& p, size_t max_bytes) {
     return out;
 }
 
+std::optional<Bytes> Read_bytes(const fs::path& p, size_t max_bytes) {
+    // O_NONBLOCK so that a FIFO planted at the path cannot hang the open.
+    int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_size) > max_bytes) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    const size_t want = size_t(st.st_size);
+    Bytes out{std::shared_ptr<char[]>(new char[want == 0 ? 1 : want]), 0};
+    bool grew = false;
+    for (;;) {
+        char probe;
+        ssize_t n = out.size < want ? ::read(fd, out.data.get() + out.size, want - out.size)
+                                    : ::read(fd, &probe, 1);  // the end, where fstat said
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        if (out.size == want) {
+            grew = true;
+            break;
+        }
+        out.size += size_t(n);
+    }
+    ::close(fd);
+    if (!grew) return out;
+    // Longer than when it was opened: read again, whole, as a text would be.
+    auto all = Read_all(p, max_bytes);
+    if (!all) return std::nullopt;
+    Bytes again{std::shared_ptr<char[]>(new char[all->empty() ? 1 : all->size()]), all->size()};
+    std::memcpy(again.data.get(), all->data(), all->size());
+    return again;
+}
+
 void Inject_write_failure(int err) { injected_failure = err; }
 
 void Kill_before_change(int n) { kill_countdown = n; }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,16 @@ bool Exists(const std::filesystem::path& p);
 // Whole file, or nothing when it cannot be read or is larger than max_bytes.
 std::optional<std::string> Read_all(const std::filesystem::path& p,
                                     size_t max_bytes = 64u * 1024u * 1024u);
+// A file's bytes, read whole into memory that is not cleared first: for the
+// large binary files (the life's history, fonts), which are read in one
+// call and kept as they are.
+struct Bytes {
+    std::shared_ptr<char[]> data;
+    size_t size = 0;
+};
+// Nothing when the file cannot be read, is no regular file or is larger
+// than max_bytes, as Read_all.
+std::optional<Bytes> Read_bytes(const std::filesystem::path& p, size_t max_bytes);
 // What tells one version of a file from another without reading it: the
 // file itself (device and inode; an atomic replace makes a new one), its
 // size and the times of its last change.

@@ -931,6 +931,26 @@ void Fill_vertical_gradient(ImDrawList* d, ImVec2 a, ImVec2 b, ImU32 top, ImU32 
     }
 }
 
+void Add_text_glyphs(ImFontGlyphRangesBuilder& b, const char* text, const char* end) {
+    bool ascii[128] = {};
+    for (const char* p = text; p < end;) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c < 0x80) {
+            ascii[c] = true;
+            ++p;
+            continue;
+        }
+        // Where AddText meets a byte past ASCII, it does what AddText does.
+        unsigned int ch = 0;
+        const int len = ImTextCharFromUtf8(&ch, p, end);
+        if (len == 0) break;
+        p += len;
+        b.AddChar(ImWchar(ch));
+    }
+    for (unsigned c = 0; c < 128; ++c)
+        if (ascii[c]) b.AddChar(ImWchar(c));
+}
+
 bool Popup_open() {
     return ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId);
 }

@@ -105,6 +105,10 @@ std::string Price_text(float v);
 
 // ---- ImGui's internals, kept here so that a newer ImGui breaks one file ----
 
+// The letters of a UTF-8 text into the builder, the same ones its AddText
+// puts there, without decoding every byte of a text that is mostly ASCII:
+// each ASCII byte is added once, whatever its count.
+void Add_text_glyphs(ImFontGlyphRangesBuilder& b, const char* text, const char* end);
 // A drop-down list or another pop-up is open.
 bool Popup_open();
 // The size of a window as ImGui last laid it out; zero before its first frame.

@@ -21,11 +21,12 @@ float Note(int semitones_from_a4) {
 
 // Adds a tone into the loop buffer, wrapping at its end so the loop joins
 // without a seam. The oscillator turns by a fixed rotation per sample and
-// the decay shrinks by a fixed factor, so start-up stays quick.
+// the decay shrinks by a fixed factor, so the synthesis stays quick.
 void Tone(std::vector<float>& buf, int rate, double start, double length, float freq, float amp,
           double attack, double decay, float overtone) {
     size_t n = buf.size();
     size_t s0 = size_t(start * rate), len = size_t(length * rate);
+    size_t at = s0 % n;  // where sample i goes, (s0 + i) % n, kept without a division
     double w = 2.0 * kPi * freq / rate;
     double cw = std::cos(w), sw = std::sin(w);
     double c = 1.0, sn = 0.0;  // cos and sin of the phase
@@ -36,7 +37,8 @@ void Tone(std::vector<float>& buf, int rate, double start, double length, float 
         if (len - i < tail_n) env *= double(len - i) / double(tail_n);  // fade the last 0.35 s
         double s2 = 2.0 * sn * c, s3 = sn * (3.0 - 4.0 * sn * sn);
         double v = sn + overtone * s2 + overtone * 0.4 * s3;
-        buf[(s0 + i) % n] += float(v * env * amp);
+        buf[at] += float(v * env * amp);
+        if (++at == n) at = 0;
         double nc = c * cw - sn * sw;
         sn = sn * cw + c * sw;
         c = nc;
@@ -62,7 +64,7 @@ std::vector<float> Sdl_audio::Make_click(int r) {
     return out;
 }
 
-std::vector<float> Sdl_audio::Make_music(int r) {
+std::vector<float> Sdl_audio::Make_music(int r, const std::atomic<bool>* stop) {
     // C - Am - F - G, twice: a calm pad, a soft bass and a bell-like
     // arpeggio whose pattern turns round the second time.
     const double chord_len = 2.4;
@@ -71,6 +73,7 @@ std::vector<float> Sdl_audio::Make_music(int r) {
     // Semitones from A4 of each chord's root (octave 3), third and fifth.
     const int roots[4][3] = {{-21, -17, -14}, {-12, -9, -5}, {-16, -12, -9}, {-14, -10, -7}};
     for (int c = 0; c < chords; ++c) {
+        if (stop && stop->load()) return {};
         const int* ch = roots[c % 4];
         double t0 = c * chord_len;
         for (int v = 0; v < 3; ++v)
@@ -93,13 +96,14 @@ std::vector<float> Sdl_audio::Make_music(int r) {
 }
 
 Sdl_audio::~Sdl_audio() {
+    stop_ = true;
+    if (maker_.joinable()) maker_.join();
     if (device_) SDL_CloseAudioDevice(device_);
 }
 
 bool Sdl_audio::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     click_ = Make_click(rate);
-    music_ = Make_music(rate);
     SDL_AudioSpec want{}, have{};
     want.freq = rate;
     want.format = AUDIO_F32SYS;
@@ -111,6 +115,19 @@ bool Sdl_audio::Open() {
     if (!device_) return false;
     SDL_PauseAudioDevice(device_, 0);
     return true;
+}
+
+void Sdl_audio::Start_music() {
+    if (!device_ || maker_.joinable()) return;
+    maker_ = std::thread([this] {
+        std::vector<float> made = Make_music(rate, &stop_);
+        if (made.empty()) return;  // stopped: the window is closing
+        SDL_LockAudioDevice(device_);
+        music_.swap(made);
+        music_pos_ = 0;
+        SDL_UnlockAudioDevice(device_);
+        music_ready_ = true;
+    });
 }
 
 void Sdl_audio::Play(Sound s) {

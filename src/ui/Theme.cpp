@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "menu/Start_lang.h"
 #include "platform/Files.h"
 #include "platform/Font_file.h"
+#include "ui/Draw.h"
 
 namespace ui {
 
@@ -65,13 +65,14 @@ const ImWchar kBase_ranges[] = {
     0,
 };
 
-std::vector<char> Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::vector<char> ttf{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// A font file, read whole in one call; nothing when it is no usable font.
+files::Bytes Load(const std::string& path) {
+    if (path.empty()) return {};
+    auto ttf = files::Read_bytes(path, 64u << 20);
     // The atlas aborts on data that is not a font: only checked files go in.
-    if (!font_file::Check_data(std::string_view(ttf.data(), ttf.size())).empty()) ttf.clear();
-    return ttf;
+    if (!ttf || !font_file::Check_data(std::string_view(ttf->data.get(), ttf->size)).empty())
+        return {};
+    return std::move(*ttf);
 }
 
 // clang-format off
@@ -237,14 +238,14 @@ std::vector<Text_pair> Text_pairs(const Palette& p) {
 
 void Language_glyphs(const std::filesystem::path& resources, int lang, ImVector<ImWchar>& out) {
     ImFontGlyphRangesBuilder b;
-    std::optional<std::string> text;
+    std::optional<files::Bytes> text;
     if (lang >= 0 && lang < Start_lang::kLangs && !resources.empty())
-        text = files::Read_all(resources / "Lang" / (std::string(Start_lang::codes[size_t(lang)]) + ".xml"),
-                               4u << 20);
+        text = files::Read_bytes(
+            resources / "Lang" / (std::string(Start_lang::codes[size_t(lang)]) + ".xml"), 4u << 20);
     b.AddRanges(kAll_ranges);
     b.AddRanges(kBase_ranges);
     if (text) {
-        b.AddText(text->c_str(), text->c_str() + text->size());
+        Add_text_glyphs(b, text->data.get(), text->data.get() + text->size);
         for (const char* n : Start_lang::native_names) b.AddText(n);
         b.AddText(kLanguage_question);
     }
@@ -283,9 +284,9 @@ void Build_fonts(Fonts& f, const std::string& regular_path, const std::string& b
     }
     // Each file is read once and shared by the sizes cut from it.
     f.regular_ttf = Load(regular_path);
-    f.bold_ttf = bold_path == regular_path ? std::vector<char>() : Load(bold_path);
-    auto add = [&](std::vector<char>& ttf, float px, const ImWchar* ranges) -> ImFont* {
-        if (ttf.empty()) return nullptr;
+    f.bold_ttf = bold_path == regular_path ? files::Bytes() : Load(bold_path);
+    auto add = [&](files::Bytes& ttf, float px, const ImWchar* ranges) -> ImFont* {
+        if (ttf.size == 0) return nullptr;
         ImFontConfig cfg;
         // Glyphs sit on whole pixels, so finer horizontal steps would
         // only fill the atlas.
@@ -293,7 +294,7 @@ void Build_fonts(Fonts& f, const std::string& regular_path, const std::string& b
         cfg.OversampleV = 1;
         cfg.PixelSnapH = true;
         cfg.FontDataOwnedByAtlas = false;
-        return io.Fonts->AddFontFromMemoryTTF(ttf.data(), int(ttf.size()), px * scale, &cfg,
+        return io.Fonts->AddFontFromMemoryTTF(ttf.data.get(), int(ttf.size), px * scale, &cfg,
                                               ranges);
     };
     // The atlas needs no software mouse cursors (the system draws them).
@@ -307,7 +308,7 @@ void Build_fonts(Fonts& f, const std::string& regular_path, const std::string& b
         f.regular = io.Fonts->AddFontDefault(&cfg);
         f.bold = f.title = f.small = f.regular;
     } else {
-        std::vector<char>& b = f.bold_ttf.empty() ? f.regular_ttf : f.bold_ttf;
+        files::Bytes& b = f.bold_ttf.size == 0 ? f.regular_ttf : f.bold_ttf;
         f.bold = add(b, kHeadingPx, f.ranges.Data);
         f.title = add(b, kTitlePx, f.title_ranges.Data);
         f.small = add(f.regular_ttf, kSmallPx, f.ranges.Data);

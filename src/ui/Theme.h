@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Files.h"
+
 namespace ui {
 
 // The colours of a look. Texts stand on the grounds named by Text_pairs,
@@ -76,7 +78,7 @@ struct Fonts {
     // What the atlas keeps pointing at until it is built again: the
     // letters asked for and the font files' bytes.
     ImVector<ImWchar> ranges, title_ranges;
-    std::vector<char> regular_ttf, bold_ttf;
+    files::Bytes regular_ttf, bold_ttf;
 };
 
 // The game's name as the menu writes it; the title font holds its letters only.

@@ -25,6 +25,7 @@
 #include <memory>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include <unistd.h>
 
@@ -312,7 +313,9 @@ int Take_shot(Imgui_frames& f, const Window_options& w) {
 // puts a picture on screen only when it differs from the one shown.
 class Loop {
 public:
-    Loop(Imgui_frames& f, bool vsync, int frames) : f_(f), vsync_(vsync), frames_(frames) {
+    // `shown`: called once, when the first picture is on screen.
+    Loop(Imgui_frames& f, bool vsync, int frames, std::function<void()> shown)
+        : f_(f), vsync_(vsync), frames_(frames), shown_first_(std::move(shown)) {
         if (const char* p = std::getenv("WF_UI_PROBE"); p && *p) {
             probe_ = p;
             f_.st.record_items = true;
@@ -481,6 +484,7 @@ private:
         must_present_ = false;
         presented_at_ = SDL_GetPerformanceCounter();
         Write_probe();
+        if (shown_first_) std::exchange(shown_first_, nullptr)();
     }
 
     // A window test finds the controls it clicks in this file: every
@@ -527,6 +531,7 @@ private:
     bool quit_ = false;
     std::filesystem::path probe_;
     int presented_ = 0;
+    std::function<void()> shown_first_;
     double ui_due_ = Scheduler::never;  // when the picture changes by itself
 };
 
@@ -805,7 +810,11 @@ int Run_window(const App_options& opt, const Window_options& w) {
             if (!w.panel.empty())
                 if (Panel* p = app.Current().commands.Find_panel(w.panel)) ui::Show(app, st, *p);
             auto test_pad = ui::Test_pad::From_env();
-            Loop(frames, sdl.vsync, w.frames).Run();
+            // The music is made once the window shows its first picture,
+            // not before it: the window opens sooner and sounds the same.
+            Loop(frames, sdl.vsync, w.frames, [&sound] {
+                if (sound) sound->Start_music();
+            }).Run();
         }
         recorder.Close();
     }

@@ -111,23 +111,42 @@ TEST_F(Files_test, FailedWriteLeavesOldContentAndNoTemp) {
     }
 }
 
+// Read_bytes reads what Read_all reads and refuses what it refuses.
 TEST_F(Files_test, ReadAllRefusesWhatItCannotReadWhole) {
-    EXPECT_EQ(files::Read_all(dir_ / "missing"), std::nullopt);
-    EXPECT_EQ(files::Read_all(dir_), std::nullopt);  // a directory
+    auto bytes = [](const fs::path& p, size_t max) -> std::optional<std::string> {
+        auto b = files::Read_bytes(p, max);
+        if (!b) return std::nullopt;
+        return std::string(b->data.get(), b->size);
+    };
+    for (auto read : {+[](const fs::path& p, size_t max) { return files::Read_all(p, max); },
+                      +bytes}) {
+        const size_t any = 64u << 20;
+        EXPECT_EQ(read(dir_ / "missing", any), std::nullopt);
+        EXPECT_EQ(read(dir_, any), std::nullopt);  // a directory
 
-    Put(dir_ / "ten", "0123456789");
-    EXPECT_EQ(files::Read_all(dir_ / "ten", 10), "0123456789");
-    EXPECT_EQ(files::Read_all(dir_ / "ten", 9), std::nullopt);
+        Put(dir_ / "ten", "0123456789");
+        EXPECT_EQ(read(dir_ / "ten", 10), "0123456789");
+        EXPECT_EQ(read(dir_ / "ten", 9), std::nullopt);
+        Put(dir_ / "empty", "");
+        EXPECT_EQ(read(dir_ / "empty", any), "");
 
-    // A FIFO would block a plain open until a writer appears.
-    fs::path fifo = dir_ / "fifo";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(files::Read_all(fifo), std::nullopt);
+        // A FIFO would block a plain open until a writer appears.
+        fs::path fifo = dir_ / "fifo";
+        if (!fs::exists(fifo)) {
+            ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        }
+        EXPECT_EQ(read(fifo, any), std::nullopt);
 
-    if (::geteuid() != 0) {
-        fs::permissions(dir_ / "ten", fs::perms::all, fs::perm_options::remove);
-        EXPECT_EQ(files::Read_all(dir_ / "ten"), std::nullopt);
+        if (::geteuid() != 0) {
+            fs::permissions(dir_ / "ten", fs::perms::all, fs::perm_options::remove);
+            EXPECT_EQ(read(dir_ / "ten", any), std::nullopt);
+            fs::permissions(dir_ / "ten", fs::perms::owner_all, fs::perm_options::add);
+        }
     }
+    std::string large(300000, 'x');
+    for (size_t i = 0; i < large.size(); i += 7) large[i] = char(i);
+    Put(dir_ / "large", large);
+    EXPECT_EQ(bytes(dir_ / "large", 64u << 20), large);
 }
 
 TEST_F(Files_test, RemoveSucceedsWhenNothingIsLeft) {

@@ -4,8 +4,13 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
 
+#include "platform/Files.h"
 #include "platform/Pref_store.h"
+#include "ui/Draw.h"
 #include "ui/Theme.h"
 #include "ui/Window_prefs.h"
 
@@ -138,3 +143,34 @@ TEST(Looks, TakingALookIntoUseRecoloursTheWindow) {
 }
 
 }  // namespace
+
+// The atlas's letters taken from a language file hold exactly what
+// ImGui's own AddText takes from it: in every shipped language, and in
+// texts no file should hold (broken and cut sequences, control bytes).
+TEST(Theme, GlyphsOfATextAreThoseImGuiWouldTake) {
+    auto ranges = [](auto add) {
+        ImFontGlyphRangesBuilder b;
+        add(b);
+        ImVector<ImWchar> out;
+        b.BuildRanges(&out);
+        return std::vector<ImWchar>(out.begin(), out.end());
+    };
+    auto same = [&](std::string_view t) {
+        const char *p = t.data(), *e = t.data() + t.size();
+        return ranges([&](ImFontGlyphRangesBuilder& b) { b.AddText(p, e); }) ==
+               ranges([&](ImFontGlyphRangesBuilder& b) { ui::Add_text_glyphs(b, p, e); });
+    };
+    for (const char* code : {"EN", "rus", "DE", "ES", "FR", "ID", "IT", "PL", "PT", "TR", "UA", "UZ"}) {
+        auto text = files::Read_all(std::filesystem::path(WF_SOURCE_ASSETS) / "Lang" /
+                                    (std::string(code) + ".xml"));
+        ASSERT_TRUE(text) << code;
+        EXPECT_TRUE(same(*text)) << code;
+    }
+    const std::string odd[] = {
+        "",          "plain\ttext\r\n", std::string("nul\0inside", 10),
+        "\xC3",      "\xC3(",           "a\xE2\x82",
+        "\xF0\x9F\x98\x80 beyond the plane", "\xFF\xFE\x80 stray", "\xED\xA0\x80 surrogate",
+        "\xC0\xAF overlong", "\xF8\x88\x80\x80\x80 five",
+    };
+    for (const std::string& t : odd) EXPECT_TRUE(same(t)) << t;
+}

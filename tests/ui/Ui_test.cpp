@@ -920,6 +920,11 @@ TEST(Sdl_audio, SoundsJoinWithoutClicksAndPlayOnTheDummyDevice) {
     EXPECT_LT(std::fabs(click.front()), 0.01f);
     EXPECT_LT(std::fabs(click.back()), 0.02f);
 
+    {
+        // A window closed while its music is still being made does not wait for it.
+        ui::Sdl_audio early;
+        if (early.Open()) early.Start_music();
+    }
     ui::Sdl_audio audio;
     if (!audio.Open()) GTEST_SKIP() << "no audio driver at all";
     audio.Set_volume(Sound::Button, 0.7f);
@@ -927,6 +932,11 @@ TEST(Sdl_audio, SoundsJoinWithoutClicksAndPlayOnTheDummyDevice) {
     audio.Play(Sound::Button);
     EXPECT_EQ(audio.plays, 2);
     EXPECT_FLOAT_EQ(audio.button_volume, 0.7f);
+    // The music is made on its own thread and starts when it is handed over.
+    EXPECT_FALSE(audio.Music_ready());
+    audio.Start_music();
+    for (int i = 0; i < 1000 && !audio.Music_ready(); ++i) SDL_Delay(10);
+    EXPECT_TRUE(audio.Music_ready());
 }
 
 }  // namespace
