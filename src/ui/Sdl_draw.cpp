@@ -2,14 +2,77 @@
 #include "ui/Sdl_draw.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace ui {
 
 namespace {
 
+// SDL's software renderer fills a triangle by walking every pixel of its
+// bounding box (inside the clip rectangle). ImGui fills a convex shape (a
+// card's rounded rectangle, a circle) as a fan of triangles from its first
+// point, each of them long and thin with a box nearly as large as the
+// shape: a card costs its area times the number of points round it. Such
+// a fan is drawn here as the largest rectangle of whole pixels inside the
+// shape, filled, and the same fan again, clipped to the four bands round
+// that rectangle: every pixel is painted by the same triangles or, inside,
+// in the same colour, each once, as before.
+constexpr int kMin_fan = 6;             // triangles; fewer cost little as they are
+constexpr float kMin_fan_area = 2048;   // pixels of the box, the same
+constexpr float kInside = 1.0f / 64.0f; // pixel centres this clear of an edge count as inside
+
+struct Fan {
+    const ImDrawIdx* first;  // its indices, three a triangle
+    int triangles;
+};
+
+// The fan of triangles (a, b, c), (a, c, d), ... starting at i, up to end,
+// every point of it in a's colour. (ImGui's soft edge round a shape starts
+// with a triangle that would go on the fan, in another colour.)
+int Fan_length(const ImDrawVert* v, const ImDrawIdx* i, const ImDrawIdx* end) {
+    const ImU32 col = v[i[0]].col;
+    if (v[i[1]].col != col || v[i[2]].col != col) return 1;
+    int n = 1;
+    for (const ImDrawIdx* t = i + 3;
+         t + 3 <= end && t[0] == i[0] && t[1] == t[-1] && v[t[2]].col == col; t += 3)
+        ++n;
+    return n;
+}
+
+// A triangle whose corners, as whole pixels, lie on one line: it paints no
+// pixel, yet costs the renderer as much as one that does. ImGui makes many
+// of them: the points of a long chart lie closer than a pixel apart.
+bool Flat(const ImDrawVert* v, const ImDrawIdx* t) {
+    const int x0 = int(v[t[0]].pos.x), y0 = int(v[t[0]].pos.y);
+    const int64_t ax = int(v[t[1]].pos.x) - x0, ay = int(v[t[1]].pos.y) - y0;
+    const int64_t bx = int(v[t[2]].pos.x) - x0, by = int(v[t[2]].pos.y) - y0;
+    return ax * by == ay * bx;
+}
+
+// The centre of pixel (x, y) lies inside the convex polygon p, clear of its edges.
+bool Inside(const std::vector<ImVec2>& p, float orient, float x, float y) {
+    for (size_t k = 0; k < p.size(); ++k) {
+        const ImVec2 a = p[k], b = p[(k + 1) % p.size()];
+        const float ex = b.x - a.x, ey = b.y - a.y;
+        const float cross = (ex * (y - a.y) - ey * (x - a.x)) * orient;
+        if (cross <= kInside * std::sqrt(ex * ex + ey * ey)) return false;
+    }
+    return true;
+}
+
+// Where SDL's software renderer puts a triangle's corner: it keeps whole
+// pixels, cut toward zero, and paints the pixels whose centres lie inside.
+float Pixel(float x) {
+    return float(int(x));
+}
+
 // Two triangles (a, b, c) and (a, c, d) over an axis-aligned rectangle in
 // one colour and one texture point: how ImGui writes a plain rectangle.
+// (SDL's software renderer copies such a pair as a rectangle, cut to whole
+// pixels as a filled rectangle is.)
 bool Plain_rect(const ImDrawVert* v, const ImDrawIdx* i, SDL_FRect& out, ImU32& col) {
     if (i[3] != i[0] || i[4] != i[2]) return false;
     const ImDrawVert &a = v[i[0]], &b = v[i[1]], &c = v[i[2]], &d = v[i[5]];
@@ -29,10 +92,102 @@ bool Plain_rect(const ImDrawVert* v, const ImDrawIdx* i, SDL_FRect& out, ImU32& 
     return true;
 }
 
+// How a fan is drawn: its colour, the pixels of its box inside the clip
+// rectangle and the rectangle of whole pixels inside it (possibly empty).
+struct Fan_plan {
+    ImU32 col = 0;
+    SDL_Rect box{}, inner{};
+    bool shows = false;
+};
+
+// False when drawing the fan through its inner rectangle is not worth it,
+// or it is not one colour on the white pixel, or not convex.
+bool Plan_fan(const ImDrawVert* v, const Fan& f, const SDL_Rect& clip, ImVec2 white,
+              Fan_plan& plan) {
+    const ImDrawVert& a = v[f.first[0]];
+    if (a.uv.x != white.x || a.uv.y != white.y) return false;
+    std::vector<ImVec2> p;
+    p.reserve(size_t(f.triangles) + 2);
+    auto at = [&](ImDrawIdx k) { return ImVec2(Pixel(v[k].pos.x), Pixel(v[k].pos.y)); };
+    p.push_back(at(f.first[0]));
+    p.push_back(at(f.first[1]));
+    for (int t = 0; t < f.triangles; ++t) p.push_back(at(f.first[3 * t + 2]));
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y, area = 0;
+    for (size_t k = 0; k < p.size(); ++k) {
+        const ImVec2 q = p[k], n = p[(k + 1) % p.size()];
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+        area += q.x * n.y - n.x * q.y;
+    }
+    if ((x1 - x0) * (y1 - y0) < kMin_fan_area || area == 0) return false;
+    for (int t = 0; t < 3 * f.triangles; ++t) {
+        const ImDrawVert& q = v[f.first[t]];
+        if (q.col != a.col || q.uv.x != white.x || q.uv.y != white.y) return false;
+    }
+    // The shape must be convex for the rectangle's corners to tell; points
+    // in a line may turn either way by a rounding error.
+    const float orient = area > 0 ? 1.0f : -1.0f;
+    for (size_t k = 0; k < p.size(); ++k) {
+        const ImVec2 q = p[k], n = p[(k + 1) % p.size()], m = p[(k + 2) % p.size()];
+        const float ax = n.x - q.x, ay = n.y - q.y, bx = m.x - n.x, by = m.y - n.y;
+        const float turn = (ax * by - ay * bx) * orient;
+        if (turn < -1e-4f * (std::fabs(ax) + std::fabs(ay)) * (std::fabs(bx) + std::fabs(by)))
+            return false;
+    }
+    // Pixels whose centres lie in the box (its corners are whole pixels),
+    // then as many as it takes off every side for the corners' centres to
+    // lie inside.
+    const int bx0 = int(x0), bx1 = int(x1), by0 = int(y0), by1 = int(y1);
+    int m = 0;
+    for (;; ++m) {
+        const int ix0 = bx0 + m, ix1 = bx1 - m, iy0 = by0 + m, iy1 = by1 - m;
+        if (ix1 - ix0 < 2 || iy1 - iy0 < 2) return false;
+        if (Inside(p, orient, ix0 + 0.5f, iy0 + 0.5f) && Inside(p, orient, ix1 - 0.5f, iy0 + 0.5f) &&
+            Inside(p, orient, ix0 + 0.5f, iy1 - 0.5f) && Inside(p, orient, ix1 - 0.5f, iy1 - 0.5f))
+            break;
+    }
+    plan.col = a.col;
+    SDL_Rect box{bx0, by0, bx1 - bx0, by1 - by0};
+    const SDL_Rect inner{bx0 + m, by0 + m, bx1 - bx0 - 2 * m, by1 - by0 - 2 * m};
+    plan.shows = SDL_IntersectRect(&box, &clip, &plan.box);
+    if (!plan.shows || !SDL_IntersectRect(&inner, &plan.box, &plan.inner))
+        plan.inner = SDL_Rect{plan.box.x, plan.box.y, 0, 0};
+    return true;
+}
+
+// The inner rectangle filled, then the fan clipped to the four bands round it.
+template <class Triangles>
+void Draw_fan(SDL_Renderer* r, const Fan& f, const Fan_plan& plan, const SDL_Rect& clip,
+              Triangles triangles) {
+    if (!plan.shows) return;
+    const SDL_Rect &box = plan.box, &in = plan.inner;
+    if (in.w > 0 && in.h > 0) {
+        const Uint8 alpha = Uint8(plan.col >> IM_COL32_A_SHIFT);
+        SDL_SetRenderDrawBlendMode(r, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, Uint8(plan.col >> IM_COL32_R_SHIFT),
+                               Uint8(plan.col >> IM_COL32_G_SHIFT),
+                               Uint8(plan.col >> IM_COL32_B_SHIFT), alpha);
+        SDL_RenderFillRect(r, &in);
+    }
+    const SDL_Rect bands[4] = {
+        {box.x, box.y, box.w, in.y - box.y},                         // above
+        {box.x, in.y + in.h, box.w, box.y + box.h - (in.y + in.h)},  // below
+        {box.x, in.y, in.x - box.x, in.h},                           // left
+        {in.x + in.w, in.y, box.x + box.w - (in.x + in.w), in.h},    // right
+    };
+    for (const SDL_Rect& b : bands) {
+        if (b.w <= 0 || b.h <= 0) continue;
+        SDL_RenderSetClipRect(r, &b);
+        triangles(f.first, 3 * f.triangles);
+    }
+    SDL_RenderSetClipRect(r, &clip);
+}
+
 }  // namespace
 
 void Draw_imgui(SDL_Renderer* r, const ImDrawData* d, bool plain_fills) {
     if (!d || d->DisplaySize.x <= 0 || d->DisplaySize.y <= 0) return;
+    // The triangles of a command to draw next, kept from frame to frame.
+    static std::vector<ImDrawIdx> pending;
     SDL_RenderSetViewport(r, nullptr);
     const ImVec2 off = d->DisplayPos;
     const float fb_w = d->DisplaySize.x, fb_h = d->DisplaySize.y;
@@ -69,9 +224,14 @@ void Draw_imgui(SDL_Renderer* r, const ImDrawData* d, bool plain_fills) {
                 triangles(first, int(cmd.ElemCount));
                 continue;
             }
-            // Runs of triangles between the plain rectangles keep the order
-            // in which ImGui painted them.
-            const ImDrawIdx* run = first;
+            // The triangles between the quick fills are gathered and drawn
+            // in one go before the next fill, so that everything is painted
+            // in the order ImGui gave; the flat ones are left out.
+            pending.clear();
+            auto flush = [&] {
+                triangles(pending.data(), int(pending.size()));
+                pending.clear();
+            };
             const ImDrawIdx* end = first + cmd.ElemCount;
             const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
             for (const ImDrawIdx* i = first; i + 3 <= end;) {
@@ -79,7 +239,7 @@ void Draw_imgui(SDL_Renderer* r, const ImDrawData* d, bool plain_fills) {
                 ImU32 col = 0;
                 if (i + 6 <= end && Plain_rect(v, i, rect, col) && v[i[0]].uv.x == white.x &&
                     v[i[0]].uv.y == white.y) {
-                    triangles(run, int(i - run));
+                    flush();
                     Uint8 a = Uint8(col >> IM_COL32_A_SHIFT);
                     if (a > 0) {
                         SDL_SetRenderDrawBlendMode(r, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -89,12 +249,21 @@ void Draw_imgui(SDL_Renderer* r, const ImDrawData* d, bool plain_fills) {
                         SDL_RenderFillRectF(r, &rect);
                     }
                     i += 6;
-                    run = i;
+                } else if (int n = Fan_length(v, i, end); n >= kMin_fan) {
+                    Fan_plan plan;
+                    if (Plan_fan(v, Fan{i, n}, clip, white, plan)) {
+                        flush();
+                        Draw_fan(r, Fan{i, n}, plan, clip, triangles);
+                    } else {
+                        pending.insert(pending.end(), i, i + 3 * n);
+                    }
+                    i += 3 * n;
                 } else {
+                    if (!Flat(v, i)) pending.insert(pending.end(), i, i + 3);
                     i += 3;
                 }
             }
-            triangles(run, int(end - run));
+            flush();
         }
     }
     SDL_RenderSetClipRect(r, nullptr);
