@@ -128,6 +128,13 @@ struct Sdl_window {
     }
 };
 
+// The game controllers' part of SDL; the pads plugged in arrive as events.
+void Init_controllers() {
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::cerr << "weekly-fortune: no game controllers: " << SDL_GetError() << "\n";
+}
+
 // SDL, the window and a renderer; an error is told and false returned.
 bool Open(Sdl_window& s, int width, int height, bool shot, bool bounded) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
@@ -158,9 +165,12 @@ bool Open(Sdl_window& s, int width, int height, bool shot, bool bounded) {
         // window reads them itself, as often as it needs: left to SDL, any
         // joystick plugged in would keep it awake a thousand times a second.
         SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
-        if (std::getenv("WF_UI_TEST_PAD")) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-            std::cerr << "weekly-fortune: no game controllers: " << SDL_GetError() << "\n";
+        // A test's pad is attached before the first picture; a player's are
+        // looked for once the window shows it (Init_controllers).
+        if (std::getenv("WF_UI_TEST_PAD")) {
+            SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+            Init_controllers();
+        }
     }
     // Without a graphics card, OpenGL would only be a software rasteriser
     // (Mesa's llvmpipe: a compiler and a thread per core in memory); SDL's
@@ -484,7 +494,10 @@ private:
         must_present_ = false;
         presented_at_ = SDL_GetPerformanceCounter();
         Write_probe();
-        if (shown_first_) std::exchange(shown_first_, nullptr)();
+        if (shown_first_) {
+            std::exchange(shown_first_, nullptr)();
+            controllers_ = SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0;
+        }
     }
 
     // A window test finds the controls it clicks in this file: every
@@ -810,10 +823,12 @@ int Run_window(const App_options& opt, const Window_options& w) {
             if (!w.panel.empty())
                 if (Panel* p = app.Current().commands.Find_panel(w.panel)) ui::Show(app, st, *p);
             auto test_pad = ui::Test_pad::From_env();
-            // The music is made once the window shows its first picture,
-            // not before it: the window opens sooner and sounds the same.
+            // The music is made and the game controllers are looked for once
+            // the window shows its first picture, not before it: the window
+            // opens sooner and sounds and plays the same.
             Loop(frames, sdl.vsync, w.frames, [&sound] {
                 if (sound) sound->Start_music();
+                Init_controllers();
             }).Run();
         }
         recorder.Close();
