@@ -9,6 +9,7 @@
 #include "balance/Player.h"
 #include "balance/Strategy.h"
 #include "core/Net_worth.h"
+#include "platform/Files.h"
 #include "scenes/App.h"
 #include "scenes/Game_scene.h"
 
@@ -114,6 +115,9 @@ Life_result::Life_result(const Life_plan& plan) : Life_result() {
 
 Life_result Play_life(const Life_plan& plan) {
     Life_result r(plan);
+    // A bot's life is scratch: its saves and history are built and written
+    // every week as a player's are, but not flushed to disk.
+    files::Durability scratch(false);
     try {
         std::unique_ptr<Strategy> s = Strategy::Make(plan.strategy);
         App_options opt;

@@ -241,7 +241,7 @@ bool History_file::Append(const std::filesystem::path& file, const History_row& 
         p += n;
         left -= size_t(n);
     }
-    if (ok && ::fdatasync(fd) != 0) ok = false;
+    if (ok && files::Durable() && ::fdatasync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
     return ok;
 }

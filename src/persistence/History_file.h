@@ -112,8 +112,9 @@ public:
     // One row in the file's form, checked already.
     static History_row Decode_row(const char* bytes);
     static Contents Read(const std::filesystem::path& file);
-    // One row at the end of an existing file, flushed to disk. False when
-    // the file is not there or the write failed (the row may then be torn).
+    // One row at the end of an existing file, flushed to disk (when writes
+    // are durable). False when the file is not there or the write failed
+    // (the row may then be torn).
     static bool Append(const std::filesystem::path& file, const History_row& r);
     // The whole file, replaced atomically.
     static bool Rewrite(const std::filesystem::path& file, const History_header& h,

@@ -55,6 +55,7 @@ void Sync_dir(const fs::path& dir) {
 std::atomic<unsigned> temp_counter{0};
 std::atomic<int> injected_failure{0};
 std::atomic<int> kill_countdown{0};
+std::atomic<bool> durable{true};
 
 bool Fail(std::string* why, const fs::path& p, const std::string& reason) {
     std::fprintf(stderr, "weekly-fortune: cannot write %s: %s\n", p.c_str(), reason.c_str());
@@ -171,6 +172,12 @@ std::optional<Bytes> Read_bytes(const fs::path& p, size_t max_bytes) {
     return again;
 }
 
+bool Durable() { return durable.load(); }
+
+Durability::Durability(bool on) : before_(durable.exchange(on)) {}
+
+Durability::~Durability() { durable = before_; }
+
 void Inject_write_failure(int err) { injected_failure = err; }
 
 void Kill_before_change(int n) { kill_countdown = n; }
@@ -193,7 +200,8 @@ bool Write_atomic(const fs::path& p, std::string_view content, std::string* why)
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return Fail(why, p, std::strerror(errno));
     int err = injected_failure;
-    if (err == 0 && (!Write_fully(fd, content) || ::fsync(fd) != 0)) err = errno;
+    const bool flush = durable.load();
+    if (err == 0 && (!Write_fully(fd, content) || (flush && ::fsync(fd) != 0))) err = errno;
     // close() can report a delayed write error; it counts as a failure too.
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err == 0 && ::rename(tmp.c_str(), p.c_str()) != 0) err = errno;
@@ -201,7 +209,7 @@ bool Write_atomic(const fs::path& p, std::string_view content, std::string* why)
         ::unlink(tmp.c_str());
         return Fail(why, p, std::strerror(err));
     }
-    Sync_dir(dir);
+    if (flush) Sync_dir(dir);
     return true;
 }
 

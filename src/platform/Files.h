@@ -92,6 +92,22 @@ private:
     int fd_ = -1;
 };
 
+// Whether writes reach the disk before they count as done: the game's always
+// do (every atomic write is flushed, and its folder; the history's appends
+// too). Balance runs, whose files are scratch on a memory file system,
+// write the same files in the same way without the flushes. Process-wide.
+bool Durable();
+// Durability set for as long as it lives, then as it was.
+class Durability {
+public:
+    explicit Durability(bool on);
+    ~Durability();
+    Durability(const Durability&) = delete;
+    Durability& operator=(const Durability&) = delete;
+
+private:
+    bool before_;
+};
 // Tests: from now on every write and removal fails with this errno value,
 // as on a full disk (ENOSPC) or a read-only folder (EROFS); 0 ends it. A
 // write fails where the disk would refuse it, after its temporary file is

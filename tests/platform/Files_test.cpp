@@ -87,6 +87,27 @@ TEST_F(Files_test, WriteAtomicCreatesDirectoriesAndReplacesWholly) {
     EXPECT_EQ(n, 0u);
 }
 
+// Balance runs write without flushing: the same files, replaced as wholly,
+// and the game's writes flush again once the run's guard is gone.
+TEST_F(Files_test, WritesWithoutFlushesAreTheSameWrites) {
+    EXPECT_TRUE(files::Durable());
+    fs::path p = dir_ / "Save.xml";
+    {
+        files::Durability scratch(false);
+        EXPECT_FALSE(files::Durable());
+        {
+            files::Durability inner(true);
+            EXPECT_TRUE(files::Durable());
+        }
+        EXPECT_FALSE(files::Durable());
+        ASSERT_TRUE(files::Write_atomic(p, "first"));
+        ASSERT_TRUE(files::Write_atomic(p, "second"));
+        EXPECT_EQ(files::Read_all(p), "second");
+        EXPECT_TRUE(Others("Save.xml").empty());
+    }
+    EXPECT_TRUE(files::Durable());
+}
+
 TEST_F(Files_test, FailedWriteLeavesOldContentAndNoTemp) {
     fs::path p = dir_ / "prefs";
     ASSERT_TRUE(files::Write_atomic(p, "old"));
