@@ -73,17 +73,53 @@ uint64_t Name_hash_of(std::string_view s) {
     return h ^ (h >> 32);
 }
 
+// A graph point's name as the writer writes it: the graph's entry, the
+// asset, "a" and the point, in decimal without sign or leading zero, each
+// inside the graph's shape.
+bool Graph_point(std::string_view name, const Field& f, uint32_t& j, uint32_t& k) {
+    if (name.size() <= f.entry.size() || name.compare(0, f.entry.size(), f.entry) != 0)
+        return false;
+    const char* p = name.data() + f.entry.size();
+    const char* const end = name.data() + name.size();
+    auto number = [&](uint32_t& out, size_t below) {
+        if (p == end || *p < '0' || *p > '9') return false;
+        if (*p == '0' && p + 1 < end && p[1] >= '0' && p[1] <= '9') return false;
+        uint64_t v = 0;
+        for (; p < end && *p >= '0' && *p <= '9'; ++p)
+            if ((v = v * 10 + uint64_t(*p - '0')) >= below) return false;
+        out = uint32_t(v);
+        return true;
+    };
+    if (!number(j, f.rows) || p == end || *p++ != 'a' || !number(k, f.cols)) return false;
+    return p == end;
+}
+
 // Every element name the record reader knows, built once from the field
 // table in the order the writer writes them: scalars, list entries, array
 // entries with their index, graph points with asset and point, and the
 // company count. A save the game wrote meets them in this order, so the
 // reader tries the next one first and looks a name up only when it is not.
-// The names lie in one text and are found through one array: the table is
-// made in a few tens of thousands of instructions at the first reading and
-// lives as long as the program, with nothing to take down at its end.
+// The names lie in one text and are found through one array; a graph's
+// points (1,125 of the 1,583 names) are read off the name itself. The table
+// is made in a few tens of thousands of instructions at the first reading
+// and lives as long as the program, with nothing to take down at its end.
 struct Record_entry {
+    // The name; for a graph's point the graph's entry, and the rest of the
+    // name (asset, "a", point: at most eight characters) in `tail`.
     std::string_view name;
     Handler h;
+    uint64_t tail = 0;
+    size_t tail_size = 0;
+    // The element is this entry's.
+    bool Is(std::string_view element) const {
+        if (element.size() != name.size() + tail_size ||
+            std::memcmp(element.data(), name.data(), name.size()) != 0)
+            return false;
+        uint64_t t = 0;
+        for (size_t i = 0; i < tail_size; ++i)
+            t |= uint64_t(uint8_t(element[name.size() + i])) << (8 * i);
+        return t == tail;
+    }
 };
 
 class Record_table {
@@ -98,57 +134,68 @@ public:
                              : f.shape == Field_shape::Graph ? f.rows * f.cols
                                                              : 1;
             names += n;
-            bytes += n * (f.entry.size() + 2 * 10 + 1);  // numbers of up to ten digits
+            if (f.shape != Field_shape::Graph)
+                bytes += n * (f.entry.size() + 10);  // an index of up to ten digits
         }
         text_.reset(new char[bytes + 1]);
         order.reserve(names);
         char* at = text_.get();
-        auto number = [](char* p, uint32_t v) {
-            char buf[24];
-            const size_t n = v < 10 ? 1 : v < 100 ? 2 : num::Int_chars(int64_t(v), buf);
-            if (n == 1) {
-                p[0] = char('0' + v);
-            } else if (n == 2) {
-                p[0] = char('0' + v / 10);
-                p[1] = char('0' + v % 10);
-            } else {
-                std::memcpy(p, buf, n);
-            }
-            return p + n;
-        };
-        auto add = [&](const Field& f, How how, uint32_t i, uint32_t j, int numbers) {
+        auto add = [&](const Field& f, How how, uint32_t i, bool numbered) {
             char* p = at;
             std::memcpy(p, f.entry.data(), f.entry.size());
             p += f.entry.size();
-            if (numbers > 0) p = number(p, i);
-            if (numbers > 1) {
-                *p++ = 'a';
-                p = number(p, j);
+            if (numbered) {
+                char buf[24];
+                const size_t n = i < 10 ? 1 : i < 100 ? 2 : num::Int_chars(int64_t(i), buf);
+                if (n == 1) {
+                    p[0] = char('0' + i);
+                } else if (n == 2) {
+                    p[0] = char('0' + i / 10);
+                    p[1] = char('0' + i % 10);
+                } else {
+                    std::memcpy(p, buf, n);
+                }
+                p += n;
             }
-            order.push_back({std::string_view(at, size_t(p - at)), Handler{&f, how, i, j}});
+            order.push_back({std::string_view(at, size_t(p - at)), Handler{&f, how, i, 0}});
             at = p;
         };
         for (const Field& f : Variables_fields()) {
             if (!f.saved || !f.read) continue;
             switch (f.shape) {
-                case Field_shape::Scalar: add(f, How::Set, 0, 0, 0); break;
-                case Field_shape::List: add(f, How::Append, 0, 0, 0); break;
+                case Field_shape::Scalar: add(f, How::Set, 0, false); break;
+                case Field_shape::List: add(f, How::Append, 0, false); break;
                 case Field_shape::Array:
-                    for (uint32_t i = 0; i < f.rows; ++i) add(f, How::Set, i, 0, 1);
+                    for (uint32_t i = 0; i < f.rows; ++i) add(f, How::Set, i, true);
                     break;
                 case Field_shape::Graph:
+                    if (Company_like(f.entry + "0a0"))
+                        throw std::logic_error("a record name like a company's: " + f.entry);
+                    graphs_.push_back({&f, order.size()});
                     for (uint32_t j = 0; j < f.rows; ++j)
-                        for (uint32_t k = 0; k < f.cols; ++k) add(f, How::Set, j, k, 2);
+                        for (uint32_t k = 0; k < f.cols; ++k) {
+                            char buf[48];
+                            size_t n = num::Int_chars(int64_t(j), buf);
+                            buf[n++] = 'a';
+                            n += num::Int_chars(int64_t(k), buf + n);
+                            if (n > 8) throw std::logic_error("a graph too large: " + f.entry);
+                            uint64_t tail = 0;
+                            for (size_t i = 0; i < n; ++i) tail |= uint64_t(uint8_t(buf[i])) << (8 * i);
+                            order.push_back({f.entry, Handler{&f, How::Set, j, k}, tail, n});
+                        }
                     break;
-                case Field_shape::Companies: add(f, How::Count, 0, 0, 0); break;
+                case Field_shape::Companies: add(f, How::Count, 0, false); break;
             }
         }
         buckets_.assign(std::bit_ceil(order.size() * 2), kEmpty);
         for (size_t i = 0; i < order.size(); ++i) {
+            if (order[i].tail_size > 0) continue;  // a graph's point
             const std::string_view name = order[i].name;
             if (Company_like(name))
                 throw std::logic_error("a record name like a company's: " + std::string(name));
             // Two fields answering to one element name would make the save ambiguous.
+            if (Point(name))
+                throw std::logic_error("two fields read the element " + std::string(name));
             size_t b = Bucket_of(name);
             for (; buckets_[b] != kEmpty; b = (b + 1) & (buckets_.size() - 1))
                 if (order[buckets_[b]].name == name)
@@ -161,7 +208,7 @@ public:
     const Record_entry* Find(std::string_view name) const {
         for (size_t b = Bucket_of(name);; b = (b + 1) & (buckets_.size() - 1)) {
             const uint32_t i = buckets_[b];
-            if (i == kEmpty) return nullptr;
+            if (i == kEmpty) return Point(name);
             if (order[i].name == name) return &order[i];
         }
     }
@@ -173,8 +220,18 @@ private:
     size_t Bucket_of(std::string_view name) const {
         return size_t(Name_hash_of(name)) & (buckets_.size() - 1);
     }
-    std::unique_ptr<char[]> text_;   // every name, one after another
+    // The entry of a graph's point, or nullptr.
+    const Record_entry* Point(std::string_view name) const {
+        uint32_t j, k;
+        for (const auto& [f, first] : graphs_)
+            if (name.size() > f->entry.size() && name[0] == f->entry[0] &&
+                Graph_point(name, *f, j, k))
+                return &order[first + j * f->cols + k];
+        return nullptr;
+    }
+    std::unique_ptr<char[]> text_;   // every name but the graphs' points, one after another
     std::vector<uint32_t> buckets_;  // index into order, by the name's hash
+    std::vector<std::pair<const Field*, size_t>> graphs_;  // and where its points start in order
 };
 
 const Record_table& Record_names() {
@@ -377,7 +434,7 @@ void Save_reader::Load(Variables& v) {
         const Record_entry* e = nullptr;
         if (last && last->h.how == How::Append && name == last->name) {
             e = last;
-        } else if (next < names.order.size() && name == names.order[next].name) {
+        } else if (next < names.order.size() && names.order[next].Is(name)) {
             e = &names.order[next];
         } else if (!Company_like(name)) {
             e = names.Find(name);
