@@ -118,24 +118,32 @@ uint32_t Start_after_zeros(size_t n) {
     return last;
 }
 
-// A run of at least 64 bytes. One whose length is no multiple of 16 is
-// read as if zero bytes came first, up to the next multiple, from a sum of
-// zero; the starting sum's share is added at the end.
-WF_CLMUL uint32_t Folded_run(const unsigned char* p, size_t n) {
+// pshufb masks: the first 16 bytes moved up by s, zeros below.
+alignas(16) constexpr auto kShift = [] {
+    std::array<std::array<signed char, 16>, 16> m{};
+    for (int s = 0; s < 16; ++s)
+        for (int i = 0; i < 16; ++i) m[size_t(s)][size_t(i)] = i < s ? -1 : (signed char)(i - s);
+    return m;
+}();
+
+// Runs of n bytes, at least 64, into sums (before the final inversion).
+// One whose length is no multiple of 16 is read as if zero bytes came
+// first, up to the next multiple, from a sum of zero; the starting sum's
+// share is added at the end.
+WF_CLMUL void Folded_runs(const unsigned char* p, size_t stride, size_t n, size_t count,
+                          uint32_t* sums) {
     const size_t pad = (16 - n % 16) % 16;
-    if (pad == 0)
-        return Folded(_mm_xor_si128(Load(p), _mm_cvtsi32_si128(int(0xFFFFFFFFu))), p + 16,
-                      n / 16 - 1);
-    // pshufb masks: the first 16 bytes moved up by pad, zeros below.
-    alignas(16) static const auto kShift = [] {
-        std::array<std::array<signed char, 16>, 16> m{};
-        for (int s = 0; s < 16; ++s)
-            for (int i = 0; i < 16; ++i) m[size_t(s)][size_t(i)] = i < s ? -1 : (signed char)(i - s);
-        return m;
-    }();
-    const __m128i first =
-        _mm_shuffle_epi8(Load(p), _mm_load_si128(reinterpret_cast<const __m128i*>(kShift[pad].data())));
-    return Folded(first, p + 16 - pad, (n + pad) / 16 - 1) ^ Start_after_zeros(n);
+    if (pad == 0) {
+        const __m128i start = _mm_cvtsi32_si128(int(0xFFFFFFFFu));
+        for (size_t r = 0; r < count; ++r, p += stride)
+            sums[r] = Folded(_mm_xor_si128(Load(p), start), p + 16, n / 16 - 1);
+        return;
+    }
+    const __m128i shift = _mm_load_si128(reinterpret_cast<const __m128i*>(kShift[pad].data()));
+    const uint32_t start = Start_after_zeros(n);
+    const size_t blocks = (n + pad) / 16 - 1;
+    for (size_t r = 0; r < count; ++r, p += stride)
+        sums[r] = Folded(_mm_shuffle_epi8(Load(p), shift), p + 16 - pad, blocks) ^ start;
 }
 
 bool Has_clmul() {
@@ -158,11 +166,22 @@ uint32_t By_tables(std::string_view s) {
 }
 
 uint32_t Of(std::string_view s) {
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    uint32_t sum;
+    Of_each(s.data(), s.size(), s.size(), 1, &sum);
+    return sum;
+}
+
+void Of_each(const char* first, size_t stride, size_t size, size_t count, uint32_t* sums) {
+    const auto* p = reinterpret_cast<const unsigned char*>(first);
 #ifdef WF_CRC_CLMUL
-    if (s.size() >= 64 && Has_clmul()) return Folded_run(p, s.size()) ^ 0xFFFFFFFFu;
+    if (size >= 64 && Has_clmul()) {
+        Folded_runs(p, stride, size, count, sums);
+        for (size_t r = 0; r < count; ++r) sums[r] ^= 0xFFFFFFFFu;
+        return;
+    }
 #endif
-    return Slices(0xFFFFFFFFu, p, s.size()) ^ 0xFFFFFFFFu;
+    for (size_t r = 0; r < count; ++r, p += stride)
+        sums[r] = Slices(0xFFFFFFFFu, p, size) ^ 0xFFFFFFFFu;
 }
 
 }  // namespace crc32

@@ -3,6 +3,7 @@
 // the game's binary files. Long runs are folded with the processor's
 // carry-less multiplication where it has one, eight bytes a step by tables
 // elsewhere; every way gives the same sums.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -10,6 +11,9 @@ namespace crc32 {
 
 // The checksum of the bytes: Of("123456789") is 0xCBF43926.
 uint32_t Of(std::string_view bytes);
+// The sums of `count` runs of `size` bytes, one every `stride` bytes from
+// `first`, into sums[0 .. count): the rows of a file, at a time.
+void Of_each(const char* first, size_t stride, size_t size, size_t count, uint32_t* sums);
 // The same, a byte at a time: what the fast ways are tested against.
 uint32_t Bytewise(std::string_view bytes);
 // The same by tables alone, eight bytes a step.

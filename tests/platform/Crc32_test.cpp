@@ -7,6 +7,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 TEST(Crc32, KnownSums) {
     EXPECT_EQ(crc32::Of(""), 0u);
@@ -31,4 +32,18 @@ TEST(Crc32, EveryWayGivesTheSameSum) {
     EXPECT_EQ(crc32::Of(all), crc32::Bytewise(all));
     const std::string ones(1000, '\xFF');
     EXPECT_EQ(crc32::Of(ones), crc32::Bytewise(ones));
+}
+
+TEST(Crc32, RunsAtATimeAsEachAlone) {
+    std::mt19937 rnd(11);
+    std::string buf(40 * 300, '\0');
+    for (char& c : buf) c = char(rnd());
+    for (size_t size : {0, 5, 63, 64, 80, 100, 264, 271}) {
+        const size_t stride = size + 4, count = buf.size() / stride;
+        std::vector<uint32_t> sums(count);
+        crc32::Of_each(buf.data(), stride, size, count, sums.data());
+        for (size_t r = 0; r < count; ++r)
+            ASSERT_EQ(sums[r], crc32::Bytewise(std::string_view(buf.data() + r * stride, size)))
+                << size << " bytes, run " << r;
+    }
 }
