@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 // Everything here works on digit strings built by std::to_chars, which never
 // looks at the locale: the marks come from the game's own table, so a German
@@ -364,7 +365,43 @@ std::string Price(double v) {
     return Fixed(v, 0, 0, true);
 }
 
+namespace {
+
+size_t Float_chars_of(float f, char* out);
+
+}  // namespace
+
 size_t Float_chars(float f, char* out) {
+    // A save writes a couple of thousand floats a week, nearly all of them
+    // written the week before (the price graphs move on by one point): each
+    // text is kept by its float's bits, so most are copied, not worked out.
+    struct Kept {
+        uint32_t bits = 0;
+        uint8_t size = 0;  // 0: nothing kept
+        char text[15];
+    };
+    constexpr size_t kSlots = 4096;
+    thread_local std::unique_ptr<Kept[]> kept;
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    if (!kept) kept.reset(new Kept[kSlots]);
+    Kept& k = kept[(bits * 0x9E3779B1u) >> 20];
+    if (k.size != 0 && k.bits == bits) {
+        std::memcpy(out, k.text, sizeof k.text);
+        return k.size;
+    }
+    const size_t n = Float_chars_of(f, out);
+    if (n <= sizeof k.text) {
+        k.bits = bits;
+        k.size = uint8_t(n);
+        std::memcpy(k.text, out, n);
+    }
+    return n;
+}
+
+namespace {
+
+size_t Float_chars_of(float f, char* out) {
     double v = f;
     if (!std::isfinite(v) || v == 0) {
         const char* t = v == 0 ? "0" : Non_finite(v);
@@ -413,6 +450,8 @@ size_t Float_chars(float f, char* out) {
     std::to_chars(digits, digits + sizeof digits, n);
     return Float_text(v < 0, std::string_view(digits, 7), exp10, out);
 }
+
+}  // namespace
 
 std::string Float(float f) {
     char buf[32];

@@ -125,6 +125,10 @@ TEST(Number_format, QuickFormsGiveTheExactTexts) {
         floats.insert(floats.end(), {p, std::nextafter(p, 0.0f), std::nextafter(p, std::numeric_limits<float>::infinity())});
     }
     for (float f : floats) ASSERT_EQ(num::Float(f), num::slow::Float(f)) << std::hexfloat << f;
+    // Again, the texts now kept (and pushed out by others with the same
+    // slot): still the same.
+    for (int round = 0; round < 2; ++round)
+        for (float f : floats) ASSERT_EQ(num::Float(f), num::slow::Float(f)) << std::hexfloat << f;
 
     std::mt19937_64 gen(7);
     for (int i = 0; i < 200000; ++i) {
