@@ -28,6 +28,7 @@ struct Window_rig {
     SDL_Renderer* renderer = nullptr;
     std::filesystem::path scratch;  // the life played here, a copy
     std::unique_ptr<Bench_game> game;
+    std::unique_ptr<ui::Sdl_pictures> pictures;  // the charts' plots, kept as the window keeps them
     ui::Ui_state st;
     bool ok = false;
 
@@ -47,6 +48,8 @@ struct Window_rig {
         ImGui::GetIO().IniFilename = nullptr;
         ImGui_ImplSDL2_InitForSDLRenderer(window);
         ImGui_ImplSDLRenderer_Init(renderer);
+        pictures = std::make_unique<ui::Sdl_pictures>(renderer, true);
+        ui::Set_picture_keeper(pictures.get());
         ui::Register_builtin_views();
         ui::Set_screen(st, 1280, 768);
         ui::Build_fonts(st.fonts, ui::Find_font("", false), ui::Find_font("", true), st.scale);
@@ -67,6 +70,8 @@ struct Window_rig {
     }
     ~Window_rig() {
         game.reset();
+        ui::Set_picture_keeper(nullptr);
+        pictures.reset();
         if (!scratch.empty()) std::filesystem::remove_all(scratch);
         if (ImGui::GetCurrentContext()) {
             ImGui_ImplSDLRenderer_Shutdown();
@@ -135,6 +140,7 @@ struct Window_rig {
     // renderer took (the rest is the game's and ImGui's).
     double Frame() {
         App& app = *game->app;
+        if (pictures) pictures->Frame_done();
         app.Frame(1.0 / 60.0);
         ImGui_ImplSDLRenderer_NewFrame();
         ImGui_ImplSDL2_NewFrame();

@@ -951,6 +951,55 @@ void Add_text_glyphs(ImFontGlyphRangesBuilder& b, const char* text, const char* 
         if (ascii[c]) b.AddChar(ImWchar(c));
 }
 
+namespace {
+Picture_keeper* keeper = nullptr;
+}  // namespace
+
+void Set_picture_keeper(Picture_keeper* k) {
+    keeper = k;
+}
+
+void Kept_picture(const void* id, ImVec2 min, ImVec2 max, float corner, ImU32 ground,
+                  const std::function<void(ImDrawList*)>& draw) {
+    ImDrawList* into = ImGui::GetWindowDrawList();
+    // The whole pixels inside [min, max], and whole pixels of the corners.
+    Picture_box box{int(std::ceil(min.x)), int(std::ceil(min.y)), int(std::floor(max.x)),
+                    int(std::floor(max.y)), int(std::ceil(corner))};
+    if (!keeper || box.x1 - box.x0 <= 2 * box.corner || box.y1 - box.y0 <= 2 * box.corner) {
+        draw(into);
+        return;
+    }
+    ImDrawList& d = keeper->Begin(id, box);
+    d.AddRectFilled(ImVec2(float(box.x0), float(box.y0)), ImVec2(float(box.x1), float(box.y1)),
+                    ground);
+    const int first_idx = d.IdxBuffer.Size;
+    draw(&d);
+    // A shape reaching out of the box or into a corner (a sharp turn's long
+    // point, a text past the edge) would be cut there: such a frame draws
+    // them in place. A triangle's own box tells.
+    const float x0 = float(box.x0), y0 = float(box.y0), x1 = float(box.x1), y1 = float(box.y1);
+    const float c = float(box.corner);
+    const ImDrawVert* v = d.VtxBuffer.Data;
+    for (const ImDrawCmd& cmd : d.CmdBuffer) {
+        const ImDrawIdx* idx = d.IdxBuffer.Data + cmd.IdxOffset;
+        const unsigned from = cmd.IdxOffset >= unsigned(first_idx) ? 0u
+                              : std::min(cmd.ElemCount, unsigned(first_idx) - cmd.IdxOffset);
+        for (unsigned t = from; t + 3 <= cmd.ElemCount; t += 3) {
+            const ImVec2 p = v[cmd.VtxOffset + idx[t]].pos, q = v[cmd.VtxOffset + idx[t + 1]].pos,
+                         r = v[cmd.VtxOffset + idx[t + 2]].pos;
+            const float lx = std::min({p.x, q.x, r.x}), hx = std::max({p.x, q.x, r.x});
+            const float ly = std::min({p.y, q.y, r.y}), hy = std::max({p.y, q.y, r.y});
+            const bool out = lx < x0 || ly < y0 || hx > x1 || hy > y1;
+            const bool in_corner = (lx < x0 + c || hx > x1 - c) && (ly < y0 + c || hy > y1 - c);
+            if (out || in_corner) {
+                draw(into);
+                return;
+            }
+        }
+    }
+    keeper->Show(id, into);
+}
+
 bool Popup_open() {
     return ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId);
 }

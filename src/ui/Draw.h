@@ -4,6 +4,8 @@
 // Everything is drawn with ImDrawList; no image files.
 #include <imgui.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -102,6 +104,34 @@ void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, f
 // Price text for an axis: whole numbers with groups, small prices with
 // two decimals.
 std::string Price_text(float v);
+
+// ---- Pictures kept from frame to frame ----
+// Something drawn every frame that seldom changes (a chart's plot: tens of
+// thousands of triangles) can be kept as a picture of its own. `draw` adds
+// its shapes, over a plain opaque `ground`, to a list of its own; the
+// window's renderer paints that list into a picture the first time and
+// whenever the list comes out otherwise, and otherwise shows the picture
+// it has. The box [min, max], less squares of `corner` pixels at its
+// corners (where a card's rounded corners are), must be all of that ground
+// in the window's own picture: then every pixel comes out as it would drawn
+// in place. A frame whose shapes reach out of that, and every frame
+// without a renderer that keeps pictures (headless views, tests), draws
+// them in place.
+struct Picture_box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // whole pixels [x0, x1) x [y0, y1)
+    int corner = 0;                      // the squares at the corners left out
+};
+class Picture_keeper {
+public:
+    virtual ~Picture_keeper() = default;
+    // An empty list for picture `id` of the box.
+    virtual ImDrawList& Begin(const void* id, const Picture_box& box) = 0;
+    // The picture shown in `into`, where its shapes would have gone.
+    virtual void Show(const void* id, ImDrawList* into) = 0;
+};
+void Set_picture_keeper(Picture_keeper* k);
+void Kept_picture(const void* id, ImVec2 min, ImVec2 max, float corner, ImU32 ground,
+                  const std::function<void(ImDrawList*)>& draw);
 
 // ---- ImGui's internals, kept here so that a newer ImGui breaks one file ----
 

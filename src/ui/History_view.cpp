@@ -102,12 +102,21 @@ void Draw_history_chart(History_chart& ch, View_ctx& c, ImVec2 size) {
     d->AddRectFilled(a, b, col::chart_bg, r);
     d->AddRect(a, b, col::chart_edge, r);
 
-    // Title, then the legend along the bottom.
+    // Title, then the legend along the bottom. The fonts' sizes are taken
+    // here: the chart's texts are written with them later, maybe into a
+    // list of their own.
     ImGui::PushFont(c.st.fonts.bold);
     float title_h = ImGui::GetTextLineHeight();
-    d->AddText(ImVec2(a.x + pad + c.U(2), a.y + pad), col::navy, ch.title.c_str());
+    ImFont* const title_font = ImGui::GetFont();
+    const float title_size = ImGui::GetFontSize();
+    const ImVec2 title_at(a.x + pad + c.U(2), a.y + pad);
     ImGui::PopFont();
     ImGui::PushFont(c.st.fonts.small);
+    ImFont* const small_font = ImGui::GetFont();
+    const float small_size = ImGui::GetFontSize();
+    auto text = [&](ImDrawList* d, ImVec2 at, ImU32 color, const char* t) {
+        d->AddText(small_font, small_size, at, color, t);
+    };
     const float sh = ImGui::GetTextLineHeight(), sw = c.U(9), gap = c.U(12);
     std::vector<std::vector<Legend_item>> legend(1);
     float row_w = 0, max_row = size.x - 2 * pad;
@@ -161,6 +170,7 @@ void Draw_history_chart(History_chart& ch, View_ctx& c, ImVec2 size) {
     const ImVec2 pa(a.x + pad + label_w + c.U(6), a.y + pad + title_h + c.U(8));
     const ImVec2 pb(b.x - pad - c.U(4), b.y - pad - legend_h - axis_h);
     if (pb.x - pa.x < c.U(40) || pb.y - pa.y < c.U(30)) {
+        d->AddText(title_font, title_size, title_at, col::navy, ch.title.c_str());
         ImGui::PopFont();
         ImGui::PopID();
         return;
@@ -173,96 +183,106 @@ void Draw_history_chart(History_chart& ch, View_ctx& c, ImVec2 size) {
         return pb.y - (pb.y - pa.y) * float(std::clamp(t, -0.05, 1.05));
     };
 
-    // Grid and value axis.
-    for (double v : marks) {
-        float y = Y(v);
-        d->AddLine(ImVec2(pa.x, y), ImVec2(pb.x, y),
-                   v == 0 && lo < 0 ? col::Rgb(170, 178, 192) : col::Rgb(230, 234, 240), 1.0f);
-        std::string t = Axis_text(v);
-        float tw = ImGui::CalcTextSize(t.c_str()).x;
-        d->AddText(ImVec2(pa.x - c.U(6) - tw, y - sh * 0.5f), col::muted, t.c_str());
-    }
-    // Time axis: the calendar year, and the age under it.
-    float right = -1e9f;
-    for (const auto& k : ch.ticks) {
-        float x = X(k.at);
-        d->AddLine(ImVec2(x, pa.y), ImVec2(x, pb.y), col::Rgb(236, 239, 244), 1.0f);
-        std::string yt = std::to_string(k.year), at = std::to_string(k.age);
-        float w = std::max(ImGui::CalcTextSize(yt.c_str()).x, ImGui::CalcTextSize(at.c_str()).x);
-        float x0 = std::max(pa.x + c.U(1), std::min(x - w * 0.5f, pb.x - w));
-        if (x0 < right + c.U(6)) continue;  // no labels over each other
-        right = x0 + w;
-        d->AddText(ImVec2(x0, pb.y + c.U(3)), col::text, yt.c_str());
-        d->AddText(ImVec2(x0, pb.y + c.U(3) + sh), col::muted, at.c_str());
-    }
-    if (!ch.ticks.empty()) {
-        float cx = pa.x - c.U(6);
-        d->AddText(ImVec2(cx - ImGui::CalcTextSize(ch.year_caption.c_str()).x, pb.y + c.U(3)),
-                   col::muted, ch.year_caption.c_str());
-        d->AddText(ImVec2(cx - ImGui::CalcTextSize(ch.age_caption.c_str()).x, pb.y + c.U(3) + sh),
-                   col::muted, ch.age_caption.c_str());
-    }
+    // The chart's texts, grid, areas, lines and legend: thousands of
+    // triangles that change only with the history, kept as a picture from
+    // frame to frame. They lie on the chart's ground: clear of its edge
+    // and between its rounded corners.
+    auto content = [&](ImDrawList* d) {
+        d->AddText(title_font, title_size, title_at, col::navy, ch.title.c_str());
+        // Grid and value axis.
+        for (double v : marks) {
+            float y = Y(v);
+            d->AddLine(ImVec2(pa.x, y), ImVec2(pb.x, y),
+                       v == 0 && lo < 0 ? col::Rgb(170, 178, 192) : col::Rgb(230, 234, 240), 1.0f);
+            std::string t = Axis_text(v);
+            float tw = ImGui::CalcTextSize(t.c_str()).x;
+            text(d, ImVec2(pa.x - c.U(6) - tw, y - sh * 0.5f), col::muted, t.c_str());
+        }
+        // Time axis: the calendar year, and the age under it.
+        float right = -1e9f;
+        for (const auto& k : ch.ticks) {
+            float x = X(k.at);
+            d->AddLine(ImVec2(x, pa.y), ImVec2(x, pb.y), col::Rgb(236, 239, 244), 1.0f);
+            std::string yt = std::to_string(k.year), at = std::to_string(k.age);
+            float w = std::max(ImGui::CalcTextSize(yt.c_str()).x, ImGui::CalcTextSize(at.c_str()).x);
+            float x0 = std::max(pa.x + c.U(1), std::min(x - w * 0.5f, pb.x - w));
+            if (x0 < right + c.U(6)) continue;  // no labels over each other
+            right = x0 + w;
+            text(d, ImVec2(x0, pb.y + c.U(3)), col::text, yt.c_str());
+            text(d, ImVec2(x0, pb.y + c.U(3) + sh), col::muted, at.c_str());
+        }
+        if (!ch.ticks.empty()) {
+            float cx = pa.x - c.U(6);
+            text(d, ImVec2(cx - ImGui::CalcTextSize(ch.year_caption.c_str()).x, pb.y + c.U(3)),
+                 col::muted, ch.year_caption.c_str());
+            text(d, ImVec2(cx - ImGui::CalcTextSize(ch.age_caption.c_str()).x, pb.y + c.U(3) + sh),
+                 col::muted, ch.age_caption.c_str());
+        }
 
-    // Stacked areas, each band as triangles so that a band that crosses
-    // zero still fills cleanly; without the fill's soft edges, which would
-    // show every seam between them.
-    const ImDrawListFlags flags = d->Flags;
-    d->Flags &= ~ImDrawListFlags_AntiAliasedFill;
-    std::vector<double> pos(n, 0), neg(n, 0);
-    for (const auto& s : ch.series) {
-        if (!s.area || s.values.size() < n) continue;
-        std::vector<ImVec2> top(n), bot(n);
-        for (size_t i = 0; i < n; ++i) {
-            double v = Finite(s.values[i]);
-            double& base = v >= 0 ? pos[i] : neg[i];
-            bot[i] = ImVec2(X(double(i)), Y(base));
-            base += v;
-            top[i] = ImVec2(X(double(i)), Y(base));
+        // Stacked areas, each band as triangles so that a band that crosses
+        // zero still fills cleanly; without the fill's soft edges, which would
+        // show every seam between them.
+        const ImDrawListFlags flags = d->Flags;
+        d->Flags &= ~ImDrawListFlags_AntiAliasedFill;
+        std::vector<double> pos(n, 0), neg(n, 0);
+        for (const auto& s : ch.series) {
+            if (!s.area || s.values.size() < n) continue;
+            std::vector<ImVec2> top(n), bot(n);
+            for (size_t i = 0; i < n; ++i) {
+                double v = Finite(s.values[i]);
+                double& base = v >= 0 ? pos[i] : neg[i];
+                bot[i] = ImVec2(X(double(i)), Y(base));
+                base += v;
+                top[i] = ImVec2(X(double(i)), Y(base));
+            }
+            ImU32 fill = Series_color(s.color, ch.series.size() == 1 ? 60 : 200);
+            if (n == 1) {
+                d->AddRectFilled(ImVec2(top[0].x - c.U(4), std::min(top[0].y, bot[0].y)),
+                                 ImVec2(top[0].x + c.U(4), std::max(top[0].y, bot[0].y)), fill);
+                continue;
+            }
+            for (size_t i = 0; i + 1 < n; ++i) {
+                d->AddTriangleFilled(top[i], top[i + 1], bot[i + 1], fill);
+                d->AddTriangleFilled(top[i], bot[i + 1], bot[i], fill);
+            }
+            if (ch.series.size() == 1) {
+                d->Flags = flags;
+                d->AddPolyline(top.data(), int(n), Series_color(s.color), 0, 2.0f * c.st.scale);
+                d->Flags &= ~ImDrawListFlags_AntiAliasedFill;
+            }
         }
-        ImU32 fill = Series_color(s.color, ch.series.size() == 1 ? 60 : 200);
-        if (n == 1) {
-            d->AddRectFilled(ImVec2(top[0].x - c.U(4), std::min(top[0].y, bot[0].y)),
-                             ImVec2(top[0].x + c.U(4), std::max(top[0].y, bot[0].y)), fill);
-            continue;
-        }
-        for (size_t i = 0; i + 1 < n; ++i) {
-            d->AddTriangleFilled(top[i], top[i + 1], bot[i + 1], fill);
-            d->AddTriangleFilled(top[i], bot[i + 1], bot[i], fill);
-        }
-        if (ch.series.size() == 1) {
-            d->Flags = flags;
-            d->AddPolyline(top.data(), int(n), Series_color(s.color), 0, 2.0f * c.st.scale);
-            d->Flags &= ~ImDrawListFlags_AntiAliasedFill;
-        }
-    }
-    d->Flags = flags;
-    for (const auto& s : ch.series) {
-        if (s.area || s.values.size() < n || n == 0) continue;
-        std::vector<ImVec2> pts(n);
-        for (size_t i = 0; i < n; ++i) pts[i] = ImVec2(X(double(i)), Y(s.values[i]));
-        if (n == 1)
-            d->AddCircleFilled(pts[0], c.U(3), Series_color(s.color), 12);
-        else
-            d->AddPolyline(pts.data(), int(n), Series_color(s.color), 0, 2.0f * c.st.scale);
-    }
-
-    // Legend.
-    float ly = pb.y + axis_h + c.U(2);
-    for (const auto& row : legend) {
-        float lx = a.x + pad + c.U(2);
-        for (const auto& it : row) {
-            ImVec2 q(lx, ly + (sh - sw) * 0.5f);
-            if (it.s->area)
-                d->AddRectFilled(q, ImVec2(q.x + sw, q.y + sw), Series_color(it.s->color, 220),
-                                 c.U(2));
+        d->Flags = flags;
+        for (const auto& s : ch.series) {
+            if (s.area || s.values.size() < n || n == 0) continue;
+            std::vector<ImVec2> pts(n);
+            for (size_t i = 0; i < n; ++i) pts[i] = ImVec2(X(double(i)), Y(s.values[i]));
+            if (n == 1)
+                d->AddCircleFilled(pts[0], c.U(3), Series_color(s.color), 12);
             else
-                d->AddLine(ImVec2(q.x, q.y + sw * 0.5f), ImVec2(q.x + sw, q.y + sw * 0.5f),
-                           Series_color(it.s->color), 2.5f * c.st.scale);
-            d->AddText(ImVec2(lx + sw + c.U(4), ly), col::text, it.s->name.c_str());
-            lx += it.w + gap;
+                d->AddPolyline(pts.data(), int(n), Series_color(s.color), 0, 2.0f * c.st.scale);
         }
-        ly += sh + c.U(2);
-    }
+
+        // Legend.
+        float ly = pb.y + axis_h + c.U(2);
+        for (const auto& row : legend) {
+            float lx = a.x + pad + c.U(2);
+            for (const auto& it : row) {
+                ImVec2 q(lx, ly + (sh - sw) * 0.5f);
+                if (it.s->area)
+                    d->AddRectFilled(q, ImVec2(q.x + sw, q.y + sw), Series_color(it.s->color, 220),
+                                     c.U(2));
+                else
+                    d->AddLine(ImVec2(q.x, q.y + sw * 0.5f), ImVec2(q.x + sw, q.y + sw * 0.5f),
+                               Series_color(it.s->color), 2.5f * c.st.scale);
+                text(d, ImVec2(lx + sw + c.U(4), ly), col::text, it.s->name.c_str());
+                lx += it.w + gap;
+            }
+            ly += sh + c.U(2);
+        }
+    };
+    const float edge = 2;  // the edge's line and soft rim
+    Kept_picture(&ch, ImVec2(a.x + edge, a.y + edge), ImVec2(b.x - edge, b.y - edge), r - edge,
+                 col::chart_bg, content);
     ImGui::PopFont();
 
     // The week under the pointer: a guide line and its figures.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace ui {
@@ -267,6 +268,175 @@ void Draw_imgui(SDL_Renderer* r, const ImDrawData* d, bool plain_fills) {
         }
     }
     SDL_RenderSetClipRect(r, nullptr);
+}
+
+// ---- Kept pictures ----
+
+namespace {
+
+// Room round a picture's pixels in its texture: the shapes' soft edges and
+// points a little outside still have positive places there, where whole
+// pixels are cut the same way as in the window.
+constexpr int kMargin = 32;
+
+uint64_t Mix(uint64_t h, const void* data, size_t bytes) {
+    // Eight bytes a step; what tells two frames' lists apart, not a checksum.
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (; bytes >= 8; bytes -= 8, p += 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * 0x100000001B3ull;
+        h ^= h >> 31;
+    }
+    for (; bytes > 0; --bytes, ++p) h = (h ^ *p) * 0x100000001B3ull;
+    return h;
+}
+
+}  // namespace
+
+struct Sdl_pictures::Kept {
+    Sdl_pictures* owner = nullptr;
+    ImDrawList list{ImGui::GetDrawListSharedData()};
+    Picture_box box;
+    uint64_t fingerprint = 0;  // of the list as drawn this frame
+    uint64_t painted = 0;      // of the list the texture holds (0: none)
+    SDL_Texture* tex = nullptr;
+    int tw = 0, th = 0;
+    bool shown = false;
+};
+
+Sdl_pictures::Sdl_pictures(SDL_Renderer* r, bool plain_fills) : r_(r), plain_(plain_fills) {}
+
+Sdl_pictures::~Sdl_pictures() {
+    for (auto& [id, k] : kept_)
+        if (k->tex) SDL_DestroyTexture(k->tex);
+}
+
+ImDrawList& Sdl_pictures::Begin(const void* id, const Picture_box& box) {
+    std::unique_ptr<Kept>& k = kept_[id];
+    if (!k) {
+        k = std::make_unique<Kept>();
+        k->owner = this;
+    }
+    k->box = box;
+    ImDrawList& d = k->list;
+    d._ResetForNewFrame();
+    d.PushTextureID(ImGui::GetIO().Fonts->TexID);
+    d.PushClipRect(ImVec2(float(box.x0), float(box.y0)), ImVec2(float(box.x1), float(box.y1)));
+    return d;
+}
+
+void Sdl_pictures::Show(const void* id, ImDrawList* into) {
+    auto it = kept_.find(id);
+    if (it == kept_.end()) return;
+    Kept& k = *it->second;
+    const ImDrawList& d = k.list;
+    uint64_t h = 0xCBF29CE484222325ull;
+    const int rect[5] = {k.box.x0, k.box.y0, k.box.x1, k.box.y1, k.box.corner};
+    h = Mix(h, rect, sizeof rect);
+    h = Mix(h, d.VtxBuffer.Data, size_t(d.VtxBuffer.Size) * sizeof(ImDrawVert));
+    h = Mix(h, d.IdxBuffer.Data, size_t(d.IdxBuffer.Size) * sizeof(ImDrawIdx));
+    for (const ImDrawCmd& c : d.CmdBuffer) {
+        const float clip[4] = {c.ClipRect.x, c.ClipRect.y, c.ClipRect.z, c.ClipRect.w};
+        const uint64_t n[3] = {c.ElemCount, c.IdxOffset | uint64_t(c.VtxOffset) << 32,
+                               reinterpret_cast<uintptr_t>(c.TextureId)};
+        h = Mix(Mix(h, clip, sizeof clip), n, sizeof n);
+    }
+    k.fingerprint = h | 1;  // never 0, which says "nothing painted"
+    k.shown = true;
+    into->AddCallback(&Sdl_pictures::Paint, &k);
+}
+
+uint64_t Sdl_pictures::Fingerprint(const ImDrawCmd& c) {
+    if (c.UserCallback != &Sdl_pictures::Paint) return 0;
+    return static_cast<const Kept*>(c.UserCallbackData)->fingerprint;
+}
+
+void Sdl_pictures::Frame_done() {
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        Kept& k = *it->second;
+        if (k.shown) {
+            k.shown = false;
+            ++it;
+            continue;
+        }
+        if (k.tex) SDL_DestroyTexture(k.tex);
+        it = kept_.erase(it);
+    }
+}
+
+void Sdl_pictures::Paint(const ImDrawList*, const ImDrawCmd* cmd) {
+    Kept& k = *static_cast<Kept*>(cmd->UserCallbackData);
+    Sdl_pictures& self = *k.owner;
+    SDL_Renderer* r = self.r_;
+    const Picture_box& b = k.box;
+    const int w = b.x1 - b.x0, h = b.y1 - b.y0;
+    const int tw = w + 2 * kMargin, th = h + 2 * kMargin;
+    if (k.tex && (k.tw != tw || k.th != th)) {
+        SDL_DestroyTexture(k.tex);
+        k.tex = nullptr;
+    }
+    if (!k.tex) {
+        // The window's own pixel form, so that copying changes no pixel.
+        SDL_Window* win = SDL_RenderGetWindow(r);
+        Uint32 format = win ? SDL_GetWindowPixelFormat(win) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+        if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+        k.tex = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, tw, th);
+        k.tw = tw, k.th = th;
+        k.painted = 0;
+        if (k.tex) SDL_SetTextureBlendMode(k.tex, SDL_BLENDMODE_NONE);
+    }
+    ImDrawList& d = k.list;
+    ImDrawList* lists[] = {&d};
+    ImDrawData data;
+    data.Valid = true;
+    data.CmdLists = lists;
+    data.CmdListsCount = 1;
+    data.TotalVtxCount = d.VtxBuffer.Size;
+    data.TotalIdxCount = d.IdxBuffer.Size;
+    data.FramebufferScale = ImVec2(1, 1);
+    if (!k.tex) {
+        // No texture to keep it in: the shapes straight into the frame.
+        data.DisplayPos = ImVec2(0, 0);
+        data.DisplaySize = ImGui::GetIO().DisplaySize;
+        Draw_imgui(r, &data, self.plain_);
+        return;
+    }
+    if (k.painted != k.fingerprint) {
+        // The shapes moved to the texture's places: by whole pixels, so
+        // that each is cut to whole pixels as it would be in the frame.
+        const float ox = float(b.x0 - kMargin), oy = float(b.y0 - kMargin);
+        for (ImDrawVert& v : d.VtxBuffer) v.pos.x -= ox, v.pos.y -= oy;
+        for (ImDrawCmd& c : d.CmdBuffer)
+            c.ClipRect = ImVec4(c.ClipRect.x - ox, c.ClipRect.y - oy, c.ClipRect.z - ox,
+                                c.ClipRect.w - oy);
+        data.DisplayPos = ImVec2(0, 0);
+        data.DisplaySize = ImVec2(float(tw), float(th));
+        SDL_SetRenderTarget(r, k.tex);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+        SDL_RenderClear(r);
+        Draw_imgui(r, &data, self.plain_);
+        SDL_SetRenderTarget(r, nullptr);
+        k.painted = k.fingerprint;
+        ++self.paints;
+    }
+    // Where the frame's command clips, as Draw_imgui clips a command.
+    const ImVec4& c = cmd->ClipRect;
+    SDL_Rect clip{int(std::max(0.0f, c.x)), int(std::max(0.0f, c.y)), 0, 0};
+    clip.w = int(c.z - float(clip.x)), clip.h = int(c.w - float(clip.y));
+    if (clip.w <= 0 || clip.h <= 0) return;
+    SDL_RenderSetClipRect(r, &clip);
+    // The box less its corners: a band across its middle, and above and
+    // below it the rest between the corners.
+    const int cn = b.corner;
+    const SDL_Rect parts[3] = {{0, cn, w, h - 2 * cn}, {cn, 0, w - 2 * cn, cn}, {cn, h - cn, w - 2 * cn, cn}};
+    for (const SDL_Rect& p : parts) {
+        if (p.w <= 0 || p.h <= 0) continue;
+        const SDL_Rect src{kMargin + p.x, kMargin + p.y, p.w, p.h};
+        const SDL_Rect dst{b.x0 + p.x, b.y0 + p.y, p.w, p.h};
+        SDL_RenderCopy(r, k.tex, &src, &dst);
+    }
 }
 
 }  // namespace ui

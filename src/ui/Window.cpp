@@ -207,7 +207,9 @@ uint64_t Picture_hash(const ImDrawData* d) {
         for (const ImDrawCmd& c : l->CmdBuffer) {
             const float clip[4] = {c.ClipRect.x, c.ClipRect.y, c.ClipRect.z, c.ClipRect.w};
             mix({reinterpret_cast<const char*>(clip), sizeof clip});
-            const uint64_t n[3] = {c.ElemCount, c.IdxOffset, reinterpret_cast<uintptr_t>(c.TextureId)};
+            // A kept picture counts by what it shows, not by where it is kept.
+            const uint64_t n[4] = {c.ElemCount, c.IdxOffset, reinterpret_cast<uintptr_t>(c.TextureId),
+                                   ui::Sdl_pictures::Fingerprint(c)};
             mix({reinterpret_cast<const char*>(n), sizeof n});
         }
     }
@@ -222,6 +224,7 @@ struct Imgui_frames {
     App& app;
     ui::Ui_state& st;
     std::string regular, bold;
+    ui::Sdl_pictures* pictures = nullptr;
 
     // The interface scale "automatic" gives: the display's dots per inch
     // as the desktop sets them (Xft.dpi) or as the screen measures.
@@ -252,6 +255,7 @@ struct Imgui_frames {
     // One ImGui frame; the input fed before it is in io. Returns the
     // picture's fingerprint.
     uint64_t Draw(const ui::Input_queue* input) {
+        if (pictures) pictures->Frame_done();  // the last frame's, once it has been shown
         Fit();
         ImGui_ImplSDLRenderer_NewFrame();
         // The atlas is on the renderer now; ImGui's own copies are not needed.
@@ -812,6 +816,15 @@ int Run_window(const App_options& opt, const Window_options& w) {
         const std::string regular = ui::Find_font(w.font, false);
         Imgui_frames frames{sdl.renderer, sdl.window, app, st, regular,
                             regular != w.font ? ui::Find_font("", true) : w.font};
+        // The charts' plots kept as pictures, on this renderer, while it lives.
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(sdl.renderer, &info);
+        ui::Sdl_pictures pictures(sdl.renderer, (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+        struct Keeper {
+            explicit Keeper(ui::Sdl_pictures& p) { ui::Set_picture_keeper(&p); }
+            ~Keeper() { ui::Set_picture_keeper(nullptr); }
+        } keeper(pictures);
+        frames.pictures = &pictures;
         if (frames.regular.empty())
             std::cerr << "weekly-fortune: DejaVu Sans not found; using a Latin-only font\n";
 

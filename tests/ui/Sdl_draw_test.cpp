@@ -159,6 +159,50 @@ TEST_F(Sdl_draw_test, TheGamesScreensLookTheSameEitherWay) {
             EXPECT_EQ(Differ(ImGui::GetDrawData()), 0u);
         }
     }
+
+    // The History tab's charts kept as pictures: the same pixels as drawn in
+    // place, at whole and at part pixels, painted once, and again when the
+    // history moves on.
+    for (float zoom : {1.0f, 1.25f}) {
+        SCOPED_TRACE("kept pictures at " + std::to_string(zoom));
+        ui::Ui_state st;
+        st.zoom = zoom;
+        ui::Set_screen(st, kW, kH);
+        ui::Build_fonts(st.fonts, ui::Find_font("", false), ui::Find_font("", true), st.scale);
+        ui::Apply_style(st.scale);
+        ImGui_ImplSDLRenderer_DestroyFontsTexture();
+        ui::Sdl_pictures pictures(renderer, true);
+        auto frame = [&](bool kept) {
+            ui::Set_picture_keeper(kept ? &pictures : nullptr);
+            pictures.Frame_done();
+            ImGui::GetIO().DisplaySize = st.view;
+            ImGui::GetIO().DeltaTime = 1.0f / 60.0f;
+            ImGui_ImplSDLRenderer_NewFrame();
+            ImGui::NewFrame();
+            ui::Draw_app(*app, st);
+            ImGui::Render();
+            std::vector<uint32_t> px = Render(ImGui::GetDrawData(), true);
+            ui::Set_picture_keeper(nullptr);
+            return px;
+        };
+        ImGui::NewFrame();
+        ui::Select_tab(*app, st, Tab_names::History);
+        ImGui::EndFrame();
+        for (int f = 0; f < 3; ++f) frame(false);
+        const std::vector<uint32_t> in_place = frame(false);
+        EXPECT_EQ(frame(true), in_place);
+        const int painted = pictures.paints;
+        EXPECT_EQ(painted, 4) << "the four charts";
+        EXPECT_EQ(frame(true), in_place);
+        EXPECT_EQ(pictures.paints, painted) << "an unchanged chart painted again";
+        con.Run_line("next");
+        con.Run_line("close notices");
+        for (int f = 0; f < 3; ++f) frame(false);
+        const std::vector<uint32_t> next_week = frame(false);
+        EXPECT_NE(next_week, in_place);
+        EXPECT_EQ(frame(true), next_week);
+        EXPECT_GT(pictures.paints, painted);
+    }
     app.reset();
     std::filesystem::remove_all(dir);
 }
