@@ -126,6 +126,7 @@ Life_result Play_life(const Life_plan& plan) {
         opt.config = plan.config;
         opt.seed = plan.seed;
         opt.prefs_in_memory = true;
+        opt.save_file_in_memory = true;
         Recording_shell shell;
         Audio audio;
         App app(opt, shell, audio);

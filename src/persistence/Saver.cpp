@@ -118,9 +118,11 @@ void Saver::Save() {
     const bool kept = ctx.app.prefs.Set_string(key, writer_.Raw());
     const std::string why = kept ? std::string() : ctx.app.prefs.Last_error();
     // The file copy is never read back; indented, so a person can read it.
+    // (A balance run keeps it in memory, where it was built.)
     auto file = ctx.app.opt.data_dir / (std::string(filename) + ".xml");
     std::string file_why;
-    const bool copied = files::Write_atomic(file, writer_.Pretty(), &file_why);
+    const bool copied = ctx.app.opt.save_file_in_memory ||
+                        files::Write_atomic(file, writer_.Pretty(), &file_why);
     if (!kept) ctx.app.Debug_log("could not save: " + why);
     if (!copied) ctx.app.Debug_log("could not write the save's copy: " + file_why);
     const State now = !kept ? State::Failed : !copied ? State::Copy_failed : State::Saved;

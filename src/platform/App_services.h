@@ -25,6 +25,9 @@ struct App_options {
     // Balance runs keep the preference store (and the save's copy in it) in
     // memory; the game itself always writes it through to disk.
     bool prefs_in_memory = false;
+    // Balance runs keep the save's file copy (never read back) in memory:
+    // the document is built as always, and not written to a file.
+    bool save_file_in_memory = false;
 };
 
 class App_services {
