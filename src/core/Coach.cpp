@@ -10,6 +10,7 @@
 #include "persistence/Params.h"
 #include "platform/App_services.h"
 #include "platform/Files.h"
+#include "platform/Kept_file.h"
 #include "platform/Number_format.h"
 #include "platform/Xml.h"
 #include "text/Text_manager.h"
@@ -26,9 +27,14 @@ std::vector<std::string> Words(const std::string& s) {
 }  // namespace
 
 Coach_book Coach_book::Read(const std::filesystem::path& file, const Condition_names& names) {
-    auto text = files::Read_all(file, 1u << 20);
-    if (!text) throw std::runtime_error(file.filename().string() + ": cannot be read");
-    return Parse(*text, file.filename().string(), names);
+    // Parsed once for as long as the file stays the same: every game scene
+    // reads it at its start (the scenes' names are the same every time).
+    static Kept_file<Coach_book> kept;
+    auto book = kept.Read(file, 1u << 20, [&](std::string_view text) {
+        return std::make_shared<const Coach_book>(Parse(text, file.filename().string(), names));
+    });
+    if (!book) throw std::runtime_error(file.filename().string() + ": cannot be read");
+    return *book;
 }
 
 Coach_book Coach_book::Parse(std::string_view text, const std::string& file,

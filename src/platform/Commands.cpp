@@ -90,6 +90,13 @@ const std::vector<Commands::Panel_entry>& Commands::Panels() const {
 }
 
 Panel* Commands::Find_panel(std::string_view name) const {
+    // A scene asked for a panel or two (at its start) finds them without
+    // sorting every panel's name; one asked for more sorts them once.
+    if (!panels_sorted_ && ++unsorted_finds_ <= 8) {
+        for (auto it = panels_.rbegin(); it != panels_.rend(); ++it)  // the latest of a name
+            if (it->first == name) return it->second;
+        return nullptr;
+    }
     const auto& p = Panels();
     auto it =
         std::lower_bound(p.begin(), p.end(), name,
@@ -102,6 +109,7 @@ void Commands::Clear() {
     slots_.clear();
     panels_.clear();
     panels_sorted_ = true;
+    unsorted_finds_ = 0;
 }
 
 int32_t Commands::To_int(const std::string& s) {

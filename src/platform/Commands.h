@@ -176,4 +176,5 @@ private:
     std::vector<uint32_t> slots_;
     mutable std::vector<Panel_entry> panels_;
     mutable bool panels_sorted_ = true;
+    mutable int unsorted_finds_ = 0;  // lookups made before sorting was worth it
 };
