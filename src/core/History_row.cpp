@@ -30,11 +30,6 @@ History_row History_row::Of(const Variables& V, const Ledger& l) {
     return r;
 }
 
-// Eleven months of four weeks make the game's year.
-int64_t History_row::Week_index(int32_t year, int32_t month, int32_t week) {
-    return int64_t(year) * 44 + int64_t(month) * 4 + int64_t(week);
-}
-
 int64_t History_row::Income() const {
     int64_t s = 0;
     for (int64_t v : income) Ledger::Add(s, v);

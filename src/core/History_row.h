@@ -33,7 +33,10 @@ struct History_row {
     static History_row Of(const Variables& V, const Ledger& week);
     // Weeks since the calendar's year 0; one more every turn.
     int64_t Week_index() const { return Week_index(year, month, week); }
-    static int64_t Week_index(int32_t year, int32_t month, int32_t week);
+    // Eleven months of four weeks make the game's year.
+    static int64_t Week_index(int32_t year, int32_t month, int32_t week) {
+        return int64_t(year) * 44 + int64_t(month) * 4 + int64_t(week);
+    }
     int64_t Income() const;
     int64_t Spending() const;
 

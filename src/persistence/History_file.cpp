@@ -194,11 +194,16 @@ History_file::Contents History_file::Decode(std::shared_ptr<const char[]> held, 
     // holds is decoded when it is read.
     size_t good = 0;
     int64_t last = c.header.start_week;
-    std::vector<uint32_t> sums(n);
-    crc32::Of_each(body.data(), row_bytes, row_bytes - 4, n, sums.data());
+    // All the rows' sums at once first; a row by row look only when some
+    // row is not sealed (a torn last row, damage), to find which.
+    std::vector<uint32_t> sums;
+    if (!crc32::All_sealed(body.data(), row_bytes, n)) {
+        sums.resize(n);
+        crc32::Of_each(body.data(), row_bytes, row_bytes - 4, n, sums.data());
+    }
     for (size_t i = 0; i < n; ++i) {
         const char* row = body.data() + i * row_bytes;
-        if (Load<uint32_t>(row + row_bytes - 4) != sums[i]) {
+        if (!sums.empty() && Load<uint32_t>(row + row_bytes - 4) != sums[i]) {
             // The last row may be half written by a kill or a lost write.
             if (i + 1 == n) {
                 c.torn = true;

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <string>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -154,6 +155,103 @@ bool Has_clmul() {
 #endif
 
 }  // namespace
+
+namespace {
+
+// x ^= the run at p, size bytes, x as long as a run.
+void Add_run(unsigned char* x, const unsigned char* p, size_t size) {
+    size_t k = 0;
+    for (; k + 8 <= size; k += 8) {
+        uint64_t a, b;
+        std::memcpy(&a, x + k, 8);
+        std::memcpy(&b, p + k, 8);
+        a ^= b;
+        std::memcpy(x + k, &a, 8);
+    }
+    for (; k < size; ++k) x[k] ^= p[k];
+}
+
+#ifdef WF_CRC_CLMUL
+// The runs added up 256 bytes at a time in eight registers, the rest of
+// each run (fewer than 32 bytes) in words, the last of them ending with the
+// run: it may cover bytes a word before it covers too, each word holds the
+// sum of its own bytes.
+[[gnu::target("avx2")]] void Add_runs_256(unsigned char* x, const unsigned char* p, size_t size,
+                                          size_t count) {
+    __m256i a0 = _mm256_setzero_si256(), a1 = a0, a2 = a0, a3 = a0, a4 = a0, a5 = a0, a6 = a0,
+            a7 = a0;
+    const size_t rest = size - 256, words = rest / 8;
+    uint64_t t[4] = {}, last = 0;
+#define WF_LOAD(at) _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at))
+    for (size_t r = 0; r < count; ++r, p += size) {
+        a0 = _mm256_xor_si256(a0, WF_LOAD(p));
+        a1 = _mm256_xor_si256(a1, WF_LOAD(p + 32));
+        a2 = _mm256_xor_si256(a2, WF_LOAD(p + 64));
+        a3 = _mm256_xor_si256(a3, WF_LOAD(p + 96));
+        a4 = _mm256_xor_si256(a4, WF_LOAD(p + 128));
+        a5 = _mm256_xor_si256(a5, WF_LOAD(p + 160));
+        a6 = _mm256_xor_si256(a6, WF_LOAD(p + 192));
+        a7 = _mm256_xor_si256(a7, WF_LOAD(p + 224));
+        for (size_t w = 0; w < words; ++w) {
+            uint64_t v;
+            std::memcpy(&v, p + 256 + 8 * w, 8);
+            t[w] ^= v;
+        }
+        uint64_t v;
+        std::memcpy(&v, p + size - 8, 8);
+        last ^= v;
+    }
+#undef WF_LOAD
+    __m256i* out = reinterpret_cast<__m256i*>(x);
+    _mm256_storeu_si256(out, a0);
+    _mm256_storeu_si256(out + 1, a1);
+    _mm256_storeu_si256(out + 2, a2);
+    _mm256_storeu_si256(out + 3, a3);
+    _mm256_storeu_si256(out + 4, a4);
+    _mm256_storeu_si256(out + 5, a5);
+    _mm256_storeu_si256(out + 6, a6);
+    _mm256_storeu_si256(out + 7, a7);
+    std::memcpy(x + 256, t, 8 * words);
+    if (rest > 0) std::memcpy(x + size - 8, &last, 8);
+}
+
+bool Has_avx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+}  // namespace
+
+bool All_sealed(const char* first, size_t size, size_t count) {
+    if (size <= 4 || size > 4096) return false;
+    unsigned char x[4096] = {};
+    const auto* p = reinterpret_cast<const unsigned char*>(first);
+#ifdef WF_CRC_CLMUL
+    if (size >= 256 && size < 288 && Has_avx2()) {
+        Add_runs_256(x, p, size, count);
+    } else
+#endif
+    {
+        for (size_t r = 0; r < count; ++r, p += size) Add_run(x, p, size);
+    }
+    // A sealed run sums to the residue; a run of zeros to its own figure.
+    static const uint32_t kResidue = [] {
+        unsigned char m[5] = {0};
+        const uint32_t c = Of(std::string_view(reinterpret_cast<const char*>(m), 1));
+        for (int i = 0; i < 4; ++i) m[1 + i] = static_cast<unsigned char>(c >> (8 * i));
+        return Of(std::string_view(reinterpret_cast<const char*>(m), 5));
+    }();
+    thread_local size_t zeros_size = 0;
+    thread_local uint32_t zeros_sum = 0;
+    if (zeros_size != size) {
+        const std::string z(size, '\0');
+        zeros_sum = Of(z);
+        zeros_size = size;
+    }
+    const uint32_t want = (count % 2 ? kResidue : 0) ^ ((count + 1) % 2 ? zeros_sum : 0);
+    return Of(std::string_view(reinterpret_cast<const char*>(x), size)) == want;
+}
 
 uint32_t Bytewise(std::string_view s) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());

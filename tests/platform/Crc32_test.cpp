@@ -47,3 +47,28 @@ TEST(Crc32, RunsAtATimeAsEachAlone) {
                 << size << " bytes, run " << r;
     }
 }
+
+// Runs that each end with their own sum are told sealed all at once; a
+// damaged byte anywhere, a run cut short or a sum left out is told not.
+TEST(Crc32, RunsSealedAtOnceAsOneByOne) {
+    std::mt19937 rnd(5);
+    for (size_t size : {5, 40, 268, 300}) {
+        SCOPED_TRACE(size);
+        for (size_t count : {0, 1, 2, 3, 10}) {
+            std::string runs;
+            for (size_t r = 0; r < count; ++r) {
+                std::string m(size - 4, '\0');
+                for (char& c : m) c = char(rnd());
+                const uint32_t sum = crc32::Bytewise(m);
+                for (int i = 0; i < 4; ++i) m += char(sum >> (8 * i));
+                runs += m;
+            }
+            EXPECT_TRUE(crc32::All_sealed(runs.data(), size, count)) << count << " runs";
+            for (size_t at = 0; at < runs.size(); at += 7) {
+                std::string bad = runs;
+                bad[at] = char(bad[at] ^ (1 << (at % 8)));
+                ASSERT_FALSE(crc32::All_sealed(bad.data(), size, count)) << "byte " << at;
+            }
+        }
+    }
+}
