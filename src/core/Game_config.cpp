@@ -44,36 +44,41 @@ pugi::xml_node Game_config::Section(const char* name) const {
 
 float Game_config::Float(const pugi::xml_node& n, const char* a) const {
     float v;
-    if (!n.attribute(a)) Fail(n, std::string("missing attribute ") + a);
-    if (!num::Parse_float(n.attribute(a).value(), v)) Fail(n, std::string(a) + " is not a number");
+    const pugi::xml_attribute at = n.attribute(a);  // one walk of the node's attributes
+    if (!at) Fail(n, std::string("missing attribute ") + a);
+    if (!num::Parse_float(at.value(), v)) Fail(n, std::string(a) + " is not a number");
     return v;
 }
 
 int64_t Game_config::Long(const pugi::xml_node& n, const char* a) const {
     int64_t v;
-    if (!n.attribute(a)) Fail(n, std::string("missing attribute ") + a);
-    if (!num::Parse_long(n.attribute(a).value(), v)) Fail(n, std::string(a) + " is not an integer");
+    const pugi::xml_attribute at = n.attribute(a);  // one walk of the node's attributes
+    if (!at) Fail(n, std::string("missing attribute ") + a);
+    if (!num::Parse_long(at.value(), v)) Fail(n, std::string(a) + " is not an integer");
     return v;
 }
 
 int32_t Game_config::Int(const pugi::xml_node& n, const char* a) const {
     int32_t v;
-    if (!n.attribute(a)) Fail(n, std::string("missing attribute ") + a);
-    if (!num::Parse_int(n.attribute(a).value(), v)) Fail(n, std::string(a) + " is not an integer");
+    const pugi::xml_attribute at = n.attribute(a);  // one walk of the node's attributes
+    if (!at) Fail(n, std::string("missing attribute ") + a);
+    if (!num::Parse_int(at.value(), v)) Fail(n, std::string(a) + " is not an integer");
     return v;
 }
 
 bool Game_config::Bool(const pugi::xml_node& n, const char* a) const {
     bool v;
-    if (!n.attribute(a)) Fail(n, std::string("missing attribute ") + a);
-    if (!num::Parse_bool(n.attribute(a).value(), v))
+    const pugi::xml_attribute at = n.attribute(a);
+    if (!at) Fail(n, std::string("missing attribute ") + a);
+    if (!num::Parse_bool(at.value(), v))
         Fail(n, std::string(a) + " is not True or False");
     return v;
 }
 
 std::string Game_config::String(const pugi::xml_node& n, const char* a) const {
-    if (!n.attribute(a)) Fail(n, std::string("missing attribute ") + a);
-    return n.attribute(a).value();
+    const pugi::xml_attribute at = n.attribute(a);
+    if (!at) Fail(n, std::string("missing attribute ") + a);
+    return at.value();
 }
 
 std::vector<pugi::xml_node> Game_config::Rows(const char* section, const char* child,

@@ -222,6 +222,8 @@ private:
     }
     // The entry of a graph's point, or nullptr.
     const Record_entry* Point(std::string_view name) const {
+        // A point's name ends with a digit; containers ("_node") never do.
+        if (name.empty() || name.back() < '0' || name.back() > '9') return nullptr;
         uint32_t j, k;
         for (const auto& [f, first] : graphs_)
             if (name.size() > f->entry.size() && name[0] == f->entry[0] &&

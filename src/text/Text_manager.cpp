@@ -252,7 +252,10 @@ constexpr std::uint64_t Hash(std::string_view s) {
         h = (h ^ word(i, 8)) * 0xFF51AFD7ED558CCDull;
         h ^= h >> 29;
     }
-    h = (h ^ word(i, s.size() - i)) * 0xC4CEB9FE1A85EC53ull;
+    // The last bytes: the last eight of the key (again in part) when it has
+    // eight, one word instead of a byte at a time.
+    const std::uint64_t tail = s.size() >= 8 ? word(s.size() - 8, 8) : word(i, s.size() - i);
+    h = (h ^ tail) * 0xC4CEB9FE1A85EC53ull;
     return h ^ (h >> 32);
 }
 constexpr std::size_t kBuckets = std::bit_ceil(kKeys * 2);
@@ -293,6 +296,7 @@ const Filling& Filling_of(const std::shared_ptr<const Lang_file>& file) {
     if (kept.file == file) return kept;
     Filling f;
     f.file = file;
+    f.filled.reserve(kEntries + 16);  // a file holds each key about once
     std::array<bool, kEntries> touched{};
     for (const Lang_file::Entry& e : file->entries) {
         const std::size_t k = Key_of(e.key);
