@@ -24,7 +24,10 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
             if (r.error_occurred || r.iterations <= 0) continue;
-            const double ns = r.GetAdjustedCPUTime() *
+            // A run timed by hand (the first continue, timed by the process
+            // that makes it) says its time as real time.
+            const double ns = (r.run_name.time_type == "manual_time" ? r.GetAdjustedRealTime()
+                                                                     : r.GetAdjustedCPUTime()) *
                               benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
                               benchmark::GetTimeUnitMultiplier(r.time_unit);
             if (r.run_type == Run::RT_Iteration)
@@ -55,13 +58,20 @@ struct Ratio {
     double goal;
 };
 
-// The goals the save and load are held to; the figures come from this run.
+// The goals the save and load are held to (0: none, shown beside them); the
+// figures come from this run.
 constexpr Ratio kRatios[] = {
     {"save: build + serialise / bare pugixml build + serialise", "BM_Save_document",
      "BM_Bare_build_serialise", 1.3},
     {"restore the record / bare pugixml parse", "BM_Loader_restore", "BM_Bare_parse", 1.5},
     {"whole Continue (load screen excluded) / bare pugixml parse", "BM_Continue",
      "BM_Bare_parse", 3.0},
+    {"whole life: first Continue of a process / bare pugixml parse", "BM_Continue_first",
+     "BM_Bare_parse_whole_life", 4.0},
+    {"whole life: first Continue / first bare parse, each a process", "BM_Continue_first",
+     "BM_Bare_parse_first", 0},
+    {"whole life: Continue again / bare pugixml parse", "BM_Continue_whole_life",
+     "BM_Bare_parse_whole_life", 0},
 };
 
 }  // namespace
@@ -77,7 +87,10 @@ int main(int argc, char** argv) {
         if (g < 0 || b <= 0) continue;
         if (!header) std::printf("\nRatios of this run (CPU time), goal in brackets:\n");
         header = true;
-        std::printf("  %-62s %6.2f  (<= %.1f)\n", r.what, g / b, r.goal);
+        if (r.goal > 0)
+            std::printf("  %-62s %6.2f  (<= %.1f)\n", r.what, g / b, r.goal);
+        else
+            std::printf("  %-62s %6.2f\n", r.what, g / b);
     }
     benchmark::Shutdown();
     return 0;

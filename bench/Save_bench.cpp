@@ -1,13 +1,17 @@
 // The save of the large game (Bench_game.h): building the document, writing
 // both copies, reading it back and a whole continue from the menu; beside
 // them the bare pugixml work on the same document, so that the ratios the
-// save and load are held to print from one run (Bench_main.cpp).
+// save and load are held to print from one run (Bench_main.cpp). Then the
+// largest life the rules allow: its first continue in a fresh process, the
+// next ones, and the bare parse of its save.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "Bench_game.h"
 #include "persistence/Saver.h"
+#include "platform/Pref_store.h"
 #include "platform/Xml.h"
 
 namespace {
@@ -172,5 +176,94 @@ void BM_Continue(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
 BENCHMARK(BM_Continue)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The largest life the rules allow (Make_whole_life), made once for the
+// benchmarks of this run that need it.
+const std::filesystem::path& Whole_life() {
+    static const std::filesystem::path dir = [] {
+        auto d = std::filesystem::temp_directory_path() /
+                 ("wf-bench-whole-life-" + std::to_string(getpid()));
+        Make_whole_life(d, 2400);
+        return d;
+    }();
+    static const struct Cleanup {
+        ~Cleanup() { std::filesystem::remove_all(dir); }
+    } cleanup;
+    return dir;
+}
+
+// pugixml alone parsing the save of the whole life.
+void BM_Bare_parse_whole_life(benchmark::State& state) {
+    Pref_store prefs(Whole_life() / "prefs.txt");
+    const std::string text = prefs.Get_string(Saver::key);
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        pugi::xml_parse_result r = doc.load_buffer(text.data(), text.size(), pugi::parse_default);
+        benchmark::DoNotOptimize(r.status);
+    }
+    state.counters["doc_bytes"] = double(text.size());
+}
+BENCHMARK(BM_Bare_parse_whole_life)->Unit(benchmark::kMicrosecond);
+
+// Each run a fresh wf_profile doing ARGS on the whole life, which times its
+// own work (CPU time) and says it: what a process pays the first time, its
+// code and memory touched for the first time (page faults, cold caches),
+// which later runs in the same process do not pay.
+void Fresh_process(benchmark::State& state, const std::string& args) {
+    const std::filesystem::path profile =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "wf_profile";
+    const std::string cmd = "WF_PROFILE_TIME=1 '" + profile.string() + "' " + args + " '" +
+                            Whole_life().string() + "'" + (args == "parse" ? " 1" : "");
+    for (auto _ : state) {
+        FILE* p = popen(cmd.c_str(), "r");
+        long long ns = -1;
+        if (!p || std::fscanf(p, "%lld", &ns) != 1) ns = -1;
+        if (p) pclose(p);
+        if (ns < 0) {
+            state.SkipWithError("wf_profile did not say its time");
+            break;
+        }
+        state.SetIterationTime(double(ns) * 1e-9);
+    }
+}
+
+// The first continue of a process, as a player launches the game and
+// continues (the launch and the menu before it not counted), and beside it
+// the first parse of the same save in a process of its own. Their
+// instructions are what scripts/profile-turn counts.
+void BM_Continue_first(benchmark::State& state) { Fresh_process(state, "first"); }
+void BM_Bare_parse_first(benchmark::State& state) { Fresh_process(state, "parse"); }
+// A process each: a few dozen are enough, and take a few seconds.
+BENCHMARK(BM_Continue_first)->UseManualTime()->Iterations(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Bare_parse_first)->UseManualTime()->Iterations(40)->Unit(benchmark::kMicrosecond);
+
+// Continue after continue, on the same whole life.
+void BM_Continue_whole_life(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("wf-bench-continue-life-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::copy(Whole_life(), dir, std::filesystem::copy_options::recursive);
+    {
+        Bench_game b(dir, -1, 7, true);
+        for (auto _ : state) {
+            b.con->Run_line("continue");
+            b.con->Run_line("wait 1.1");
+            if (b.app->Scene_index() != App::kGame) {
+                state.SkipWithError("the game did not continue");
+                break;
+            }
+            state.PauseTiming();
+            b.app->Load_scene(App::kMenu);
+            b.app->Pump();
+            state.ResumeTiming();
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_Continue_whole_life)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -11,7 +11,8 @@
 //   wf_profile balance STRATEGY W  one life of a balance run, W weeks at most
 // DIR is only read: the games are played in a copy of it. Nothing here is
 // timed: the counts are callgrind's. With WF_PROFILE_TIME=1, `first` also
-// prints the continue's CPU time in nanoseconds (for wf_bench).
+// prints the continue's CPU time in nanoseconds, and `parse` that of its
+// first parse (for wf_bench).
 #include <time.h>
 
 #include <cstdio>
@@ -144,7 +145,12 @@ int main(int argc, char** argv) {
             return 1;
         }
         const int n = std::atoi(argv[3]);
-        for (int i = 0; i < n; ++i) Profiled_parse(text);
+        const int64_t t0 = Cpu_ns();
+        if (n > 0) Profiled_parse(text);
+        const int64_t t1 = Cpu_ns();
+        for (int i = 1; i < n; ++i) Profiled_parse(text);
+        if (const char* t = std::getenv("WF_PROFILE_TIME"); t && *t == '1')
+            std::printf("%lld\n", static_cast<long long>(t1 - t0));
         return 0;
     }
     if (mode == "balance" && argc == 4) {
