@@ -1,7 +1,5 @@
 #include "menu/Game_launcher.h"
 
-#include <pugixml.hpp>
-
 #include "core/Life_history.h"
 #include "core/Life_rules.h"
 #include "menu/Menu_context.h"
@@ -11,9 +9,9 @@
 #include "menu/Start_lang.h"
 #include "persistence/Alerts_file.h"
 #include "persistence/Params.h"
+#include "persistence/Save_reader.h"
 #include "platform/App_services.h"
 #include "platform/Files.h"
-#include "platform/Xml.h"
 #include "text/Play_sound.h"
 
 Game_launcher::Game_launcher(Menu_context& c, ::New_game_tbl& new_game_tbl_,
@@ -104,12 +102,7 @@ void Game_launcher::Continue_game() {
 }
 
 bool Game_launcher::Readable(std::string_view text) {
-    pugi::xml_document doc;
-    if (!xml::Parse(doc, text)) return false;
-    const pugi::xml_node root = doc.document_element();
-    return std::string_view(root.name()) == "GameSettings" && root.find_child([](pugi::xml_node n) {
-        return n.type() == pugi::node_element;
-    });
+    return Save_reader::Readable(text);
 }
 
 void Game_launcher::Put_aside(const std::string& text) {

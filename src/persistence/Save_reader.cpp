@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
@@ -383,9 +384,53 @@ size_t Marks(std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+// The scan of the last text Readable found in the game's own form, until the
+// next Parse takes it or lets it go: the text copied, its elements pointing
+// into the copy, and its tags.
+struct Kept_scan {
+    std::unique_ptr<std::string> text;
+    std::vector<xml::Element> elements;
+    size_t tags = 0;
+};
+
+Kept_scan& Last_scan() {
+    static Kept_scan kept;
+    return kept;
+}
+
+}  // namespace
+
+bool Save_reader::Readable(std::string_view text) {
+    Kept_scan& k = Last_scan();
+    k = {};
+    if (text.size() <= Save_limits{}.text_bytes) {
+        auto copy = std::make_unique<std::string>(text);
+        if (xml::Scan_raw(*copy, k.elements, std::numeric_limits<size_t>::max(), k.tags) ==
+            xml::Scan::Raw) {
+            const bool readable = k.elements[0].name == "GameSettings" && k.elements.size() > 1;
+            if (readable)
+                k.text = std::move(copy);
+            else
+                k = {};
+            return readable;
+        }
+        k = {};
+    }
+    pugi::xml_document doc;
+    if (!xml::Parse(doc, text)) return false;
+    const pugi::xml_node root = doc.document_element();
+    return std::string_view(root.name()) == "GameSettings" &&
+           root.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; });
+}
+
 void Save_reader::Parse(std::string_view text) {
     parsed_ = false;
     elements_.clear();
+    kept_text_.reset();
+    Kept_scan kept = std::move(Last_scan());
+    Last_scan() = {};
     // Larger than any save the game writes, it is no save of the game's; and
     // the parsed tree of a text grows with its elements, so they are counted
     // before it is built.
@@ -398,6 +443,15 @@ void Save_reader::Parse(std::string_view text) {
     if (text.size() > limits.text_bytes) too_large();
     // A save in the form the game writes is read without a tree; any other
     // text goes to pugixml, which reads it the same.
+    // Scanned already, when Readable just looked at this same text: the
+    // same elements Scan_raw would give, and too many tags the same.
+    if (kept.text && *kept.text == text) {
+        if (kept.tags > limits.elements) too_large();
+        elements_ = std::move(kept.elements);
+        kept_text_ = std::move(kept.text);
+        parsed_ = true;
+        return;
+    }
     size_t tags = 0;
     switch (xml::Scan_raw(text, elements_, limits.elements, tags)) {
         case xml::Scan::Raw:
@@ -525,6 +579,7 @@ void Save_reader::Finish() {
     // The parsed tree can be several times the text's size; let it go.
     doc_.reset();
     elements_.clear();
+    kept_text_.reset();
     companies_.clear();
     parsed_ = false;
 }

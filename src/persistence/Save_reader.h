@@ -10,6 +10,7 @@
 // pugixml, to the same result.
 #include <functional>
 #include <map>
+#include <memory>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -50,6 +51,12 @@ public:
     // Ends a reading: the summary notice, and the parsed tree let go.
     void Finish();
 
+    // Whether a continue can read the text as a save: a document whose root
+    // is GameSettings with elements in it. The game's own form is told by a
+    // scan, not a tree, and that scan is kept for the next Parse of the same
+    // text (the continue that follows), which then does not scan it again.
+    static bool Readable(std::string_view text);
+
     // The number of companies the document announces ("bus_data_count").
     int lim = 0;
     Save_limits limits;
@@ -69,8 +76,11 @@ private:
 
     Notice_sink notice_;
     pugi::xml_document doc_;
-    // The document's elements in order, pointing into the text or into doc_.
+    // The document's elements in order, pointing into the text, into doc_
+    // or into kept_text_.
     std::vector<xml::Element> elements_;
+    // The text of a scan Readable kept, when Parse took it.
+    std::unique_ptr<const std::string> kept_text_;
     std::string scratch_;
     bool parsed_ = false;
     std::map<int, std::vector<Company_entry>> companies_;

@@ -53,7 +53,9 @@ protected:
         size_t tags = 0;
         return xml::Scan_raw(text, out, limits.elements, tags) == xml::Scan::Raw;
     }
-    // Reads text both ways; true when it was in the writer's form.
+    // Reads text both ways, and once more right after a continue's check
+    // (which keeps its scan for the reading); true when it was in the
+    // writer's form. The check says the same both ways too.
     bool Expect_alike(const std::string& text, const std::string& what) {
         const Reading fast = Read(text), slow = Read(text + "\n");
         EXPECT_EQ(fast.read, slow.read) << what;
@@ -62,6 +64,12 @@ protected:
             ADD_FAILURE() << what << ": another record; saved they read\n"
                           << Saver::Raw_text(fast.v, limits) << "\nand\n"
                           << Saver::Raw_text(slow.v, limits);
+        const bool readable = Save_reader::Readable(text);
+        const Reading checked = Read(text);
+        EXPECT_EQ(readable, Save_reader::Readable(text + "\n")) << what;
+        EXPECT_EQ(fast.read, checked.read) << what;
+        EXPECT_EQ(fast.notices, checked.notices) << what;
+        EXPECT_TRUE(fast.v == checked.v) << what << ": another record after the check";
         return Raw(text);
     }
     // The game's own saves: the seeds of the save reader's fuzz target
@@ -113,6 +121,29 @@ TEST_F(Save_reader_paths, TheGamesOwnSavesAreReadStraightAndAlike) {
         EXPECT_EQ(Saver::Raw_text(r.v, limits), Saver::Raw_text(Read(Saver::Raw_text(r.v, limits)).v, limits))
             << name;
     }
+}
+
+// A continue's check keeps its scan for the reading that follows: a reader
+// with fewer elements allowed still refuses the text, and another text read
+// next is read as itself.
+TEST_F(Save_reader_paths, TheCheckedScanGoesOnlyToTheSameTextWithinTheLimits) {
+    const std::string save = Saver::Raw_text(start, limits);
+    const Reading plain = Read(save);
+    limits.elements = 10;
+    const Reading small = Read(save);
+    ASSERT_TRUE(Save_reader::Readable(save));
+    const Reading checked_small = Read(save);
+    EXPECT_FALSE(checked_small.read);
+    EXPECT_EQ(checked_small.notices, small.notices);
+    limits = Save_limits::Of_game(Config());
+    Variables other = start;
+    other.money = 4242;
+    ASSERT_TRUE(Save_reader::Readable(save));
+    const Reading next = Read(Saver::Raw_text(other, limits));
+    EXPECT_EQ(next.v.money, 4242);
+    EXPECT_TRUE(plain.read);
+    EXPECT_FALSE(Save_reader::Readable("<GameSettings/>"));
+    EXPECT_FALSE(Save_reader::Readable("<Other><money value=\"1\"/></Other>"));
 }
 
 // Hostile texts made from a save: the named cases are the edges of the
