@@ -41,8 +41,8 @@ void Coach_text::Load(const std::filesystem::path& resources, int lang,
     for (size_t i : order) {
         auto f = Lang_file::Read(resources / "Lang" / (codes[i] + ".xml"));
         if (f->status != Lang_file::Status::ok) continue;
-        for (const Lang_file::Entry& e : f->entries)
-            if (auto it = texts_.find(e.key); it != texts_.end()) it->second = e.value;
+        for (auto& [key, value] : texts_)
+            if (const std::string* v = f->Find(key)) value = *v;
     }
     for (const Own& o : Owns()) this->*o.member = texts_[o.key];
 }

@@ -2,7 +2,6 @@
 #include "text/Play_text.h"
 
 #include <string_view>
-#include <unordered_map>
 
 #include "text/Lang_file.h"
 #include "text/Text_manager.h"
@@ -11,29 +10,30 @@ namespace {
 
 using Member = std::string Play_text::*;
 
-const std::unordered_map<std::string_view, Member>& Members() {
-    static const std::unordered_map<std::string_view, Member> m = {
+struct Keyed {
+    std::string_view key;
+    Member member;
+};
+
+// Every text by its key, in the order they are declared.
+constexpr Keyed kMembers[] = {
 #define WF_PLAY_MEMBER(name) {#name, &Play_text::name},
-        WF_PLAY_TEXTS(WF_PLAY_MEMBER)
+    WF_PLAY_TEXTS(WF_PLAY_MEMBER)
 #undef WF_PLAY_MEMBER
-    };
-    return m;
-}
+};
 
 bool Read(Play_text& t, const std::filesystem::path& file) {
     auto f = Lang_file::Read(file);
     if (f->status != Lang_file::Status::ok) return false;
-    const auto& members = Members();
-    for (const Lang_file::Entry& e : f->entries)
-        if (auto it = members.find(std::string_view(e.key)); it != members.end())
-            t.*(it->second) = e.value;
+    for (const auto& [key, m] : kMembers)
+        if (const std::string* v = f->Find(key)) t.*m = *v;
     return true;
 }
 
 }  // namespace
 
 void Play_text::Load(const std::filesystem::path& resources, int lang) {
-    for (const auto& [key, m] : Members()) (this->*m).clear();
+    for (const auto& [key, m] : kMembers) (this->*m).clear();
     const auto& codes = Text_manager::lang_codes;
     const size_t i = lang >= 0 && size_t(lang) < codes.size() ? size_t(lang) : 0;
     this->lang = int(i);

@@ -19,6 +19,7 @@
 #include "support/Config_edit.h"
 #include "text/Coach_text.h"
 #include "text/Help_texts.h"
+#include "text/Lang_file.h"
 #include "text/Play_text.h"
 #include "text/Story_text.h"
 #include "text/Text_manager.h"
@@ -497,6 +498,31 @@ TEST_F(Catalogue, ElementsFillTheirKeysAtAnyDepthAndTheLastOccurrenceWins) {
     EXPECT_EQ(text.months[10], "November");
     EXPECT_EQ(text.Find("unknown"), nullptr);
     EXPECT_EQ(Text_manager::filename, "Lang/EN");
+}
+
+// The texts that take a few keys (Play on, the coach, the window's own) find
+// them in the file as filling in its entries in order would.
+TEST_F(Catalogue, ALanguageFileFindsAKeyAsItsLastEntryGivesIt) {
+    std::string many = "<Lang>";
+    for (int i = 0; i < 3000; ++i)
+        many += "<k" + std::to_string(i) + " name='" + std::to_string(i) + "'/>";
+    many += "<k7 name='again'/></Lang>";
+    Write("EN", many);
+    auto f = Lang_file::Read(dir / "Lang" / "EN.xml");
+    ASSERT_EQ(f->status, Lang_file::Status::ok);
+    const std::pair<std::string, const char*> cases[] = {{"k0", "0"},     {"k2999", "2999"},
+                                                         {"k7", "again"}, {"k3000", nullptr},
+                                                         {"", nullptr},   {"Lang", ""}};
+    for (const auto& [key, want] : cases) {
+        const std::string* got = f->Find(key);
+        if (!want) {
+            EXPECT_EQ(got, nullptr) << key;
+        } else {
+            ASSERT_NE(got, nullptr) << key;
+            EXPECT_EQ(*got, want) << key;
+        }
+    }
+    EXPECT_EQ(Lang_file::Read(dir / "Lang" / "none.xml")->Find("k0"), nullptr);
 }
 
 TEST_F(Catalogue, KeysThatFillSeveralEntriesFillThemAll) {
