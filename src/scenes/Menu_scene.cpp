@@ -2,15 +2,26 @@
 
 #include <pugixml.hpp>
 
+#include "core/Game_config.h"
 #include "platform/Files.h"
 #include "platform/Xml.h"
 #include "scenes/Game_scene.h"
 
 namespace {
 // The menu needs only the two web addresses of the configuration's scene
-// section. A configuration that cannot be read is reported when the game
-// scene starts; here it only leaves the addresses empty (nothing opens).
+// section. They are read through the configuration the game shares, so that
+// the game the player starts or continues from here finds it read. A
+// configuration that cannot be read is reported when the game scene starts;
+// here it only leaves the addresses empty (nothing opens), or takes them
+// from a document the game cannot start with.
 void Read_urls(const std::filesystem::path& file, std::string& store, std::string& dev) {
+    try {
+        const auto config = Game_config::Shared(file);
+        store = config->store_url;
+        dev = config->dev_url;
+        return;
+    } catch (const std::exception&) {
+    }
     auto text = files::Read_all(file, 16u << 20);
     if (!text) return;
     pugi::xml_document doc;
