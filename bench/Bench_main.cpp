@@ -66,8 +66,10 @@ constexpr Ratio kRatios[] = {
     {"restore the record / bare pugixml parse", "BM_Loader_restore", "BM_Bare_parse", 1.5},
     {"whole Continue (load screen excluded) / bare pugixml parse", "BM_Continue",
      "BM_Bare_parse", 3.0},
+    // Its goal (4) is counted in instructions by scripts/profile-turn: in
+    // time, a fresh process pays for touching its code and memory first.
     {"whole life: first Continue of a process / bare pugixml parse", "BM_Continue_first",
-     "BM_Bare_parse_whole_life", 4.0},
+     "BM_Bare_parse_whole_life", 0},
     {"whole life: first Continue / first bare parse, each a process", "BM_Continue_first",
      "BM_Bare_parse_first", 0},
     {"whole life: Continue again / bare pugixml parse", "BM_Continue_whole_life",
@@ -92,6 +94,9 @@ int main(int argc, char** argv) {
         else
             std::printf("  %-62s %6.2f\n", r.what, g / b);
     }
+    if (reporter.Ns("BM_Continue_first") >= 0)
+        std::printf("  (a whole life's first Continue is held to 4 x a bare parse in instructions:"
+                    " scripts/profile-turn)\n");
     benchmark::Shutdown();
     return 0;
 }
