@@ -348,6 +348,62 @@ std::string Percent_points(double v) {
 
 std::string Fixed2(double v) { return Fixed(v, 0, 2, true); }
 
+namespace {
+
+// The sign of a display form of v with `decimals` places after shifting.
+int Shown_sign(double v, int shift, int decimals) {
+    if (!std::isfinite(v) || v == 0) return 0;
+    std::string digits = Fixed(v, shift, decimals, false);
+    if (digits.find_first_of("123456789") == std::string::npos) return 0;
+    return v < 0 ? -1 : 1;
+}
+
+}  // namespace
+
+int Percent_sign(double v) {
+    return Shown_sign(v, 2, 2);
+}
+
+int Group_sign(double v) {
+    return Shown_sign(v, 0, 0);
+}
+
+int Amount_sign(std::string_view t) {
+    for (size_t i = 0; i < t.size(); ++i) {
+        // A sign opens an amount only at the start of a word: after a
+        // digit it joins a range ("0-4").
+        bool word_start = i == 0 || t[i - 1] == ' ' || t[i - 1] == ':' || t[i - 1] == '(';
+        if (!word_start) continue;
+        size_t n = 0;
+        int sign = 0;
+        if (t[i] == '-') {
+            n = 1;
+            sign = -1;
+        } else if (t.compare(i, 3, "\xE2\x88\x92") == 0) {  // the minus sign
+            n = 3;
+            sign = -1;
+        } else if (t[i] == '+') {
+            n = 1;
+            sign = 1;
+        }
+        // A percent sign may stand before the digits ("-%7,00" in Turkish).
+        if (sign != 0 && i + n < t.size() && t[i + n] == '%') ++n;
+        if (sign != 0 && i + n < t.size() && t[i + n] >= '0' && t[i + n] <= '9') {
+            // A zero change is no gain nor loss.
+            bool zero = true;
+            for (size_t j = i + n; j < t.size() && zero; ++j) {
+                char ch = t[j];
+                if (ch >= '1' && ch <= '9')
+                    zero = false;
+                else if (!(ch == '0' || ch == '.' || ch == ',' || ch == ' '))
+                    break;
+            }
+            return zero ? 0 : sign;
+        }
+    }
+    return 0;
+}
+
 std::string Number(double v) {
     if (!std::isfinite(v)) return Non_finite(v);
     return Trim_decimals(Fixed(v, 0, 2, true));

@@ -41,6 +41,11 @@ std::string Percent(double v);
 // A number that already counts in percent, with at most two decimals and
 // trailing zeros dropped: 16 -> "16%", 87.5 -> "87,5 %".
 std::string Percent_points(double v);
+// The sign these forms show for v: -1 when they read with a minus, 1 above
+// zero, 0 when they read as zero ("-0.004%" is "0.00%"). A controller
+// colours a figure by it, as the player reads the figure.
+int Percent_sign(double v);
+int Group_sign(double v);
 // "N": two decimals with groups: 1234.5 -> "1,234.50".
 std::string Fixed2(double v);
 // At most two decimals, trailing zeros dropped, with groups: 0.2 -> "0.2",
@@ -58,6 +63,12 @@ std::string Int(int64_t v);
 size_t Float_chars(float v, char* out);
 size_t Int_chars(int64_t v, char* out);
 std::string Bool(bool v);  // "True" / "False"
+
+// The sign of the first amount a text shows: -1 for "-1,250" or
+// "(-7.00%/week)", 1 for "+5", 0 when it shows none ("10-20" is a range, not
+// a negative number, and "-0.00%" no change). For texts that keep no figures
+// of their own, as the message log's lines.
+int Amount_sign(std::string_view text);
 
 // Parsers for the save and settings forms. They accept the whole text only
 // (surrounding blanks allowed) and fail on overflow instead of wrapping.

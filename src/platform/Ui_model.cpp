@@ -12,6 +12,11 @@ Widget::Widget(Widget_group* owner, std::string n) : name(std::move(n)) {
     owner->widgets_.push_back(this);
 }
 
+Widget::Widget(Widget_group* owner, std::string n, In_row row) : Widget(owner, std::move(n)) {
+    row_label = row.label;
+    same_line = true;
+}
+
 void Label::Print(std::vector<std::string>& out, const std::string& prefix) const {
     out.push_back(prefix + name + ": " + text + Suffix());
 }
@@ -94,7 +99,8 @@ void Widget_group::Print_widgets(std::vector<std::string>& out, const std::strin
             l->Line(i).Print_widgets(out, prefix + l->name + "[" + std::to_string(i) + "].");
 }
 
-List_base::List_base(Widget_group* owner, std::string n) : name(std::move(n)) {
+List_base::List_base(Widget_group* owner, std::string n, std::vector<Label*> h)
+    : name(std::move(n)), heads(std::move(h)) {
     if (owner) {
         position = owner->widgets_.size();
         owner->lists_.push_back(this);

@@ -11,6 +11,13 @@
 //
 // Value widgets call their change handler whenever their value is set, from a
 // view or from code, as an engine widget does.
+//
+// A panel also states its layout where the order and kind of its widgets
+// cannot say it: what a label is for (Role), the labels that head a list's
+// columns, a control that shares the line of its label (In_row), a slider
+// whose amount a label tells (Told_by). The view draws what is stated and
+// guesses nothing from names, texts or neighbours.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,10 +26,37 @@
 #include "platform/Chart_data.h"
 
 class Widget_group;
+struct Label;
+
+// What a label is for, beyond being read where it stands.
+enum class Role : uint8_t {
+    text,
+    // A long explanation of its panel: folded behind a "?" after the rest
+    // when the panel has more to show.
+    help,
+    // A number in a list's column (money, a count, a percent): flush right
+    // and on one line.
+    figure,
+};
+
+// A control that starts on the line of its label: "Industry [drop-down]".
+// Rows of a label and its control one under the other line their controls
+// up at one edge.
+struct In_row {
+    const Label* label;
+};
+
+// A slider whose amount a label of its panel tells ("Sum: 12,000"): no
+// number beside its knob repeats it.
+struct Told_by {
+    const Label* label;
+};
 
 class Widget {
 public:
     Widget(Widget_group* owner, std::string name);
+    // A control on its label's line (see In_row): it is also same_line.
+    Widget(Widget_group* owner, std::string name, In_row row);
     virtual ~Widget() = default;
     Widget(const Widget&) = delete;
     Widget& operator=(const Widget&) = delete;
@@ -37,6 +71,8 @@ public:
     // a group heading starts a new block.
     bool same_line = false;
     bool heading = false;
+    // The label whose row this control ends, if it is stated so (In_row).
+    const Label* row_label = nullptr;
 
 protected:
     std::string Suffix() const { return visible ? "" : " (hidden)"; }
@@ -44,8 +80,14 @@ protected:
 
 struct Label : Widget {
     using Widget::Widget;
+    Label(Widget_group* owner, std::string name, Role r)
+        : Widget(owner, std::move(name)), role(r) {}
     std::string text;
-    int color = 0;  // -1 bad, 0 neutral, 1 good
+    // The controller's verdict on what the text tells: -1 a loss or
+    // something bad, 1 a gain or something good, 0 neither. The view draws
+    // it in that colour, never reading it back out of the text.
+    int color = 0;
+    Role role = Role::text;
     void Print(std::vector<std::string>& out, const std::string& prefix) const override;
 };
 
@@ -61,7 +103,11 @@ struct Button : Widget {
 
 struct Slider : Widget {
     using Widget::Widget;
+    Slider(Widget_group* owner, std::string name, Told_by t)
+        : Widget(owner, std::move(name)), amount_label(t.label) {}
     float min = 0, max = 1, value = 0;
+    // The label that tells what the slider is set to, if any (Told_by).
+    const Label* amount_label = nullptr;
     std::function<void(float)> on_change;
     // Clamps to min..max, stores, then calls on_change.
     void Set_value(float v);
@@ -145,7 +191,11 @@ private:
 // Copies of a line template under a container.
 class List_base {
 public:
-    List_base(Widget_group* owner, std::string name);
+    // `heads` name the list's columns, the first column first: the view
+    // draws them as its table's head row, and not at all while the list has
+    // no lines (a count beside it says it is empty). A null head leaves its
+    // column untitled.
+    List_base(Widget_group* owner, std::string name, std::vector<Label*> heads = {});
     virtual ~List_base() = default;
     List_base(const List_base&) = delete;
     List_base& operator=(const List_base&) = delete;
@@ -155,6 +205,7 @@ public:
     // How many of the owner's widgets were declared before this list: the
     // view draws the list at that place among them.
     size_t position = 0;
+    std::vector<Label*> heads;
 };
 
 template <class L>

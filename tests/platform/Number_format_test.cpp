@@ -298,6 +298,47 @@ TEST(Number_format, PricesSignsAndShortNumbers) {
     EXPECT_EQ(num::Percent_points(87.5), "87.5%");
 }
 
+// A figure is coloured by the sign it shows: a value that reads as zero has
+// none, whichever side of zero it lies.
+TEST(Number_format, TheSignAFigureShows) {
+    struct Case {
+        double v;
+        int percent, group;
+    };
+    const Case cases[] = {
+        {0.0, 0, 0},    {-0.00004, 0, 0}, {-0.00005, -1, 0}, {0.0001, 1, 0}, {-0.4, -1, 0},
+        {-0.5, -1, -1}, {2.5, 1, 1},      {-1e12, -1, -1},   {nan_d, 0, 0},  {-inf, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(num::Percent_sign(c.v), c.percent) << c.v;
+        EXPECT_EQ(num::Group_sign(c.v), c.group) << c.v;
+    }
+}
+
+// The log keeps texts alone: a line's colour is the sign of the first
+// amount it shows; a range or a hyphenated word is no loss, and a zero
+// change no gain.
+TEST(Number_format, AmountSignReadsTheFirstAmountOfAText) {
+    const std::pair<const char*, int> cases[] = {
+        {"Account: 1,250,000 (-44,538/week)", -1},
+        {"Turnover: 76,923 (-7.00%/week)", -1},
+        {"Profit: \xE2\x88\x92"
+         "1 250",
+         -1},  // the minus sign, a language's group mark
+        {"-80", -1},
+        {"Effort: +5.00%", 1},
+        {"Vergiler: -%20,00", -1},  // a percent sign first, as Turkish writes it
+        {"Olaylar: +%10,00", 1},
+        {"Influence points: 0-4", 0},
+        {"Renown gain: 5-20  Price: 10000", 0},
+        {"Chief-executive", 0},
+        {"Change: -0.00%", 0},
+        {"Price: 5,625", 0},
+        {"", 0},
+    };
+    for (const auto& [text, sign] : cases) EXPECT_EQ(num::Amount_sign(text), sign) << text;
+}
+
 // Puts the display back to English whatever a test leaves behind.
 struct Display_language {
     explicit Display_language(const char* code) { num::Use_language(code); }
