@@ -37,7 +37,7 @@ public:
     int64_t my_inp_sum = 0, max_sum = 0;
     Label header{this, "header"};
     Label sum_lbl{this, "sum"};
-    Slider slider{this, "slider"};
+    Slider slider{this, "slider", Told_by{&sum_lbl}};
     Button minus_btn{this, "minus_btn"};
     Button plus_btn{this, "plus_btn"};
     Button loan_btn{this, "loan_btn"};
@@ -68,7 +68,7 @@ public:
     Label pay_lbl{this, "pay"};
     Label receive_lbl{this, "receive"};
     Label taxes_lbl{this, "taxes"};
-    Slider slider{this, "slider"};
+    Slider slider{this, "slider", Told_by{&pay_lbl}};
     Button minus_btn{this, "minus_btn"};
     Button plus_btn{this, "plus_btn"};
     Button close_btn{this, "close_btn"};
@@ -95,7 +95,7 @@ public:
     Label header{this, "header"};
     Label pay_lbl{this, "pay"};
     Label grow_lbl{this, "grow"};
-    Slider slider{this, "slider"};
+    Slider slider{this, "slider", Told_by{&pay_lbl}};
     Button minus_btn{this, "minus_btn"};
     Button plus_btn{this, "plus_btn"};
     Button close_btn{this, "close_btn"};
@@ -120,7 +120,7 @@ public:
     int64_t sum = 0;
     Label header{this, "header"};
     Label sum_lbl{this, "sum"};
-    Slider slider{this, "slider"};
+    Slider slider{this, "slider", Told_by{&sum_lbl}};
     Button minus_btn{this, "minus_btn"};
     Button plus_btn{this, "plus_btn"};
     Button close_btn{this, "close_btn"};
@@ -145,7 +145,7 @@ public:
     int64_t repay_sum = 0;
     Label header{this, "header"};
     Label sum_lbl{this, "sum"};
-    Slider slider{this, "slider"};
+    Slider slider{this, "slider", Told_by{&sum_lbl}};
     Button minus_btn{this, "minus_btn"};
     Button plus_btn{this, "plus_btn"};
     Button close_btn{this, "close_btn"};
@@ -228,7 +228,7 @@ public:
     struct Manage_panel : Panel {
         explicit Manage_panel(Panel* parent) : Panel("Bus_manage_tbl", parent) {}
         Label header{this, "header"};
-        Label help{this, "help"};
+        Label help{this, "help", Role::help};
         Label management{this, "management"};
         Label manage_pers_lbl{this, "manage_pers_lbl"};
         Toggle manage_personaly_tog{this, "manage_personaly_tog"};
@@ -236,7 +236,7 @@ public:
         Label pay_salary_lbl{this, "pay_salary_lbl"};
         Toggle pay_salary_tog{this, "pay_salary_tog"};
         Label strat_caption{this, "strat_caption"};
-        Dropdown strat_select{this, "strat_select"};
+        Dropdown strat_select{this, "strat_select", In_row{&strat_caption}};
         Label industry{this, "industry"};
         Label industry_state{this, "industry_state"};
         Label competitors{this, "competitors"};

@@ -50,9 +50,9 @@ public:
 
     Label header{this, "header"};
     Label ind_lbl{this, "ind_lbl"};
-    Dropdown type_dd{this, "type_dd"};
+    Dropdown type_dd{this, "type_dd", In_row{&ind_lbl}};
     Label size_lbl{this, "size_lbl"};
-    Dropdown size_dd{this, "size_dd"};
+    Dropdown size_dd{this, "size_dd", In_row{&size_lbl}};
     Label price_lbl{this, "price"};
     Label descr{this, "descr"};
     Button close_btn{this, "close_btn"};
@@ -89,7 +89,7 @@ public:
     struct Set_panel : Panel {
         Set_panel() : Panel("Bus_set_tbl") {}
         Label header{this, "header"};
-        Label help{this, "help"};
+        Label help{this, "help", Role::help};
         List<Bus_cont_btn> rows{this, "rows"};
         List<Found_line> found{this, "found"};
         Button& found_btn() { return found[0].found_btn; }

@@ -27,7 +27,7 @@ public:
     int sw = 0;
     int64_t stocks_num = 0, stocks_price = 0;
     Label sum_lbl{this, "sum"};
-    Slider slider{this, "slider"};
+    Slider slider{this, "slider", Told_by{&sum_lbl}};
     Button minus_btn{this, "minus_btn"};
     Button plus_btn{this, "plus_btn"};
     Button close_btn{this, "close_btn"};
@@ -61,7 +61,7 @@ public:
     Label sell_lbl{this, "sell"};
     Label taxes_lbl{this, "taxes"};
     Label receive_lbl{this, "receive"};
-    Slider slider{this, "slider"};
+    Slider slider{this, "slider", Told_by{&sell_lbl}};
     Button minus_btn{this, "minus_btn"};
     Button plus_btn{this, "plus_btn"};
     Button close_btn{this, "close_btn"};
@@ -107,7 +107,7 @@ public:
     struct Stocks_panel : Panel {
         explicit Stocks_panel(Panel* parent) : Panel("Bus_stocks_tbl", parent) {}
         Label company{this, "company"};
-        Label help{this, "help"};
+        Label help{this, "help", Role::help};
         Label stock_price{this, "stock_price"};
         Label obj_price{this, "obj_price"};
         Label stocks_av{this, "stocks_av"};

@@ -80,7 +80,7 @@ public:
     struct Staff_panel : Panel {
         Staff_panel() : Panel("Staff_txt") {}
         Label header{this, "header"};
-        Label help{this, "help"};
+        Label help{this, "help", Role::help};
         List<Staff_line> kinds{this, "kinds"};
         Hire_tbl acc_tbl{"acc_tbl", this};
         Hire_tbl law_tbl{"law_tbl", this};

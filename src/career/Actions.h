@@ -35,7 +35,7 @@ struct Actions_tbl : Panel {
     Button doctor_btn{this, "doctor_btn"};
     Button vacation_btn{this, "vacation_btn"};
     Button potion_btn{this, "potion_btn"};
-    Label help{this, "help"};
+    Label help{this, "help", Role::help};
     Button close_btn{this, "close_btn"};
 
     Action_tbl less_sleep_tbl{"less_sleep_tbl", this};

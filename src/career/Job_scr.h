@@ -24,10 +24,10 @@ struct Job_panel : Panel {
     Button contract_btn{this, "contract_btn"};
     Label freel_header{this, "freel_header"};
     Label freel_payment{this, "freel_payment"};
-    Dropdown freel_pay{this, "freel_pay"};
+    Dropdown freel_pay{this, "freel_pay", In_row{&freel_payment}};
     Label freel_chance{this, "freel_chance"};
     Button freel_btn{this, "freel_btn"};
-    Label help{this, "help"};
+    Label help{this, "help", Role::help};
     Button close_btn{this, "close_btn"};
 };
 

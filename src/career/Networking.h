@@ -30,7 +30,7 @@ struct Networking_panel : Panel {
     Net_pref charity{this, "charity"};
     Net_pref friends{this, "friends"};
     std::array<Net_pref*, 6> rows{&work, &conf, &golf, &party, &charity, &friends};
-    Label help{this, "help"};
+    Label help{this, "help", Role::help};
     Button close_btn{this, "close_btn"};
 };
 

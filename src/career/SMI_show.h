@@ -21,7 +21,7 @@ struct SMI_panel : Panel {
     Label book{this, "book"};
     Progress_bar book_bar{this, "book_bar"};
     Button write_btn{this, "write_btn"};
-    Label help{this, "help"};
+    Label help{this, "help", Role::help};
     Button close_btn{this, "close_btn"};
 };
 

@@ -42,7 +42,7 @@ struct Skills_panel : Panel {
     Label potion_header{this, "potion_header"};
     Label potion_descr{this, "potion_descr"};
     Button drink_btn{this, "drink_btn"};
-    Label help{this, "help"};
+    Label help{this, "help", Role::help};
     Button close_btn{this, "close_btn"};
 };
 

@@ -21,7 +21,7 @@ struct Goals_tbl : Panel {
     Label peace{this, "peace"};
     Label per_turn{this, "per_turn"};
     Label total{this, "total"};
-    Label help{this, "help"};
+    Label help{this, "help", Role::help};
     Button close_btn{this, "close_btn"};
 };
 

@@ -30,7 +30,7 @@ struct Bank_show : Panel {
     Label lend_percent_txt{this, "lend_percent_txt"};
     Label increase_deposit_txt{this, "increase_deposit_txt"};
     Button give_loan_btn{this, "give_loan_btn"};
-    Label bank_help{this, "bank_help"};
+    Label bank_help{this, "bank_help", Role::help};
     Button close_btn{this, "close_btn"};
 
     Loan_tbl loan_tbl;

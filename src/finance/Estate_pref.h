@@ -9,9 +9,9 @@
 
 struct Estate_pref : Widget_group {
     Label est_name{this, "est_name"};
-    Label rent_txt{this, "rent_txt"};
-    Label curr_price_txt{this, "curr_price_txt"};
-    Label bought_price_txt{this, "bought_price_txt"};
+    Label rent_txt{this, "rent_txt", Role::figure};
+    Label curr_price_txt{this, "curr_price_txt", Role::figure};
+    Label bought_price_txt{this, "bought_price_txt", Role::figure};
     Button sell_btn{this, "sell_btn"};
 
     Estate_pref();

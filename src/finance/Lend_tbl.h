@@ -10,7 +10,7 @@ struct Lend_tbl : Panel {
     Lend_tbl(Bank_calc& b, Panel* parent);
     Label header{this, "header"};
     Label max_txt{this, "max_txt"};
-    Slider slider{this, "slider"};
+    Slider slider{this, "slider", Told_by{&sum_txt}};
     Label sum_txt{this, "sum_txt"};
     Button lend_btn{this, "lend_btn"};
     Button close_btn{this, "close_btn"};

@@ -11,7 +11,7 @@ struct Loan_tbl : Panel {
     Loan_tbl(Bank_calc& b, Panel* parent);
     Label header{this, "header"};
     Label max_txt{this, "max_txt"};
-    Slider slider{this, "slider"};
+    Slider slider{this, "slider", Told_by{&sum_txt}};
     Label sum_txt{this, "sum_txt"};
     Button take_btn{this, "take_btn"};
     Button take_max_btn{this, "take_max_btn"};

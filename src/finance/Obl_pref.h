@@ -6,10 +6,10 @@
 
 struct Obl_pref : Widget_group {
     Label country_txt{this, "country_txt"};
-    Label invested_txt{this, "invested_txt"};
-    Label repay_txt{this, "repay_txt"};
-    Label interest_txt{this, "interest_txt"};
-    Label risk_txt{this, "risk_txt"};
+    Label invested_txt{this, "invested_txt", Role::figure};
+    Label repay_txt{this, "repay_txt", Role::figure};
+    Label interest_txt{this, "interest_txt", Role::figure};
+    Label risk_txt{this, "risk_txt", Role::figure};
 
     Obl_pref() {
         for (Label* l : {&invested_txt, &repay_txt, &interest_txt, &risk_txt}) l->same_line = true;

@@ -12,10 +12,10 @@ struct Oblig_buy_tbl : Panel {
     Oblig_buy_tbl(Oblig_calc& o, Panel* parent);
     Label table_header{this, "table_header"};
     Label country_txt{this, "country_txt"};
-    Dropdown country{this, "country"};
+    Dropdown country{this, "country", In_row{&country_txt}};
     Label term_txt{this, "term_txt"};
-    Dropdown term_drop{this, "term"};
-    Slider slider{this, "slider"};
+    Dropdown term_drop{this, "term", In_row{&term_txt}};
+    Slider slider{this, "slider", Told_by{&sum_txt}};
     Label sum_txt{this, "sum_txt"};
     Label year_rate_txt{this, "year_rate_txt"};
     Label risk_level_txt{this, "risk_level_txt"};

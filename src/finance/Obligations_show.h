@@ -18,9 +18,12 @@ struct Obligations_show : Panel {
     Label term_header{this, "term_header"};
     Label interest_header{this, "interest_header"};
     Label risk_header{this, "risk_header"};
-    List<Obl_pref> spawn_pos{this, "spawn_pos"};
+    List<Obl_pref> spawn_pos{
+        this,
+        "spawn_pos",
+        {&country_header, &invested_header, &term_header, &interest_header, &risk_header}};
     Button buy_btn{this, "buy_btn"};
-    Label help_txt{this, "help_txt"};
+    Label help_txt{this, "help_txt", Role::help};
     Button close_m_tbl{this, "close_m_tbl"};
 
     Oblig_buy_tbl buy_tbl;

@@ -10,7 +10,7 @@ struct Repay_tbl : Panel {
     Repay_tbl(Bank_calc& b, Panel* parent);
     Label header{this, "header"};
     Label max_txt{this, "max_txt"};
-    Slider slider{this, "slider"};
+    Slider slider{this, "slider", Told_by{&sum_txt}};
     Label sum_txt{this, "sum_txt"};
     Button repay_btn{this, "repay_btn"};
     Button repay_max_btn{this, "repay_max_btn"};

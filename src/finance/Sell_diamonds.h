@@ -9,7 +9,7 @@ class Bank_calc;
 struct Sell_diamonds : Panel {
     Sell_diamonds(Bank_calc& b, Panel* parent);
     Label header{this, "header"};
-    Slider slider{this, "slider"};
+    Slider slider{this, "slider", Told_by{&count_txt}};
     Label count_txt{this, "count_txt"};
     Button sell_btn{this, "sell_btn"};
     Button close_btn{this, "close_btn"};

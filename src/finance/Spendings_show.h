@@ -42,7 +42,7 @@ struct Spendings_tbl : Panel {
     Button sell_car_btn{this, "sell_car_btn"};
     Label transp_bonus{this, "transp_bonus"};
     Label food{this, "food"};
-    Dropdown food_set{this, "food_set"};
+    Dropdown food_set{this, "food_set", In_row{&food}};
     Label food_cost{this, "food_cost"};
     Label med_ins{this, "med_ins"};
     Toggle insurance_tog{this, "insurance_tog"};
@@ -53,7 +53,7 @@ struct Spendings_tbl : Panel {
     Label maids_bonus{this, "maids_bonus"};
     Label total{this, "total"};
     Label total_sum{this, "total_sum"};
-    Label help{this, "help"};
+    Label help{this, "help", Role::help};
     Button close_btn{this, "close_btn"};
 
     Buy_car_tbl buy_car_tbl{this};

@@ -64,7 +64,10 @@ public:
         Label earned_txt{this, "earned_txt"};
         Button close_m_tbl{this, "close_m_tbl"};
         // The shown lines, in the order crypto, commodities, stocks.
-        List<Asset_pref> lines{this, "lines"};
+        List<Asset_pref> lines{
+            this,
+            "lines",
+            {&asset_name_txt, &curr_price_txt, &bought_price_txt, &quantity_txt, &earned_txt}};
 
         struct Help_tbl : Panel {
             explicit Help_tbl(Panel* p) : Panel("asset_help_tbl", p) {}

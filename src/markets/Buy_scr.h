@@ -48,7 +48,7 @@ public:
     struct Buy_tbl : Panel {
         explicit Buy_tbl(Panel* parent) : Panel("buy_tbl", parent) {}
         Label asset_txt{this, "asset_txt"};
-        Slider slider{this, "slider"};
+        Slider slider{this, "slider", Told_by{&buy_show_txt}};
         Button minus_big{this, "minus_big"};
         Button minus_btn{this, "minus_btn"};
         Button plus_btn{this, "plus_btn"};

@@ -47,7 +47,7 @@ public:
     struct Sell_tbl : Panel {
         explicit Sell_tbl(Panel* parent) : Panel("sell_tbl", parent) {}
         Label asset_txt{this, "asset_txt"};
-        Slider slider{this, "slider"};
+        Slider slider{this, "slider", Told_by{&sell_show_txt}};
         Button minus_big{this, "minus_big"};
         Button minus_btn{this, "minus_btn"};
         Button plus_btn{this, "plus_btn"};

@@ -27,7 +27,7 @@ struct Pol_dialog : Panel {
 struct Don_dialog : Panel {
     explicit Don_dialog(Panel* parent) : Panel("don_tbl", parent) {}
     Label descr{this, "descr"};
-    Slider slider{this, "slider"};
+    Slider slider{this, "slider", Told_by{&sum_txt}};
     Label max_txt{this, "max_txt"};
     Label sum_txt{this, "sum_txt"};
     Button confirm_btn{this, "confirm_btn"};
