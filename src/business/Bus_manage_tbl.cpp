@@ -578,7 +578,18 @@ void Bus_manage_tbl::Change_text() {
     p.account.text =
         text.Labelled(text.account, num::Group(c->balance) + " (" + num::Signed(c->balance_delta) +
                                         text.per_week + ")");
-    p.account.color = c->balance < 0 ? -1 : 0;
+    // Each line reads by the first figure it shows with a sign: a minus is
+    // red, and the account's weekly change also shows its plus.
+    auto falls = [](int sign) { return std::min(sign, 0); };
+    p.oborot.color = c->oborot < 0 ? -1 : falls(num::Percent_sign(c->ob_delta));
+    p.effort.color =
+        num::Percent_sign(c->comp_effort) < 0 ? -1 : falls(num::Percent_sign(c->effort_delta));
+    p.rentabeln.color = falls(num::Percent_sign(c->rentabeln));
+    p.costs.color = c->addit_wages < 0 ? -1 : 0;
+    p.account.color = c->balance < 0         ? -1
+                      : c->balance_delta > 0 ? 1
+                      : c->balance_delta < 0 ? -1
+                                             : 0;
     p.loan.text = text.Labelled(text.you_owe, num::Group(c->loan_sum));
     p.interest.text = text.Labelled(text.loan_payment, num::Group(c->loan_percent));
 }

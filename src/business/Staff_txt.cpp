@@ -1,5 +1,7 @@
 #include "business/Staff_txt.h"
 
+#include <algorithm>
+
 #include "business/Staff_move.h"
 #include "core/Game_config.h"
 #include "core/Messages.h"
@@ -8,6 +10,27 @@
 #include "text/Tab_names.h"
 #include "text/Tables_closer.h"
 #include "text/Text_manager.h"
+
+namespace {
+
+// The colour of a bonus text: the sign its figure shows (a cut in taxes
+// or fines shows a minus, the security's events a plus).
+int Bonus_color(const Variables& V, int kind, int l) {
+    switch (kind) {
+        case Staff_txt::Acc:
+            return std::min(0, num::Percent_sign(-V.acc_bonus[size_t(l)]));
+        case Staff_txt::Law:
+            return std::min(0, num::Percent_sign(-V.law_bonus[size_t(l)]));
+        case Staff_txt::Man:
+            return V.man_bonus[size_t(l)] < 0 ? -1 : 0;
+        case Staff_txt::Pr:
+            return std::min(0, num::Percent_sign(V.PR_bonus[size_t(l)]));
+        default:
+            return std::max(0, num::Percent_sign(V.sec_bonus[size_t(l)]));
+    }
+}
+
+}  // namespace
 
 Hire_tbl& Staff_txt::Staff_panel::Tbl(int kind) {
     switch (kind) {
@@ -138,6 +161,7 @@ void Staff_txt::Init_text() {
             r.level.text = text.pers_exp_levels[size_t(lvl - 1)];
             r.salary.text = text.Labelled(text.salary, num::Group(Salaries(k)[size_t(lvl)]));
             r.bonus.text = Bonus_text(k, lvl);
+            r.bonus.color = Bonus_color(V, k, Clamp_idx(lvl, 6));
             r.hire_btn.caption = text.hire;
         }
     }
@@ -155,11 +179,13 @@ void Staff_txt::Change_text() {
         if (lvl <= 0) {
             l.current.text = text.none;
             l.descr.text = *descr[k];
+            l.descr.color = 0;
         } else {
             int i = Clamp_idx(lvl, 6);
             l.current.text = text.pers_exp_levels[size_t(std::min(i, 5) - 1)] + ". " +
                              text.Labelled(text.salary, num::Group(Discounted(k, i)));
             l.descr.text = Bonus_text(k, i);
+            l.descr.color = Bonus_color(V, k, i);
         }
     }
 }

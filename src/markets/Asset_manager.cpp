@@ -139,6 +139,8 @@ void Asset_manager::Change_text() {
 
 void Asset_manager::Write_texts(int64_t total_earned) {
     panel.total_earned_txt.text = text.Labelled(text.total_earned, num::Group(total_earned));
+    // A loss reads red; a gain has no sign of its own to show.
+    panel.total_earned_txt.color = total_earned < 0 ? -1 : 0;
     if (init_text) return;
     init_text = true;
     panel.industry_select.options.assign(text.trade_slider.begin(), text.trade_slider.end());

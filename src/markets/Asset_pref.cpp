@@ -40,11 +40,14 @@ void Asset_pref::Set_data(int asset_setter, int industry_setter, const assets::C
     asset_price.text = num::Price(double(price));
     bought_price.text = num::Price(double(assets::Get(c.avg, k)));
     asset_quant.text = num::Group(std::max<int64_t>(hold, 0));
-    earned.text = num::Group(assets::Get(c.earned, k));
+    const int64_t gain = assets::Get(c.earned, k);
+    earned.text = num::Group(gain);
+    earned.color = gain > 0 ? 1 : gain < 0 ? -1 : 0;
     // An unchanged price counts as rising.
     const bool falling = price < assets::Get(c.last_prices, k, price);
     low_arrow.visible = falling;
     up_arrow.visible = !falling;
+    asset_price.color = falling ? -1 : 1;
 }
 
 void Asset_pref::Open_trade_tbl() {

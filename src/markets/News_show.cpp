@@ -4,6 +4,7 @@
 #include "core/Messages.h"
 #include "core/Variables.h"
 #include "markets/News_calc.h"
+#include "platform/Number_format.h"
 #include "text/Tab_names.h"
 #include "text/Text_manager.h"
 
@@ -11,7 +12,14 @@ void Log_view::Sync() const {
     size_t n = shown_ ? log_.size() : 0;
     if (lines_.size() > n) lines_.resize(n);
     while (lines_.size() < n) lines_.push_back(std::make_unique<Log_line>());
-    for (size_t i = 0; i < n; ++i) lines_[i]->log_msg.text = log_[i];
+    // The log keeps texts alone, composed all over the game: a line reads as
+    // a gain or a loss by the first amount it shows with a sign.
+    for (size_t i = 0; i < n; ++i) {
+        Label& l = lines_[i]->log_msg;
+        if (l.text == log_[i]) continue;
+        l.text = log_[i];
+        l.color = num::Amount_sign(l.text);
+    }
 }
 
 size_t Log_view::Size() const {

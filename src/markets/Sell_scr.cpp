@@ -158,6 +158,7 @@ int64_t Sell_scr::Calculate_tax(float avg_price, int64_t quant) {
     tax_table.sell_sum.text = text.Labelled(text.sell_sum, num::Group(price_quant));
     tax_table.bought_for_txt.text = text.Labelled(text.bought_for, num::Group(cost));
     tax_table.gain_txt.text = text.Labelled(text.sell_gain, num::Group(gain));
+    tax_table.gain_txt.color = gain < 0 ? -1 : 0;  // a sale at a loss
     tax_table.tax_sum_txt.text = text.Labelled(text.taxes, num::Group(tax));
     tax_table.Show();
     return tax;

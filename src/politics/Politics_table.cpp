@@ -225,6 +225,12 @@ void Politics_table::Change_text() {
     p.next_elect.text = text.Labelled(text.next_elect, text.Count(text.n_weeks, V.elect_cnt));
     p.party1_rel.text = Rel_text(V.party_1_relations);
     p.party2_rel.text = Rel_text(V.party_2_relations);
+    // Relations and a rating below zero read red; above it they show no sign.
+    auto below = [](int sign) { return std::min(sign, 0); };
+    p.gov_relations.color = below(num::Group_sign(double(V.goverment_relations)));
+    p.rating.color = below(num::Percent_sign(double(V.gov_rating)));
+    p.party1_rel.color = below(num::Group_sign(double(V.party_1_relations)));
+    p.party2_rel.color = below(num::Group_sign(double(V.party_2_relations)));
     p.your_party.text = text.Labelled(text.your_party, V.party_member == 1   ? party1_name
                                                        : V.party_member == 2 ? party2_name
                                                                              : text.neutral);
@@ -320,6 +326,7 @@ void Politics_table::Open_don_table(bool party1) {
     donate_switch = party1;
     d.slider.Set_value(0);
     d.sum_txt.text = Don_line();
+    d.sum_txt.color = rel_bonus_num > 0 ? 1 : 0;  // "Relations +2 for …"
     float room = rel_bonus_lim - Relations(party1);
     if (room < 1) return msg.Standart_msg(text.don_lim);
     if (float(V.money) <= room * float(rel_unit_price)) room = float(V.money / rel_unit_price);
@@ -336,6 +343,7 @@ void Politics_table::Set_don_sum(float sum) {
     rel_bonus_num = num::To_long(double(sum));
     rel_bonus_sum = rel_bonus_num * rel_unit_price;
     panel.don_tbl.sum_txt.text = Don_line();
+    panel.don_tbl.sum_txt.color = rel_bonus_num > 0 ? 1 : 0;
 }
 
 void Politics_table::Donate_to_party() {

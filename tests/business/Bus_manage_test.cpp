@@ -314,6 +314,37 @@ TEST_F(Managing, PanelTexts) {
     EXPECT_EQ(B().addit_wages, 3000);
 }
 
+// Each line reads red by the first figure it shows with a minus; the
+// account's weekly change shows its plus too, and reads green then. A
+// change that rounds to nothing shows no sign and no colour.
+TEST_F(Managing, LinesTakeTheColourOfTheFigureTheyShow) {
+    struct Case {
+        int64_t balance, delta, wages;
+        float ob_delta, rent;
+        int account, oborot, rentabeln, costs;
+    };
+    const Case cases[] = {
+        {0, 300, 3000, 0.05f, 0.1f, 1, 0, 0, 0},
+        {-5, 300, -10, -0.03f, -0.2f, -1, -1, -1, -1},
+        {10, -300, 0, -0.00001f, -0.00001f, -1, 0, 0, 0},
+        {10, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    auto& p = T().panel;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.balance);
+        B().balance = c.balance;
+        B().balance_delta = c.delta;
+        B().addit_wages = c.wages;
+        B().ob_delta = c.ob_delta;
+        B().rentabeln = c.rent;
+        T().Change_text();
+        EXPECT_EQ(p.account.color, c.account) << p.account.text;
+        EXPECT_EQ(p.oborot.color, c.oborot) << p.oborot.text;
+        EXPECT_EQ(p.rentabeln.color, c.rentabeln) << p.rentabeln.text;
+        EXPECT_EQ(p.costs.color, c.costs) << p.costs.text;
+    }
+}
+
 TEST_F(Managing, ATurnClosesDialogsOpenedOnLastWeeksNumbers) {
     B().balance = 100000;
     B().rentabeln = 0.1f;

@@ -92,6 +92,15 @@ TEST_F(Assets, LineTextsArrowsAndTotal) {
                "lines[2].earned: 8,100\n"),
         std::string::npos)
         << p;
+    // The colours the list is drawn in: a price by its move, a gain by its sign.
+    const auto& l = A().panel.lines;
+    EXPECT_EQ(l.lines[0]->asset_price.color, 1);
+    EXPECT_EQ(l.lines[0]->earned.color, -1);
+    EXPECT_EQ(l.lines[1]->asset_price.color, 1);
+    EXPECT_EQ(l.lines[1]->earned.color, 0);
+    EXPECT_EQ(l.lines[2]->asset_price.color, -1);
+    EXPECT_EQ(l.lines[2]->earned.color, 1);
+    EXPECT_EQ(A().panel.total_earned_txt.color, 0);  // a gain shows no sign of its own
 }
 
 TEST_F(Assets, TheOpenListFollowsTheWeeklyStep) {
