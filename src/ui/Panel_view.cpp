@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <cstring>
 #include <map>
 
 #include <vector>
@@ -58,7 +57,7 @@ void Draw_label(Label& l, View_ctx& c) {
         return;
     }
     if (l.heading) ImGui::PushFont(c.st.fonts.bold);
-    ImGui::PushStyleColor(ImGuiCol_Text, Text_color(l.color, l.text, l.heading ? col::navy : col::text));
+    ImGui::PushStyleColor(ImGuiCol_Text, Text_color(l.color, l.heading ? col::navy : col::text));
     Text_wrapped(Cued_text(l.color, l.text));
     ImGui::PopStyleColor();
     if (l.heading) ImGui::PopFont();
@@ -88,52 +87,15 @@ void View_ctx::Click(std::function<void()> f) {
     Defer(std::move(f));
 }
 
-int Amount_sign(const std::string& t) {
-    for (size_t i = 0; i < t.size(); ++i) {
-        // A sign opens an amount only at the start of a word: after a
-        // digit it joins a range ("0-4").
-        bool word_start = i == 0 || t[i - 1] == ' ' || t[i - 1] == ':' || t[i - 1] == '(';
-        if (!word_start) continue;
-        size_t n = 0;
-        int sign = 0;
-        if (t[i] == '-') {
-            n = 1;
-            sign = -1;
-        } else if (t.compare(i, 3, "\xE2\x88\x92") == 0) {  // the minus sign
-            n = 3;
-            sign = -1;
-        } else if (t[i] == '+') {
-            n = 1;
-            sign = 1;
-        }
-        if (sign != 0 && i + n < t.size() && t[i + n] >= '0' && t[i + n] <= '9') {
-            // A zero change is no gain nor loss.
-            bool zero = true;
-            for (size_t j = i + n; j < t.size() && zero; ++j) {
-                char ch = t[j];
-                if (ch >= '1' && ch <= '9') zero = false;
-                else if (!(ch == '0' || ch == '.' || ch == ',' || ch == ' ')) break;
-            }
-            return zero ? 0 : sign;
-        }
-    }
-    return 0;
-}
-
-ImU32 Text_color(int color, const std::string& text, ImU32 plain) {
-    int sign = color != 0 ? color : Amount_sign(text);
-    return sign < 0 ? col::bad : sign > 0 ? col::good : plain;
+ImU32 Text_color(int color, ImU32 plain) {
+    return color < 0 ? col::bad : color > 0 ? col::good : plain;
 }
 
 std::string Cued_text(int color, const std::string& text) {
-    int own = Amount_sign(text);
-    int sign = color != 0 ? color : own;
-    if (sign == 0 || own == sign || text.empty()) return text;
-    return (sign > 0 ? kGood_cue : kBad_cue) + text;
-}
-
-bool Is_help(const Label& l) {
-    return l.name.find("help") != std::string::npos && l.text.size() > 160;
+    // What the text shows already needs no arrow: the controller's colour
+    // says the sign, the text only whether it is written out.
+    if (color == 0 || text.empty() || num::Amount_sign(text) == color) return text;
+    return (color > 0 ? kGood_cue : kBad_cue) + text;
 }
 
 void Note(View_ctx& c, const Widget& w, const std::string& suffix) {
@@ -195,6 +157,9 @@ void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
             c.Click(*b);
         Tooltip(*b);
     } else if (auto* s = dynamic_cast<Slider*>(&w)) {
+        // A label that tells the amount ("Sum: 12,000") makes the slider's
+        // own number a repetition.
+        slider_value = slider_value && !s->amount_label;
         float v = s->value;
         // A slider between whole ends counts whole units (money, shares,
         // diamonds) and moves by them; one from 0 to 1 is a fraction.
@@ -342,33 +307,13 @@ Cell_size Natural_size(const Widget& w, View_ctx& c) {
     return {c.U(180), c.U(90), c.U(90), c.U(90)};  // sliders, drop-downs, fields, bars
 }
 
-// A figure reads best flush right in its column: money, counts, percents.
-bool Is_figure(const Widget& w) {
-    auto* l = dynamic_cast<const Label*>(&w);
-    if (!l || l->text.empty() || l->text.size() > 24) return false;
-    bool digit = false;
-    for (char ch : l->text) {
-        if (ch >= '0' && ch <= '9')
-            digit = true;
-        else if (!std::strchr("+-,.% /", ch))
-            return false;
-    }
-    return digit;
-}
-
 }  // namespace
 
 namespace {
 
-// A list laid out as a table: which of its lines' widgets fill which
-// column, where the column names start, how wide each column is, and which
-// columns hold figures (flush right, on one line).
-struct List_layout {
-    std::vector<std::vector<Widget*>> rows;
-    size_t cols = 1;
-    size_t head_at = 0;
+// A list's table as drawn: its plan and how wide each column is.
+struct List_layout : List_plan {
     std::vector<float> width;
-    std::vector<bool> figure, any;
     float cell_pad = 0;  // the cells' padding on each side
 };
 
@@ -424,26 +369,8 @@ std::vector<float> Column_widths(std::vector<Cell_size> size, float avail) {
 
 List_layout Lay_out_list(List_base& l, View_ctx& c, const std::vector<Label*>& heads) {
     List_layout t;
-    size_t n = l.Size();
-    // The lines' visible widgets fill the columns in order.
-    t.rows.resize(n);
-    t.cols = heads.size();
-    for (size_t i = 0; i < n; ++i) {
-        auto& line = const_cast<Widget_group&>(l.Line(i));
-        for (Widget* w : line.Widgets())
-            if (w->visible) t.rows[i].push_back(w);
-        t.cols = std::max(t.cols, t.rows[i].size());
-    }
-    t.cols = std::clamp<size_t>(t.cols, 1, 64);
-    // Column names start over the first column that is not a picture: an
-    // arrow or a car before a name needs no title.
-    if (!heads.empty() && !t.rows[0].empty())
-        while (t.head_at + heads.size() < t.cols && t.head_at < t.rows[0].size() &&
-               dynamic_cast<Image*>(t.rows[0][t.head_at]))
-            ++t.head_at;
+    static_cast<List_plan&>(t) = Plan(l, heads.size());
     std::vector<Cell_size> size(t.cols);
-    t.figure.assign(t.cols, true);
-    t.any.assign(t.cols, false);
     auto fit = [&](size_t k, Cell_size s) {
         size[k].want = std::max(size[k].want, s.want);
         size[k].least = std::max(size[k].least, s.least);
@@ -451,15 +378,10 @@ List_layout Lay_out_list(List_base& l, View_ctx& c, const std::vector<Label*>& h
         size[k].loose = std::max(size[k].loose, s.loose);
     };
     for (const auto& r : t.rows)
-        for (size_t k = 0; k < r.size() && k < t.cols; ++k) {
-            fit(k, Natural_size(*r[k], c));
-            if (auto* lb = dynamic_cast<Label*>(r[k]); lb && lb->text.empty()) continue;
-            t.any[k] = true;
-            t.figure[k] = t.figure[k] && Is_figure(*r[k]);
-        }
+        for (size_t k = 0; k < r.size() && k < t.cols; ++k) fit(k, Natural_size(*r[k], c));
     // A column is at least as wide as its name's longest word.
-    for (size_t h = 0; h < heads.size() && t.head_at + h < t.cols; ++h)
-        fit(t.head_at + h, Natural_size(*heads[h], c));
+    for (size_t h = 0; h < heads.size() && h < t.cols; ++h)
+        if (heads[h]) fit(h, Natural_size(*heads[h], c));
     // Each cell is padded on both sides, and the table on its outer edges.
     // A table too narrow for its labels and the first words of their
     // values draws its cells closer together before any of them part.
@@ -476,7 +398,7 @@ List_layout Lay_out_list(List_base& l, View_ctx& c, const std::vector<Label*>& h
 
 // A figure stands flush right in its column.
 void Flush_right(const List_layout& t, size_t k, float w) {
-    if (t.figure[k] && t.any[k])
+    if (t.figure[k])
         ImGui::SetCursorPosX(ImGui::GetCursorPosX() +
                              std::max(0.0f, ImGui::GetContentRegionAvail().x - w));
 }
@@ -485,10 +407,10 @@ void Flush_right(const List_layout& t, size_t k, float w) {
 void Draw_list_head(const List_layout& t, const std::vector<Label*>& heads) {
     ImGui::TableNextRow(ImGuiTableRowFlags_Headers);
     ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
-    for (size_t h = 0; h < heads.size() && t.head_at + h < t.cols; ++h) {
-        size_t k = t.head_at + h;
+    for (size_t k = 0; k < heads.size() && k < t.cols; ++k) {
+        if (!heads[k]) continue;
         ImGui::TableSetColumnIndex(int(k));
-        const std::string& text = heads[h]->text;
+        const std::string& text = heads[k]->text;
         float w = ImGui::CalcTextSize(text.c_str()).x;
         if (w <= t.width[k]) {
             Flush_right(t, k, w);
@@ -496,7 +418,7 @@ void Draw_list_head(const List_layout& t, const std::vector<Label*>& heads) {
         } else {
             Text_wrapped(text);
         }
-        Tooltip(*heads[h]);
+        Tooltip(*heads[k]);
     }
     ImGui::PopStyleColor();
 }
@@ -520,12 +442,12 @@ void Draw_list_row(const List_layout& t, size_t i, View_ctx& c) {
         Widget& w = *row[k];
         ImGui::TableSetColumnIndex(int(k));
         if (framed) ImGui::AlignTextToFramePadding();
-        if (t.figure[k] && t.any[k]) {
+        if (t.figure[k]) {
             // A figure stays on one line, flush right.
             auto& lb = static_cast<Label&>(w);
             const std::string shown = Cued_text(lb.color, lb.text);
             Flush_right(t, k, ImGui::CalcTextSize(shown.c_str()).x);
-            ImGui::PushStyleColor(ImGuiCol_Text, Text_color(lb.color, lb.text, col::text));
+            ImGui::PushStyleColor(ImGuiCol_Text, Text_color(lb.color, col::text));
             ImGui::TextUnformatted(shown.c_str());
             ImGui::PopStyleColor();
             Tooltip(lb);
@@ -537,6 +459,32 @@ void Draw_list_row(const List_layout& t, size_t i, View_ctx& c) {
 }
 
 }  // namespace
+
+List_plan Plan(const List_base& l, size_t heads) {
+    List_plan t;
+    size_t n = l.Size();
+    t.rows.resize(n);
+    t.cols = heads;
+    for (size_t i = 0; i < n; ++i) {
+        auto& line = const_cast<Widget_group&>(l.Line(i));
+        for (Widget* w : line.Widgets())
+            if (w->visible) t.rows[i].push_back(w);
+        t.cols = std::max(t.cols, t.rows[i].size());
+    }
+    t.cols = std::clamp<size_t>(t.cols, 1, 64);
+    // A column of figures has one at least, and nothing else with a text.
+    t.figure.assign(t.cols, true);
+    std::vector<bool> any(t.cols, false);
+    for (const auto& r : t.rows)
+        for (size_t k = 0; k < r.size() && k < t.cols; ++k) {
+            auto* lb = dynamic_cast<const Label*>(r[k]);
+            if (lb && lb->text.empty()) continue;
+            any[k] = true;
+            t.figure[k] = t.figure[k] && lb && lb->role == Role::figure;
+        }
+    for (size_t k = 0; k < t.cols; ++k) t.figure[k] = t.figure[k] && any[k];
+    return t;
+}
 
 void Draw_list(List_base& l, View_ctx& c, const std::vector<Label*>& heads) {
     if (l.Size() == 0) return;
@@ -564,7 +512,7 @@ void Draw_list(List_base& l, View_ctx& c) {
 
 namespace {
 
-void Draw_folded_help(Label& h, View_ctx& c, bool first) {
+void Draw_folded_help(const Label& h, View_ctx& c, bool first) {
     if (!first) ImGui::Dummy(ImVec2(0, c.U(4)));
     ImGui::PushID(&h);
     bool open = c.st.help_open.count(&h) != 0;
@@ -589,94 +537,71 @@ void Draw_folded_help(Label& h, View_ctx& c, bool first) {
 
 }  // namespace
 
-void Draw_widgets(Widget_group& g, View_ctx& c) {
+Group_plan Plan(const Widget_group& g) {
     const auto& ws = g.Widgets();
     const auto& ls = g.Lists();
-    // A row of plain labels right above a list names its columns: it is drawn
-    // as the table's head so that each name stands over its column.
-    std::vector<std::vector<Label*>> heads(ls.size());
-    std::vector<bool> in_head(ws.size(), false);
-    for (size_t k = 0; k < ls.size(); ++k) {
-        size_t end = std::min(ls[k]->position, ws.size());
-        std::vector<size_t> run;
-        for (size_t j = end; j-- > 0;) {
-            if (!ws[j]->visible) continue;
-            auto* lb = dynamic_cast<Label*>(ws[j]);
-            if (!lb || lb->heading || lb->text.empty()) break;
-            run.push_back(j);
-            if (!lb->same_line) break;
+    Group_plan p;
+    p.with_list.assign(ws.size(), false);
+    p.heads.resize(ls.size());
+    for (size_t k = 0; k < ls.size(); ++k)
+        for (Label* h : ls[k]->heads) {
+            auto at = std::find(ws.begin(), ws.end(), static_cast<Widget*>(h));
+            if (at != ws.end()) p.with_list[size_t(at - ws.begin())] = true;
+            // A list with no lines shows no column names over nothing: its
+            // panel's count ("Bonds held: 0/5") already says it is empty.
+            if (ls[k]->Size() > 0 && (!h || h->visible)) p.heads[k].push_back(h);
         }
-        if (run.size() < 2 || ws[run.back()]->same_line) continue;
-        // A list with no lines shows no column names over nothing: its
-        // panel's count ("Bonds held: 0/5") already says it is empty.
-        if (ls[k]->Size() == 0) {
-            for (size_t r : run) in_head[r] = true;
-            continue;
-        }
-        size_t cols = 0;
-        for (size_t i = 0; i < ls[k]->Size(); ++i) {
-            size_t v = 0;
-            for (const Widget* w : ls[k]->Line(i).Widgets()) v += w->visible ? 1 : 0;
-            cols = std::max(cols, v);
-        }
-        if (run.size() > cols) continue;
-        for (size_t r = run.size(); r-- > 0;) {
-            heads[k].push_back(static_cast<Label*>(ws[run[r]]));
-            in_head[run[r]] = true;
-        }
-    }
-    // Every slider of the game has a label that tells what it is set to
-    // ("Sum: 12,000"); the slider's own number would only repeat it.
-    bool amount_label = false;
-    for (const Widget* w : ws)
-        if (auto* lb = dynamic_cast<const Label*>(w); lb && !lb->heading) amount_label = true;
     // Long explanations come after what the panel is for, folded behind a
     // "?", when there is anything else to show.
-    std::vector<Label*> helps;
     size_t others = 0;
-    for (Widget* w : ws) {
+    for (const Widget* w : ws) {
         if (!w->visible) continue;
-        auto* lb = dynamic_cast<Label*>(w);
-        if (lb && Is_help(*lb))
-            helps.push_back(lb);
+        auto* lb = dynamic_cast<const Label*>(w);
+        if (lb && lb->role == Role::help && !lb->text.empty())
+            p.folded.push_back(lb);
         else if (!(lb && lb->text.empty()))
             ++others;
     }
     for (const List_base* l : ls) others += l->Size();
-    if (others < 3) helps.clear();
-    // Rows of a short label and a drop-down, one under the other ("Industry",
-    // "Size"), start their drop-downs at one edge: the widest label's.
-    std::vector<float> label_col(ws.size(), 0);
-    {
-        auto next_visible = [&](size_t from) {
-            while (from < ws.size() && !ws[from]->visible) ++from;
-            return from;
-        };
-        const float most = ImGui::GetContentRegionAvail().x * 0.4f;
-        std::vector<size_t> rows;  // indices of the rows' labels
-        auto close_run = [&] {
-            if (rows.size() >= 2) {
-                float w = 0;
-                for (size_t r : rows)
-                    w = std::max(w, ImGui::CalcTextSize(static_cast<Label*>(ws[r])->text.c_str()).x);
-                if (w <= most)
-                    for (size_t r : rows) label_col[r] = w;
-            }
-            rows.clear();
-        };
-        for (size_t i = next_visible(0); i < ws.size(); i = next_visible(i + 1)) {
-            size_t j = next_visible(i + 1), k = j < ws.size() ? next_visible(j + 1) : j;
-            bool row = dynamic_cast<Label*>(ws[i]) && !ws[i]->same_line && !in_head[i] &&
-                       j < ws.size() && dynamic_cast<Dropdown*>(ws[j]) && ws[j]->same_line &&
-                       (k >= ws.size() || !ws[k]->same_line);
-            if (!row) {
-                close_run();
-                continue;
-            }
-            rows.push_back(i);
+    if (others < 3) p.folded.clear();
+    // Rows of a label and its control, one under the other.
+    auto next_visible = [&](size_t from) {
+        while (from < ws.size() && !ws[from]->visible) ++from;
+        return from;
+    };
+    std::vector<size_t> run;
+    auto close_run = [&] {
+        if (run.size() >= 2) p.row_runs.push_back(run);
+        run.clear();
+    };
+    for (size_t i = next_visible(0); i < ws.size(); i = next_visible(i + 1)) {
+        size_t j = next_visible(i + 1);
+        if (j < ws.size() && !p.with_list[i] && ws[j]->row_label &&
+            static_cast<const Widget*>(ws[j]->row_label) == ws[i]) {
+            run.push_back(i);
             i = j;
+        } else {
+            close_run();
         }
-        close_run();
+    }
+    close_run();
+    return p;
+}
+
+void Draw_widgets(Widget_group& g, View_ctx& c) {
+    const auto& ws = g.Widgets();
+    const auto& ls = g.Lists();
+    const Group_plan plan = Plan(g);
+    // Rows one under the other start their controls at one edge: the widest
+    // label's, unless that would squeeze the controls.
+    std::vector<float> label_col(ws.size(), 0);
+    const float most = ImGui::GetContentRegionAvail().x * 0.4f;
+    for (const auto& run : plan.row_runs) {
+        float w = 0;
+        for (size_t r : run)
+            w = std::max(w, ImGui::CalcTextSize(static_cast<Label*>(ws[r])->text.c_str()).x);
+        if (w <= most)
+            for (size_t r : run) label_col[r] = w;
     }
     float row_x = 0, row_col = 0;
     size_t li = 0;
@@ -686,14 +611,14 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
         for (; li < ls.size() && ls[li]->position <= i; ++li) {
             if (ls[li]->Size() == 0) continue;
             if (!first) ImGui::Spacing();
-            Draw_list(*ls[li], c, heads[li]);
+            Draw_list(*ls[li], c, plan.heads[li]);
             first = false;
             prev = nullptr;
         }
         if (i == ws.size()) break;
         Widget& w = *ws[i];
-        if (!w.visible || in_head[i]) continue;
-        if (std::find(helps.begin(), helps.end(), ws[i]) != helps.end()) continue;
+        if (!w.visible || plan.with_list[i]) continue;
+        if (std::find(plan.folded.begin(), plan.folded.end(), ws[i]) != plan.folded.end()) continue;
         // Is the next visible widget on this line? Then a value widget leaves it room.
         bool next_same = false;
         for (size_t j = i + 1; j < ws.size(); ++j)
@@ -704,11 +629,10 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
             }
         auto* button = dynamic_cast<Button*>(&w);
         auto* image = dynamic_cast<Image*>(&w);
-        bool is_button = button != nullptr;
+        auto* label = dynamic_cast<Label*>(&w);
         float line_end = ImGui::GetWindowPos().x + ImGui::GetContentRegionMax().x;
         float room =
             first ? 0 : line_end - ImGui::GetItemRectMax().x - ImGui::GetStyle().ItemSpacing.x;
-        auto* label = dynamic_cast<Label*>(&w);
         // A text may wrap, but never inside a word.
         float known = button ? Button_width(One_line(button->caption))
                       : image && Picture_size(image->kind).x >= 30
@@ -733,17 +657,17 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
         // running off the edge.
         bool same = w.same_line && !(known > 0 && known > room);
         if ((same || flows) && !first) {
-            if (same && row_col > 0 && dynamic_cast<Dropdown*>(&w))
+            if (same && row_col > 0 && w.row_label)
                 ImGui::SameLine(row_x + row_col + ImGui::GetStyle().ItemSpacing.x);
             else
                 ImGui::SameLine();
             row_col = 0;
-        } else if (!first && (w.heading || (is_button && !dynamic_cast<const Button*>(prev)))) {
+        } else if (!first && (w.heading || (button && !dynamic_cast<const Button*>(prev)))) {
             // A new block, or the row of buttons that ends a dialog.
             ImGui::Dummy(ImVec2(0, c.U(w.heading ? 6 : 2)));
         }
         // A label that opens a row of buttons or fields sits on their text line.
-        if (!(same || flows) || first) {
+        if (label && (!(same || flows) || first)) {
             bool framed_row = false;
             for (size_t j = i + 1; j < ws.size(); ++j) {
                 if (!ws[j]->visible) continue;
@@ -751,7 +675,7 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
                 framed_row |= dynamic_cast<Label*>(ws[j]) == nullptr &&
                               dynamic_cast<Image*>(ws[j]) == nullptr;
             }
-            if (framed_row && dynamic_cast<Label*>(&w)) ImGui::AlignTextToFramePadding();
+            if (framed_row) ImGui::AlignTextToFramePadding();
         }
         if (label_col[i] > 0) {
             row_x = ImGui::GetCursorPosX();
@@ -761,11 +685,11 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
         bool value_widget = dynamic_cast<Slider*>(&w) || dynamic_cast<Dropdown*>(&w) ||
                             dynamic_cast<Text_field*>(&w) || dynamic_cast<Progress_bar*>(&w);
         if (value_widget && next_same) width = ImGui::GetContentRegionAvail().x * 0.55f;
-        Draw_widget(w, c, width, !amount_label);
+        Draw_widget(w, c, width);
         first = false;
         prev = &w;
     }
-    for (Label* h : helps) Draw_folded_help(*h, c, first);
+    for (const Label* h : plan.folded) Draw_folded_help(*h, c, first);
 }
 
 void Draw_panel(Panel& p, View_ctx& c) {

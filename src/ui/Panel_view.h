@@ -1,8 +1,9 @@
 #pragma once
 // Draws any panel of the widget model: labels, buttons, sliders, drop-downs,
-// toggles, text fields, progress bars, pictures, charts and lists, following
-// the widgets' layout hints. A panel that needs its own drawing registers a
-// view under its name; the generic one is used otherwise.
+// toggles, text fields, progress bars, pictures, charts and lists, in the
+// layout the panel states (its widgets' hints and roles, its lists' column
+// heads). A panel that needs its own drawing registers a view under its
+// name; the generic one is used otherwise.
 #include <functional>
 #include <string>
 #include <utility>
@@ -47,12 +48,37 @@ void Draw_panel(Panel& p, View_ctx& c);
 // The generic view of a group of widgets (a panel, or one line of a list).
 void Draw_widgets(Widget_group& g, View_ctx& c);
 // One widget; `width` > 0 fixes the width of value widgets. A slider shows
-// its value beside the knob unless `slider_value` is false (a label of its
-// panel already tells the amount).
+// its value beside the knob unless a label tells its amount (Told_by) or
+// `slider_value` is false (the view shows the amount otherwise).
 void Draw_widget(Widget& w, View_ctx& c, float width = 0, bool slider_value = true);
 void Draw_list(List_base& l, View_ctx& c);
-// A list under a row of column names: the names head its columns.
+// A list under a row of column names: the names head its columns, the
+// first over the first column; a null one leaves its column untitled.
 void Draw_list(List_base& l, View_ctx& c, const std::vector<Label*>& heads);
+
+// Where the generic view puts what a group states, before it draws: the
+// heads each list shows (its visible ones, none while it has no lines), the
+// widgets drawn with a list's table rather than in their place, the helps
+// folded behind a "?" (when the group has three or more other things to
+// show), and the runs of two or more label-and-control rows, one under the
+// other, whose controls line up (by the widgets' places in the group).
+struct Group_plan {
+    std::vector<std::vector<Label*>> heads;
+    std::vector<bool> with_list;
+    std::vector<const Label*> folded;
+    std::vector<std::vector<size_t>> row_runs;
+};
+Group_plan Plan(const Widget_group& g);
+
+// A list laid out as a table: the visible widgets of each line fill its
+// columns in order, and a column whose cells with a text are all figures
+// (Role::figure) holds figures: flush right, on one line.
+struct List_plan {
+    std::vector<std::vector<Widget*>> rows;
+    size_t cols = 1;
+    std::vector<bool> figure;
+};
+List_plan Plan(const List_base& l, size_t heads);
 
 // Notes where the last item drawn for a widget lies (see Ui_state::items).
 void Note(View_ctx& c, const Widget& w, const std::string& suffix = {});
@@ -82,19 +108,13 @@ private:
     std::vector<std::pair<Widget*, bool>> saved_;
 };
 
-// The sign of the first amount a text carries: -1 for "-1,250" or
-// "(-7.00%/week)", +1 for "+5", 0 when it has none ("10-20" is a range,
-// not a negative number). Gains and losses read in the same colours everywhere.
-int Amount_sign(const std::string& text);
-// The colour of a text the view draws: the controller's, else its amount's.
-ImU32 Text_color(int color, const std::string& text, ImU32 plain);
+// The colour of a text the controller judged (Label::color): gains and
+// losses read in the same colours everywhere; a neutral one is `plain`.
+ImU32 Text_color(int color, ImU32 plain);
 // The text as drawn in that colour: what the colour tells, the text tells
 // too, for eyes that do not see it. A sign of the text's own ("+5", "-80")
 // does; otherwise a rising or a falling arrow goes before it.
 std::string Cued_text(int color, const std::string& text);
-
-// A long explanation that folds behind a "?" when its panel has more to show.
-bool Is_help(const Label& l);
 
 // How a button looks, from what it does: close and cancel buttons are
 // quiet, bankruptcy is red, the rest are the accent colour.

@@ -209,7 +209,7 @@ void Draw_play_on_card(Game_scene& g, View_ctx& c) {
     ImGui::PopStyleColor();
     ImGui::PopFont();
     ImGui::SameLine();
-    ImGui::PushStyleColor(ImGuiCol_Text, Text_color(k.cash.color, k.cash.text, col::text));
+    ImGui::PushStyleColor(ImGuiCol_Text, Text_color(k.cash.color, col::text));
     ImGui::TextUnformatted(Cued_text(k.cash.color, k.cash.text).c_str());
     ImGui::PopStyleColor();
     // Each kind once, with its count, as many on a line as fit.

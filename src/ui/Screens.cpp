@@ -482,7 +482,7 @@ void Lines_table(const char* id, const std::vector<std::string>& lines,
             ImGui::TableNextRow();
             ImGui::TableSetColumnIndex(0);
             int color = colors && i < colors->size() ? (*colors)[i] : 0;
-            ImGui::PushStyleColor(ImGuiCol_Text, Text_color(color, lines[i], col::text));
+            ImGui::PushStyleColor(ImGuiCol_Text, Text_color(color, col::text));
             Text_wrapped(lines[i].empty() ? std::string(" ") : Cued_text(color, lines[i]));
             ImGui::PopStyleColor();
         }

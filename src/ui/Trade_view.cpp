@@ -41,17 +41,6 @@ float Longest_word(const std::string& t) {
     return w;
 }
 
-// A figure's sign, read from its digits: "1,250" is a gain, "-80" a loss.
-int Figure_sign(const std::string& t) {
-    bool digit = false, minus = false;
-    for (size_t i = 0; i < t.size(); ++i) {
-        if (t[i] >= '1' && t[i] <= '9') digit = true;
-        bool sign = t[i] == '-' || t.compare(i, 3, "\xE2\x88\x92") == 0;  // or the minus sign
-        if (sign && !digit) minus = true;
-    }
-    return !digit ? 0 : minus ? -1 : 1;
-}
-
 // Text flush right in its table cell.
 void Right_text(const std::string& t, ImU32 color) {
     float w = ImGui::CalcTextSize(t.c_str()).x;
@@ -66,12 +55,11 @@ void Right_text(const std::string& t, ImU32 color) {
 // longest word; a name that does not fit on one line wraps.
 void Asset_list_lines(Panel& p, View_ctx& c) {
     auto& a = static_cast<Asset_manager::Asset_panel&>(p);
-    const std::vector<Label*> heads = {&a.asset_name_txt, &a.curr_price_txt, &a.bought_price_txt,
-                                       &a.quantity_txt, &a.earned_txt};
+    const std::vector<Label*>& heads = a.lines.heads;  // name, price, bought at, quantity, gain
     {
-        Only_shown top(a, [&](Widget* w) { return !In(heads, w); });
+        // The lines get the table below; with none, the heads stay out too.
         std::vector<std::unique_ptr<Asset_pref>> lines;
-        std::swap(lines, a.lines.lines);  // the lines get the table below
+        std::swap(lines, a.lines.lines);
         Draw_widgets(a, c);
         std::swap(lines, a.lines.lines);
     }
@@ -104,6 +92,7 @@ void Asset_list_lines(Panel& p, View_ctx& c) {
     ImGui::PushStyleVar(ImGuiStyleVar_CellPadding,
                         ImVec2(c.U(5), ImGui::GetStyle().CellPadding.y));
     const float cell_pad = ImGui::GetStyle().CellPadding.x * 2;
+    if (heads.size() != 5) return;
     float cells[5] = {}, head_w[5] = {}, head_word[5] = {};
     ImGui::PushFont(c.st.fonts.bold);
     for (size_t k = 0; k < heads.size(); ++k) {
@@ -120,8 +109,7 @@ void Asset_list_lines(Panel& p, View_ctx& c) {
             cells[k] = std::max(
                 cells[k],
                 ImGui::CalcTextSize(
-                    (k == 4 ? Cued_text(Figure_sign(row[k]->text), row[k]->text) : row[k]->text)
-                        .c_str())
+                    (k == 4 ? Cued_text(row[k]->color, row[k]->text) : row[k]->text).c_str())
                     .x);
         name_word = std::max(name_word, Longest_word(line.asset_name.text));
         if (line.trade_btn.visible) trade_w = std::max(trade_w, Button_width(line.trade_btn.caption));
@@ -182,17 +170,17 @@ void Asset_list_lines(Panel& p, View_ctx& c) {
         ImGui::Unindent(arrow_w + gap);
         // Falling prices in red, rising in green; gains and losses likewise.
         const std::pair<Label*, ImU32> figures[] = {
-            {&line.asset_price, falling ? col::bad : col::good},
+            {&line.asset_price, Text_color(line.asset_price.color, col::text)},
             {&line.bought_price, col::text},
             {&line.asset_quant, col::text},
-            {&line.earned, Text_color(Figure_sign(line.earned.text), {}, col::text)}};
+            {&line.earned, Text_color(line.earned.color, col::text)}};
         for (int k = 0; k < 4; ++k) {
             ImGui::TableSetColumnIndex(k + 1);
             ImGui::AlignTextToFramePadding();
             // The price's arrow stands before the name; a gain that has no
             // sign of its own gets one.
             const std::string& t = figures[k].first->text;
-            Right_text(k == 3 ? Cued_text(Figure_sign(t), t) : t, figures[k].second);
+            Right_text(k == 3 ? Cued_text(figures[k].first->color, t) : t, figures[k].second);
         }
         ImGui::TableSetColumnIndex(5);
         if (line.trade_btn.visible) Draw_widget(line.trade_btn, c);

@@ -956,29 +956,6 @@ TEST_F(Ui_fixture, TabsOpenTheirSubsystemsPanels) {
 
 namespace {
 
-// Gains and losses are coloured by the sign of the amount a text carries;
-// a range or a hyphenated word is no loss, and a zero change no gain.
-TEST(Amount_sign, ReadsTheSignOfTheFirstAmount) {
-    const std::pair<const char*, int> cases[] = {
-        {"Account: 1,250,000 (-44,538/week)", -1},
-        {"Turnover: 76,923 (-7.00%/week)", -1},
-        {"Profit: \xE2\x88\x92" "1 250", -1},  // the minus sign, a language's group mark
-        {"-80", -1},
-        {"Effort: +5.00%", 1},
-        {"Influence points: 0-4", 0},
-        {"Renown gain: 5-20  Price: 10000", 0},
-        {"Chief-executive", 0},
-        {"Change: -0.00%", 0},
-        {"Price: 5,625", 0},
-        {"", 0},
-    };
-    for (const auto& [text, sign] : cases) EXPECT_EQ(ui::Amount_sign(text), sign) << text;
-}
-
-}  // namespace
-
-namespace {
-
 // Lines end at spaces only, and never where a reader would lose the thread:
 // between a label and its value (unless the two cannot share a line),
 // beside the sign of a condition, between a figure and its unit or the
