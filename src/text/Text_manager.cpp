@@ -197,13 +197,36 @@ constexpr std::array<Entry, kEntries> Make_entries() {
 }
 constexpr auto kAll = Make_entries();
 
+// The entries by key, each key's entries together in the loader's order: a
+// sort, so that working the table out stays within what every compiler
+// allows a constant expression (comparing every pair does not).
+constexpr auto kByKey = [] {
+    std::array<std::uint16_t, kEntries> o{};
+    for (std::size_t i = 0; i < kEntries; ++i) o[i] = std::uint16_t(i);
+    std::sort(o.begin(), o.end(), [](std::uint16_t x, std::uint16_t y) {
+        return kAll[x].key != kAll[y].key ? kAll[x].key < kAll[y].key : x < y;
+    });
+    return o;
+}();
+static_assert(kEntries < 0xFFFF);
+
+// For each entry, where its key's run starts in kByKey.
+constexpr auto kRunOf = [] {
+    std::array<std::uint16_t, kEntries> r{};
+    std::size_t start = 0;
+    for (std::size_t p = 0; p < kEntries; ++p) {
+        if (p > 0 && kAll[kByKey[p]].key != kAll[kByKey[p - 1]].key) start = p;
+        r[kByKey[p]] = std::uint16_t(start);
+    }
+    return r;
+}();
+
+// An entry is its key's first when it starts its run.
+constexpr bool First_of_key(std::size_t i) { return kByKey[kRunOf[i]] == i; }
+
 constexpr std::size_t Count_keys() {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < kEntries; ++i) {
-        bool seen = false;
-        for (std::size_t j = 0; j < i && !seen; ++j) seen = kAll[j].key == kAll[i].key;
-        n += !seen;
-    }
+    for (std::size_t i = 0; i < kEntries; ++i) n += First_of_key(i);
     return n;
 }
 constexpr std::size_t kKeys = Count_keys();
@@ -219,13 +242,11 @@ constexpr Key_table Make_keys() {
     Key_table t;
     std::size_t k = 0, s = 0;
     for (std::size_t i = 0; i < kEntries; ++i) {
-        bool seen = false;
-        for (std::size_t j = 0; j < i && !seen; ++j) seen = kAll[j].key == kAll[i].key;
-        if (seen) continue;
+        if (!First_of_key(i)) continue;
         t.keys[k] = kAll[i].key;
         t.first[k] = s;
-        for (std::size_t j = i; j < kEntries; ++j)
-            if (kAll[j].key == kAll[i].key) t.slots[s++] = kAll[j].slot;
+        for (std::size_t p = kRunOf[i]; p < kEntries && kAll[kByKey[p]].key == kAll[i].key; ++p)
+            t.slots[s++] = kAll[kByKey[p]].slot;
         ++k;
     }
     t.first[k] = s;
