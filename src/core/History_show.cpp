@@ -76,6 +76,10 @@ void History_show::Change_text() {
     panel.year_btn.interactable = range != Year;
     panel.five_btn.interactable = range != Five_years;
     panel.life_btn.interactable = range != Life;
+    using Side = Button::Side;
+    panel.year_btn.side = range == Year ? Side::chosen : Side::offered;
+    panel.five_btn.side = range == Five_years ? Side::chosen : Side::offered;
+    panel.life_btn.side = range == Life ? Side::chosen : Side::offered;
     panel.empty.text = t.hist_empty;
     bool any = !life_history.rows.empty();
     panel.empty.visible = !any;

@@ -119,6 +119,9 @@ void News_show::Compose() {
 void News_show::Set_page_widgets() {
     panel.news_btn.interactable = panel.log_page;
     panel.log_btn.interactable = !panel.log_page;
+    using Side = Button::Side;
+    panel.news_btn.side = panel.log_page ? Side::offered : Side::chosen;
+    panel.log_btn.side = panel.log_page ? Side::chosen : Side::offered;
     panel.help_tbl.news_help.visible = !panel.log_page;
     panel.help_tbl.log_help.visible = panel.log_page;
 }

@@ -94,6 +94,11 @@ struct Label : Widget {
 struct Button : Widget {
     using Widget::Widget;
     std::string caption;
+    // A side of a switch between pages or ranges ("News" | "Message log"):
+    // the side on show is chosen (drawn pressed in, not as out of reach;
+    // pressing it does nothing), the others are offered.
+    enum class Side : uint8_t { none, offered, chosen };
+    Side side = Side::none;
     std::function<void()> on_click;
     void Click() {
         if (on_click) on_click();

@@ -295,75 +295,32 @@ bool Push_button(const char* id, const std::string& text, ImVec2 size, Btn kind)
     bool clicked = ImGui::ButtonBehavior(bb, iid, &hovered, &held);
     bool disabled = (ImGui::GetItemFlags() & ImGuiItemFlags_Disabled) != 0;
 
-    ImU32 face, edge, ink;
-    switch (kind) {
-        case Btn::Success:
-            face = col::success;
-            edge = col::success_dark;
-            ink = IM_COL32_WHITE;
-            break;
-        case Btn::Danger:
-            face = col::danger;
-            edge = col::danger_dark;
-            ink = IM_COL32_WHITE;
-            break;
-        case Btn::Neutral:
-            face = col::neutral;
-            edge = col::neutral_dark;
-            ink = col::text;
-            break;
-        case Btn::Menu:
-            face = col::menu_face;
-            edge = col::menu_edge;
-            ink = col::navy;
-            break;
-        case Btn::Tab:
-            face = col::navy;
-            edge = col::navy;
-            ink = col::on_dark;
-            break;
-        case Btn::Tab_active:
-            face = col::accent;
-            edge = col::accent;
-            ink = IM_COL32_WHITE;
-            break;
-        default:
-            face = col::accent;
-            edge = col::accent_dark;
-            ink = IM_COL32_WHITE;
-            break;
-    }
-    if (disabled) {
-        face = Mix(face, col::disabled_face, 0.8f);
-        edge = Mix(edge, Hover_face(col::disabled_face), 0.8f);
-    } else if (held) {
-        face = Mix(face, edge, 0.25f);
-    } else if (hovered) {
-        // A dark caption's face lightens, a white one's darkens: either
-        // way the caption keeps its contrast.
-        face = kind == Btn::Tab                            ? col::navy_light
-               : kind == Btn::Neutral || kind == Btn::Menu ? Mix(face, IM_COL32_WHITE, 0.14f)
-                                                           : Hover_face(face);
-    }
+    const bool chosen = kind == Btn::Chosen;
+    const Btn_state state = disabled             ? Btn_state::disabled
+                            : held && !chosen    ? Btn_state::held
+                            : hovered && !chosen ? Btn_state::hovered
+                                                 : Btn_state::idle;
+    const Button_ink colors = Button_colors(kind, state, col::now);
+    const ImU32 face = colors.face, edge = colors.edge, ink = colors.ink;
     ImDrawList* d = ImGui::GetWindowDrawList();
     float r = st.FrameRounding;
-    float sink = held && !disabled ? depth : 0.0f;
+    // A switch's chosen side stays pressed in.
+    float sink = (held && !disabled) || chosen ? depth : 0.0f;
     ImVec2 a = p, b(p.x + size.x, p.y + size.y);
     ImVec2 fa(a.x, a.y + sink), fb(b.x, b.y - depth + sink);
     // The edge shows only below the face.
     if (depth > 0) Fill_round(d, ImVec2(a.x, std::max(a.y + depth, fb.y - r)), b, edge, r);
     Fill_round(d, fa, fb, face, r);
-    if (!flat && !disabled && !held)  // a light top edge reads as a raised face
+    if (!flat && !disabled && !held && !chosen)  // a light top edge reads as a raised face
         d->AddLine(ImVec2(fa.x + r, fa.y + 1), ImVec2(fb.x - r, fa.y + 1),
                    Mix(face, IM_COL32_WHITE, 0.35f), std::max(1.0f, scale));
-    if (kind == Btn::Tab_active)
+    if (kind == Btn::Tab_active)  // the open tab's mark, white as its caption
         d->AddRectFilled(ImVec2(fa.x, fa.y + 3 * scale), ImVec2(fa.x + 4 * scale, fb.y - 3 * scale),
-                         col::gold, 2 * scale);
+                         IM_COL32_WHITE, 2 * scale);
     float inner = size.x - pad_x;
     // Each line centred on its own (a tab's lines start at its left).
     bool cut = false;
     float ty = fa.y + (fb.y - fa.y - ts.y) * 0.5f;
-    if (disabled) ink = col::disabled_ink;
     for (size_t a = 0; a <= caption.size();) {
         size_t e = caption.find('\n', a);
         if (e == std::string::npos) e = caption.size();
@@ -382,7 +339,58 @@ bool Push_button(const char* id, const std::string& text, ImVec2 size, Btn kind)
         Cut_texts().push_back(text);
         if (hovered) ImGui::SetTooltip("%s", text.c_str());
     }
-    return clicked && !disabled;
+    return clicked && !disabled && !chosen;
+}
+
+Button_ink Button_colors(Btn kind, Btn_state state, const Palette& p) {
+    const ImU32 white = IM_COL32_WHITE;
+    Button_ink k{p.accent, p.accent_dark, white};
+    switch (kind) {
+        case Btn::Success:
+            k = {p.success, p.success_dark, white};
+            break;
+        case Btn::Danger:
+            k = {p.danger, p.danger_dark, white};
+            break;
+        case Btn::Neutral:
+            k = {p.neutral, p.neutral_dark, p.text};
+            break;
+        case Btn::Menu:
+            k = {p.menu_face, p.menu_edge, p.navy};
+            break;
+        case Btn::Tab:
+            k = {p.navy, p.navy, p.on_dark};
+            break;
+        case Btn::Tab_active:
+            k = {p.accent, p.accent, white};
+            break;
+        case Btn::Chosen:
+            k = {p.accent_dark, p.accent_dark, white};
+            break;
+        case Btn::Primary:
+            break;
+    }
+    switch (state) {
+        case Btn_state::disabled:
+            // Pale and not raised, its caption grey but still easy to read.
+            k.face = Mix(k.face, p.disabled_face, 0.9f);
+            k.edge = Mix(k.edge, Hover_face(p.disabled_face), 0.9f);
+            k.ink = p.disabled_ink;
+            break;
+        case Btn_state::held:
+            k.face = Mix(k.face, k.edge, 0.25f);
+            break;
+        case Btn_state::hovered:
+            // A dark caption's face lightens, a white one's darkens: either
+            // way the caption keeps its contrast.
+            k.face = kind == Btn::Tab                            ? p.navy_light
+                     : kind == Btn::Neutral || kind == Btn::Menu ? Quiet_hover(k.face)
+                                                                 : Hover_face(k.face);
+            break;
+        case Btn_state::idle:
+            break;
+    }
+    return k;
 }
 
 void Draw_star(ImDrawList* d, ImVec2 a, ImVec2 b, bool filled) {
@@ -400,8 +408,7 @@ void Draw_star(ImDrawList* d, ImVec2 a, ImVec2 b, bool filled) {
         for (int i = 0; i < 10; ++i) d->AddTriangleFilled(c, pts[i], pts[(i + 1) % 10], col::gold);
         d->AddPolyline(pts, 10, col::gold_dark, ImDrawFlags_Closed, std::max(1.0f, R * 0.1f));
     } else {
-        d->AddPolyline(pts, 10, col::Rgb(180, 188, 200), ImDrawFlags_Closed,
-                       std::max(1.0f, R * 0.12f));
+        d->AddPolyline(pts, 10, col::star_empty, ImDrawFlags_Closed, std::max(1.0f, R * 0.12f));
     }
 }
 
@@ -548,14 +555,21 @@ void Draw_house(ImDrawList* d, ImVec2 a, ImVec2 b, int index) {
     if (index >= 4) d->AddCircleFilled(P(x0 - 0.1f, 0.78f), h * 0.1f, col::Rgb(70, 150, 80), 16);
 }
 
+// The status bar's pictures are light enough to read on its dark ground
+// and edged dark enough to read on a light one.
 void Draw_heart(ImDrawList* d, ImVec2 a, ImVec2 b) {
     Fit(a, b, 1, 1);
     float w = b.x - a.x;
-    ImU32 c = col::Rgb(232, 76, 92);
-    d->AddCircleFilled(Lerp(a, b, 0.3f, 0.36f), w * 0.24f, c, 20);
-    d->AddCircleFilled(Lerp(a, b, 0.7f, 0.36f), w * 0.24f, c, 20);
-    d->AddTriangleFilled(Lerp(a, b, 0.07f, 0.46f), Lerp(a, b, 0.93f, 0.46f),
-                         Lerp(a, b, 0.5f, 0.92f), c);
+    // The edge is the same heart a little larger, under the fill.
+    auto shape = [&](float grow, ImU32 c) {
+        d->AddCircleFilled(Lerp(a, b, 0.3f, 0.36f), w * (0.24f + grow), c, 20);
+        d->AddCircleFilled(Lerp(a, b, 0.7f, 0.36f), w * (0.24f + grow), c, 20);
+        d->AddTriangleFilled(ImVec2(a.x + w * (0.07f - grow), a.y + w * 0.46f),
+                             ImVec2(a.x + w * (0.93f + grow), a.y + w * 0.46f),
+                             ImVec2(a.x + w * 0.5f, a.y + w * (0.92f + grow * 1.6f)), c);
+    };
+    shape(std::max(1.0f, w * 0.06f) / w, col::heart_edge);
+    shape(0, col::heart);
 }
 
 void Draw_smile(ImDrawList* d, ImVec2 a, ImVec2 b) {
@@ -563,6 +577,7 @@ void Draw_smile(ImDrawList* d, ImVec2 a, ImVec2 b) {
     float w = b.x - a.x;
     ImVec2 c = Lerp(a, b, 0.5f, 0.5f);
     d->AddCircleFilled(c, w * 0.46f, col::gold, 24);
+    d->AddCircle(c, w * 0.46f, col::gold_dark, 24, std::max(1.0f, w * 0.06f));
     ImU32 ink = col::Rgb(110, 70, 10);
     d->AddCircleFilled(Lerp(a, b, 0.34f, 0.38f), w * 0.06f, ink, 8);
     d->AddCircleFilled(Lerp(a, b, 0.66f, 0.38f), w * 0.06f, ink, 8);
@@ -572,11 +587,17 @@ void Draw_smile(ImDrawList* d, ImVec2 a, ImVec2 b) {
 
 void Draw_bolt(ImDrawList* d, ImVec2 a, ImVec2 b) {
     Fit(a, b, 0.75f, 1);
-    ImU32 c = col::Rgb(255, 206, 60);
     d->AddTriangleFilled(Lerp(a, b, 0.65f, 0.0f), Lerp(a, b, 0.05f, 0.58f),
-                         Lerp(a, b, 0.55f, 0.58f), c);
+                         Lerp(a, b, 0.55f, 0.58f), col::bolt);
     d->AddTriangleFilled(Lerp(a, b, 0.45f, 0.42f), Lerp(a, b, 0.95f, 0.42f),
-                         Lerp(a, b, 0.32f, 1.0f), c);
+                         Lerp(a, b, 0.32f, 1.0f), col::bolt);
+    // Round the two triangles as one shape: each side up to where the
+    // other triangle's side crosses it.
+    const ImVec2 edge[] = {Lerp(a, b, 0.65f, 0.0f),   Lerp(a, b, 0.05f, 0.58f),
+                           Lerp(a, b, 0.414f, 0.58f), Lerp(a, b, 0.32f, 1.0f),
+                           Lerp(a, b, 0.95f, 0.42f),  Lerp(a, b, 0.578f, 0.42f)};
+    d->AddPolyline(edge, 6, col::gold_dark, ImDrawFlags_Closed,
+                   std::max(1.0f, (b.x - a.x) * 0.07f));
 }
 
 void Draw_flag(ImDrawList* d, ImVec2 a, ImVec2 b) {
@@ -602,7 +623,7 @@ void Draw_calendar(ImDrawList* d, ImVec2 a, ImVec2 b) {
     Fit(a, b, 1, 1);
     float w = b.x - a.x;
     ImVec2 top(a.x + w * 0.06f, a.y + w * 0.14f), bot(b.x - w * 0.06f, b.y - w * 0.04f);
-    Fill_round(d, top, bot, col::Rgb(240, 244, 250), w * 0.12f);
+    Fill_round(d, top, bot, col::on_dark, w * 0.12f);
     Fill_round(d, top, ImVec2(bot.x, top.y + w * 0.28f), col::danger, w * 0.12f,
                ImDrawFlags_RoundCornersTop);
     for (float x : {0.3f, 0.7f})
@@ -1036,7 +1057,7 @@ bool Toggle_switch(const char* id, bool on, ImVec2 size) {
     ImDrawList* d = ImGui::GetWindowDrawList();
     float r = size.y * 0.5f;
     ImU32 track = on ? (hovered ? Hover_face(col::accent) : col::accent)
-                     : (hovered ? Hover_face(col::neutral_dark) : col::neutral_dark);
+                     : (hovered ? Hover_face(col::control_off) : col::control_off);
     Fill_round(d, p, ImVec2(p.x + size.x, p.y + size.y), track, r);
     float kx = on ? p.x + size.x - r : p.x + r;
     d->AddCircleFilled(ImVec2(kx, p.y + r), r - size.y * 0.14f, IM_COL32_WHITE, 20);

@@ -9,9 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "ui/Theme.h"
+
 namespace ui {
 
-enum class Btn { Primary, Success, Danger, Neutral, Tab, Tab_active, Menu };
+// Chosen: the side of a switch that is on show (the news or the log), drawn
+// pressed in; pressing it again does nothing.
+enum class Btn { Primary, Success, Danger, Neutral, Tab, Tab_active, Menu, Chosen };
+enum class Btn_state { idle, hovered, held, disabled };
+
+// What a button of a kind is drawn in, in a state: its face, the edge below
+// it and its caption. Push_button draws with these, and the contrast test
+// reads them.
+struct Button_ink {
+    ImU32 face, edge, ink;
+};
+Button_ink Button_colors(Btn kind, Btn_state state, const Palette& p);
 
 // A button that looks pressable: a face over a darker edge that the face
 // sinks into while held. size.x or size.y of 0 fits the text; a text wider

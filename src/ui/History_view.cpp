@@ -26,8 +26,12 @@ ImU32 With_alpha(ImU32 c, int alpha) {
 
 ImU32 Series_color(History_chart::Color k, int alpha = 255) {
     switch (k) {
+        // The series drawn as lines (and the single series' edge) read
+        // against the chart's ground; the stacked areas are told apart by
+        // the legend beside them.
         case History_chart::Cash:
-            return col::Rgb(47, 111, 214, alpha);
+        case History_chart::Worth:
+            return With_alpha(col::accent, alpha);
         case History_chart::Deposit:
             return col::Rgb(125, 175, 238, alpha);
         case History_chart::Bonds:
@@ -45,7 +49,7 @@ ImU32 Series_color(History_chart::Color k, int alpha = 255) {
         case History_chart::Loan:
             return With_alpha(col::bad, alpha);
         case History_chart::Total:
-            return col::Rgb(27, 38, 64, alpha);
+            return With_alpha(col::navy, alpha);
         // Money in and out in the palette's good and bad, which the
         // colour-blind palette keeps apart.
         case History_chart::Income:
@@ -53,11 +57,9 @@ ImU32 Series_color(History_chart::Color k, int alpha = 255) {
         case History_chart::Spending:
             return With_alpha(col::bad, alpha);
         case History_chart::Health:
-            return col::Rgb(220, 60, 96, alpha);
+            return With_alpha(col::line_health, alpha);
         case History_chart::Happiness:
-            return col::Rgb(236, 164, 24, alpha);
-        case History_chart::Worth:
-            return col::Rgb(47, 111, 214, alpha);
+            return With_alpha(col::line_happy, alpha);
     }
     return col::Rgb(100, 110, 128, alpha);
 }
@@ -332,11 +334,8 @@ void History_tab_view(Panel& p, View_ctx& c) {
         std::max(ImGui::GetCursorPosX() + sp, ImGui::GetWindowContentRegionMax().x - bw + sp));
     for (Button* r : ranges) {
         ImGui::PushID(r);
-        bool active = !r->interactable;
-        if (Push_button("##range", r->caption, ImVec2(0, 0),
-                        active ? Btn::Primary : Btn::Neutral) &&
-            !active)
-            c.Click(*r);
+        if (Push_button("##range", r->caption, ImVec2(0, 0), Button_kind(*r))) c.Click(*r);
+        Note(c, *r);
         ImGui::PopID();
         if (r != ranges[2]) ImGui::SameLine();
     }

@@ -129,6 +129,8 @@ const View_fn* Find_view(const std::string& panel_name) {
 }
 
 Btn Button_kind(const Button& b) {
+    if (b.side == Button::Side::chosen) return Btn::Chosen;
+    if (b.side == Button::Side::offered) return Btn::Neutral;
     const std::string& n = b.name;
     if (Has(n, "bankr")) return Btn::Danger;
     if (Has(n, "close") || Has(n, "never") || Has(n, "cancel") || Has(n, "back") || Has(n, "menu"))
@@ -147,7 +149,9 @@ Button* Find_close_button(Panel& p) {
 void Draw_widget(Widget& w, View_ctx& c, float width, bool slider_value) {
     ImGui::PushID(&w);
     const size_t cuts = Cut_texts().size();
-    bool disabled = !w.interactable;
+    auto* as_button = dynamic_cast<Button*>(&w);
+    // The chosen side of a switch is drawn as chosen, not as disabled.
+    bool disabled = !w.interactable && !(as_button && as_button->side == Button::Side::chosen);
     if (disabled) ImGui::BeginDisabled();
     float full = width > 0 ? width : -FLT_MIN;
     if (auto* l = dynamic_cast<Label*>(&w)) {

@@ -167,6 +167,8 @@ void Draw_menu(Menu_scene& m, View_ctx& c) {
         if (st.recorder && st.recorder->Active()) {
             float r = st.U(5);
             ImVec2 at(st.U(12) + r, st.view.y - vs.y * 0.5f - st.U(8));
+            // Light-rimmed, so that it reads on the dark backdrop.
+            Dl()->AddCircleFilled(at, r + st.U(1.5f), col::on_dark, 16);
             Dl()->AddCircleFilled(at, r, col::danger, 16);
             Small_text(st, ImVec2(at.x + r + st.U(6), st.view.y - vs.y - st.U(8)), col::on_dark_muted,
                        st.texts.ui_recording);
@@ -811,7 +813,7 @@ void Draw_tutorial(Tutorial_scene& t, View_ctx& c) {
         for (int i = 0; i < n; ++i)
             Dl()->AddCircleFilled(ImVec2(dx + float(i) * dgap, dots_y),
                                   i == m.page ? dot * 1.4f : dot,
-                                  i == m.page ? col::accent : col::neutral_dark, 12);
+                                  i == m.page ? col::accent : col::control_off, 12);
         float by = b.y - btn_h - st.U(14);
         ImGui::SetCursorScreenPos(ImVec2(a.x + pad, by));
         if (m.menu_btn.visible &&

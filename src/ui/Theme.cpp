@@ -88,10 +88,10 @@ constexpr Palette kStandard = {
     .success = col::Rgb(26, 128, 68), .success_dark = col::Rgb(20, 96, 52),
     .danger = col::Rgb(206, 62, 62), .danger_dark = col::Rgb(146, 40, 40),
     .neutral = col::Rgb(229, 233, 240), .neutral_dark = col::Rgb(176, 186, 200),
-    .gold = col::Rgb(242, 182, 50), .gold_dark = col::Rgb(190, 130, 20),
+    .gold = col::Rgb(242, 182, 50), .gold_dark = col::Rgb(140, 92, 0),
     .gem = col::Rgb(64, 196, 230), .gem_dark = col::Rgb(24, 120, 170),
     .good = col::Rgb(5, 125, 7), .bad = col::Rgb(187, 12, 17),
-    .rise = col::Rgb(46, 158, 91), .fall = col::Rgb(206, 62, 62),
+    .rise = col::Rgb(24, 122, 64), .fall = col::Rgb(176, 44, 44),
     .alarm = col::Rgb(150, 40, 48), .focus = col::Rgb(255, 176, 0),
     .focus_edge = col::Rgb(27, 38, 64), .frame = col::Rgb(243, 246, 250),
     .frame_hover = col::Rgb(230, 237, 247), .row_alt = col::Rgb(246, 248, 251),
@@ -100,9 +100,12 @@ constexpr Palette kStandard = {
     .grid = col::Rgb(200, 208, 220, 120), .soft_card = col::Rgb(244, 247, 252),
     .soft_edge = col::Rgb(214, 222, 234), .highlight_row = col::Rgb(255, 244, 214),
     .menu_face = col::Rgb(255, 255, 255, 235), .menu_edge = col::Rgb(150, 170, 200),
-    .line = col::Rgb(217, 223, 232), .disabled_face = col::Rgb(206, 210, 218),
-    .disabled_ink = col::Rgb(112, 120, 134), .scroll = col::Rgb(190, 199, 212),
-
+    .line = col::Rgb(217, 223, 232), .disabled_face = col::Rgb(232, 235, 240),
+    .disabled_ink = col::Rgb(88, 94, 106), .scroll = col::Rgb(190, 199, 212),
+    .star_empty = col::Rgb(100, 110, 128), .heart = col::Rgb(255, 132, 150),
+    .heart_edge = col::Rgb(160, 30, 50), .bolt = col::Rgb(255, 206, 60),
+    .control_off = col::Rgb(100, 110, 126), .line_health = col::Rgb(196, 36, 80),
+    .line_happy = col::Rgb(156, 96, 0),
 };
 
 // High contrast: black on white, white on black, strong colours, black
@@ -120,7 +123,7 @@ constexpr Palette kHigh_contrast = {
     .gold = col::Rgb(255, 196, 0), .gold_dark = col::Rgb(120, 80, 0),
     .gem = col::Rgb(64, 196, 230), .gem_dark = col::Rgb(0, 80, 130),
     .good = col::Rgb(0, 104, 0), .bad = col::Rgb(176, 0, 0),
-    .rise = col::Rgb(0, 140, 0), .fall = col::Rgb(210, 0, 0),
+    .rise = col::Rgb(0, 110, 0), .fall = col::Rgb(210, 0, 0),
     .alarm = col::Rgb(150, 0, 0), .focus = col::Rgb(255, 214, 0),
     .focus_edge = col::Rgb(0, 0, 0), .frame = col::Rgb(255, 255, 255),
     .frame_hover = col::Rgb(236, 236, 236), .row_alt = col::Rgb(240, 240, 240),
@@ -131,7 +134,10 @@ constexpr Palette kHigh_contrast = {
     .menu_face = col::Rgb(255, 255, 255), .menu_edge = col::Rgb(0, 0, 0),
     .line = col::Rgb(0, 0, 0), .disabled_face = col::Rgb(200, 200, 200),
     .disabled_ink = col::Rgb(64, 64, 64), .scroll = col::Rgb(96, 96, 96),
-
+    .star_empty = col::Rgb(48, 48, 48), .heart = col::Rgb(255, 140, 160),
+    .heart_edge = col::Rgb(150, 0, 30), .bolt = col::Rgb(255, 214, 0),
+    .control_off = col::Rgb(64, 64, 64), .line_health = col::Rgb(176, 0, 60),
+    .line_happy = col::Rgb(140, 90, 0),
 };
 // clang-format on
 
@@ -147,7 +153,7 @@ constexpr Palette Colour_blind() {
     p.good = col::Rgb(0, 90, 181);
     p.bad = col::Rgb(176, 72, 0);
     p.rise = col::Rgb(0, 114, 178);
-    p.fall = col::Rgb(213, 94, 0);
+    p.fall = col::Rgb(170, 68, 0);
     p.alarm = col::Rgb(150, 62, 0);
     return p;
 }
@@ -163,13 +169,12 @@ ImU32 Blend(ImU32 a, ImU32 b, float t) {
     return ch(0) | ch(8) | ch(16) | ch(24);
 }
 
-// What a partly transparent colour looks like over an opaque one.
+}  // namespace
+
 ImU32 Over(ImU32 top, ImU32 under) {
     float a = float((top >> IM_COL32_A_SHIFT) & 0xFF) / 255.0f;
     return Blend(under | IM_COL32_A_MASK, top | IM_COL32_A_MASK, a);
 }
-
-}  // namespace
 
 const Palette& Palette_of(Look look) {
     int i = int(look);
@@ -180,60 +185,14 @@ ImU32 Hover_face(ImU32 face) {
     return Blend(face, IM_COL32_BLACK | (face & IM_COL32_A_MASK), 0.12f);
 }
 
+ImU32 Quiet_hover(ImU32 face) {
+    return Blend(face, IM_COL32_WHITE | (face & IM_COL32_A_MASK), 0.14f);
+}
+
 void Use_look(Look look, float scale) {
     col::now = Palette_of(look);
     col::look = look;
     Apply_style(scale);
-}
-
-std::vector<Text_pair> Text_pairs(const Palette& p) {
-    const ImU32 white = IM_COL32_WHITE;
-    const ImU32 quiet_hover = Blend(p.neutral, white, 0.14f);
-    return {
-        {"text on a card", p.text, p.card},
-        {"hint on a card", p.muted, p.card},
-        {"heading on a card", p.navy, p.card},
-        {"tutorial title", p.accent_dark, p.card},
-        {"gain on a card", p.good, p.card},
-        {"loss on a card", p.bad, p.card},
-        {"text on a table's other row", p.text, p.row_alt},
-        {"hint on a table's other row", p.muted, p.row_alt},
-        {"gain on a table's other row", p.good, p.row_alt},
-        {"loss on a table's other row", p.bad, p.row_alt},
-        {"column name", p.muted, p.table_head},
-        {"text in a field", p.text, p.frame},
-        {"text in a field under the mouse", p.text, p.frame_hover},
-        {"hint in a field", p.muted, p.frame},
-        {"hint in a field under the mouse", p.muted, p.frame_hover},
-        {"chosen item of a list", p.text, p.header},
-        {"tab", p.on_dark, p.navy},
-        {"tab under the mouse", p.on_dark, p.navy_light},
-        {"open tab", white, p.accent},
-        {"status figure", p.on_dark, p.navy_light},
-        {"age under the date", p.on_dark_muted, p.navy_light},
-        {"money below zero", p.on_dark, p.alarm},
-        {"version on the menu", p.on_dark_muted, p.teal},
-        {"language question on the menu", p.on_dark_muted, p.navy},
-        {"button", white, p.accent},
-        {"button under the mouse", white, Hover_face(p.accent)},
-        {"next week", white, p.success},
-        {"next week under the mouse", white, Hover_face(p.success)},
-        {"warning button", white, p.danger},
-        {"warning button under the mouse", white, Hover_face(p.danger)},
-        {"quiet button", p.text, p.neutral},
-        {"quiet button under the mouse", p.text, quiet_hover},
-        {"menu button", p.navy, Over(p.menu_face, p.navy)},
-        {"menu button under the mouse", p.navy, Over(Blend(p.menu_face, white, 0.14f), p.navy)},
-        {"done notice", white, p.success_dark},
-        {"week's card", p.text, p.soft_card},
-        {"gain on the week's card", p.good, p.soft_card},
-        {"loss on the week's card", p.bad, p.soft_card},
-        {"latest life in the hall of fame", p.text, p.highlight_row},
-        {"loss in the latest life", p.bad, p.highlight_row},
-        {"chart label", p.muted, p.chart_bg},
-        {"rising price on a chart", p.good, p.chart_bg},
-        {"falling price on a chart", p.bad, p.chart_bg},
-    };
 }
 
 void Language_glyphs(const std::filesystem::path& resources, int lang, ImVector<ImWchar>& out) {
@@ -366,12 +325,16 @@ void Apply_style(float scale) {
     k[ImGuiCol_ScrollbarGrab] = c(col::scroll);
     k[ImGuiCol_ScrollbarGrabHovered] = c(Hover_face(col::scroll));
     k[ImGuiCol_ScrollbarGrabActive] = c(Hover_face(Hover_face(col::scroll)));
-    k[ImGuiCol_CheckMark] = c(col::accent);
-    k[ImGuiCol_SliderGrab] = c(col::accent);
-    k[ImGuiCol_SliderGrabActive] = c(col::accent_dark);
-    k[ImGuiCol_Button] = c(col::accent);
-    k[ImGuiCol_ButtonHovered] = c(Hover_face(col::accent));
-    k[ImGuiCol_ButtonActive] = c(col::accent_dark);
+    k[ImGuiCol_CheckMark] = c(col::accent_dark);
+    // The knob stands out from its groove as a symbol does from its ground.
+    k[ImGuiCol_SliderGrab] = c(col::accent_dark);
+    k[ImGuiCol_SliderGrabActive] = c(col::navy);
+    // ImGui draws its own buttons only as a drop-down's arrow box, the
+    // arrow in the text's colour: a quiet face under it, as our quiet
+    // buttons have.
+    k[ImGuiCol_Button] = c(col::neutral);
+    k[ImGuiCol_ButtonHovered] = c(Quiet_hover(col::neutral));
+    k[ImGuiCol_ButtonActive] = c(Mix(col::neutral, col::neutral_dark, 0.25f));
     k[ImGuiCol_Header] = c(col::header);
     k[ImGuiCol_HeaderHovered] = c(col::header, 0.85f);
     k[ImGuiCol_HeaderActive] = c(col::header);

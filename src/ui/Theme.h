@@ -12,8 +12,9 @@
 
 namespace ui {
 
-// The colours of a look. Texts stand on the grounds named by Text_pairs,
-// which the contrast test checks in every look.
+// The colours of a look. Texts and symbols stand on the grounds that
+// Colour_pairs (ui/Colour_pairs.h) names, which the contrast test checks in
+// every look.
 // clang-format off
 #define WF_PALETTE(X) \
     X(screen) X(card) X(border) X(navy) X(navy_light) X(teal) X(text) X(muted) \
@@ -22,7 +23,8 @@ namespace ui {
     X(gem_dark) X(good) X(bad) X(rise) X(fall) X(alarm) X(focus) X(focus_edge) X(frame) \
     X(frame_hover) X(row_alt) X(table_head) X(header) X(chart_bg) X(chart_edge) X(grid) \
     X(soft_card) X(soft_edge) X(highlight_row) X(menu_face) X(menu_edge) X(line) \
-    X(disabled_face) X(disabled_ink) X(scroll)
+    X(disabled_face) X(disabled_ink) X(scroll) X(star_empty) X(heart) X(heart_edge) \
+    X(bolt) X(control_off) X(line_health) X(line_happy)
 // clang-format on
 
 struct Palette {
@@ -55,17 +57,14 @@ WF_PALETTE(WF_PALETTE_REF)
 // made again for the scale).
 void Use_look(Look look, float scale);
 
-// A text colour on a ground colour, as some part of the window draws it.
-struct Text_pair {
-    const char* what;
-    ImU32 ink, ground;
-};
-// Every text/ground pair of a look: each has to read at a contrast of
-// at least 4.5:1.
-std::vector<Text_pair> Text_pairs(const Palette& p);
+// What a partly transparent colour looks like over an opaque one.
+ImU32 Over(ImU32 top, ImU32 under);
 // The face of a coloured button under the mouse: a little darker, so its
 // white caption keeps its contrast.
 ImU32 Hover_face(ImU32 face);
+// The face of a quiet button (dark caption) under the mouse: a little
+// lighter, for the same reason.
+ImU32 Quiet_hover(ImU32 face);
 
 struct Fonts {
     ImFont* regular = nullptr;

@@ -10,6 +10,7 @@
 
 #include "platform/Files.h"
 #include "platform/Pref_store.h"
+#include "ui/Colour_pairs.h"
 #include "ui/Draw.h"
 #include "ui/Theme.h"
 #include "ui/Window_prefs.h"
@@ -48,20 +49,25 @@ const char* Name(ui::Look l) {
     }
 }
 
-TEST(Looks, EveryTextReadsAtAContrastOfAtLeastFourAndAHalf) {
+TEST(Looks, EveryTextAndSymbolReadsAtAContrastOfAtLeastFourAndAHalf) {
     // The formula at its ends: black on white, and a colour on itself.
     EXPECT_NEAR(Contrast(IM_COL32_BLACK, IM_COL32_WHITE), 21.0, 1e-9);
     EXPECT_NEAR(Contrast(ui::col::Rgb(90, 10, 200), ui::col::Rgb(90, 10, 200)), 1.0, 1e-9);
     for (int i = 0; i < ui::kLooks; ++i) {
         auto look = ui::Look(i);
         SCOPED_TRACE(Name(look));
-        auto pairs = ui::Text_pairs(ui::Palette_of(look));
+        auto pairs = ui::Colour_pairs(ui::Palette_of(look));
         EXPECT_GE(pairs.size(), 30u);
-        for (const ui::Text_pair& p : pairs) {
+        for (const ui::Colour_pair& p : pairs) {
             // A ground that lets another colour through has no contrast of its own.
             EXPECT_EQ(Channels(p.ground)[3], 255) << p.what;
             EXPECT_EQ(Channels(p.ink)[3], 255) << p.what;
-            EXPECT_GE(Contrast(p.ink, p.ground), 4.5) << p.what;
+            double c = Contrast(p.ink, p.ground);
+            if (p.has_edge) {
+                EXPECT_EQ(Channels(p.edge)[3], 255) << p.what;
+                c = std::max(c, Contrast(p.edge, p.ground));
+            }
+            EXPECT_GE(c, 4.5) << p.what;
         }
     }
 }
