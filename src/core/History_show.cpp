@@ -139,8 +139,9 @@ std::string Story_text::*const kOut[Ledger::kOut] = {
     &Story_text::hist_out_living, &Story_text::hist_out_staff,     &Story_text::hist_out_interest,
     &Story_text::hist_out_fines,  &Story_text::hist_out_purchases, &Story_text::hist_out_other};
 
-// A chart's readout under the pointer, for bucket i: the year and age of its
-// last week, then what `more` adds from the bucket's rows [first, last).
+// A chart's readout under the pointer, for bucket i: the date and age of its
+// last week ("Week 3, May 2031 · Age 24"), then what `more` adds from the
+// bucket's rows [first, last).
 // Empty when the history has changed under a chart drawn earlier.
 template <class Buckets, class More>
 void Set_hover(History_chart& c, const Buckets& b, const History_show& h, More more) {
@@ -149,7 +150,8 @@ void Set_hover(History_chart& c, const Buckets& b, const History_show& h, More m
         if (i >= b.size() || b[i].second > rows.size()) return {};
         const auto& t = h.ctx.story;
         const History_row& r = rows[b[i].second - 1];
-        std::vector<std::string> out = {Year_and_age(t, r.year, r.age)};
+        std::vector<std::string> out = {h.text.Date(r.week + 1, r.month, r.year) + " · " +
+                                        t.hist_age_axis + " " + std::to_string(r.age)};
         more(t, rows, b[i].first, b[i].second, out);
         return out;
     };

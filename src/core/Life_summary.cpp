@@ -90,9 +90,10 @@ void Life_end_widgets::Fill(const Life_summary& s, const Story_text& t) {
     goals.text = t.Labelled(t.life_goals, g.empty() ? t.life_no_goals : g);
     score.text = t.Labelled(t.hist_score, num::Group(e.score));
     rank.text = t.Labelled(t.life_rank, num::Int(s.rank + 1));
-    for (Widget* w :
-         std::initializer_list<Widget*>{&header, &chart, &peak, &founded, &goals, &score})
+    for (Widget* w : std::initializer_list<Widget*>{&header, &peak, &founded, &goals, &score})
         w->visible = true;
+    // A life that ended before its first week was played has no curve.
+    chart.visible = !s.curve.empty();
     rank.visible = s.rank >= 0;
     rules.Clear();
     const std::string names = Rules_names(t, e.challenges, e.scenario_title);

@@ -24,7 +24,7 @@ struct Life_summary {
 };
 
 // Registered with the panel that shows them, after its own widgets; hidden
-// until a life has ended.
+// until a life has ended (the chart also while the life has no week).
 // "Year 2031 · Age 24": when a week of the history was.
 std::string Year_and_age(const Story_text& t, int32_t year, int32_t age);
 // A challenge's name and what it does, in the loaded language.

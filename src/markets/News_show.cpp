@@ -44,6 +44,7 @@ News_show::News_show(Game_context& g, News_calc& news_calc_)
     panel.log_btn.same_line = true;
     panel.analyse_economy_btn.same_line = true;
     panel.help_btn.same_line = true;
+    panel.sectors_note.visible = false;
 
     panel.on_show = [this] {
         Init_text_set();
@@ -76,6 +77,7 @@ void News_show::Init_text_set() {
     panel.res_tbl.close_btn.caption = text.close;
     panel.analyse_offer_tbl.close_tbl_btn.caption = text.close;
     panel.analyse_offer_tbl.analyse_btn.caption = text.analyse;
+    panel.sectors_note.text = text.sector_news_locked;
     panel.help_tbl.news_help.text = text.news_help;
     panel.help_tbl.log_help.text = text.log_help;
     panel.help_tbl.close_help_btn.caption = text.close;
@@ -88,6 +90,7 @@ void News_show::Change_text() {
     f.month = V.month;
     f.year = V.year;
     f.lines = 0;
+    f.sectors_hidden = !panel.log_page && V.sk_analyt < 1;
     if (!panel.log_page)
         for (size_t k = 0; k < V.news_cont.size(); ++k) {
             // Reading the industries takes some analytics; the economy line
@@ -105,6 +108,7 @@ void News_show::Change_text() {
 void News_show::Compose() {
     const Shown& f = shown_;
     panel.date.text = text.Date(f.week + 1, f.month, f.year);
+    panel.sectors_note.visible = f.sectors_hidden;
     // The lines stay from one redraw to the next; only their number and
     // texts change. The log page lists the log, not the news.
     auto& list = panel.news_spawn_pos;

@@ -60,6 +60,8 @@ struct News_panel : Panel {
     Button log_btn{this, "log_btn"};
     Button analyse_economy_btn{this, "analyse_economy_btn"};
     Button help_btn{this, "help_btn"};
+    // Over the lines while the sector news is hidden: why, and how to read it.
+    Label sectors_note{this, "sectors_note"};
     List<News_line> news_spawn_pos{this, "news_spawn_pos"};
     Log_view log_pos;
 
@@ -118,6 +120,7 @@ private:
         // The lines shown, the first `lines` of them; the strings keep their
         // memory from week to week.
         size_t lines = 0;
+        bool sectors_hidden = false;
         std::vector<std::string> texts;
         std::vector<int> colors;
     } shown_;

@@ -1,5 +1,6 @@
 #pragma once
-// The menu's more-games button: the click, then the developer's page.
+// The menu's more-games button: the click, then the developer's page; the
+// button is shown only when the configuration names that page.
 struct Menu_context;
 
 class Dev_page {

@@ -121,8 +121,15 @@ void Game_launcher::Put_aside(const std::string& text) {
     // When the store cannot forget it, the next Continue keeps it again.
     if (!ctx.app.prefs.Delete_key("Saved"))
         ctx.app.Debug_log("could not forget the damaged save: " + ctx.app.prefs.Last_error());
+    Offer_continue();
     damaged_msg.message.text = start_lang.save_damaged + " (" + kept.string() + ")";
     damaged_msg.Show();
+}
+
+void Game_launcher::Offer_continue() {
+    Button& b = ctx.menu.continue_btn;
+    b.interactable = ctx.app.prefs.Has_key("Saved");
+    b.tooltip = b.interactable ? std::string() : no_save_msg.message.text;
 }
 
 void Game_launcher::Tutorial() {

@@ -20,6 +20,9 @@ public:
     void Continue_game();
     void Tutorial();
     void Frame();
+    // Continue is offered only with a saved game to continue; without one
+    // it is out of reach and says why (the texts are the menu's).
+    void Offer_continue();
 
     struct Warn_panel : Panel {
         Warn_panel() : Panel("new_game_war") {}

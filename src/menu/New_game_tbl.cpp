@@ -55,7 +55,9 @@ void New_game_tbl::Fill() {
 
     Choose_country(0);
     Choose_bio(0);
-    name.Set_text(Params::default_char_name);
+    // A name as common in the player's language as Alex Morgan is in English.
+    name.Set_text(t.character_name.empty() ? std::string(Params::default_char_name)
+                                           : t.character_name);
     // Showing the switch is no change of the setting.
     coach.on = coach_prefs::On(ctx.app.prefs);
     coach_caption.text = t.coach_tour;

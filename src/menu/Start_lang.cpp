@@ -157,5 +157,6 @@ bool Start_lang::Load_file(int lang) {
     local_save_warn.close_btn.caption = close;
     lang_tbl.header.text = language;
     fame_show.Load_text();
+    launcher.Offer_continue();
     return true;
 }

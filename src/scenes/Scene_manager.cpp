@@ -36,6 +36,7 @@ Scene_manager::Scene_manager(Game_context& g, Game_scene& scene) : Controller(g)
         // One sentence with both figures, so each language can punctuate it.
         win_msg.message.text = text.Format(
             text.win_txt, {num::Group(V.total_score), text.Count(text.n_diamonds, diamond_reward)});
+        win_msg.stars = V.total_score > 0 ? 1 + int(V.warm_stopped) + int(V.peace_achieved) : 0;
     };
     win_msg.rate_btn.on_click = [this] { Rate_game(); };
     win_msg.end_btn.on_click = [this] { To_menu(); };

@@ -29,6 +29,9 @@ struct Win_panel : Panel {
     Button rate_btn{this, "rate_btn"};
     Button end_btn{this, "end_btn"};
     Life_end_widgets life{this};  // the life in numbers, once it has ended
+    // The stars over the message, of three: one for a life that scored, one
+    // for each global goal reached; none over a score of 0.
+    int stars = 0;
 };
 
 // The rate-the-game request.

@@ -51,8 +51,8 @@
     X(curr_price_txt) X(quantity) X(earned) X(assets_header) X(trade) X(analyse) X(assets) \
     X(free_graphs) X(you_have) X(offer) X(demand) X(ind_branch) X(crypto_ind_name) X(dividends) \
     X(pay_in) X(bankr_msg1) X(bankr_msg2) X(economy_state) X(industry_state) X(trend_direction) \
-    X(trend_strength) X(trend_change_chns) X(no_analyt_skill) X(decline) X(high) X(low) \
-    X(no_asset) X(sell_sum) X(bought_for) X(sell_gain) X(ins_exchange_bonus1) \
+    X(trend_strength) X(trend_change_chns) X(no_analyt_skill) X(sector_news_locked) X(decline) \
+    X(high) X(low) X(no_asset) X(sell_sum) X(bought_for) X(sell_gain) X(ins_exchange_bonus1) \
     X(ins_exchange_bonus2) X(insider_news_txt) X(bought_news) X(sold_news) X(panik) \
     X(pos_crypto_news) X(neg_crypto_news) X(analyse_economy) X(analyse_economy_txt) \
     X(analyse_res) X(news_help) X(log_help) X(offer_lim_txt) X(demand_lim_txt) X(div_payed) \

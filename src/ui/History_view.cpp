@@ -157,7 +157,9 @@ void Draw_history_chart(History_chart& ch, View_ctx& c, ImVec2 size) {
         }
     }
     if (!(hi > lo)) hi = lo + 1;
-    double step = ch.fixed_range ? (hi - lo) / 4 : Nice_step(hi - lo, 5);
+    // Money counts whole units: a flat or tiny curve gets steps of one, not
+    // marks that all round to the same figure.
+    double step = ch.fixed_range ? (hi - lo) / 4 : std::max(1.0, Nice_step(hi - lo, 5));
     if (!ch.fixed_range) {
         lo = std::floor(lo / step) * step;
         hi = std::ceil(hi / step) * step;
@@ -364,6 +366,17 @@ void History_tab_view(Panel& p, View_ctx& c) {
     }
 }
 
+// The narrowest width at which a column's name takes two lines at most.
+float Two_line_width(const std::string& text) {
+    float lo = Least_width(text), hi = ImGui::CalcTextSize(text.c_str()).x;
+    for (int it = 0; it < 12 && hi - lo > 0.5f; ++it) {
+        const float mid = (lo + hi) * 0.5f;
+        const std::string lines = Wrap_words(text, mid);
+        (std::count(lines.begin(), lines.end(), '\n') < 2 ? hi : lo) = mid;
+    }
+    return std::max(lo, hi);
+}
+
 // The hall of fame: a table of the best lives, the one just ended marked.
 void Fame_view(Panel& p, View_ctx& c) {
     auto& f = static_cast<Fame_show::Fame_panel&>(p);
@@ -389,6 +402,12 @@ void Fame_view(Panel& p, View_ctx& c) {
             fig[2] = std::max(fig[2], ImGui::CalcTextSize(l.score.text.c_str()).x);
             fig[3] = std::max(fig[3], ImGui::CalcTextSize(l.date.text.c_str()).x);
         }
+        // A figure's column is also wide enough for its name in two lines
+        // ("Age at the" / "end", not one word a line).
+        ImGui::PushFont(c.st.fonts.small);
+        const Label* fig_heads[] = {&f.age_head, &f.peak_head, &f.score_head, &f.date_head};
+        for (int k = 0; k < 4; ++k) fig[k] = std::max(fig[k], Two_line_width(fig_heads[k]->text));
+        ImGui::PopFont();
         ImGui::TableSetupColumn("##rank", ImGuiTableColumnFlags_WidthFixed, c.U(20));
         ImGui::TableSetupColumn("##name", ImGuiTableColumnFlags_WidthStretch, 2.0f);
         ImGui::TableSetupColumn("##age", ImGuiTableColumnFlags_WidthFixed, fig[0]);
@@ -406,6 +425,7 @@ void Fame_view(Panel& p, View_ctx& c) {
         for (int k = 0; k < 6; ++k) {
             ImGui::TableSetColumnIndex(k + 1);
             Text_wrapped(heads[k]->text);
+            Note(c, *heads[k]);
         }
         ImGui::PopStyleColor();
         ImGui::PopFont();
@@ -418,8 +438,10 @@ void Fame_view(Panel& p, View_ctx& c) {
             ImGui::PushFont(c.st.fonts.bold);
             ImGui::TextUnformatted(l.rank.text.c_str());
             ImGui::PopFont();
+            const std::string at = "[" + std::to_string(i) + "]";
             ImGui::TableSetColumnIndex(1);
             Text_wrapped(l.name.text);
+            Note(c, l.name, at);
             if (!l.about.text.empty()) {
                 ImGui::PushFont(c.st.fonts.small);
                 ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
@@ -435,6 +457,7 @@ void Fame_view(Panel& p, View_ctx& c) {
                     Text_wrapped(cells[k]->text);
                 else
                     ImGui::TextUnformatted(cells[k]->text.c_str());
+                Note(c, *cells[k], at);
                 if (cells[k]->color < 0) ImGui::PopStyleColor();
             }
         }
@@ -443,13 +466,17 @@ void Fame_view(Panel& p, View_ctx& c) {
     ImGui::Dummy(ImVec2(0, c.U(4)));
     if (Push_button("##close", f.close_btn.caption, ImVec2(0, 0), Btn::Neutral))
         c.Click(f.close_btn);
+    Note(c, f.close_btn);
 }
 
 // A finished life in numbers: its chart, then its figures in two columns.
 void Life_end_part(Life_end_widgets& l, View_ctx& c) {
-    if (!l.chart.visible) return;
+    if (!l.score.visible) return;  // no life has ended
     ImGui::Dummy(ImVec2(0, c.U(4)));
-    Draw_history_chart(l.chart, c, ImVec2(ImGui::GetContentRegionAvail().x, c.U(150)));
+    if (l.chart.visible) {
+        Draw_history_chart(l.chart, c, ImVec2(ImGui::GetContentRegionAvail().x, c.U(150)));
+        Note(c, l.chart);
+    }
     Label* figures[] = {&l.peak, &l.score, &l.goals, &l.founded, &l.rank};
     if (ImGui::BeginTable("##life_figures", 2, ImGuiTableFlags_SizingStretchSame)) {
         int k = 0;
@@ -458,6 +485,7 @@ void Life_end_part(Life_end_widgets& l, View_ctx& c) {
             if (k % 2 == 0) ImGui::TableNextRow();
             ImGui::TableSetColumnIndex(k % 2);
             Text_wrapped(f->text);
+            Note(c, *f);
             ++k;
         }
         ImGui::EndTable();
@@ -473,11 +501,13 @@ void Buttons(View_ctx& c, std::initializer_list<Button*> buttons) {
         first = false;
         ImGui::PushID(b);
         if (Push_button("##btn", b->caption, ImVec2(0, 0), Button_kind(*b))) c.Click(*b);
+        Note(c, *b);
         ImGui::PopID();
     }
 }
 
-// The end-of-game panel: three stars, the message, the life, the buttons.
+// The end-of-game panel: the stars the life earned, the message, the life,
+// the buttons.
 void Win_view(Panel& p, View_ctx& c) {
     auto& w = static_cast<Win_panel&>(p);
     float s = c.U(30), gap = c.U(6);
@@ -485,9 +515,10 @@ void Win_view(Panel& p, View_ctx& c) {
     float x = a.x + (ImGui::GetContentRegionAvail().x - 3 * s - 2 * gap) * 0.5f;
     for (int i = 0; i < 3; ++i)
         Draw_star(ImGui::GetWindowDrawList(), ImVec2(x + float(i) * (s + gap), a.y),
-                  ImVec2(x + float(i) * (s + gap) + s, a.y + s), true);
+                  ImVec2(x + float(i) * (s + gap) + s, a.y + s), i < w.stars);
     ImGui::Dummy(ImVec2(0, s + c.U(6)));
     Text_wrapped(w.message.text);
+    Note(c, w.message);
     Life_end_part(w.life, c);
     Buttons(c, {&w.rate_btn, &w.end_btn});
 }
@@ -498,6 +529,7 @@ void Life_end_view(Panel& p, View_ctx& c) {
     ImGui::PushFont(c.st.fonts.bold);
     ImGui::PushStyleColor(ImGuiCol_Text, col::navy);
     Text_wrapped(l.message.text);
+    Note(c, l.message);
     ImGui::PopStyleColor();
     ImGui::PopFont();
     Life_end_part(l.life, c);

@@ -121,6 +121,29 @@ void Small_text(Ui_state& st, ImVec2 pos, ImU32 color, const std::string& s) {
 
 void Draw_toast(View_ctx& c, bool page = true);
 
+// The caption of the menu button just drawn, and below it in small letters
+// the reason it cannot be pressed; the whole reason in a tooltip when it
+// had to be cut.
+void Caption_and_reason(Ui_state& st, const Button& b, Btn kind) {
+    const ImVec2 a = ImGui::GetItemRectMin(), z = ImGui::GetItemRectMax();
+    const float depth = std::round(3.0f * st.scale), inner = z.x - a.x - st.U(16);
+    const ImU32 ink = Button_colors(kind, Btn_state::disabled, col::now).ink;
+    const std::string caption = Ellipsize(b.caption, inner);
+    const float th = ImGui::GetTextLineHeight();
+    ImGui::PushFont(st.fonts.small);
+    const std::string reason = Ellipsize(b.tooltip, inner);
+    const float sh = ImGui::GetTextLineHeight();
+    const float rw = ImGui::CalcTextSize(reason.c_str()).x;
+    ImGui::PopFont();
+    const float top = a.y + (z.y - depth - a.y - th - sh) * 0.5f;
+    const float cw = ImGui::CalcTextSize(caption.c_str()).x;
+    Dl()->AddText(ImVec2(std::round((a.x + z.x - cw) * 0.5f), std::round(top)), ink,
+                  caption.c_str());
+    Small_text(st, ImVec2(std::round((a.x + z.x - rw) * 0.5f), std::round(top + th)), ink, reason);
+    if (reason != b.tooltip && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+        ImGui::SetTooltip("%s", b.tooltip.c_str());
+}
+
 void Draw_menu(Menu_scene& m, View_ctx& c) {
     Ui_state& st = c.st;
     st.panel_name = m.menu.name;
@@ -150,9 +173,14 @@ void Draw_menu(Menu_scene& m, View_ctx& c) {
                 Btn kind = &b == &m.menu.new_game_btn                ? Btn::Success
                            : &b == &m.menu.continue_btn && saved ? Btn::Primary
                                                                  : Btn::Menu;
+                // A button out of reach says why under its caption
+                // (Continue: there is no saved game yet).
+                const bool why = !b.interactable && !b.tooltip.empty();
                 if (!b.interactable) ImGui::BeginDisabled();
-                if (Push_button("##menu_btn", b.caption, ImVec2(w, h), kind)) c.Click(b);
+                if (Push_button("##menu_btn", why ? std::string() : b.caption, ImVec2(w, h), kind))
+                    c.Click(b);
                 Note(c, b);
+                if (why) Caption_and_reason(st, b, kind);
                 if (!b.interactable) ImGui::EndDisabled();
                 ImGui::PopID();
             }
@@ -373,9 +401,11 @@ void Draw_status(Game_scene& g, View_ctx& c) {
     Stat_chip(c, pos, "##happy", Draw_smile, bar.happiness.text, t.happy, help(2), false);
     Stat_chip(c, pos, "##ap", Draw_bolt, bar.act_points.text, t.AP, help(1), false);
     Stat_chip(c, pos, "##money", Draw_coin, bar.money.text, t.money, help(3), g.V.money < 0);
-    Stat_chip(c, pos, "##diamonds", Diamond_icon, bar.diamonds.text, t.diamonds, {}, false);
+    Stat_chip(c, pos, "##diamonds", Diamond_icon, bar.diamonds.text,
+              st.texts.ui_diamonds.empty() ? t.diamonds : st.texts.ui_diamonds,
+              st.texts.ui_diamonds_about, false);
     Stat_chip(c, pos, "##ip", Star_icon, bar.in_points.text, t.ip_show.empty() ? t.ip : t.ip_show,
-              {}, false);
+              st.texts.ui_ip_about, false);
     Rules_chip(g, c, pos);
 
     // The way back to the menu at the far right, the calendar before it.
@@ -765,6 +795,7 @@ void Tutorial_picture(ImDrawList* d, ImVec2 a, ImVec2 b, int page, float s) {
 void Draw_tutorial(Tutorial_scene& t, View_ctx& c) {
     Ui_state& st = c.st;
     auto& m = t.tutorial_manage;
+    st.panel_name = m.name;
     if (Begin_screen("##tutorial", st, col::navy)) {
         Backdrop(st);
         float w = std::min(st.U(660), st.view.x - st.U(40));
@@ -780,6 +811,7 @@ void Draw_tutorial(Tutorial_scene& t, View_ctx& c) {
                 ImGui::PushFont(st.fonts.bold);
                 ImGui::PushStyleColor(ImGuiCol_Text, col::accent_dark);
                 Text_wrapped(m.title.text);
+                Note(c, m.title);
                 ImGui::PopStyleColor();
                 ImGui::PopFont();
                 ImVec2 p = ImGui::GetCursorScreenPos();
@@ -790,8 +822,10 @@ void Draw_tutorial(Tutorial_scene& t, View_ctx& c) {
             }
             for (Widget* w2 : m.Widgets())
                 if (auto* l = dynamic_cast<Label*>(w2);
-                    l && l->visible && l != &m.title && l != &m.page_no)
+                    l && l->visible && l != &m.title && l != &m.page_no) {
                     Text_wrapped(l->text);
+                    Note(c, *l);
+                }
             // A picture of the page's topic fills the room the text leaves.
             float room = ImGui::GetContentRegionAvail().y;
             if (room > st.U(70)) {
@@ -816,20 +850,24 @@ void Draw_tutorial(Tutorial_scene& t, View_ctx& c) {
                                   i == m.page ? col::accent : col::control_off, 12);
         float by = b.y - btn_h - st.U(14);
         ImGui::SetCursorScreenPos(ImVec2(a.x + pad, by));
-        if (m.menu_btn.visible &&
-            Push_button("##tut_menu", m.menu_btn.caption, ImVec2(0, btn_h), Btn::Neutral))
-            c.Click(m.menu_btn);
+        if (m.menu_btn.visible) {
+            if (Push_button("##tut_menu", m.menu_btn.caption, ImVec2(0, btn_h), Btn::Neutral))
+                c.Click(m.menu_btn);
+            Note(c, m.menu_btn);
+        }
         ImGui::PushFont(st.fonts.small);
         ImVec2 ps = ImGui::CalcTextSize(m.page_no.text.c_str());
         ImGui::PopFont();
-        Small_text(st, ImVec2((st.view.x - ps.x) * 0.5f, by + (btn_h - ps.y) * 0.5f), col::muted,
-                   m.page_no.text);
+        const ImVec2 pp((st.view.x - ps.x) * 0.5f, by + (btn_h - ps.y) * 0.5f);
+        Small_text(st, pp, col::muted, m.page_no.text);
+        Note(c, m.page_no, {}, pp, ImVec2(pp.x + ps.x, pp.y + ps.y));
         if (m.next_btn.visible) {
             float nw =
                 std::max(st.U(130), ImGui::CalcTextSize(m.next_btn.caption.c_str()).x + st.U(40));
             ImGui::SetCursorScreenPos(ImVec2(b.x - pad - nw, by));
             if (Push_button("##tut_next", m.next_btn.caption, ImVec2(nw, btn_h), Btn::Primary))
                 c.Click(m.next_btn);
+            Note(c, m.next_btn);
         }
     }
     ImGui::End();

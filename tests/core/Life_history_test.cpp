@@ -356,6 +356,9 @@ TEST_F(Life_story, TheEndOfALifeInNumbers) {
     EXPECT_EQ(e.age, 65);
     EXPECT_EQ(e.score, V().total_score);
     EXPECT_EQ(H().summary.curve.size(), 4u);
+    // A star for the score and one for each global goal.
+    EXPECT_EQ(G().scene_manager.win_msg.stars, 3);
+    EXPECT_TRUE(G().scene_manager.win_msg.life.chart.visible);
     const std::string panel = Run("print panel win_msg");
     EXPECT_NE(panel.find("life_peak: life_peak: " + num::Group0(e.peak) + " (hist_year_axis " +
                          std::to_string(peak_year) + " · hist_age_axis " +
@@ -423,8 +426,10 @@ TEST_F(Life_story, TheTabShowsTheRangeAskedFor) {
         EXPECT_LE(h.panel.cash.ticks.size(), 8u);
         auto hover = h.panel.flow.hover(c.points - 1);
         ASSERT_GE(hover.size(), 2u);
-        EXPECT_EQ(hover[0], "hist_year_axis " + std::to_string(rows.back().year) +
-                                " · hist_age_axis " + std::to_string(rows.back().age));
+        const History_row& r = rows.back();
+        EXPECT_EQ(hover[0], "date_txt(" + std::to_string(r.week + 1) + "; month_" +
+                                std::to_string(r.month) + "; " + std::to_string(r.year) +
+                                ") · hist_age_axis " + std::to_string(r.age));
     }
     // Over the whole life a point stands for a few weeks: their average.
     Run("call History_show.Set_range 2");

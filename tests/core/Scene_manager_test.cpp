@@ -116,6 +116,11 @@ TEST_F(Turn_engine, WinGrantsTheRewardKeepsDiamondsAndRemovesTheSave) {
     // The end-of-game panel: the score, a zero one too, and the reward.
     EXPECT_EQ(G().scene_manager.win_msg.message.text,
               "win_txt(0; n_diamonds(" + std::to_string(reward) + "))");
+    // A life that scored nothing earns no star, and one that ended before
+    // its first week has no curve to draw.
+    EXPECT_EQ(G().scene_manager.win_msg.stars, 0);
+    EXPECT_FALSE(G().scene_manager.win_msg.life.chart.visible);
+    EXPECT_TRUE(G().scene_manager.win_msg.life.score.visible);
     // A new game after the finished one keeps the diamonds.
     Run("call Scene_manager.To_menu");
     New_game();

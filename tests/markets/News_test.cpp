@@ -145,8 +145,13 @@ TEST_F(News, IndustryLinesNeedTheAnalyticsSkill) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "economy_state: stable");
     EXPECT_EQ(lines[1], "insider_buy_txt(Nimbus Soft)");
+    // The page says where the sector lines went, and how to read them.
+    const Label& note = G().news_show.panel.sectors_note;
+    EXPECT_TRUE(note.visible);
+    EXPECT_EQ(note.text, "sector_news_locked");
     V().sk_analyt = 1;
     G().news_show.Change_text();
+    EXPECT_FALSE(note.visible);
     lines = Panel_lines();
     ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[1].rfind("sector_txt(crypto_ind_name): ", 0), 0u);

@@ -17,8 +17,10 @@ protected:
         // Lexically beside the shared test data, which need not exist yet.
         return std::filesystem::path(WF_TEST_DATA).parent_path() / "menu" / "data";
     }
-    // As Boot, with another text folder: a new process on the same data.
-    void Boot_with(const std::filesystem::path& resources) {
+    // As Boot, with another text folder (and configuration): a new process
+    // on the same data.
+    void Boot_with(const std::filesystem::path& resources,
+                   const std::filesystem::path& config = Game_config::Default_path()) {
         con.reset();
         app.reset();
         Params::Reset_class_values();
@@ -26,7 +28,7 @@ protected:
         App_options opt;
         opt.data_dir = dir;
         opt.resources = resources;
-        opt.config = Game_config::Default_path();
+        opt.config = config;
         opt.seed = 1;
         app = std::make_unique<App>(opt, shell, audio);
         con = std::make_unique<Console>(*app, out);

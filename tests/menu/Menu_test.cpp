@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "../support/Config_edit.h"
 #include "Menu_fixture.h"
 
 TEST_F(Menu_fixture, FirstStartAsksForTheLanguageBeforeAnyMenuText) {
@@ -64,7 +65,9 @@ TEST_F(Menu_fixture, NewGamePanelFillsFromTheMenuTexts) {
     EXPECT_EQ(p.country.options.size(), 3u);
     EXPECT_EQ(p.country_descr.text, "countr_t3_descr");
     EXPECT_EQ(p.biogr.caption, "biorg_0");
-    EXPECT_EQ(p.name.text, Params::default_char_name);
+    // The name field starts with the language's own default name.
+    EXPECT_EQ(p.name.text, "char_name");
+    EXPECT_EQ(Params::char_name, "char_name");
 
     Run("call New_game_tbl.Choose_bio 3\ncall New_game_tbl.Choose_country 2\n"
         "call New_game_tbl.Set_name \"Ann Lee\"");
@@ -108,11 +111,21 @@ TEST_F(Menu_fixture, OverwriteWarningOnlyWhenAGameIsSaved) {
 }
 
 TEST_F(Menu_fixture, ContinueWithoutSaveShowsTheNoticeAndStays) {
-    Run("call Start_lang.Set_lang 0\ncontinue");
+    Run("call Start_lang.Set_lang 0");
+    // The window offers Continue only with a game to continue, and says why not.
+    const Button& b = M().menu.continue_btn;
+    EXPECT_FALSE(b.interactable);
+    EXPECT_EQ(b.tooltip, "no_saves");
+    Run("continue");
     EXPECT_EQ(app->Scene_index(), App::kMenu);
     EXPECT_TRUE(Shown("no_saves"));
     EXPECT_EQ(M().game_launcher.no_save_msg.message.text, "no_saves");
     EXPECT_EQ(M().game_launcher.no_save_msg.close_btn.caption, "close");
+
+    app->prefs.Set_string("Saved", "<Save/>");
+    Boot_with(Menu_resources());
+    EXPECT_TRUE(M().menu.continue_btn.interactable);
+    EXPECT_EQ(M().menu.continue_btn.tooltip, "");
 }
 
 TEST_F(Menu_fixture, SettingsVolumesRateDeveloperPageAndQuit) {
@@ -135,13 +148,22 @@ TEST_F(Menu_fixture, SettingsVolumesRateDeveloperPageAndQuit) {
     EXPECT_NE(s.find("m_vol = 0.2"), std::string::npos) << s;
     EXPECT_NE(s.find("s_vol = 1"), std::string::npos) << s;
 
+    // The shipped configuration names no developer's page: More games is
+    // not offered, and pressing it anyway opens nothing.
     Run("call Options_tbl.Rate_game\ncall Dev_page.Open_page");
-    ASSERT_EQ(shell.opened.size(), 2u);
+    ASSERT_EQ(shell.opened.size(), 1u);
     EXPECT_EQ(shell.opened[0], M().store_url);
-    EXPECT_EQ(shell.opened[1], M().dev_url);
-    EXPECT_NE(M().dev_url, "");
+    EXPECT_FALSE(M().menu.more_games_btn.visible);
     M().menu.quit_btn.Click();
     EXPECT_TRUE(shell.quit_requested);
+
+    const std::string page = "https://example.org/more";
+    Boot_with(Menu_resources(), Write_config(dir, Replaced(Shipped_config(), "dev_url=\"\"",
+                                                           "dev_url=\"" + page + "\"")));
+    EXPECT_TRUE(M().menu.more_games_btn.visible);
+    M().menu.more_games_btn.Click();
+    ASSERT_EQ(shell.opened.size(), 2u);
+    EXPECT_EQ(shell.opened[1], page);
 }
 
 TEST_F(Menu_fixture, CreditsTakeTheMenuTexts) {
