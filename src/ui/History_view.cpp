@@ -556,11 +556,17 @@ void Draw_week_card(Game_scene& g, View_ctx& c) {
     const Label* figures[] = {&k.income, &k.spending, &k.cash, &k.worth};
     const float top = ImGui::GetCursorScreenPos().y, gap = c.U(8);
     // Four even columns, but one whose label and figure need more room takes
-    // it from the others, so that a figure never breaks off or spills over.
-    float col_w[4], need[4], room = w - 2 * pad, wide = 0;
+    // it from the others: its whole line when all four lines fit so, else as
+    // little as keeps a figure from breaking off or spilling over.
+    float col_w[4], need[4], room = w - 2 * pad, wide = 0, whole = 0;
+    for (int i = 0; i < 4; ++i)
+        whole += std::max(
+            room / 4,
+            ImGui::CalcTextSize(Cued_text(figures[i]->color, figures[i]->text).c_str()).x + gap);
     int narrow = 0;
     for (int i = 0; i < 4; ++i) {
-        need[i] = Least_width(Cued_text(figures[i]->color, figures[i]->text)) + gap;
+        const std::string t = Cued_text(figures[i]->color, figures[i]->text);
+        need[i] = (whole <= room ? ImGui::CalcTextSize(t.c_str()).x : Least_width(t)) + gap;
         if (need[i] > room / 4)
             wide += need[i];
         else

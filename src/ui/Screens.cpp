@@ -1172,13 +1172,26 @@ void New_game_warning_view(Panel& p, View_ctx& c) {
 // The window's own settings under the game's: interface scale, colours,
 // recording. They go to the preference store at once and take effect at
 // the next frame (the recording at the next start).
-void Window_settings_view(View_ctx& c) {
+// A setting's caption, and its control beside it from `label_w` on (or
+// below it when label_w is 0).
+void Setting_caption(const std::string& caption, float label_w) {
+    if (label_w <= 0) {
+        ImGui::TextUnformatted(caption.c_str());
+        return;
+    }
+    const float x = ImGui::GetCursorPosX();
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(caption.c_str());
+    ImGui::SameLine(x + label_w + ImGui::GetStyle().ItemSpacing.x);
+}
+
+void Window_settings_view(View_ctx& c, float label_w) {
     Ui_state& st = c.st;
     const Window_text& t = st.texts;
     auto percent = [](float p) { return num::Percent_points(std::round(p)); };
     auto row = [&](const std::string& caption, Dropdown& d, const std::vector<std::string>& items,
                    int current, const std::function<void(int)>& pick) {
-        ImGui::TextUnformatted(caption.c_str());
+        Setting_caption(caption, label_w);
         ImGui::PushID(&d);
         ImGui::SetNextItemWidth(-FLT_MIN);
         ImVec2 box = ImGui::GetCursorScreenPos();
@@ -1255,8 +1268,17 @@ void Window_settings_view(View_ctx& c) {
 void Options_view(Panel& p, View_ctx& c) {
     auto& o = static_cast<Options_tbl&>(p);
     static std::map<const Slider*, float> dragging;
+    // The settings read as a form: each caption beside its control, when the
+    // captions leave the controls room enough; else each above its control.
+    const Window_text& t = c.st.texts;
+    float label_w = 0;
+    const std::string* captions[] = {&o.music_caption.text, &o.sound_caption.text, &t.ui_scale,
+                                     &t.ui_look};
+    for (const std::string* s : captions)
+        label_w = std::max(label_w, ImGui::CalcTextSize(s->c_str()).x);
+    if (label_w > ImGui::GetContentRegionAvail().x * 0.4f) label_w = 0;
     auto slider = [&](Label& caption, Slider& s, Sound sound) {
-        ImGui::TextUnformatted(caption.text.c_str());
+        Setting_caption(caption.text, label_w);
         ImGui::PushID(&s);
         auto it = dragging.find(&s);
         float v = it != dragging.end() ? it->second : s.value;
@@ -1287,8 +1309,7 @@ void Options_view(Panel& p, View_ctx& c) {
     ImGui::Spacing();
     slider(o.music_caption, o.music, Sound::Music);
     slider(o.sound_caption, o.sound, Sound::Button);
-    ImGui::Dummy(ImVec2(0, c.U(2)));
-    Window_settings_view(c);
+    Window_settings_view(c, label_w);
     // The coach on the game screen, and its tour from the start.
     ImGui::Dummy(ImVec2(0, c.U(2)));
     Draw_widget(o.coach, c);
@@ -1298,20 +1319,23 @@ void Options_view(Panel& p, View_ctx& c) {
     ImGui::PopTextWrapPos();
     Draw_widget(o.coach_again_btn, c);
     ImGui::Dummy(ImVec2(0, c.U(4)));
-    float gap = ImGui::GetStyle().ItemSpacing.x;
-    float bw = (ImGui::GetContentRegionAvail().x - gap * 2) / 3;
-    Button* row[] = {&o.rate_btn, &o.credits_btn, &o.language_btn};
-    for (int i = 0; i < 3; ++i) {
-        if (i) ImGui::SameLine();
+    // The last row: the three pages the settings lead to and the way out,
+    // four abreast when their captions fit, else two and two, so that the
+    // dialog keeps its Close in sight on a small window.
+    const float gap = ImGui::GetStyle().ItemSpacing.x, avail = ImGui::GetContentRegionAvail().x;
+    Button* row[] = {&o.rate_btn, &o.credits_btn, &o.language_btn, &o.close_btn};
+    int across = 4;
+    for (Button* b : row)
+        if (Button_width(b->caption) > (avail - gap * 3) / 4) across = 2;
+    const float bw = (avail - gap * float(across - 1)) / float(across);
+    for (int i = 0; i < 4; ++i) {
+        if (i % across) ImGui::SameLine();
         ImGui::PushID(i);
-        if (Push_button("##opt", row[i]->caption, ImVec2(bw, 0), Btn::Primary)) c.Click(*row[i]);
+        const Btn kind = row[i] == &o.close_btn ? Btn::Neutral : Btn::Primary;
+        if (Push_button("##opt", row[i]->caption, ImVec2(bw, 0), kind)) c.Click(*row[i]);
         Note(c, *row[i]);
         ImGui::PopID();
     }
-    ImGui::Dummy(ImVec2(0, c.U(2)));
-    if (Push_button("##close", o.close_btn.caption, ImVec2(0, 0), Btn::Neutral))
-        c.Click(o.close_btn);
-    Note(c, o.close_btn);
 }
 
 // The end of a life and the rate request: stars above the texts.
@@ -1604,9 +1628,28 @@ void Draw_app(App& app, Ui_state& st) {
     const float notice_x = game && st.page_max.x > st.page_min.x
                                ? (st.page_min.x + st.page_max.x) * 0.5f
                                : st.view.x * 0.5f;
-    Notice_column col = Fold_notices(wins, st, modal ? bottom - top - st.U(160) : bottom - top);
-    float ny = modal ? top : std::max(top, top + (bottom - top - col.height) * 0.5f);
-    float dialogs_top = modal ? std::min(top + col.height, bottom - st.U(160)) : top;
+    Notice_column col = Fold_notices(wins, st, bottom - top);
+    float ny = std::max(top, top + (bottom - top - col.height) * 0.5f);
+    // A dialog keeps its place when a notice opens (its controls stay under
+    // the pointer): the notices stand in the room above it, else below it,
+    // and only when neither has room over its top.
+    const float dialogs_top = top;
+    if (modal) {
+        float lo = bottom, hi = top;
+        for (const Open_window& w : wins) {
+            if (w.notice) continue;
+            const float off = st.U(18) * float(w.depth), room = bottom - (top + off);
+            const float h = std::min(Last_height(*w.panel, room * 0.6f), room);
+            lo = std::min(lo, top + off + (room - h) * 0.5f);
+            hi = std::max(hi, top + off + (room + h) * 0.5f);
+        }
+        if (col.height + gap <= lo - top)
+            ny = lo - gap - col.height;
+        else if (col.height + gap <= bottom - hi)
+            ny = hi + gap;
+        else
+            ny = top;
+    }
     if (!col.hidden.empty()) {
         Draw_more_notices(col, notice_x, ny, c);
         stack.push_back(kMore_notices_id);
