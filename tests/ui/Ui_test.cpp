@@ -5,6 +5,7 @@
 #endif
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <cmath>
 #include <filesystem>
@@ -988,6 +989,66 @@ TEST_F(Ui_fixture, WrappingKeepsLabelsFiguresAndUnitsWithTheirWords) {
     // The widest piece is what a column must hold at least.
     EXPECT_FLOAT_EQ(ui::Least_width("Konto: 23 882 here"), ImGui::CalcTextSize("Konto: 23").x);
     EXPECT_EQ(ui::Wrap_words("short", 0), "short");
+}
+
+// The settings fit the smallest window in every language: their way out is
+// on screen, not cut at the foot of a body that scrolls.
+TEST_F(Ui_fixture, TheSettingsFitTheSmallestWindowInEveryLanguage) {
+    Resize(800, 480);
+    for (int lang = 0; lang < int(Text_manager::lang_codes.size()); ++lang) {
+        SCOPED_TRACE(Text_manager::lang_codes[size_t(lang)]);
+        Call("Start_lang.Set_lang", {std::to_string(lang)});
+        M().start_lang.local_save_warn.Hide();
+        M().options_tbl.Show();
+        Frame(4);
+        const ui::Ui_state::Item* close = Item("Options_tbl.close_btn");
+        ASSERT_NE(close, nullptr);
+        EXPECT_LE(close->max.y, st.view.y) << "Close below the window";
+        for (const ImGuiWindow* w : ImGui::GetCurrentContext()->Windows) {
+            if (w->Active && std::string(w->Name).find("##body") != std::string::npos) {
+                EXPECT_EQ(w->ScrollMax.y, 0.0f) << "the settings scroll";
+            }
+        }
+        M().options_tbl.Hide();
+        Frame(2);
+    }
+}
+
+// What a panel shows changes with the game; where its controls stand does
+// not: a dialog stays put under a notice, the career's first button keeps
+// its place when a job is found.
+TEST_F(Ui_fixture, ControlsKeepTheirPlaceWhenThePanelsStateChanges) {
+    Resize(1280, 768);
+    st.zoom = 1.5f;
+    Resize(1280, 768);
+    Start_game();
+    ui::Select_tab(*app, st, Tab_names::Business);
+    Console_output(*app, {"set money 1000", "call Bus_set_tbl.Start_new_bus"});
+    Frame(4);
+    const ui::Ui_state::Item* pay = Item("Open_bus_tbl.pay_btn");
+    ASSERT_NE(pay, nullptr);
+    const ImVec2 before = pay->min;
+    Click("Open_bus_tbl.pay_btn");  // not enough money: a notice
+    Frame(4);
+    ASSERT_NE(Item("msg_tbl.close_btn"), nullptr) << "no notice opened";
+    pay = Item("Open_bus_tbl.pay_btn");
+    ASSERT_NE(pay, nullptr);
+    EXPECT_FLOAT_EQ(pay->min.x, before.x);
+    EXPECT_FLOAT_EQ(pay->min.y, before.y);
+    G().msg.Close_all_notices();
+    Console_output(*app, {"hide Open_bus_tbl"});
+
+    ui::Select_tab(*app, st, Tab_names::Career);
+    Frame(4);
+    const ui::Ui_state::Item* search = Item("Job_scr.search_btn");
+    ASSERT_NE(search, nullptr);
+    const ImVec2 first = search->min;
+    Console_output(*app, {"set job_pos 1", "call Job_scr.Change_text"});
+    Frame(4);
+    const ui::Ui_state::Item* quit = Item("Job_scr.quit_btn");
+    ASSERT_NE(quit, nullptr);
+    EXPECT_FLOAT_EQ(quit->min.x, first.x);
+    EXPECT_FLOAT_EQ(quit->min.y, first.y);
 }
 
 }  // namespace
