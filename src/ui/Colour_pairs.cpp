@@ -156,6 +156,8 @@ void Symbols(Pairs& t, const Palette& p) {
         t.Symbol("keyboard's cursor", p.focus, p.focus_edge, g);
         t.Symbol("coach's ring", Over(col::Rgb(255, 255, 255, 200), g), p.gold_dark, g);
     }
+    t.Plain_symbol("progress bar", p.success, p.frame);
+    t.Plain_symbol("run of weeks on the side bar", p.gold, p.navy_light);
     t.Plain_symbol("tutorial's page", p.accent, p.card);
     t.Plain_symbol("tutorial's other pages", p.control_off, p.card);
     for (ImU32 g : {p.navy, p.teal}) t.Symbol("recording dot", p.danger, p.on_dark, g);

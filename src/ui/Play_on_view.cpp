@@ -77,7 +77,8 @@ void Draw_play_on_row(Game_scene& g, View_ctx& c, ImVec2 a, ImVec2 size) {
             float f = std::clamp(float(g.play_on.played) / float(g.play_on.weeks), 0.0f, 1.0f);
             ImVec2 b0(a.x, a.y + size.y - c.U(4)), b1(a.x + size.x, a.y + size.y - c.U(1));
             Fill_round(d, b0, b1, col::navy_light, c.U(1.5f));
-            Fill_round(d, b0, ImVec2(b0.x + (b1.x - b0.x) * f, b1.y), col::success, c.U(1.5f));
+            // Gold reads on the dark bar; the week button's green would not.
+            Fill_round(d, b0, ImVec2(b0.x + (b1.x - b0.x) * f, b1.y), col::gold, c.U(1.5f));
         }
         Note(c, p.progress, {}, a, ImVec2(a.x + size.x, a.y + size.y));
         return;
