@@ -159,7 +159,10 @@ void Draw_history_chart(History_chart& ch, View_ctx& c, ImVec2 size) {
     if (!(hi > lo)) hi = lo + 1;
     // Money counts whole units: a flat or tiny curve gets steps of one, not
     // marks that all round to the same figure.
-    double step = ch.fixed_range ? (hi - lo) / 4 : std::max(1.0, Nice_step(hi - lo, 5));
+    // As many marks as the plot's height holds apart, five at most.
+    const float plot_h = (b.y - pad - legend_h - axis_h) - (a.y + pad + title_h + c.U(8));
+    const int parts = std::clamp(int(plot_h / (sh * 1.5f)), 1, 5);
+    double step = ch.fixed_range ? (hi - lo) / 4 : std::max(1.0, Nice_step(hi - lo, parts));
     if (!ch.fixed_range) {
         lo = std::floor(lo / step) * step;
         hi = std::ceil(hi / step) * step;
