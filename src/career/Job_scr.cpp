@@ -49,6 +49,7 @@ Job_scr::Job_scr(Game_context& g, Charecter_man& charecter_man_, Skills& skills_
     p.header.heading = true;
     p.salary.same_line = true;
     p.time.same_line = true;
+    p.quit_btn.instead_of = &p.search_btn;
     p.freel_header.heading = true;
     p.freel_pay.same_line = true;
     p.freel_chance.same_line = true;

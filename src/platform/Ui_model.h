@@ -99,6 +99,10 @@ struct Button : Widget {
     // pressing it does nothing), the others are offered.
     enum class Side : uint8_t { none, offered, chosen };
     Side side = Side::none;
+    // Shown instead of that button, never beside it ("Quit the job" for
+    // "Look for a job"): it stands in its place, and both are as wide as the
+    // wider of the two, so that what follows stays where it was.
+    const Button* instead_of = nullptr;
     std::function<void()> on_click;
     void Click() {
         if (on_click) on_click();

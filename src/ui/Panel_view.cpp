@@ -279,6 +279,7 @@ struct Cell_size {
     float least = 0;
     float words = 0;  // the least when a label may part from a word of its value
     float loose = 0;  // the least when a label may part from its value
+    bool text = false;  // a column of texts or figures, whose width may grow
 };
 
 Cell_size Natural_size(const Widget& w, View_ctx& c) {
@@ -295,7 +296,7 @@ Cell_size Natural_size(const Widget& w, View_ctx& c) {
         const float word = l->heading ? loose : Least_width(shown);
         if (l->heading) ImGui::PopFont();
         auto at_least = [&](float x) { return std::min(want, std::max(x, c.U(40))); };
-        return {want, at_least(word), at_least(words), at_least(loose)};
+        return {want, at_least(word), at_least(words), at_least(loose), true};
     }
     if (auto* b = dynamic_cast<const Button*>(&w)) {
         float bw = Button_width(One_line(b->caption));
@@ -354,6 +355,34 @@ std::vector<float> Column_widths(std::vector<Cell_size> size, float avail) {
         deficit -= size[pick].least - size[pick].loose;
         size[pick].least = size[pick].loose;
     }
+    // The room goes to the columns of texts and figures evenly, as far as
+    // their texts allow (each whole while the line has room, else down to
+    // its widest word): where a column stands then hangs on the columns the
+    // table has, not on what its cells say this week (a hire's salary, a
+    // price with one more digit move nothing).
+    const bool whole = want <= avail;
+    auto floor = [whole](const Cell_size& s) { return whole ? s.want : s.least; };
+    float fixed = 0;
+    size_t texts = 0;
+    for (const auto& s : size) {
+        if (s.text)
+            ++texts;
+        else
+            fixed += floor(s);
+    }
+    if (texts > 0) {
+        // The level that the text columns below it are raised to.
+        float lo = 0, hi = std::max(0.0f, avail - fixed);
+        for (int it = 0; it < 30; ++it) {
+            float level = (lo + hi) * 0.5f, sum = fixed;
+            for (const auto& s : size)
+                if (s.text) sum += std::max(floor(s), level);
+            (sum > avail ? hi : lo) = level;
+        }
+        for (size_t k = 0; k < size.size(); ++k)
+            width[k] = size[k].text ? std::max(floor(size[k]), lo) : floor(size[k]);
+        return width;
+    }
     if (want <= avail) {
         float extra = (avail - want) / float(size.size());
         for (size_t k = 0; k < size.size(); ++k) width[k] = size[k].want + extra;
@@ -380,12 +409,17 @@ List_layout Lay_out_list(List_base& l, View_ctx& c, const std::vector<Label*>& h
         size[k].least = std::max(size[k].least, s.least);
         size[k].words = std::max(size[k].words, s.words);
         size[k].loose = std::max(size[k].loose, s.loose);
+        size[k].text = size[k].text || s.text;
     };
     for (const auto& r : t.rows)
         for (size_t k = 0; k < r.size() && k < t.cols; ++k) fit(k, Natural_size(*r[k], c));
     // A column is at least as wide as its name's longest word.
-    for (size_t h = 0; h < heads.size() && h < t.cols; ++h)
-        if (heads[h]) fit(h, Natural_size(*heads[h], c));
+    for (size_t h = 0; h < heads.size() && h < t.cols; ++h) {
+        if (!heads[h]) continue;
+        Cell_size s = Natural_size(*heads[h], c);
+        s.text = false;  // a name over buttons leaves them a column of buttons
+        fit(h, s);
+    }
     // Each cell is padded on both sides, and the table on its outer edges.
     // A table too narrow for its labels and the first words of their
     // values draws its cells closer together before any of them part.
@@ -607,6 +641,14 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
         if (w <= most)
             for (size_t r : run) label_col[r] = w;
     }
+    // A button shown instead of another takes the room of the wider.
+    std::map<const Widget*, float> place_w;
+    for (const Widget* w : ws)
+        if (auto* b = dynamic_cast<const Button*>(w); b && b->instead_of) {
+            float pw = std::max(Button_width(One_line(b->caption)),
+                                Button_width(One_line(b->instead_of->caption)));
+            place_w[b] = place_w[b->instead_of] = pw;
+        }
     float row_x = 0, row_col = 0;
     size_t li = 0;
     bool first = true;
@@ -638,7 +680,9 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
         float room =
             first ? 0 : line_end - ImGui::GetItemRectMax().x - ImGui::GetStyle().ItemSpacing.x;
         // A text may wrap, but never inside a word.
-        float known = button ? Button_width(One_line(button->caption))
+        const auto place = place_w.find(&w);
+        float known = place != place_w.end() ? place->second
+                      : button               ? Button_width(One_line(button->caption))
                       : image && Picture_size(image->kind).x >= 30
                           ? c.U(Picture_size(image->kind).x)
                       : label && !label->text.empty() ? Natural_size(*label, c).least
@@ -689,6 +733,7 @@ void Draw_widgets(Widget_group& g, View_ctx& c) {
         bool value_widget = dynamic_cast<Slider*>(&w) || dynamic_cast<Dropdown*>(&w) ||
                             dynamic_cast<Text_field*>(&w) || dynamic_cast<Progress_bar*>(&w);
         if (value_widget && next_same) width = ImGui::GetContentRegionAvail().x * 0.55f;
+        if (place != place_w.end()) width = place->second;
         Draw_widget(w, c, width);
         first = false;
         prev = &w;

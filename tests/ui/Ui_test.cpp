@@ -1038,17 +1038,42 @@ TEST_F(Ui_fixture, ControlsKeepTheirPlaceWhenThePanelsStateChanges) {
     G().msg.Close_all_notices();
     Console_output(*app, {"hide Open_bus_tbl"});
 
+    // Where some controls stand, by name.
+    auto places = [&](std::initializer_list<const char*> names) {
+        std::vector<ImVec2> at;
+        for (const char* n : names) {
+            const ui::Ui_state::Item* it = Item(n);
+            EXPECT_NE(it, nullptr) << n;
+            at.push_back(it ? it->min : ImVec2(-1, -1));
+        }
+        return at;
+    };
+    auto same = [](const std::vector<ImVec2>& a, const std::vector<ImVec2>& b) {
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+            EXPECT_FLOAT_EQ(a[i].x, b[i].x) << i;
+            EXPECT_FLOAT_EQ(a[i].y, b[i].y) << i;
+        }
+    };
+    // A job found: Quit the job stands where Look for a job stood, and the
+    // buttons after it stay.
     ui::Select_tab(*app, st, Tab_names::Career);
     Frame(4);
-    const ui::Ui_state::Item* search = Item("Job_scr.search_btn");
-    ASSERT_NE(search, nullptr);
-    const ImVec2 first = search->min;
+    auto jobless = places({"Job_scr.search_btn", "Job_scr.hard_btn", "Job_scr.contract_btn"});
     Console_output(*app, {"set job_pos 1", "call Job_scr.Change_text"});
     Frame(4);
-    const ui::Ui_state::Item* quit = Item("Job_scr.quit_btn");
-    ASSERT_NE(quit, nullptr);
-    EXPECT_FLOAT_EQ(quit->min.x, first.x);
-    EXPECT_FLOAT_EQ(quit->min.y, first.y);
+    same(jobless, places({"Job_scr.quit_btn", "Job_scr.hard_btn", "Job_scr.contract_btn"}));
+    // A hire: the staff table's columns stay.
+    ui::Select_tab(*app, st, Tab_names::Staff);
+    Frame(4);
+    const std::string staff = G().tab_panels[Tab_names::Staff]->name;
+    auto unhired = places(
+        {(staff + ".current").c_str(), (staff + ".descr").c_str(), (staff + ".hire_btn").c_str()});
+    Console_output(*app, {"set money 100000", "call Staff_txt.Open_acc_tbl",
+                          "call Staff_txt.Hire_accountant 2", "close notices"});
+    ui::Select_tab(*app, st, Tab_names::Staff);
+    Frame(4);
+    same(unhired, places({(staff + ".current").c_str(), (staff + ".descr").c_str(),
+                          (staff + ".hire_btn").c_str()}));
 }
 
 }  // namespace
