@@ -164,7 +164,7 @@ void Draw_play_on_line(Game_scene& g, View_ctx& c) {
                            std::max(c.U(120), w - 2 * pad - buttons - c.U(12)));
     ImGui::PushFont(c.st.fonts.bold);
     ImGui::PushStyleColor(ImGuiCol_Text, col::navy);
-    ImGui::TextWrapped("%s", p.line.text.c_str());
+    Text_wrapped(p.line.text);
     ImGui::PopStyleColor();
     ImGui::PopFont();
     ImGui::PopTextWrapPos();
@@ -235,7 +235,7 @@ void Switch_row(Toggle& t, const Label& name, View_ctx& c, const std::string& su
     if (!suffix.empty()) Note(c, t, suffix);
     ImGui::SameLine();
     ImGui::AlignTextToFramePadding();
-    ImGui::TextWrapped("%s", name.text.c_str());
+    Text_wrapped(name.text);
 }
 
 // When a run stops: the kinds two by two, the floor, the action points.
@@ -243,7 +243,7 @@ void Stops_view(Panel& p, View_ctx& c) {
     auto& s = static_cast<Play_on::Stops_panel&>(p);
     Draw_widget(s.header, c);
     ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
-    ImGui::TextWrapped("%s", s.help.text.c_str());
+    Text_wrapped(s.help.text);
     ImGui::PopStyleColor();
     ImGui::Dummy(ImVec2(0, c.U(4)));
     if (ImGui::BeginTable("##kinds", 2, ImGuiTableFlags_SizingStretchSame)) {
@@ -259,7 +259,7 @@ void Stops_view(Panel& p, View_ctx& c) {
     Switch_row(s.floor_auto, s.floor_auto_txt, c);
     ImGui::Indent(c.U(52));
     ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
-    ImGui::TextWrapped("%s", s.floor_now.text.c_str());
+    Text_wrapped(s.floor_now.text);
     ImGui::PopStyleColor();
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(s.floor_txt.text.c_str());

@@ -1315,7 +1315,7 @@ void Options_view(Panel& p, View_ctx& c) {
     Draw_widget(o.coach, c);
     ImGui::SameLine();
     ImGui::PushTextWrapPos(0.0f);
-    ImGui::TextWrapped("%s", o.coach_caption.text.c_str());
+    Text_wrapped(o.coach_caption.text);
     ImGui::PopTextWrapPos();
     Draw_widget(o.coach_again_btn, c);
     ImGui::Dummy(ImVec2(0, c.U(4)));
