@@ -130,6 +130,7 @@ void Symbols(Pairs& t, const Palette& p) {
         t.Symbol("coin", p.gold, p.gold_dark, g);
     }
     t.Symbol("coin by the game's name", p.gold, p.gold_dark, p.navy);
+    t.Plain_symbol("flag of a life's own rules", p.flag, p.navy_light);
     t.Plain_symbol("calendar", p.on_dark, p.navy_light);
     t.Plain_symbol("globe", p.accent, p.card);
     t.Plain_symbol("person by the name", p.accent, p.card);

@@ -606,7 +606,7 @@ void Draw_flag(ImDrawList* d, ImVec2 a, ImVec2 b) {
     d->AddRectFilled(Lerp(a, b, 0.1f, 0.0f), Lerp(a, b, 0.1f + 0.12f, 1.0f), col::on_dark,
                      w * 0.04f);
     d->AddTriangleFilled(Lerp(a, b, 0.22f, 0.02f), Lerp(a, b, 1.0f, 0.24f), Lerp(a, b, 0.22f, 0.5f),
-                         col::Rgb(255, 120, 90));
+                         col::flag);
 }
 
 void Draw_coin(ImDrawList* d, ImVec2 a, ImVec2 b) {

@@ -105,7 +105,7 @@ constexpr Palette kStandard = {
     .star_empty = col::Rgb(100, 110, 128), .heart = col::Rgb(255, 132, 150),
     .heart_edge = col::Rgb(160, 30, 50), .bolt = col::Rgb(255, 206, 60),
     .control_off = col::Rgb(100, 110, 126), .line_health = col::Rgb(196, 36, 80),
-    .line_happy = col::Rgb(156, 96, 0),
+    .line_happy = col::Rgb(156, 96, 0), .flag = col::Rgb(255, 140, 110),
 };
 
 // High contrast: black on white, white on black, strong colours, black
@@ -137,7 +137,7 @@ constexpr Palette kHigh_contrast = {
     .star_empty = col::Rgb(48, 48, 48), .heart = col::Rgb(255, 140, 160),
     .heart_edge = col::Rgb(150, 0, 30), .bolt = col::Rgb(255, 214, 0),
     .control_off = col::Rgb(64, 64, 64), .line_health = col::Rgb(176, 0, 60),
-    .line_happy = col::Rgb(140, 90, 0),
+    .line_happy = col::Rgb(140, 90, 0), .flag = col::Rgb(255, 150, 120),
 };
 // clang-format on
 

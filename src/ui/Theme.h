@@ -24,7 +24,7 @@ namespace ui {
     X(frame_hover) X(row_alt) X(table_head) X(header) X(chart_bg) X(chart_edge) X(grid) \
     X(soft_card) X(soft_edge) X(highlight_row) X(menu_face) X(menu_edge) X(line) \
     X(disabled_face) X(disabled_ink) X(scroll) X(star_empty) X(heart) X(heart_edge) \
-    X(bolt) X(control_off) X(line_health) X(line_happy)
+    X(bolt) X(control_off) X(line_health) X(line_happy) X(flag)
 // clang-format on
 
 struct Palette {
