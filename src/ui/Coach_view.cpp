@@ -40,7 +40,7 @@ void Act(App& app, Ui_state& st, Coach& k, const char* word) {
 }
 
 void Note_item(Ui_state& st, const void* id, const std::string& name, ImVec2 a, ImVec2 b) {
-    if (st.record_items) st.items.push_back({id, name, a, b});
+    if (st.record_items) st.items.push_back({id, name, a, b, {}, false});
 }
 
 // Where a control named as the probe names it was drawn this frame: the

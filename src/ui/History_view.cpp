@@ -604,7 +604,8 @@ void Draw_week_card(Game_scene& g, View_ctx& c) {
     d->ChannelsMerge();
     // Named as a whole for the probe and the coach, which points at it.
     if (c.st.record_items)
-        c.st.items.push_back({&k.header, "week_card.header", a, ImVec2(a.x + w, bottom)});
+        c.st.items.push_back(
+            {&k.header, "week_card.header", a, ImVec2(a.x + w, bottom), {}, false});
     ImGui::SetCursorScreenPos(ImVec2(a.x, bottom + c.U(8)));
     ImGui::Dummy(ImVec2(0, 0));
 }

@@ -28,8 +28,10 @@ bool Has(const std::string& s, const char* part) {
 }
 
 void Tooltip(const Widget& w) {
-    if (!w.tooltip.empty() && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+    if (!w.tooltip.empty() && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
         ImGui::SetTooltip("%s", w.tooltip.c_str());
+        Shown_tooltip() = w.tooltip;
+    }
 }
 
 // A caption keeps the lines it is written in ("Magazine interview" above its
@@ -107,9 +109,18 @@ void Note_focus(View_ctx& c, const Widget& w, const std::string& suffix) {
     if (c.st.record_items && Item_nav_focused()) c.st.focused = c.st.panel_name + "." + w.name + suffix;
 }
 
+std::string& Shown_tooltip() {
+    static std::string shown;
+    return shown;
+}
+
 void Note(View_ctx& c, const Widget& w, const std::string& suffix, ImVec2 min, ImVec2 max) {
     if (!c.st.record_items) return;
-    c.st.items.push_back({&w, c.st.panel_name + "." + w.name + suffix, min, max});
+    std::string says;
+    if (auto* l = dynamic_cast<const Label*>(&w)) says = l->text;
+    else if (auto* b = dynamic_cast<const Button*>(&w)) says = b->caption;
+    c.st.items.push_back({&w, c.st.panel_name + "." + w.name + suffix, min, max, std::move(says),
+                          !w.interactable});
     // The coach's control, out of sight in a page that scrolls: brought in.
     Ui_state& st = c.st;
     if (!st.coach_scrolled && !st.coach_target.empty() && st.items.back().name == st.coach_target) {

@@ -83,6 +83,9 @@ List_plan Plan(const List_base& l, size_t heads);
 // Notes where the last item drawn for a widget lies (see Ui_state::items).
 void Note(View_ctx& c, const Widget& w, const std::string& suffix = {});
 void Note(View_ctx& c, const Widget& w, const std::string& suffix, ImVec2 min, ImVec2 max);
+// The tooltip a widget showed in the frame being drawn, for the window's
+// probe; the frame's start empties it.
+std::string& Shown_tooltip();
 // Notes that the keyboard's or the pad's cursor is on the last item drawn,
 // when it is (Ui_state::focused).
 void Note_focus(View_ctx& c, const Widget& w, const std::string& suffix = {});

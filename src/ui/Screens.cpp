@@ -1358,8 +1358,8 @@ void Stars_view(Panel& p, View_ctx& c) {
         c.Click([app, sp] { Run(*app, *sp, "Scene_manager.Rate_later"); });
     }
     if (c.st.record_items)
-        c.st.items.push_back(
-            {&p, "rate_tbl.later_btn", ImGui::GetItemRectMin(), ImGui::GetItemRectMax()});
+        c.st.items.push_back({&p, "rate_tbl.later_btn", ImGui::GetItemRectMin(),
+                              ImGui::GetItemRectMax(), {}, false});
 }
 
 bool Is_first_language_choice(App& app, const Panel& p) {
@@ -1453,7 +1453,7 @@ void Draw_more_notices(const Notice_column& col, float cx, float y, View_ctx& c)
     }
     if (st.record_items)
         st.items.push_back({col.hidden.front(), "msg_more.close_all", ImGui::GetItemRectMin(),
-                            ImGui::GetItemRectMax()});
+                            ImGui::GetItemRectMax(), {}, false});
     ImGui::End();
     ImGui::PopStyleColor(2);
     ImGui::PopStyleVar();
@@ -1589,6 +1589,7 @@ void Draw_app(App& app, Ui_state& st) {
     st.items.clear();
     st.focused.clear();
     Cut_texts().clear();
+    Shown_tooltip().clear();
     View_ctx c{app, st};
     Scene& sc = app.Current();
     auto* game = dynamic_cast<Game_scene*>(&sc);

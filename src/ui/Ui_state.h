@@ -107,6 +107,10 @@ struct Ui_state {
         const void* widget;
         std::string name;
         ImVec2 min, max;
+        // What it says (a label's text, a button's caption), and whether
+        // it takes no click now.
+        std::string text;
+        bool disabled = false;
     };
     bool record_items = false;
     std::vector<Item> items;

@@ -41,6 +41,7 @@
 #include "ui/Draw.h"
 #include "ui/Game_calls.h"
 #include "ui/Input.h"
+#include "ui/Panel_view.h"
 #include "ui/Play_on_view.h"
 #include "ui/Recorder.h"
 #include "ui/Screens.h"
@@ -505,21 +506,30 @@ private:
     }
 
     // A window test finds the controls it clicks in this file: every
-    // widget of the picture on screen, "name x0 y0 x1 y1" a line, and every
-    // text the picture had to cut, "cut panel.widget: text".
+    // widget of the picture on screen, "name x0 y0 x1 y1" a line (with
+    // " off" after one that takes no click), what each says, "text
+    // panel.widget: text", every text the picture had to cut, "cut
+    // panel.widget: text", and the tooltip and the short notice on screen.
     void Write_probe() {
         if (probe_.empty()) return;
+        auto one_line = [](std::string s) {
+            std::replace(s.begin(), s.end(), '\n', ' ');
+            std::erase(s, '\r');
+            return s;
+        };
         std::string out = "frame " + std::to_string(++presented_) + "\n";
         if (!f_.st.focused.empty()) out += "focus " + f_.st.focused + "\n";
         if (!f_.st.coach_probe.empty()) out += f_.st.coach_probe + "\n";
         for (const auto& it : f_.st.items)
             out += it.name + " " + std::to_string(int(it.min.x)) + " " +
                    std::to_string(int(it.min.y)) + " " + std::to_string(int(it.max.x)) + " " +
-                   std::to_string(int(it.max.y)) + "\n";
-        for (std::string cut : ui::Cut_texts()) {
-            std::replace(cut.begin(), cut.end(), '\n', ' ');
-            out += "cut " + cut + "\n";
-        }
+                   std::to_string(int(it.max.y)) + (it.disabled ? " off" : "") + "\n";
+        for (const auto& it : f_.st.items)
+            if (!it.text.empty()) out += "text " + it.name + ": " + one_line(it.text) + "\n";
+        for (std::string cut : ui::Cut_texts()) out += "cut " + one_line(cut) + "\n";
+        if (!ui::Shown_tooltip().empty()) out += "tooltip " + one_line(ui::Shown_tooltip()) + "\n";
+        if (!f_.st.toast.empty() && ImGui::GetTime() < f_.st.toast_until)
+            out += "toast " + one_line(f_.st.toast) + "\n";
         // Replaced whole, so a reader never sees half a file; not flushed
         // to disk, which a test's file needs no more than it costs.
         std::filesystem::path tmp = probe_;
