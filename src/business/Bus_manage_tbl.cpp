@@ -592,6 +592,10 @@ void Bus_manage_tbl::Change_text() {
                                              : 0;
     p.loan.text = text.Labelled(text.you_owe, num::Group(c->loan_sum));
     p.interest.text = text.Labelled(text.loan_payment, num::Group(c->loan_percent));
+    // The company list lies under this panel: what changed here (a company
+    // founded, named, its account) shows there at once, not only when the
+    // tab is opened again.
+    if (bus_set_tbl.panel.Visible()) bus_set_tbl.Change_text();
 }
 
 void Bus_manage_tbl::Set_strategy(int set) {
