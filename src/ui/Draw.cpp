@@ -1046,6 +1046,29 @@ void Hide_current_window() {
     ImGui::GetCurrentWindow()->Hidden = true;
 }
 
+bool Close_box(const char* id, ImVec2 center, float size) {
+    ImGuiWindow* w = ImGui::GetCurrentWindow();
+    const float h = size * 0.5f;
+    ImRect bb(ImVec2(center.x - h, center.y - h), ImVec2(center.x + h, center.y + h));
+    ImGui::PushClipRect(w->Rect().Min, w->Rect().Max, false);
+    ImGuiID iid = ImGui::GetID(id);
+    ImGui::PushItemFlag(ImGuiItemFlags_NoNav, true);
+    bool clicked = false;
+    if (ImGui::ItemAdd(bb, iid)) {
+        bool hovered = false, held = false;
+        clicked = ImGui::ButtonBehavior(bb, iid, &hovered, &held);
+        ImDrawList* d = w->DrawList;
+        if (hovered || held) d->AddCircleFilled(center, h, col::neutral, 20);
+        const float a = size * 0.2f, t = std::max(1.5f, size * 0.09f);
+        const ImU32 ink = hovered || held ? col::text : col::muted;
+        d->AddLine(ImVec2(center.x - a, center.y - a), ImVec2(center.x + a, center.y + a), ink, t);
+        d->AddLine(ImVec2(center.x - a, center.y + a), ImVec2(center.x + a, center.y - a), ink, t);
+    }
+    ImGui::PopItemFlag();
+    ImGui::PopClipRect();
+    return clicked;
+}
+
 bool Toggle_switch(const char* id, bool on, ImVec2 size) {
     ImVec2 p = ImGui::GetCursorScreenPos();
     ImGuiID iid = ImGui::GetID(id);

@@ -163,6 +163,11 @@ void Stack_windows(const std::vector<std::string>& bottom_to_top);
 // The window being drawn lays out its items but is not shown, nor hovered,
 // in this frame (as ImGui does with a window that fits its content).
 void Hide_current_window();
+// A window's close box: a cross in a round face that shows under the
+// mouse, centred at `center` and `size` across, drawn and clicked even in
+// the window's padding. Only the mouse reaches it: the keys and the pad
+// close a window with Escape and B. True when clicked.
+bool Close_box(const char* id, ImVec2 center, float size);
 // An on/off switch drawn as a track and a knob; true when clicked.
 bool Toggle_switch(const char* id, bool on, ImVec2 size);
 // The keyboard's or the pad's cursor round an item when it is on it: for

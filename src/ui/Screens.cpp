@@ -63,8 +63,10 @@ bool Begin_screen(const char* id, Ui_state& st, ImU32 bg) {
 const char* const kSheet_id = "##modal_sheet";
 
 // While a dialog is open, a dim sheet lies between the screen and the
-// dialogs: the screen shows through but takes no clicks.
-void Modal_sheet(Ui_state& st) {
+// dialogs: the screen shows through but takes no clicks. A click on the
+// sheet itself, pressed and let go outside every window, is a way out of
+// the top one: true then.
+bool Modal_sheet(Ui_state& st) {
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(st.view);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
@@ -72,10 +74,19 @@ void Modal_sheet(Ui_state& st) {
     ImGui::PushStyleColor(ImGuiCol_WindowBg, col::Rgb(15, 23, 42, 110));
     ImGui::Begin(kSheet_id, nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing);
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
+                     ImGuiWindowFlags_NoNav);
+    const bool over = ImGui::IsWindowHovered() && !Popup_open();
+    bool out = false;
+    if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) st.sheet_pressed = over;
+    if (ImGui::IsMouseReleased(ImGuiMouseButton_Left)) {
+        out = st.sheet_pressed && over;
+        st.sheet_pressed = false;
+    }
     ImGui::End();
     ImGui::PopStyleColor();
     ImGui::PopStyleVar(2);
+    return out;
 }
 
 // The menu and tutorial backdrop: a deep gradient with a rising price line.
@@ -875,6 +886,41 @@ void Draw_tutorial(Tutorial_scene& t, View_ctx& c) {
 
 // ---- windows over the screens ---------------------------------------------
 
+bool Is_first_language_choice(App& app, const Panel& p) {
+    auto* m = dynamic_cast<Menu_scene*>(&app.Current());
+    return m && &p == &m->start_lang.lang_tbl && !m->params.lang_selected;
+}
+
+// Some windows are answers the game waits for: they have no way out but
+// their own buttons (the saved game loading, the end of a won life, the
+// first choice of a language).
+bool Waits_for_answer(App& app, const Panel& p) {
+    auto* m = dynamic_cast<Menu_scene*>(&app.Current());
+    return (m && &p == &m->game_launcher.loading) || p.name == "win_msg" ||
+           Is_first_language_choice(app, p);
+}
+
+// Leaves a window as its own close button does, or hides it where it has
+// none; a notice closes with those folded into it.
+void Close_window(App& app, Ui_state& st, Panel& p) {
+    if (auto* n = dynamic_cast<Show_msg*>(&p))
+        Close_notices_like(app, st, *n);
+    else if (Button* b = Find_close_button(p))
+        Press(app, st, *b);
+    else
+        Hide(app, st, p);
+}
+
+// What the close box says under the mouse: the window's own close button's
+// caption, else the scene's word for it.
+const std::string& Close_caption(App& app, Panel& p) {
+    if (Button* b = Find_close_button(p)) return b->caption;
+    if (auto* g = dynamic_cast<Game_scene*>(&app.Current())) return g->text.close;
+    if (auto* m = dynamic_cast<Menu_scene*>(&app.Current())) return m->start_lang.close;
+    static const std::string none;
+    return none;
+}
+
 // The panels that are a screen themselves, not windows over one.
 std::set<const Panel*> Screen_panels(App& app) {
     std::set<const Panel*> s;
@@ -1005,6 +1051,27 @@ void Draw_window(Panel& p, float cx, float top, float bottom, float y_pivot, Vie
         }
         ImGui::EndChild();
         ImGui::PopStyleVar();
+        // Every window the player may leave has its close box in the corner,
+        // in sight however far its content scrolls; a notice has its button.
+        if (!dynamic_cast<Show_msg*>(&p) && !Waits_for_answer(c.app, p) && !measuring) {
+            const float box = st.U(18);
+            ImVec2 at(b.x - box * 0.5f - st.U(2), a.y + box * 0.5f + st.U(2));
+            if (Close_box("##close_box", at, box)) {
+                App* app = &c.app;
+                Panel* pp = &p;
+                c.Click([app, sp = &st, pp] { Close_window(*app, *sp, *pp); });
+            }
+            if (ImGui::IsItemHovered()) {
+                const std::string& tip = Close_caption(c.app, p);
+                if (!tip.empty()) {
+                    ImGui::SetTooltip("%s", tip.c_str());
+                    Shown_tooltip() = tip;
+                }
+            }
+            if (st.record_items)
+                st.items.push_back({&p, p.name + ".close_box", ImGui::GetItemRectMin(),
+                                    ImGui::GetItemRectMax(), {}, false});
+        }
     }
     ImGui::End();
 }
@@ -1362,10 +1429,6 @@ void Stars_view(Panel& p, View_ctx& c) {
                               ImGui::GetItemRectMax(), {}, false});
 }
 
-bool Is_first_language_choice(App& app, const Panel& p) {
-    auto* m = dynamic_cast<Menu_scene*>(&app.Current());
-    return m && &p == &m->start_lang.lang_tbl && !m->params.lang_selected;
-}
 
 // The notices as the window shows them: identical ones folded into the
 // first of them (Ui_state::notice_alike counts them), and the oldest left
@@ -1610,7 +1673,11 @@ void Draw_app(App& app, Ui_state& st) {
     // opened, the notices over them.
     std::vector<std::string> stack;
     if (modal) {
-        Modal_sheet(st);
+        if (Modal_sheet(st)) {
+            App* ap = &app;
+            Ui_state* sp = &st;
+            c.Defer([ap, sp] { Handle_key(*ap, *sp, Key::Close_top, 0); });
+        }
         stack.push_back(kSheet_id);
     }
     // Dialogs in the middle of the room below the status bar, a window
@@ -1703,20 +1770,9 @@ bool Handle_key(App& app, Ui_state& st, Key k, int tab) {
             return tut != nullptr;
         }
         Panel& top = *wins.back().panel;
-        // Some windows are answers the game waits for: they have no way out
-        // but their own buttons.
-        if (&top == (dynamic_cast<Menu_scene*>(&sc)
-                         ? &static_cast<Menu_scene&>(sc).game_launcher.loading
-                         : nullptr) ||
-            top.name == "win_msg" || Is_first_language_choice(app, top))
-            return true;
+        if (Waits_for_answer(app, top)) return true;
         app.audio.Play(Sound::Button);
-        if (auto* n = dynamic_cast<Show_msg*>(&top))
-            Close_notices_like(app, st, *n);
-        else if (Button* b = Find_close_button(top))
-            Press(app, st, *b);
-        else
-            Hide(app, st, top);
+        Close_window(app, st, top);
         return true;
     }
     // In a dialog the keys are the dialog's (Tab moves between its fields).

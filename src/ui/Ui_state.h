@@ -48,6 +48,7 @@ struct Ui_state {
     // where it was (a dialog over it closed), 2 afresh (a new page).
     int focus_page = 0;
     bool had_windows = false;  // windows were open over the screen last frame
+    bool sheet_pressed = false;  // the mouse went down on the sheet under the dialogs
     const Panel* page = nullptr;  // the panel on the game screen's page
     ImVec2 page_min, page_max;    // where the page's card is, in window pixels
     const Panel* nav_init = nullptr;  // a window just opened: its first control takes the cursor

@@ -220,7 +220,7 @@ $(diff <(echo "$want") <(uniq "$dir/seen"))"
 # Back to the menu (the new company's management closed first), and the
 # recording replayed to the same save.
 if [ "$mode" = mouse ]; then
-    key Escape  # the management dialog has no close button of its own
+    click Bus_manage_tbl.close_box
     click Tab_names.to_menu; click Menu.quit_btn
 else
     key Escape Escape; seek Tab_names.to_menu Up Right; key Return; seek Menu.quit_btn; key Return; fi
