@@ -50,6 +50,7 @@ void Start_lang::Set_lang(int index) {
     Load_text();
     ctx.params.lang_selected = true;
     lang_tbl.Hide();
+    if (on_language) on_language();
     if (!Params::local_save_warned) local_save_warn.Show();
 }
 

@@ -4,6 +4,7 @@
 // language resources, sets the menu's labels and keeps the strings the
 // menu's panels use. On first start it asks for the language.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ public:
     void Load_text();
     // The local-save warning's button: the note counts as read.
     void Close_warning();
+
+    // After a language is picked: the scene writes the texts of its open
+    // panels again, so that nothing on screen stays in the old language.
+    std::function<void()> on_language;
 
     std::string filename;
     // True when the chosen language's resource is not shipped and English

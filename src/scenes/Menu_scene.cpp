@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <set>
+
 #include "core/Game_config.h"
 #include "platform/Files.h"
 #include "platform/Xml.h"
@@ -75,6 +77,13 @@ Menu_scene::Menu_scene(App& a) : Scene(a), params(a.opt.data_dir, &a.audio), pla
     c.Add_panel("lang_tbl", start_lang.lang_tbl);
     c.Add_panel("local_save_warn", start_lang.local_save_warn);
     fame_show.Register(c);
+    // A language picked in the settings: the panels still open (the
+    // settings under the language choice) are shown again in it.
+    start_lang.on_language = [this] {
+        std::set<Panel*> done;
+        for (const auto& [name, p] : commands.Panels())
+            if (p->Visible() && p->on_show && done.insert(p).second) p->on_show();
+    };
 }
 
 void Menu_scene::Start() {

@@ -166,6 +166,22 @@ TEST_F(Menu_fixture, SettingsVolumesRateDeveloperPageAndQuit) {
     EXPECT_EQ(shell.opened[1], page);
 }
 
+TEST_F(Menu_fixture, ALanguagePickedInTheSettingsRewritesThemAtOnce) {
+    Run("call Start_lang.Set_lang 0\nshow Options_tbl\ncall Options_tbl.Set_music 0.2");
+    auto& o = M().options_tbl;
+    o.language_btn.Click();
+    ASSERT_TRUE(Shown("lang_tbl"));
+    Run("call Start_lang.Set_lang 2");
+    EXPECT_TRUE(Shown("Options_tbl"));
+    EXPECT_EQ(o.header.text, "Einstellungen");
+    EXPECT_EQ(o.music_caption.text, "Musik");
+    EXPECT_EQ(o.close_btn.caption, "Schließen");
+    EXPECT_EQ(M().menu.new_game_btn.caption, "Neues Spiel");
+    // Written again, not set again: the music stays where it was.
+    EXPECT_FLOAT_EQ(o.music.value, 0.2f);
+    EXPECT_NE(Run("print settings").find("m_vol = 0.2"), std::string::npos);
+}
+
 TEST_F(Menu_fixture, CreditsTakeTheMenuTexts) {
     Run("call Start_lang.Set_lang 0\nshow authors_txt");
     std::string p = Run("print panel authors_txt");
