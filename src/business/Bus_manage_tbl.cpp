@@ -250,6 +250,7 @@ Take_loan_bus::Take_loan_bus(Game_context& g, Bus_manage_tbl& o, Panel* parent)
         sum_lbl.text = text.Labelled(text.take, "0");
         close_btn.caption = text.close;
         confirm_btn.caption = text.confirm;
+        Terms_text();
     };
 }
 
@@ -277,6 +278,13 @@ void Take_loan_bus::Minus_1000() {
 
 void Take_loan_bus::Change_text() {
     sum_lbl.text = text.Labelled(text.take, num::Group(sum));
+    Terms_text();
+}
+
+void Take_loan_bus::Terms_text() {
+    const float rate = Variables::bus_loan_perc[size_t(Clamp_idx(V.country, 3))];
+    terms.text = text.Format(text.loan_terms_txt, {num::Percent_points(double(rate * 100.0f)),
+                                                   num::Group(owner.Calculate_loan_perc(sum))});
 }
 
 void Take_loan_bus::Confirm() {
@@ -428,14 +436,21 @@ Input_name_tbl::Input_name_tbl(Game_context& g, Bus_manage_tbl& o, Panel* parent
         // The founding panel's caption above, the field's own prompt in it.
         caption.text = text.input_name_txt;
         field.placeholder = text.input_name;
-        field.text = company;
+        field.text = Field_text();
+        const Bus_data* c = Company_at(V, sw);
+        kept.text =
+            text.Format(text.name_kept_txt, {text.Company_name(c ? c->bus_name : std::string())});
     };
+}
+
+std::string Input_name_tbl::Field_text() const {
+    return text.Company_name(company);
 }
 
 void Input_name_tbl::Set_name(const std::string& set) {
     if (Utf8_length(set) > kMax_name) {
         msg.Standart_msg(text.name_length);
-        field.text = company;
+        field.text = Field_text();
         return;
     }
     company = set;
@@ -533,7 +548,7 @@ void Bus_manage_tbl::Change_text() {
     const int size = Clamp_idx(c->bus_size, 7);
     const int type = Clamp_idx(c->type, 5);
     const int strat = Clamp_idx(c->strategy, 4);
-    p.header.text = text.Labelled(text.company, c->bus_name) + ". " +
+    p.header.text = text.Labelled(text.company, text.Company_name(c->bus_name)) + ". " +
                     text.Labelled(text.size, text.bus_sizes[size_t(size)]);
     p.management.text = text.Labelled(text.CEO_name, c->you_ceo ? V.player_name : text.hired);
     p.strat_caption.text = text.Colon(text.comp_strat);

@@ -115,6 +115,7 @@ public:
     void Minus_1000();
     void Confirm();
     void Change_text();
+    void Terms_text();
     void Register(Commands& c) override;
 
     int64_t sum = 0;
@@ -123,6 +124,8 @@ public:
     Slider slider{this, "slider", Told_by{&sum_lbl}};
     Button minus_btn{this, "minus_btn"};
     Button plus_btn{this, "plus_btn"};
+    // The yearly rate and what the chosen sum costs the company a week.
+    Label terms{this, "terms"};
     Button close_btn{this, "close_btn"};
     Button confirm_btn{this, "confirm_btn"};
     Amount_ctl amount{slider, sum};
@@ -184,9 +187,14 @@ public:
 
     std::string company = "Default company";
     int sw = 0;
+    // What the field shows: the last name accepted, or the language's own
+    // for the start name.
+    std::string Field_text() const;
     static constexpr size_t kMax_name = 24;
     Label caption{this, "caption"};
     Text_field field{this, "field"};
+    // The company is paid for already: closing keeps the name it has.
+    Label kept{this, "kept"};
     Button confirm_btn{this, "confirm_btn"};
     Button close_btn{this, "close_btn"};
 

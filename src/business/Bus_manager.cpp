@@ -196,8 +196,9 @@ void Bus_manager::Next_move() {
         bool removed = false;
         for (size_t i = 0; i < list.size();) {
             if (list[i].balance < 0) {
-                msg.Standart_msg(text.Format(text.bus_bankr_name_txt, {list[i].bus_name}),
-                                 Notice_kind::Company_bankrupt);
+                msg.Standart_msg(
+                    text.Format(text.bus_bankr_name_txt, {text.Company_name(list[i].bus_name)}),
+                    Notice_kind::Company_bankrupt);
                 list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                 removed = true;
             } else {

@@ -80,7 +80,10 @@ void Open_bus_tbl::Change_text() {
     ind_lbl.text = text.ind_branch;
     size_lbl.text = text.bus_size;
     price_lbl.text = text.Labelled(text.price, num::Group(start_prices[size_t(bus_size)]));
+    terms.text = text.Format(text.found_terms_txt, {num::Group(start_balance[size_t(bus_size)]),
+                                                    num::Group(salaries[size_t(bus_size)])});
     descr.text = text.inv_disclaimer;
+    name_note.text = text.Format(text.found_name_txt, {text.Company_name(kFounded_name)});
     close_btn.caption = text.close;
     investors_btn.caption = text.investors;
     pay_btn.caption = text.pay;
@@ -138,7 +141,7 @@ void Open_bus_tbl::Open_business(float sh) {
     Bus_data b;
     ctx.ledger.Found();
     const size_t z = size_t(bus_size);
-    b.bus_name = "Default business";
+    b.bus_name = kFounded_name;
     b.balance = start_balance[z];
     b.type = bus_type;
     b.bus_size = bus_size;
@@ -212,7 +215,7 @@ void Bus_set_tbl::Change_text() {
         Bus_cont_btn& r = panel.rows.Add();
         r.bus_num = int(i);
         r.name.heading = true;
-        r.name.text = text.Labelled(text.company, b.bus_name);
+        r.name.text = text.Labelled(text.company, text.Company_name(b.bus_name));
         r.industry.text =
             text.Labelled(text.ind_branch, text.bus_ind_names[size_t(Clamp_idx(b.type, 5))]);
         r.size.text = text.Labelled(text.size, text.bus_sizes[size_t(Clamp_idx(b.bus_size, 7))]);

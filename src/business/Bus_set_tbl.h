@@ -45,6 +45,8 @@ public:
         start_oborot{};
     std::array<int32_t, 7> inv_prices{};
     std::array<float, 3> share{};
+    // The name a company has until the player names it.
+    static constexpr const char* kFounded_name = "Default business";
     int32_t inv_ap_price = 10;
     int bus_type = 0, bus_size = 0, inv_inp_price = 0;
 
@@ -54,7 +56,11 @@ public:
     Label size_lbl{this, "size_lbl"};
     Dropdown size_dd{this, "size_dd", In_row{&size_lbl}};
     Label price_lbl{this, "price"};
+    // What the price buys: the company's first account and its weekly salary.
+    Label terms{this, "terms"};
     Label descr{this, "descr"};
+    // Before paying: the company is named next, and what it is called if not.
+    Label name_note{this, "name_note"};
     Button close_btn{this, "close_btn"};
     Button investors_btn{this, "investors_btn"};
     Button pay_btn{this, "pay_btn"};

@@ -203,7 +203,7 @@ void Sell_stocks_tbl::Sell_all() {
     Recompute();
     money::Add(V.money, you_get_num);
     ctx.ledger.Earn(Ledger::Sales, you_get_num);
-    std::string name = c->bus_name;
+    std::string name = text.Company_name(c->bus_name);
     // The account and the loan go with the company.
     V.bus_data.erase(V.bus_data.begin() + sw);
     V.bus_sw = 0;
@@ -270,7 +270,8 @@ Bus_stocks_tbl::Bus_stocks_tbl(Game_context& g, Bus_set_tbl& bst, Bus_manage_tbl
         panel.management_btn.caption = text.manage_btn;
         panel.comp_list_btn.caption = text.comp_list;
         Bus_data* c = Company_at(V, sw);
-        panel.company.text = text.Labelled(text.company, c ? c->bus_name : std::string());
+        panel.company.text =
+            text.Labelled(text.company, c ? text.Company_name(c->bus_name) : std::string());
         panel.help.text = Help_texts::Read(ctx.config).Fill(text, &Text_manager::bus_help_3);
         Change_text();
     };

@@ -36,7 +36,8 @@ void Court_events::Bus_fine() {
     const int64_t fine = std::max(num::To_long(bus_fine_perc * float(b.balance)), min_bus_fine);
     b.balance -= fine;
     msg.Standart_msg(
-        text.bad_gov_rel + " " + text.Format(text.bus_fined_txt, {b.bus_name, num::Group(fine)}),
+        text.bad_gov_rel + " " +
+            text.Format(text.bus_fined_txt, {text.Company_name(b.bus_name), num::Group(fine)}),
         Notice_kind::Fine);
 }
 

@@ -14,6 +14,7 @@ void SMI_move::Next_move() {
     int pr = std::clamp(V.PR_man, 0, int(manager_bonus.size()) - 1);
     int wear = num::To_int(rnd.range(min, float(top) + 0.9f) * manager_bonus[size_t(pr)]);
     if (V.renown > floor) V.renown = std::max(floor, V.renown - wear);
+    smi_show.Clear_outcome();
     if (smi_show.panel.shown) smi_show.Change_text();
 }
 

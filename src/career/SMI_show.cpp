@@ -74,11 +74,21 @@ void SMI_show::Change_text() {
     panel.book_bar.fill = std::clamp(share, 0.0f, 1.0f);
 }
 
-void SMI_show::Gain(const std::array<Band, 6>& table) {
+void SMI_show::Gain(const std::array<Band, 6>& table, const std::string& action) {
     const Band& b = table[size_t(Charism())];
     int gain = num::To_int(rnd.range(b.low, b.high));
+    const int before = V.renown;
     V.renown = std::min(100, V.renown + gain);
+    // Paid for, and perhaps for nothing: the player is told either way.
+    const int got = V.renown - before;
+    panel.outcome.text = text.Format(text.smi_outcome_txt, {action, "+" + num::Group(got)});
+    panel.outcome.color = got > 0 ? 1 : 0;
     Change_text();
+}
+
+void SMI_show::Clear_outcome() {
+    panel.outcome.text.clear();
+    panel.outcome.color = 0;
 }
 
 void SMI_show::Journal() {
@@ -92,7 +102,7 @@ void SMI_show::Journal() {
         V.act_points -= ads_ap_price;
         money::Take(V.money, journal_price);
         ctx.ledger.Spend(Ledger::Other_out, journal_price);
-        Gain(journal_gain);
+        Gain(journal_gain, text.journal_interview);
     }
 }
 
@@ -107,7 +117,7 @@ void SMI_show::Blogger() {
         V.act_points -= ads_ap_price;
         money::Take(V.money, blogger_price);
         ctx.ledger.Spend(Ledger::Other_out, blogger_price);
-        Gain(blogger_gain);
+        Gain(blogger_gain, text.blogger_interview);
     }
 }
 
@@ -124,7 +134,7 @@ void SMI_show::TV() {
         money::Take(V.money, TV_price);
         ctx.ledger.Spend(Ledger::Other_out, TV_price);
         V.act_points -= ads_ap_price;
-        Gain(TV_gain);
+        Gain(TV_gain, text.TV_interview);
     }
 }
 
@@ -139,7 +149,7 @@ void SMI_show::Social() {
         msg.Standart_msg(text.increase_charism);
     } else {
         V.act_points -= own_social_ap_price;
-        Gain(social_gain);
+        Gain(social_gain, text.own_social);
     }
 }
 

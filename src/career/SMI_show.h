@@ -4,6 +4,7 @@
 // a finished book also pays royalties by the renown it meets.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/Controller.h"
 #include "platform/Ui_model.h"
@@ -12,6 +13,8 @@ struct SMI_panel : Panel {
     SMI_panel() : Panel("SMI_show") {}
     Label header{this, "header"};
     Label renown{this, "renown"};
+    // What the last interview or post brought, until the week ends.
+    Label outcome{this, "outcome"};
     Label publicity{this, "publicity"};
     Button social_btn{this, "social_btn"};
     Button journal_btn{this, "journal_btn"};
@@ -34,6 +37,8 @@ public:
     void Social();
     void Write_book();
     void Change_text();
+    // The week is over: no last outcome to tell.
+    void Clear_outcome();
     void Register(Commands& c) override;
 
     // Royalties of a book finished at this renown (before the book's own gain).
@@ -69,6 +74,7 @@ public:
 
 private:
     void Init_text();
-    void Gain(const std::array<Band, 6>& table);
+    // Draws the renown an action brought and tells it under the renown.
+    void Gain(const std::array<Band, 6>& table, const std::string& action);
     int Charism() const;  // sk_charism as a safe index
 };

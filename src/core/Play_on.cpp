@@ -425,7 +425,8 @@ Play_stop Play_on::Judge(const Look& before, const Look& after, std::string& why
         for (size_t i = 0; i < after.companies.size(); ++i)
             if (before.companies[i].second <= V.bus_stock_lim &&
                 after.companies[i].second > V.bus_stock_lim)
-                found(Play_stop::Shares, text.Format(pt.po_r_shares, {after.companies[i].first}));
+                found(Play_stop::Shares,
+                      text.Format(pt.po_r_shares, {text.Company_name(after.companies[i].first)}));
     if (after.warm_reach && !before.warm_reach)
         found(Play_stop::Goal, text.Format(pt.po_r_goal, {text.stop_warm}));
     if (after.peace_reach && !before.peace_reach)

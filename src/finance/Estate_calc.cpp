@@ -49,8 +49,7 @@ float Estate_calc::Tax_rate() const {
 }
 
 void Estate_calc::Calculate() {
-    float acc = V.acc_bonus[size_t(std::clamp(V.accountant, 0, int32_t(V.acc_bonus.size()) - 1))];
-    V.total_rent_taxed = num::To_long((1.0f - (1.0f - acc) * Tax_rate()) * float(V.total_rent));
+    V.total_rent_taxed = Rent_after_tax(V.total_rent);
 }
 
 void Estate_calc::Next_move() {
@@ -92,6 +91,14 @@ void Estate_calc::Set_buy_option(int i) {
     d.options.value = i;
     d.options.caption = buy_name;
     d.est_price_buy_tbl.text = text.Format(text.buy_for_txt, {num::Group(buy_price)});
+    const int64_t rent = num::To_long(float(buy_price) * week_rent_const);
+    d.est_rent.text =
+        text.Format(text.est_rent_txt, {num::Group(rent), num::Group(Rent_after_tax(rent))});
+}
+
+int64_t Estate_calc::Rent_after_tax(int64_t rent) const {
+    float acc = V.acc_bonus[size_t(std::clamp(V.accountant, 0, int32_t(V.acc_bonus.size()) - 1))];
+    return num::To_long((1.0f - (1.0f - acc) * Tax_rate()) * float(rent));
 }
 
 void Estate_calc::Buy() {

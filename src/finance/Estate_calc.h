@@ -29,6 +29,9 @@ public:
     // completed from the starting prices: a damaged save must not crash.
     size_t Owned();
     float Tax_rate() const;
+    // A weekly rent after the tax of the player's country and the
+    // accountant's saving.
+    int64_t Rent_after_tax(int64_t rent) const;
 
     static constexpr float week_rent_const = 0.00139f;
     static constexpr std::array<float, 5> estate_growth_rates{0.000315f, 0.00025f, 0.0005f, 0.001f,

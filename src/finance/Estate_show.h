@@ -17,6 +17,8 @@ struct Estate_buy_tbl : Panel {
     Label buy_tbl_header{this, "buy_tbl_header"};
     Dropdown options{this, "options"};
     Label est_price_buy_tbl{this, "est_price_buy_tbl"};
+    // The rent it brings at today's price, before and after tax.
+    Label est_rent{this, "est_rent"};
     Label est_time_price{this, "est_time_price"};
     Button buy_tbl_btn{this, "buy_tbl_btn"};
     Button close_tbl_btn{this, "close_tbl_btn"};

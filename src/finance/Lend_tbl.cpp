@@ -36,6 +36,13 @@ void Lend_tbl::Set_lend_sum(float v) {
     // Large cash does not fit a float exactly: never offer more than is held.
     sum = std::clamp<int64_t>(num::To_long(v), 0, max_sum);
     sum_txt.text = Pos0(sum);
+    const Text_manager& t = bank.text;
+    // A deposit earns at least 1 a week, as the bank pays it.
+    int64_t weekly = sum > 0 ? std::max<int64_t>(1, bank.Lend_interest(sum)) : 0;
+    const float rate = bank.lend_percents[bank.Country()];
+    terms.text =
+        t.Format(t.deposit_terms_txt, {t.Count(t.n_weeks, Bank_calc::deposit_weeks),
+                                       num::Percent_points(double(rate * 100.0f)), Pos0(weekly)});
 }
 
 void Lend_tbl::Lend_it() {

@@ -12,6 +12,8 @@ struct Lend_tbl : Panel {
     Label max_txt{this, "max_txt"};
     Slider slider{this, "slider", Told_by{&sum_txt}};
     Label sum_txt{this, "sum_txt"};
+    // How long the sum is locked and what it earns, before it is lent.
+    Label terms{this, "terms"};
     Button lend_btn{this, "lend_btn"};
     Button close_btn{this, "close_btn"};
 

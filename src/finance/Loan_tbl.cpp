@@ -38,6 +38,12 @@ void Loan_tbl::Set_sum(float v) {
     // The slider's float may round above the limit it was given.
     sum = std::clamp<int64_t>(num::To_long(v), 0, max_sum);
     sum_txt.text = Pos0(sum);
+    const Text_manager& t = bank.text;
+    // A loan costs at least 1 a week, as the bank charges it.
+    int64_t weekly = sum > 0 ? std::max<int64_t>(1, bank.Loan_interest(sum)) : 0;
+    const float rate = bank.loan_percents[bank.Country()];
+    terms.text =
+        t.Format(t.loan_terms_txt, {num::Percent_points(double(rate * 100.0f)), Pos0(weekly)});
 }
 
 void Loan_tbl::Take_it() {

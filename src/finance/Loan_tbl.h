@@ -13,6 +13,8 @@ struct Loan_tbl : Panel {
     Label max_txt{this, "max_txt"};
     Slider slider{this, "slider", Told_by{&sum_txt}};
     Label sum_txt{this, "sum_txt"};
+    // What the chosen sum costs a week, before the player takes it.
+    Label terms{this, "terms"};
     Button take_btn{this, "take_btn"};
     Button take_max_btn{this, "take_max_btn"};
     Button close_btn{this, "close_btn"};

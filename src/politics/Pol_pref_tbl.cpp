@@ -43,7 +43,7 @@ void Pol_pref_tbl::Rebuild() {
         Bus_pref_btn& e = panel.entries.Add();
         e.tbl = this;
         e.Set_sw(int(i));
-        e.name_btn.caption = V.bus_data[i].bus_name;
+        e.name_btn.caption = text.Company_name(V.bus_data[i].bus_name);
     }
 }
 

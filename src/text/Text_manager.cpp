@@ -476,6 +476,15 @@ std::string Text_manager::Join(std::string_view a, std::string_view b) {
     return out;
 }
 
+std::string Text_manager::Company_name(const std::string& bus_name) const {
+    // The names a company has before the player names it: the one it is
+    // founded with, and the one the name field starts with.
+    if ((bus_name == "Default business" || bus_name == "Default company") &&
+        !default_company.empty())
+        return default_company;
+    return bus_name;
+}
+
 std::string Text_manager::At_least(std::string_view label, std::string_view value) const {
     // A condition reads whole: no line ends beside the sign. English keeps
     // the plain spaces its texts have always had.

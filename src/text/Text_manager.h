@@ -93,7 +93,7 @@
     X(oblig_tab_1_txt) X(comm_tab_1_txt) X(SMI_tab_1_txt) X(goals_tab_1_txt) X(polit_tab_1_txt) \
     X(staff_tab_1_txt) X(bank_tab_1_txt) X(n_move_1_tab_txt) X(no_divid) \
     X(save_failed) X(save_works_again) X(manage_btn) X(free_graphs_txt) X(save_copy_failed) \
-    X(save_copy_works_again)
+    X(save_copy_works_again) X(default_company) X(choose_quant_txt) X(fire_next_week)
 
 // Texts that take their figures inside them: patterns with {0}, {1}, ... and
 // counted texts ("{0} week|{0} weeks", the forms of the language's plural
@@ -108,7 +108,9 @@
     X(fc_neg_news_txt) X(stock_bankr_txt) X(ins_tip_txt) X(bus_bankr_name_txt) X(bus_fined_txt) \
     X(lawyer_cut_txt) X(book_pub_txt) X(time_man_txt) X(bus_time_txt) X(est_time_txt) \
     X(less_sleep_txt) X(less_ent_txt) X(potion_for_txt) X(analyse_for_txt) X(inv_terms_txt) \
-    X(n_AP) X(n_IP)
+    X(n_AP) X(n_IP) X(found_name_txt) X(name_kept_txt) \
+    X(smi_outcome_txt) X(loan_terms_txt) X(deposit_terms_txt) X(est_rent_txt) \
+    X(found_terms_txt)
 // clang-format on
 
 class Text_manager {
@@ -197,6 +199,9 @@ public:
     std::string Format(std::string_view pattern, std::span<const std::string> args) const;
     // The form of a counted text that goes with n, with n as {0}.
     std::string Count(std::string_view forms, int64_t n) const;
+    // A company's name as the player reads it: one never given a name
+    // carries the record's start name, shown as the language's own.
+    std::string Company_name(const std::string& bus_name) const;
     // "Week 4, January 2025" in the language's order and words; week from 1,
     // month from 0.
     std::string Date(int week, int month, int year) const;

@@ -11,7 +11,8 @@
     X(ui_scale) X(ui_scale_auto) X(ui_look) X(ui_look_standard) X(ui_look_colour_blind) \
     X(ui_look_high_contrast) X(ui_record) X(ui_record_note) X(ui_record_fail) X(ui_recording) \
     X(ui_bought) X(ui_no_assets) X(ui_notice_times) X(ui_more_notices) X(ui_close_all) \
-    X(ui_not_now) X(ui_folder_in_use) X(quit) X(ui_diamonds) X(ui_diamonds_about) X(ui_ip_about)
+    X(ui_not_now) X(ui_folder_in_use) X(quit) X(ui_diamonds) X(ui_diamonds_about) X(ui_ip_about) \
+    X(ui_most_buy) X(ui_most_sell)
 // clang-format on
 
 class Window_text {

@@ -207,7 +207,11 @@ TEST_F(Managing, OneCompanyLoanAtATime) {
     B().balance = 1000;
     Run("call Bus_manage_tbl.Open_loan_tbl");
     EXPECT_FLOAT_EQ(T().take_loan_tbl.slider.max, 1250000.0f);
-    Run("call Take_loan_bus.Set_loan_sum 100000\ncall Take_loan_bus.Confirm");
+    // The dialog states the rate and what the sum costs a week before it is taken.
+    EXPECT_EQ(T().take_loan_tbl.terms.text, "loan_terms_txt(25%; 0)");
+    Run("call Take_loan_bus.Set_loan_sum 100000");
+    EXPECT_EQ(T().take_loan_tbl.terms.text, "loan_terms_txt(25%; 480)");
+    Run("call Take_loan_bus.Confirm");
     EXPECT_EQ(B().loan_sum, 100000);
     EXPECT_EQ(B().balance, 101000);
     // 25 % a year, by the week.
@@ -297,7 +301,7 @@ TEST_F(Managing, PanelTexts) {
     B().balance = 0;
     Run("call Bus_manage_tbl.Change_text");
     auto& p = T().panel;
-    EXPECT_EQ(p.header.text, "company: Default business. size: bus_size2");
+    EXPECT_EQ(p.header.text, "company: default_company. size: bus_size2");
     EXPECT_EQ(p.industry_state.text, "industry_state: stagnation");
     EXPECT_EQ(p.competitors.text, "compet_act: compet_names2");
     EXPECT_EQ(p.strat_select.options[3], "c_strat3");

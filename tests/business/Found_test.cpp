@@ -58,6 +58,8 @@ TEST_F(Founding, PayingOrBringingInvestors) {
         V().in_points = 100;
         Open_founding();
         Run("call Open_bus_tbl.Set_bus_type 3\ncall Open_bus_tbl.Set_bus_size 2");
+        // What the price buys, said before it is paid.
+        EXPECT_EQ(G().bus_set_tbl.open_tbl.terms.text, "found_terms_txt(1,250,000; 3,000)");
         if (c.investors)
             Run("call Open_bus_tbl.Open_investors\ncall Open_bus_tbl.Investors_bus");
         else
@@ -144,7 +146,9 @@ TEST_F(Founding, NamesUpTo24Characters) {
     Open_founding();
     Run("call Open_bus_tbl.Pay_for_bus");
     auto& n = G().bus_manage_tbl.name_tbl;
-    EXPECT_EQ(n.field.text, "Default company");
+    // The field starts with the name the company keeps if it is closed.
+    EXPECT_EQ(n.field.text, "default_company");
+    EXPECT_EQ(n.kept.text, "name_kept_txt(default_company)");
     std::string ok24(24, 'a'), bad25(25, 'b');
     // 24 letters of two bytes each are still 24 characters.
     std::string cyr24;
@@ -169,7 +173,7 @@ TEST_F(Founding, ListRowsShowEachCompanyAndOpenIt) {
     Run("show Table_org");
     auto& rows = G().bus_set_tbl.panel.rows;
     ASSERT_EQ(rows.Size(), 2u);
-    EXPECT_EQ(rows[0].name.text, "company: Default business");
+    EXPECT_EQ(rows[0].name.text, "company: default_company");
     EXPECT_EQ(rows[0].industry.text, "ind_branch: stock1");
     EXPECT_EQ(rows[0].size.text, "size: bus_size1");
     EXPECT_EQ(rows[0].account.text, "account: -30");
@@ -188,4 +192,36 @@ TEST_F(Founding, ListRowsShowEachCompanyAndOpenIt) {
     Run("show Bus_set_tbl");
     EXPECT_TRUE(G().bus_set_tbl.panel.shown);
     EXPECT_FALSE(G().bus_manage_tbl.panel.shown);
+}
+
+// A company the player did not name goes by the language's own name: the
+// founding panel says so before the money goes, the name panel says so
+// again, and the record keeps the name it was founded with.
+TEST_F(Founding, AnUnnamedCompanyGoesByTheNameTheDialogsAnnounce) {
+    struct Case {
+        int lang;
+        const char* name;
+    };
+    for (const Case& c :
+         {Case{0, "Default business"}, Case{7, "Moja firma"}, Case{1, "Моя компания"}}) {
+        SCOPED_TRACE(c.name);
+        resources = WF_SOURCE_ASSETS;
+        Boot();
+        Run("call Start_lang.Set_lang " + std::to_string(c.lang) +
+            "\ncall Start_lang.Close_warning");
+        New_game();
+        Run("close notices\nset money 60000");
+        Open_founding();
+        const auto& o = G().bus_set_tbl.open_tbl;
+        EXPECT_NE(o.name_note.text.find(c.name), std::string::npos) << o.name_note.text;
+        Run("call Open_bus_tbl.Pay_for_bus");
+        const auto& n = G().bus_manage_tbl.name_tbl;
+        ASSERT_TRUE(n.shown);
+        EXPECT_EQ(n.field.text, c.name);
+        EXPECT_NE(n.kept.text.find(c.name), std::string::npos) << n.kept.text;
+        Run("hide Input_name_tbl");
+        EXPECT_EQ(V().bus_data[0].bus_name, "Default business");
+        EXPECT_EQ(G().bus_set_tbl.panel.rows[0].name.text,
+                  G().text.Labelled(G().text.company, c.name));
+    }
 }

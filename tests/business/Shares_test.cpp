@@ -53,7 +53,7 @@ TEST_F(Shares, PanelTexts) {
     B().obj_price = 1234.5f;
     Run("call Bus_stocks_tbl.Change_text");
     auto& p = T().panel;
-    EXPECT_EQ(p.company.text, "company: Default business");
+    EXPECT_EQ(p.company.text, "company: default_company");
     EXPECT_EQ(p.stock_price.text, "stock_price: 2.00");
     EXPECT_EQ(p.obj_price.text, "obj_price: 1,234.50");
     EXPECT_EQ(p.stocks_av.text, "stocks_av: 17,000");
@@ -171,7 +171,7 @@ TEST_F(Shares, SellingEveryOwnShareSellsTheCompanyAndItsAccount) {
     EXPECT_TRUE(G().bus_set_tbl.panel.shown);
     EXPECT_EQ(Notices(),
               std::vector<std::string>{
-                  "sold_bus_txt(Default business; 6,000)\ntaxes: 1,200\nyou_receive: 4,800"});
+                  "sold_bus_txt(default_company; 6,000)\ntaxes: 1,200\nyou_receive: 4,800"});
     // Nothing left to sell twice.
     Run("call Sell_all.Confirm_sell");
     EXPECT_EQ(V().money, 1000000 + 4800);

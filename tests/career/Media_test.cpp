@@ -1,3 +1,5 @@
+#include <map>
+
 #include "career/Career_fixture.h"
 #include "platform/Number_format.h"
 
@@ -108,6 +110,14 @@ TEST_F(Media, InterviewGainsByCharisma) {
         EXPECT_EQ(V().act_points, 10 - c.ap);
         EXPECT_EQ(V().money, 1000000 - c.price);
         EXPECT_EQ(Notices(), "");
+        // Paid for, perhaps for nothing: what it brought is told on the panel.
+        const std::map<std::string, std::string> action = {{"Journal", "journal_interview"},
+                                                           {"Blogger", "blogger_interview"},
+                                                           {"TV", "TV_interview"},
+                                                           {"Social", "own_social"}};
+        EXPECT_EQ(G().smi_show.panel.outcome.text,
+                  "smi_outcome_txt(" + action.at(c.op) + "; +" + std::to_string(c.gain) + ")");
+        EXPECT_EQ(G().smi_show.panel.outcome.color, c.gain > 0 ? 1 : 0);
     }
 }
 
@@ -154,6 +164,17 @@ TEST_F(Media, OpenPanelFollowsTheWeeklyWear) {
               "TV_interview\nn_AP(3) · price: 550,000 · renown ≥ 20 · renown_bonus5-20");
     EXPECT_EQ(p.social_btn.caption, "own_social\nrenown ≥ 20 · n_AP(4) · renown_bonus0-10");
     EXPECT_EQ(p.write_btn.caption, "write(n_AP(4))");
+    // What the last interview brought is told until the week ends; a gain
+    // cut at the top of renown is told as what it gave.
+    V().renown = 99;
+    V().money = 1000000;
+    V().act_points = 10;
+    Run("rand 1\ncall SMI_show.TV");
+    EXPECT_EQ(p.outcome.text, "smi_outcome_txt(TV_interview; +1)");
+    Run("hide SMI_show\nshow SMI_show");
+    EXPECT_EQ(p.outcome.text, "smi_outcome_txt(TV_interview; +1)");
+    V().renown = 60;
     Run("rand 1\ncall SMI_move.Next_move");
     EXPECT_EQ(p.renown.text, "renown: 56");
+    EXPECT_EQ(p.outcome.text, "");
 }

@@ -383,3 +383,38 @@ TEST(Finance_config, BrokenTablesAreReportedByEntry) {
         EXPECT_NE(error.find(c.error), std::string::npos) << "reported: " << error;
     }
 }
+
+// The loan and deposit dialogs state what the chosen sum costs or earns a
+// week, and the deposit how long it is locked, before the player commits:
+// the very amounts the bank then charges and pays.
+TEST_F(Bank, DialogsStateTheirTermsBeforeTheConfirmButton) {
+    struct Case {
+        const char* open;
+        const char* set;
+        float sum;
+        const char* terms;
+    };
+    const Case cases[] = {
+        {"Bank_calc.Open_loan_tbl", "Loan_tbl.Set_sum", 0, "loan_terms_txt(16%; 0)"},
+        {"Bank_calc.Open_loan_tbl", "Loan_tbl.Set_sum", 100, "loan_terms_txt(16%; 1)"},
+        {"Bank_calc.Open_loan_tbl", "Loan_tbl.Set_sum", 20000, "loan_terms_txt(16%; 61)"},
+        {"Bank_calc.Opend_deposit_tbl", "Lend_tbl.Set_lend_sum", 0,
+         "deposit_terms_txt(n_weeks(24); 7%; 0)"},
+        {"Bank_calc.Opend_deposit_tbl", "Lend_tbl.Set_lend_sum", 100,
+         "deposit_terms_txt(n_weeks(24); 7%; 1)"},
+        {"Bank_calc.Opend_deposit_tbl", "Lend_tbl.Set_lend_sum", 52000,
+         "deposit_terms_txt(n_weeks(24); 7%; 70)"},
+    };
+    V().credit_score = 1;  // a limit of 20,000
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.set) + " " + std::to_string(c.sum));
+        Run(std::string("call ") + c.open + "\ncall " + c.set + " " + std::to_string(c.sum));
+        const Bank_show& b = B().bank_show;
+        const Label& terms = b.loan_tbl.shown ? b.loan_tbl.terms : b.lend_tbl.terms;
+        EXPECT_EQ(terms.text, c.terms);
+        Run("hide Loan_tbl\nhide Lend_tbl");
+    }
+    // Taken, the loan costs what its dialog said.
+    Run("call Bank_calc.Open_loan_tbl\ncall Loan_tbl.Set_sum 20000\ncall Loan_tbl.Take_it");
+    EXPECT_EQ(V().loan_percent_num, 61);
+}

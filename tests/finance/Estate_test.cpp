@@ -161,3 +161,34 @@ TEST_F(Estate, ThePanelListsThePropertiesWithTheirRents) {
     EXPECT_EQ(P().rent_no_tax.text, "rent_no_tax: 15,237");
     EXPECT_EQ(P().buy_tbl.est_time_price.text, "est_time_txt(6)");
 }
+
+// Before the purchase, the dialog says the rent the property brings a week
+// at today's price, before and after the tax the accountant lowers: the
+// rent the purchase then records, and what the panel shows after tax.
+TEST_F(Estate, ThePurchaseDialogStatesTheRentBeforeBuying) {
+    struct Case {
+        int kind, accountant;
+        int64_t price;
+        const char* rent;
+    };
+    const Case cases[] = {{1, 0, 950000, "est_rent_txt(1,320; 1,188)"},
+                          {0, 5, 200000, "est_rent_txt(278; 264)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        V().estate_sizes.clear();
+        V().estate_bought_prices.clear();
+        V().estate_rates.clear();
+        V().total_rent = 0;
+        V().accountant = c.accountant;
+        V().estate_prices[size_t(c.kind)] = c.price;
+        P().Open_buy_tbl();
+        P().buy_tbl.options.Set_value(c.kind);
+        EXPECT_EQ(P().buy_tbl.est_rent.text, c.rent);
+        E().Buy();
+        ASSERT_EQ(V().estate_rates.size(), 1u);
+        EXPECT_NE(std::string(c.rent).find(num::Group(V().estate_rates[0]) + ";"),
+                  std::string::npos);
+        EXPECT_NE(std::string(c.rent).find(num::Group(V().total_rent_taxed) + ")"),
+                  std::string::npos);
+    }
+}
