@@ -724,8 +724,9 @@ void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, f
     size_t n = points.size();
     bool rising = points.back() >= points.front();
     // The line's colour says which way the price went; so does the arrow
-    // before its latest price.
-    std::string last = (rising ? kGood_cue : kBad_cue) + Price_text(points.back());
+    // before its latest price, written (as a week's under the mouse) as the
+    // panels write prices.
+    std::string last = (rising ? kGood_cue : kBad_cue) + num::Price(points.back());
     float last_w = ImGui::CalcTextSize(last.c_str()).x;
     float pad = 8 * scale, th = ImGui::GetTextLineHeight();
     // The price axis on the left, the weeks back from now along the bottom.
@@ -785,7 +786,7 @@ void Line_chart(const char* id, const std::vector<float>& points, ImVec2 size, f
         ImVec2 q = at(i);
         d->AddLine(ImVec2(q.x, pa.y), ImVec2(q.x, pb.y), col::Rgb(47, 111, 214, 70), 1.0f);
         d->AddCircle(q, 5 * scale, col::accent, 12, 2 * scale);
-        std::string price = Price_text(points[i]);
+        std::string price = num::Price(points[i]);
         size_t back = n - 1 - i;
         std::string when = back == 0 ? std::string("0") : "-" + num::Group0(int64_t(back));
         if (!unit_txt.empty()) when += " " + unit_txt;

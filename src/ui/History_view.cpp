@@ -556,40 +556,61 @@ void Draw_week_card(Game_scene& g, View_ctx& c) {
     ImGui::TextUnformatted(k.header.text.c_str());
     ImGui::PopStyleColor();
     ImGui::PopFont();
-    const Label* figures[] = {&k.income, &k.spending, &k.cash, &k.worth};
-    const float top = ImGui::GetCursorScreenPos().y, gap = c.U(8);
-    // Four even columns, but one whose label and figure need more room takes
-    // it from the others: its whole line when all four lines fit so, else as
-    // little as keeps a figure from breaking off or spilling over.
-    float col_w[4], need[4], room = w - 2 * pad, wide = 0, whole = 0;
-    for (int i = 0; i < 4; ++i)
-        whole += std::max(
-            room / 4,
-            ImGui::CalcTextSize(Cued_text(figures[i]->color, figures[i]->text).c_str()).x + gap);
-    int narrow = 0;
-    for (int i = 0; i < 4; ++i) {
-        const std::string t = Cued_text(figures[i]->color, figures[i]->text);
-        need[i] = (whole <= room ? ImGui::CalcTextSize(t.c_str()).x : Least_width(t)) + gap;
-        if (need[i] > room / 4)
-            wide += need[i];
-        else
-            ++narrow;
+    std::vector<const Label*> figures;
+    for (const Label* l : {&k.income, &k.spending, &k.borrowed, &k.deposited, &k.cash, &k.worth})
+        if (!l->text.empty()) figures.push_back(l);
+    const float gap = c.U(8), room = w - 2 * pad;
+    const size_t n = figures.size();
+    std::vector<float> least, full;
+    float total = 0;
+    for (const Label* l : figures) {
+        const std::string t = Cued_text(l->color, l->text);
+        least.push_back(Least_width(t) + gap);
+        full.push_back(ImGui::CalcTextSize(t.c_str()).x + gap);
+        total += least.back();
     }
-    for (int i = 0; i < 4; ++i)
-        col_w[i] = need[i] > room / 4 ? need[i] : std::max(need[i], (room - wide) / float(narrow));
-    float low = top, x = a.x + pad;
-    for (int i = 0; i < 4; ++i) {
-        const Label& l = *figures[i];
-        ImGui::SetCursorScreenPos(ImVec2(x, top));
-        ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + col_w[i] - gap);
-        x += col_w[i];
-        ImGui::PushStyleColor(ImGuiCol_Text, l.color < 0   ? col::bad
-                                             : l.color > 0 ? col::good
-                                                           : col::text);
-        Text_wrapped(Cued_text(l.color, l.text));
-        ImGui::PopStyleColor();
-        ImGui::PopTextWrapPos();
-        low = std::max(low, ImGui::GetCursorScreenPos().y);
+    // One row of even columns, or two when the figures do not fit on one.
+    const size_t per_row = total > room && n > 4 ? (n + 1) / 2 : n;
+    float low = ImGui::GetCursorScreenPos().y;
+    for (size_t first = 0; first < n; first += per_row) {
+        const size_t last = std::min(n, first + per_row), cols = per_row;
+        const float top = low, even = room / float(cols);
+        // A column whose label and figure need more room takes it from the
+        // others: its whole line when all the row's lines fit so, else as
+        // little as keeps a figure from breaking off or spilling over.
+        float whole = 0;
+        for (size_t i = first; i < last; ++i) whole += std::max(even, full[i]);
+        std::vector<float> need(n);
+        float wide = 0;
+        int narrow = 0;
+        for (size_t i = first; i < last; ++i) {
+            need[i] = whole <= room ? full[i] : least[i];
+            if (need[i] > even)
+                wide += need[i];
+            else
+                ++narrow;
+        }
+        narrow += int(cols - (last - first));  // the row's empty places
+        float x = a.x + pad;
+        for (size_t i = first; i < last; ++i) {
+            const Label& l = *figures[i];
+            const float share = (room - wide) / float(std::max(1, narrow));
+            const float col_w = need[i] > even ? need[i] : std::max(need[i], share);
+            ImGui::SetCursorScreenPos(ImVec2(x, top));
+            ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + col_w - gap);
+            x += col_w;
+            ImGui::PushStyleColor(ImGuiCol_Text, l.color < 0   ? col::bad
+                                                 : l.color > 0 ? col::good
+                                                               : col::text);
+            Text_wrapped(Cued_text(l.color, l.text));
+            ImGui::PopStyleColor();
+            ImGui::PopTextWrapPos();
+            if (c.st.record_items)
+                c.st.items.push_back({&l, "week_card." + l.name, ImVec2(x - col_w, top),
+                                      ImVec2(x - gap, ImGui::GetCursorScreenPos().y), l.text,
+                                      false});
+            low = std::max(low, ImGui::GetCursorScreenPos().y);
+        }
     }
     ImGui::SetCursorScreenPos(ImVec2(a.x + pad, low));
     ImGui::PushTextWrapPos(a.x + w - pad - ImGui::GetWindowPos().x);

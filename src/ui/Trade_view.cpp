@@ -328,7 +328,22 @@ void Trade_panel_view(Panel& p, View_ctx& c) {
     }
     {
         Only_shown only(t, [&](Widget* w) { return In(about, w); });
+        // The chart ends at the price beside it. The history a game starts
+        // with is drawn up to end a little above the price, and stays so
+        // until the first week writes the price in.
+        std::vector<float> kept;
+        if (auto* g = dynamic_cast<Game_scene*>(&c.app.Current())) {
+            const auto& m = g->trade_table_manager;
+            const auto l = assets::Lists(g->V, m.indusrty);
+            const float now = assets::Get(l.prices, m.asset_num, -1.0f);
+            auto& pts = t.graph.data.points;
+            if (!pts.empty() && now >= 0 && pts.back() != now) {
+                kept = pts;
+                pts.back() = now;
+            }
+        }
         Draw_widgets(t, c);
+        if (!kept.empty()) t.graph.data.points = std::move(kept);
     }
     std::vector<Label*> shown;
     for (Label* l : figures)

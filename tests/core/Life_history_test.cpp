@@ -393,6 +393,27 @@ TEST_F(Life_story, TheWeeksCardTellsTheWeekBySign) {
     EXPECT_EQ(k.income.text, "hist_income: " + num::Group0(H().rows[1].Income()));
 }
 
+// The card names every line that moved the cash: what was earned and spent,
+// and what a loan taken or a deposit made moved, so that its lines add up
+// to the cash's change; a week that moved neither shows neither.
+TEST_F(Life_story, TheWeeksCardAddsUpToTheCashsChange) {
+    New_game();
+    Run("close notices\nset credit_score 1\ncall Bank_calc.Open_loan_tbl\n"
+        "call Loan_tbl.Set_sum 20000\ncall Loan_tbl.Take_it\ncall Bank_calc.Opend_deposit_tbl\n"
+        "call Lend_tbl.Set_lend_sum 5000\ncall Lend_tbl.Lend_it");
+    const int64_t cash = V().money - 20000 + 5000;
+    Week();
+    const auto& k = G().history_show.card;
+    const History_row& r = H().rows[0];
+    EXPECT_EQ(k.borrowed.text, "hist_borrowed: 20,000");
+    EXPECT_EQ(k.deposited.text, "hist_deposited: 5,000");
+    EXPECT_EQ(r.Income() - r.Spending() + r.borrowed - r.deposited, r.worth.cash - cash);
+    EXPECT_EQ(k.cash.text, "hist_cash: " + num::Signed(r.worth.cash - cash));
+    Week();
+    EXPECT_EQ(k.borrowed.text, "");
+    EXPECT_EQ(k.deposited.text, "");
+}
+
 TEST_F(Life_story, TheTabShowsTheRangeAskedFor) {
     New_game();
     // A whole life's rows, without playing them: the charts only read rows.
