@@ -16,6 +16,7 @@ void Staff_move::Next_move() {
     money::Take(V.money, V.total_staff_salary);
     ctx.ledger.Spend(Ledger::Staff, V.total_staff_salary);
     no_fire.fill(false);
+    staff_txt.Fire_state();
     // Written every week, with an empty amount when nobody is employed.
     msg.Log_msg(text.Labelled(text.staff_salary, num::Group(V.total_staff_salary)));
 }

@@ -175,7 +175,6 @@ void Staff_txt::Change_text() {
     for (int k = 0; k < kKinds; ++k) {
         Staff_line& l = panel.kinds[size_t(k)];
         int lvl = Level(k);
-        l.fire_btn.interactable = lvl > 0;  // nobody to fire
         if (lvl <= 0) {
             l.current.text = text.none;
             l.descr.text = *descr[k];
@@ -187,6 +186,16 @@ void Staff_txt::Change_text() {
             l.descr.text = Bonus_text(k, i);
             l.descr.color = Bonus_color(V, k, i);
         }
+    }
+    Fire_state();
+}
+
+void Staff_txt::Fire_state() {
+    for (int k = 0; k < kKinds; ++k) {
+        Button& b = panel.kinds[size_t(k)].fire_btn;
+        const bool hired_now = Level(k) > 0 && staff_move.no_fire[size_t(k)];
+        b.interactable = Level(k) > 0 && !hired_now;  // nobody to fire, or not yet
+        b.tooltip = hired_now ? text.fire_next_week : std::string();
     }
 }
 

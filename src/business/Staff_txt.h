@@ -45,6 +45,9 @@ public:
     // total_staff_salary = the week's salaries after the management discount.
     void Calculate();
     void Change_text();
+    // Each fire button takes a click only when there is someone to let go
+    // and they were not hired this week; the button says why it does not.
+    void Fire_state();
 
     void Open_acc_tbl() { Open_tbl(Acc); }
     void Open_law_tbl() { Open_tbl(Law); }

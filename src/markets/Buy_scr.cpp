@@ -110,6 +110,9 @@ void Buy_scr::Set_buy_quant(float setter) {
     price_quant = Cost(buy_quant);
     panel.buy_show_txt.text =
         text.Format(text.buy_q_txt, {num::Group(buy_quant), num::Group(price_quant)});
+    // Nothing to buy yet: the button waits for a quantity, and says so.
+    panel.buy_btn.interactable = buy_quant > 0;
+    panel.buy_btn.tooltip = buy_quant > 0 ? std::string() : text.choose_quant_txt;
 }
 
 int64_t Buy_scr::Cost(int64_t q) const {

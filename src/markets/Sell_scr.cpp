@@ -104,6 +104,8 @@ void Sell_scr::Set_sell_quant(float set) {
     price_quant = num::To_long(price * float(sell_quant));
     panel.sell_show_txt.text =
         text.Format(text.sell_q_txt, {num::Group(sell_quant), num::Group(price_quant)});
+    panel.sell_btn.interactable = sell_quant > 0;
+    panel.sell_btn.tooltip = sell_quant > 0 ? std::string() : text.choose_quant_txt;
 }
 
 void Sell_scr::Add_nums(float setter) {

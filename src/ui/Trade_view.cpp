@@ -261,15 +261,45 @@ void Trade_dialog(Scr& scr, Tbl& t, Label& show_txt, Button& confirm, int64_t q,
     ImGui::PopStyleColor();
     ImGui::PopFont();
     Button* steps[] = {&t.minus_big, &t.minus_btn, &t.plus_btn, &t.plus_big};
+    const float step_of[] = {-Scr::kBigStep, -Scr::kSmallStep, Scr::kSmallStep, Scr::kBigStep};
+    const int64_t most_q = std::max<int64_t>(scr.asset_lim, 0);
     for (int i = 0; i < 4; ++i) {
         if (i) ImGui::SameLine();
-        Draw_widget(*steps[i], c);
+        Button& b = *steps[i];
+        // A step past the most that can be traded stops there, and says so,
+        // rather than being refused.
+        if (step_of[i] <= 0 || q + int64_t(step_of[i]) <= most_q) {
+            Draw_widget(b, c);
+            continue;
+        }
+        ImGui::PushID(&b);
+        if (Push_button("##step", b.caption, ImVec2(0, 0), Button_kind(b))) {
+            App* app = &c.app;
+            Ui_state* sp = &c.st;
+            Slider* slider = &t.slider;
+            const std::string told = tx.Format(
+                buying ? c.st.texts.ui_most_buy : c.st.texts.ui_most_sell, {num::Group0(most_q)});
+            c.Click([app, sp, slider, most_q, told] {
+                Put(*app, *sp, *slider, float(most_q));
+                sp->Toast(told);
+            });
+        }
+        Note(c, b);
+        ImGui::PopID();
     }
     ImGui::Dummy(ImVec2(0, c.U(2)));
     Draw_widget(show_txt, c);
     ImGui::Dummy(ImVec2(0, c.U(2)));
     ImGui::PushID(&confirm);
-    if (Push_button("##confirm", confirm.caption, ImVec2(0, 0), Btn::Primary)) {
+    // Nothing chosen yet: the button waits, and its tooltip says for what.
+    if (!confirm.interactable) ImGui::BeginDisabled();
+    const bool pressed = Push_button("##confirm", confirm.caption, ImVec2(0, 0), Btn::Primary);
+    if (!confirm.interactable) ImGui::EndDisabled();
+    if (!confirm.tooltip.empty() && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
+        ImGui::SetTooltip("%s", confirm.tooltip.c_str());
+        Shown_tooltip() = confirm.tooltip;
+    }
+    if (pressed && confirm.interactable) {
         Tbl* tp = &t;
         Button* bp = &confirm;
         Ui_state* sp = &c.st;

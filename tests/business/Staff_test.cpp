@@ -67,15 +67,22 @@ TEST_F(Staff, SomeoneHiredThisTurnCannotBeFiredUntilTheNext) {
     Run("call Staff_txt.Hire_security 5");
     EXPECT_EQ(V().security, 5);
     EXPECT_FALSE(T().panel.sec_tbl.shown);
-    // Hiring costs nothing at once.
+    // Hiring costs nothing at once. The fire button waits for the next week,
+    // and says so; pressed anyway (from a script), it is refused.
+    const Button& fire = T().panel.kinds[Staff_txt::Sec].fire_btn;
+    EXPECT_FALSE(fire.interactable);
+    EXPECT_EQ(fire.tooltip, "fire_next_week");
     Run("call Staff_txt.Fire_sec");
     EXPECT_EQ(V().security, 5);
     EXPECT_EQ(Notices(), std::vector<std::string>{"cant_fire"});
     G().staff_move.Next_move();
+    EXPECT_TRUE(fire.interactable);
+    EXPECT_EQ(fire.tooltip, "");
     Run("call Staff_txt.Fire_sec");
     EXPECT_EQ(V().security, 0);
     EXPECT_EQ(Notices().size(), 1u);
-    // Firing nobody does nothing at all.
+    // Firing nobody does nothing at all, nor can its button be pressed.
+    EXPECT_FALSE(fire.interactable);
     Run("call Staff_txt.Fire_lawyer");
     EXPECT_EQ(Notices().size(), 1u);
 }

@@ -209,6 +209,9 @@ TEST_F(Trading, StepButtonsStayWithinTheSlider) {
     EXPECT_EQ(B().buy_quant, 0);
     EXPECT_EQ(B().panel.slider.value, 0);
     EXPECT_EQ(B().panel.buy_show_txt.text, "buy_q_txt(0; 0)");
+    // Nothing chosen: the buy button waits, and says for what.
+    EXPECT_FALSE(B().panel.buy_btn.interactable);
+    EXPECT_EQ(B().panel.buy_btn.tooltip, "choose_quant_txt");
     Run("call Buy_scr.Confirm_buy");  // a quantity of 0 buys nothing
     EXPECT_EQ(V().money, 100000);
     EXPECT_TRUE(B().panel.shown);
@@ -219,11 +222,17 @@ TEST_F(Trading, StepButtonsStayWithinTheSlider) {
     Run("call Buy_scr.Set_buy_quant 10.9");
     EXPECT_EQ(B().buy_quant, 10);
     EXPECT_EQ(B().price_quant, 5000);
+    EXPECT_TRUE(B().panel.buy_btn.interactable);
+    EXPECT_EQ(B().panel.buy_btn.tooltip, "");
 
     V().stocks_hold[4] = 3;
     Run("call Trade_table_manager.Sell_tbl\ncall Sell_scr.Add_nums 1\ncall Sell_scr.Add_nums 100");
     EXPECT_EQ(S().sell_quant, 1);
     EXPECT_EQ(Notices(), "notice: no_asset\n");
+    EXPECT_TRUE(S().panel.sell_btn.interactable);
+    Run("call Sell_scr.Add_nums -1");
+    EXPECT_FALSE(S().panel.sell_btn.interactable);
+    EXPECT_EQ(S().panel.sell_btn.tooltip, "choose_quant_txt");
 }
 
 // Near a trillion the single-precision limit rounds above the cash: the most
