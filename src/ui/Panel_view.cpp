@@ -119,6 +119,7 @@ void Note(View_ctx& c, const Widget& w, const std::string& suffix, ImVec2 min, I
     std::string says;
     if (auto* l = dynamic_cast<const Label*>(&w)) says = l->text;
     else if (auto* b = dynamic_cast<const Button*>(&w)) says = b->caption;
+    else if (auto* f = dynamic_cast<const Text_field*>(&w)) says = f->text;
     else if (auto* ch = dynamic_cast<const Chart*>(&w); ch && !ch->data.points.empty())
         says = num::Price(ch->data.points.back());  // the latest price, at its end
     c.st.items.push_back({&w, c.st.panel_name + "." + w.name + suffix, min, max, std::move(says),

@@ -272,8 +272,8 @@ void Trade_dialog(Scr& scr, Tbl& t, Label& show_txt, Button& confirm, int64_t q,
             Draw_widget(b, c);
             continue;
         }
-        ImGui::PushID(&b);
-        if (Push_button("##step", b.caption, ImVec2(0, 0), Button_kind(b))) {
+        ImGui::PushID(&b);  // the id Draw_widget gives it: the cursor stays on it
+        if (Push_button("##btn", b.caption, ImVec2(0, 0), Button_kind(b))) {
             App* app = &c.app;
             Ui_state* sp = &c.st;
             Slider* slider = &t.slider;
