@@ -29,7 +29,11 @@ bool Has(const std::string& s, const char* part) {
 
 void Tooltip(const Widget& w) {
     if (!w.tooltip.empty() && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
+        // A control that takes no click says why in full colour, not faded
+        // with it.
+        ImGui::PushStyleVar(ImGuiStyleVar_Alpha, 1.0f);
         ImGui::SetTooltip("%s", w.tooltip.c_str());
+        ImGui::PopStyleVar();
         Shown_tooltip() = w.tooltip;
     }
 }
