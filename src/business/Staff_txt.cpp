@@ -14,15 +14,16 @@
 namespace {
 
 // The colour of a bonus text: what the bonus does for the player, not the
-// sign its figure shows. A cut in taxes or fines reads "-10%" and is good
-// news; every table is a help where it is above zero (a table set below
-// zero would be a harm, and reads so).
+// sign its figure shows. A cut in taxes or fines reads "-10%": good news,
+// drawn plain, since the rising arrow of the good colour beside a minus
+// would read as taxes going up. A rise (faster skills, more renown kept)
+// reads good; any table set below zero would be a harm, and reads so.
 int Bonus_color(const Variables& V, int kind, int l) {
     switch (kind) {
         case Staff_txt::Acc:
-            return num::Percent_sign(V.acc_bonus[size_t(l)]);
+            return std::min(0, num::Percent_sign(V.acc_bonus[size_t(l)]));
         case Staff_txt::Law:
-            return num::Percent_sign(V.law_bonus[size_t(l)]);
+            return std::min(0, num::Percent_sign(V.law_bonus[size_t(l)]));
         case Staff_txt::Man:
             return V.man_bonus[size_t(l)] > 0 ? 1 : V.man_bonus[size_t(l)] < 0 ? -1 : 0;
         case Staff_txt::Pr:

@@ -117,12 +117,12 @@ TEST_F(Staff, PanelTexts) {
     EXPECT_EQ(row.bonus.text, "events: +" + num::Percent(V().sec_bonus[5]));
     EXPECT_EQ(p.acc_tbl.rows.lines[0]->bonus.text, "taxes: -" + num::Percent(V().acc_bonus[1]));
     EXPECT_EQ(p.man_tbl.rows.lines[1]->bonus.text, "graphs: " + std::to_string(V().man_bonus[2]));
-    // Every bonus is good news for the player and reads so, whatever sign
-    // its figure shows: a cut in taxes or fines is "-10%" in the good colour.
+    // No bonus reads bad: a cut in taxes or fines ("-10%") is drawn plain,
+    // a rise in the good colour.
     for (const Hire_tbl* h : {&p.acc_tbl, &p.law_tbl, &p.man_tbl, &p.pr_tbl, &p.sec_tbl})
         for (const auto& r : h->rows.lines) {
             SCOPED_TRACE(h->name + " " + r->bonus.text);
-            EXPECT_EQ(r->bonus.color, 1);
+            EXPECT_EQ(r->bonus.color, h == &p.acc_tbl || h == &p.law_tbl ? 0 : 1);
         }
     EXPECT_EQ(p.kinds.lines[3]->descr.color, 1);
     EXPECT_EQ(p.kinds.lines[0]->descr.color, 0);  // nobody, no bonus
