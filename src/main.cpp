@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "console/Console.h"
+#include "console/Verify.h"
 #include "core/Game_config.h"
 #include "platform/Files.h"
 #include "persistence/Hall_of_fame.h"
@@ -14,6 +15,8 @@
 #include "scenes/App.h"
 
 #ifdef WF_HAVE_UI
+#include "core/Card_face.h"
+#include "ui/Life_card.h"
 #include "ui/Window.h"
 #endif
 
@@ -61,11 +64,16 @@ int main(int argc, char** argv) {
                        ? std::string()
                        : std::string("takes a day of the calendar, written YYYY-MM-DD");
         });
+    std::string verify;
+    auto* verify_opt = cli.add_option("--verify", verify,
+                                      "Check a weekly challenge's card: replay its recording and "
+                                      "say whether it gives the result the card claims");
     cli.add_option("SCRIPT", script, "Console commands to run (default: standard input)");
 #ifdef WF_HAVE_UI
     Window_options wopt;
     Add_window_options(cli, wopt);
 #endif
+    if (auto* h = cli.get_option_no_throw("--headless")) verify_opt->needs(h);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -113,6 +121,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+#ifdef WF_HAVE_UI
+    // Cards are drawn as pictures in the window and in the console alike.
+    Card_face::Paint() = ui::Paint_life_card;
+#endif
     try {
 #ifdef WF_HAVE_UI
         if (!headless) {
@@ -130,6 +142,10 @@ int main(int argc, char** argv) {
             return Run_window(opt, wopt);
         }
 #endif
+        if (verify_opt->count()) {
+            if (!script.empty()) return Refuse("--verify replays the card's own recording, not a script");
+            return Verify_card(verify, opt, std::cout);
+        }
         std::cout << "seed: " << seed << "\n";
         Recording_shell shell;
         Audio audio;

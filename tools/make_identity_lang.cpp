@@ -9,8 +9,10 @@
 #include <string>
 
 #include "core/Coach.h"
+#include "core/Lives_keys.h"
 #include "text/Coach_text.h"
 #include "text/Play_text.h"
+#include "text/Lives_text.h"
 #include "text/Story_text.h"
 #include "text/Text_manager.h"
 #include "text/Window_text.h"
@@ -40,6 +42,9 @@ int main(int argc, char** argv) {
     for (const auto& key : Coach_book::Read(WF_SOURCE_ASSETS "/coach.xml").Keys()) add(key);
     root.append_child(pugi::node_comment).set_value(" Play on and the price alerts ");
     for (const auto& key : Play_text::Keys()) add(key);
+    root.append_child(pugi::node_comment).set_value(" Lives worth keeping ");
+    for (const auto& key : Lives_text::Keys()) add(key);
+    for (const auto& key : Lives_text_keys(WF_SOURCE_ASSETS)) add(key);
     if (!doc.save_file(argv[1], "  ", pugi::format_default, pugi::encoding_utf8)) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;

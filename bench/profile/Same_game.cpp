@@ -31,13 +31,23 @@ size_t Arity(const Op& op) {
 
 
 // What the features beyond the rules add to a scene (Play on, the price
-// alerts, the rate request's "not now"): the default game never touches
-// them, and the other version may have none of them, so the bot leaves them
-// out and the printing skips them.
+// alerts, the rate request's "not now", the lives worth keeping: cards, the
+// milestones' toast, a weekly challenge's end): the default game never
+// touches them, and the other version may have none of them, so the bot
+// leaves them out and the printing skips them.
 bool Beyond_the_rules(std::string_view name) {
     for (std::string_view p : {"Play_on", "play_on_", "Price_alerts.", "alert_tbl", "alerts_list",
-                               "Scene_manager.Rate_later"})
+                               "Scene_manager.Rate_later", "Card_tbl", "Card_show.", "milestone_toast",
+                               "Milestones.", "weekly_end", "Weekly_show.", "Lives_show.",
+                               "Milestones_show.", "Fame_show.Set_table"})
         if (name.substr(0, p.size()) == p) return true;
+    return false;
+}
+
+// The widgets they add to panels both versions have, as a panel prints them.
+bool Beyond_the_rules_widget(std::string_view line) {
+    for (std::string_view w : {"card_btn:", "life_ribbon:", "life_milestones:"})
+        if (line.substr(0, w.size()) == w) return true;
     return false;
 }
 
@@ -56,7 +66,8 @@ struct Same_game : Bench_game {
         std::cout << "> " << line << "\n";
         std::istringstream printed(out.str());
         for (std::string l; std::getline(printed, l);)
-            if (line != "print panels" || !Beyond_the_rules(l)) std::cout << l << "\n";
+            if ((line != "print panels" || !Beyond_the_rules(l)) && !Beyond_the_rules_widget(l))
+                std::cout << l << "\n";
     }
 
     bool In_game() { return app->Scene_index() == App::kGame; }

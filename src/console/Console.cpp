@@ -8,11 +8,21 @@
 #include <utility>
 
 #include "core/Coach_prefs.h"
+#include "core/Card_face.h"
+#include "core/Card_show.h"
 #include "core/History_row.h"
+#include "core/Life_history.h"
 #include "core/Life_rules.h"
+#include "core/Lives_keys.h"
+#include "core/Milestone_book.h"
+#include "core/Weekly_challenge.h"
 #include "core/Variables_fields.h"
 #include "menu/New_game_tbl.h"
 #include "persistence/Hall_of_fame.h"
+#include "persistence/Lives_archive.h"
+#include "persistence/Milestone_file.h"
+#include "text/Lives_text.h"
+#include "text/Story_text.h"
 #include "platform/Ui_model.h"
 #include "platform/Widget_path.h"
 #include "scenes/App.h"
@@ -165,6 +175,8 @@ void Console::Run_line(const std::string& line) {
     auto w = Split(line, ok);
     if (!ok) return Error("unclosed quote");
     if (w.empty()) return;
+    // A weekly challenge keeps what is played in it, line by line.
+    if (Weekly_challenge::Logging()) Weekly_challenge::Log(line.substr(first));
     try {
         Exec(w);
     } catch (const Command_error& e) {
@@ -214,6 +226,8 @@ void Console::Exec(const Words& w) {
         {"close", &Console::Close},
         {"coach", &Console::Coach},
         {"quit", &Console::Quit},
+        {"restart", &Console::Restart},
+        {"export", &Console::Export},
     };
     // clang-format on
     // The load screen covers the game until the saved game is back, as in
@@ -253,6 +267,17 @@ Widget& Control(App& app, const std::string& name) {
 }  // namespace
 
 void Console::New(const Words& w) {
+    if (w.size() >= 2 && w[1] == "challenge") {
+        if (w.size() > 3) throw Command_error("new challenge takes at most a name");
+        if (!Need_scene(App::kMenu, "new")) return;
+        if (!app_.Current().commands.Find("Weekly_show.Start"))
+            throw Command_error("no weekly challenge in this scene");
+        if (w.size() == 3) Run_op(app_, "Weekly_show.Set_name", {w[2]});
+        Run_op(app_, "Weekly_show.Start", {});
+        if (app_.Scene_index() == App::kMenu && !app_.Loading())
+            throw Command_error("no weekly challenge this week (no date, or no goals)");
+        return;
+    }
     if (w.size() < 4)
         throw Command_error("new takes COUNTRY BIOGR NAME [CHALLENGE...] [scenario=NAME]");
     if (!Need_scene(App::kMenu, "new")) return;
@@ -430,6 +455,128 @@ void Console::Quit(const Words& w) {
     quit = true;
 }
 
+namespace {
+
+// A name as one quoted word on one line, whatever was typed.
+std::string Quoted(std::string s) {
+    for (char& ch : s)
+        if (ch == '"' || static_cast<unsigned char>(ch) < 0x20) ch = ' ';
+    return "\"" + s + "\"";
+}
+
+}  // namespace
+
+void Console::Restart(const Words& w) {
+    Need_args(w, 0);
+    // What a new process would start with: the class-wide values at their
+    // first, nothing carried over from the scene that ends.
+    Params::Reset_class_values();
+    Life_history::last_ended.reset();
+    Weekly_challenge::Chosen().reset();
+    app_.Load_scene(App::kMenu);
+    Settle();
+    Weekly_challenge::Resume_log(app_.opt.data_dir);
+}
+
+void Console::Export(const Words& w) {
+    if (w.size() != 4 || w[1] != "life") throw Command_error("export takes: life N FILE");
+    int64_t n = 0;
+    if (!num::Parse_long(w[2], n) || n <= 0) throw Command_error("export life takes a life's number, not " + w[2]);
+    auto l = Lives_archive::Load(app_.opt.data_dir, n, [this](const std::string& s) { app_.Debug_log(s); });
+    if (!l) throw Command_error("no past life " + w[2]);
+    Story_text story;
+    Lives_text texts;
+    story.Load(app_.opt.resources, Params::lang);
+    texts.Load(app_.opt.resources, Params::lang, Lives_text_keys(app_.opt.resources));
+    life_card::Files out;
+    std::string why;
+    if (!life_card::Write(*l, Card_face::Of(*l, story, texts), w[3], out, why))
+        throw Command_error("the card could not be written: " + why);
+    if (out.drawn) out_ << "written: " << out.picture.string() << "\n";
+    out_ << "written: " << out.text.string() << "\n";
+    if (!out.recording.empty()) out_ << "written: " << out.recording.string() << "\n";
+    if (!out.drawn) out_ << "no picture: this build has no window to draw it\n";
+}
+
+void Console::Print_milestones(const Words& w) {
+    if (w.size() != 2) throw Command_error("print milestones takes no argument");
+    std::string error, why;
+    const Milestone_book& book = Milestone_book::Shipped(app_.opt.resources, &error);
+    if (!error.empty()) throw Command_error(error);
+    Milestone_file f = Milestone_file::Read(app_.opt.data_dir / Milestone_file::filename, &why);
+    if (!why.empty()) app_.Debug_log("milestones: " + why);
+    // The life being played counts as the file says only while it is that life.
+    const Life_progress* mine = &f.current;
+    Life_progress none;
+    if (app_.Scene_index() == App::kGame) mine = &static_cast<Game_scene&>(app_.Current()).milestones.file.current;
+    else if (!app_.prefs.Has_key("Saved")) mine = &none;
+    out_ << "milestone earned lives first_life name age year date this_life\n";
+    for (const Milestone_def& m : book.milestones) {
+        const Milestone_earned* e = f.Find(m.key);
+        const bool here = std::find(mine->earned.begin(), mine->earned.end(), m.key) != mine->earned.end();
+        if (!e || e->lives <= 0) {
+            out_ << m.key << " no 0 - - - - - " << (here ? "yes" : "no") << "\n";
+            continue;
+        }
+        out_ << m.key << " yes " << e->lives << " " << e->life << " " << Quoted(e->name) << " " << e->age
+             << " " << e->year << " " << (e->date.empty() ? "-" : e->date) << " " << (here ? "yes" : "no")
+             << "\n";
+    }
+}
+
+void Console::Print_lives(const Words& w) {
+    const auto& dir = app_.opt.data_dir;
+    auto log = [this](const std::string& s) { app_.Debug_log(s); };
+    if (w[1] == "lives") {
+        if (w.size() != 2) throw Command_error("print lives takes no argument");
+        out_ << "life name country biography age ending ribbon peak final score weeks date\n";
+        for (const Past_life& p : Lives_archive::List(dir, log)) {
+            const Fame_entry& e = p.life;
+            out_ << p.number << " " << Quoted(e.name) << " " << num::Int(e.country) << " "
+                 << num::Int(e.biography) << " " << num::Int(e.age) << " "
+                 << Hall_of_fame::Ending_name(e.ending) << " " << (e.ribbon.empty() ? "-" : e.ribbon)
+                 << " " << num::Int(e.peak) << " " << num::Int(p.final_worth) << " "
+                 << num::Int(e.score) << " " << p.weeks << " " << (e.date.empty() ? "-" : e.date)
+                 << "\n";
+        }
+        return;
+    }
+    if (w[1] == "life") {
+        if (w.size() != 3) throw Command_error("print life takes a life's number");
+        int64_t n = 0;
+        if (!num::Parse_long(w[2], n) || n <= 0)
+            throw Command_error("print life takes a life's number, not " + w[2]);
+        auto l = Lives_archive::Load(dir, n, log);
+        if (!l) throw Command_error("no past life " + w[2]);
+        const Past_life& p = l->life;
+        const Fame_entry& e = p.life;
+        out_ << "life = " << p.number << "\n"
+             << "name = " << Quoted(e.name) << "\n"
+             << "country = " << e.country << "\n"
+             << "biography = " << e.biography << "\n"
+             << "age = " << e.age << "\n"
+             << "ending = " << Hall_of_fame::Ending_name(e.ending) << "\n"
+             << "ribbon = " << (e.ribbon.empty() ? "-" : e.ribbon) << "\n"
+             << "peak = " << e.peak << " (age " << e.peak_age << ", year " << e.peak_year << ")\n"
+             << "final = " << p.final_worth << "\n"
+             << "score = " << e.score << "\n"
+             << "founded = " << e.founded << "\n"
+             << "goals = " << num::Bool(e.warm_stopped) << " " << num::Bool(e.peace_achieved) << "\n"
+             << "weeks = " << p.weeks << " (" << l->rows.size() << " kept"
+             << (l->why.empty() ? "" : "; " + l->why) << ")\n"
+             << "date = " << (e.date.empty() ? "-" : e.date) << "\n";
+        out_ << "milestones =";
+        for (const std::string& k : p.milestones) out_ << " " << k;
+        out_ << "\n";
+        const Weekly_claim& c = p.weekly;
+        if (!c.week.empty())
+            out_ << "weekly = " << c.week << " " << c.goal << " seed " << c.seed << " result "
+                 << (c.has_result ? num::Int(c.result) : std::string("-")) << " checksum "
+                 << (c.checksum.empty() ? "-" : c.checksum) << "\n";
+        return;
+    }
+}
+
 void Console::Field_op(const std::string& field, const std::string* value) {
     if (!Need_scene(App::kGame, value ? "set" : "get")) return;
     Variables& V = static_cast<Game_scene&>(app_.Current()).V;
@@ -484,6 +631,8 @@ void Console::Print(const Words& w) {
         for (auto& l : lines) out_ << l << "\n";
         return;
     }
+    if (what == "lives" || what == "life") return Print_lives(w);
+    if (what == "milestones") return Print_milestones(w);
     if (what == "history") {
         if (w.size() > 3) throw Command_error("print history takes at most a number of weeks");
         const auto& rows = game().life_history.rows;

@@ -50,6 +50,13 @@ private:
     // coach on, off, skip, dismiss, again.
     void Coach(const Words& w);
     void Quit(const Words& w);
+    // As closing the game and starting it again on the same data folder:
+    // the scene ends without saving and the menu starts afresh.
+    void Restart(const Words& w);
+    // export life N FILE: a past life's card.
+    void Export(const Words& w);
+    void Print_lives(const Words& w);
+    void Print_milestones(const Words& w);
     // get (value null) or set one field of the record.
     void Field_op(const std::string& field, const std::string* value);
     void Settle();

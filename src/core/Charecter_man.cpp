@@ -152,6 +152,7 @@ void Charecter_man::Illness_check() {
     float draw = rnd.value();
     if (!(Illness_chance() > draw)) return;
     V.act_points = std::max(V.act_points - illnes_ap_cost, 0);
+    ctx.ledger.Fell_ill();
     if (V.insurance) {
         msg.Standart_msg(text.ill_insurance, Notice_kind::Illness);
         return;

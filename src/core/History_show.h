@@ -9,34 +9,19 @@
 
 #include "core/Controller.h"
 #include "core/History_chart.h"
+#include "core/History_charts.h"
 #include "platform/Ui_model.h"
 
 class Life_history;
+class Lives_text;
 struct Life_end_widgets;
 
-struct History_panel : Panel {
-    History_panel() : Panel("History_show") {}
-    Label header{this, "header"};
-    Button year_btn{this, "year_btn"};
-    Button five_btn{this, "five_btn"};
-    Button life_btn{this, "life_btn"};
-    Label empty{this, "empty"};
-    History_chart worth{this, "worth_chart"};
-    History_chart cash{this, "cash_chart"};
-    History_chart flow{this, "flow_chart"};
-    History_chart body{this, "body_chart"};
-};
-
-// The week just played in a few figures, each coloured by its sign: income
-// and spending, then what a loan or a deposit moved (only when it moved
-// anything), which add up to the cash's change.
+// The week just played in four figures, each coloured by its sign.
 struct Week_card : Panel {
     Week_card() : Panel("week_card") {}
     Label header{this, "header"};
     Label income{this, "income"};
     Label spending{this, "spending"};
-    Label borrowed{this, "borrowed"};
-    Label deposited{this, "deposited"};
     Label cash{this, "cash"};
     Label worth{this, "worth"};
     // Drawn on the news page, never as a window of its own: this says
@@ -46,7 +31,8 @@ struct Week_card : Panel {
 
 class History_show : public Controller {
 public:
-    enum Range { Year, Five_years, Life };
+    enum Range { Year = History_charts::Year, Five_years = History_charts::Five_years,
+                 Life = History_charts::Life };
     // end_life: the end-of-game panel's account of the life, filled once
     // the life has ended.
     History_show(Game_context& g, Life_history& life_history, Life_end_widgets& end_life);
@@ -65,21 +51,11 @@ public:
     History_panel panel;
     Week_card card;
     int range = Life;
-    // Points a chart holds at most; longer ranges are summed up in buckets
-    // of weeks (the last week's standing, the weeks' average money).
-    static constexpr size_t max_points = 520;
+    static constexpr size_t max_points = History_charts::max_points;
 
-private:
-    using Buckets = std::vector<std::pair<size_t, size_t>>;  // [first, last) rows
-    Buckets Make_buckets() const;
-    void Fill_worth(const Buckets& b);
-    void Fill_cash(const Buckets& b);
-    void Fill_flow(const Buckets& b);
-    void Fill_body(const Buckets& b);
-    void Set_axis(History_chart& c, const Buckets& b);
-
-public:
     // Peers, wired by the scene.
     Life_history& life_history;
     Life_end_widgets& end_life;
+    // The texts the end of a life tells its ribbon and milestones in.
+    const Lives_text* lives_text = nullptr;
 };

@@ -39,12 +39,17 @@ struct Ledger {
     int64_t borrowed = 0;   // loans taken, less repaid
     int64_t deposited = 0;  // put on deposit, less paid back
     int32_t founded = 0;    // companies founded
+    // What else the week held that the life's milestones count.
+    int32_t fell_ill = 0;       // illnesses
+    int32_t bonds_to_term = 0;  // bonds paid back at their term
 
     void Earn(In k, int64_t amount) { Add(income[k], amount); }
     void Spend(Out k, int64_t amount) { Add(spending[k], amount); }
     void Borrow(int64_t amount) { Add(borrowed, amount); }
     void Deposit(int64_t amount) { Add(deposited, amount); }
     void Found() { ++founded; }
+    void Fell_ill() { ++fell_ill; }
+    void Bond_to_term() { ++bonds_to_term; }
     int64_t Total_in() const;
     int64_t Total_out() const;
     void Clear() { *this = Ledger{}; }

@@ -5,8 +5,11 @@
 #include "core/Life_rules.h"
 #include "core/Messages.h"
 #include "core/Variables.h"
+#include "core/Weekly_challenge.h"
 #include "persistence/Hall_of_fame.h"
 #include "persistence/Life_file.h"
+#include "persistence/Lives_archive.h"
+#include "persistence/Milestone_file.h"
 #include "persistence/Params.h"
 #include "platform/App_services.h"
 #include "platform/Files.h"
@@ -21,12 +24,14 @@ std::filesystem::path Life_history::File() const {
 void Life_history::Delete(const std::filesystem::path& data_dir) {
     files::Remove(data_dir / filename);
     files::Remove(data_dir / Life_file::filename);
+    Weekly_challenge::Delete(data_dir);
 }
 
 void Life_history::Start() {
     if (ctx.params.Get_load_dat()) return;  // Continue fits the saved one
     Begin_fresh();
     header.biography = Params::biogr;
+    Number_life();
     Write_all();
     life = Life_file::Begin(header.identity);
     Write_life();
@@ -61,6 +66,16 @@ void Life_history::Begin_fresh() {
     if (on_change) on_change();
 }
 
+// A life begun gets the next number of this data folder, past every life
+// the archive keeps: the number players read its past lives by.
+void Life_history::Number_life() {
+    const auto& dir = ctx.app.opt.data_dir;
+    std::string why;
+    int64_t n = Milestone_file::Take_life_number(dir, Lives_archive::Newest_number(dir) + 1, &why);
+    if (!why.empty()) ctx.app.Debug_log("milestones: " + why);
+    header.life = uint32_t(std::min<int64_t>(n, UINT32_MAX));
+}
+
 void Life_history::Continue() {
     Fit_life();
     History_file::Contents c = History_file::Read(File());
@@ -77,12 +92,18 @@ void Life_history::Continue() {
     if (!lost.empty()) {
         ctx.app.Debug_log("history: " + lost + "; a new one starts at this week");
         Begin_fresh();
+        Number_life();
         Write_all();
         return;
     }
     header = c.header;
     rows = std::move(c.rows);
     bool changed = c.torn;
+    // A history kept before lives had numbers gets one now.
+    if (header.life == 0) {
+        Number_life();
+        changed = true;
+    }
     // Weeks the save does not have yet (its write failed, or an older save
     // came back) are not part of this life.
     while (!rows.empty() && rows.back().Week_index() > save_week) {
@@ -110,14 +131,17 @@ void Life_history::Append_week() {
     // scene's starting record, as the save does.
     if (!ready_) Continue();
     History_row r = History_row::Of(V, ctx.ledger);
+    last_week = ctx.ledger;
     ctx.ledger.Clear();
     if (!rows.empty() && r.Week_index() <= rows.back().Week_index()) {
         // Only a calendar set back by hand gets here: the weeks no longer
         // follow each other, so the history starts again from this one.
         ctx.app.Debug_log("history: the calendar went back; a new history starts");
         int32_t biography = header.biography;
+        uint32_t number = header.life;
         Begin_fresh();
         header.biography = biography;
+        header.life = number;
         header.start_week = r.Week_index() - 1;
         needs_rewrite_ = true;
     }
@@ -147,45 +171,32 @@ void Life_history::Failed_write() {
 void Life_history::Life_ended(Life_end how) {
     if (ended) return;
     ended = true;
-    Fame_entry& e = summary.life;
-    e.name = V.player_name;
-    e.country = V.country;
-    e.biography = header.biography;
-    e.age = V.age;
-    e.ending = how;
-    e.score = V.total_score;
-    e.warm_stopped = V.warm_stopped;
-    e.peace_achieved = V.peace_achieved;
-    e.date = ctx.app.opt.today;
-    e.founded = ctx.ledger.founded;
-    e.challenges = ctx.rules.challenges;
-    e.scenario = ctx.rules.scenario;
-    e.scenario_title = ctx.rules.scenario_title;
-    // The standing right now counts too: the weeks since the last row.
-    e.peak = Net_worth::Of(V).total;
-    e.peak_age = V.age;
-    e.peak_year = V.year;
-    for (const History_row& r : rows) {
-        e.founded += r.founded;
-        if (r.worth.total > e.peak) {
-            e.peak = r.worth.total;
-            e.peak_age = r.age;
-            e.peak_year = r.year;
-        }
-    }
-    summary.curve.clear();
-    size_t n = rows.size(), buckets = std::min(n, Life_summary::max_points);
-    for (size_t b = 0; b < buckets; ++b) {
-        const History_row& r = rows[(b + 1) * n / buckets - 1];  // the bucket's last week
-        summary.curve.push_back({r.year, r.age, r.worth.total});
-    }
-
-    e.id = life.id;
+    summary = Life_summary::Of(V, header, rows, how, ctx.app.opt.today);
+    // Companies founded since the last row count too.
+    summary.life.founded += ctx.ledger.founded;
+    summary.life.id = life.id;
+    summary.life.challenges = ctx.rules.challenges;
+    summary.life.scenario = ctx.rules.scenario;
+    summary.life.scenario_title = ctx.rules.scenario_title;
+    summary.identity = life.id.empty() ? std::to_string(header.life) : life.id;
+    if (on_end) on_end(summary);
     if (on_change) on_change();
+}
+
+void Life_history::Keep_in_archive() {
+    // A life that never played a week has nothing to keep.
+    if (rows.empty()) return;
+    std::string why;
+    if (!Lives_archive::Add(ctx.app.opt.data_dir, summary.Past(), header, rows, summary.recording,
+                            &why))
+        ctx.app.Debug_log("past lives: " + why);
 }
 
 bool Life_history::Close(std::optional<int32_t> diamonds) {
     if (!ended) return false;
+    // Kept among the past lives first: were the end cut short, the life is
+    // there all the same, and ending it again replaces it (the same identity).
+    Keep_in_archive();
     int rank = -1;
     bool fame_failed = false;
     std::string why;
@@ -200,6 +211,8 @@ bool Life_history::Close(std::optional<int32_t> diamonds) {
         ctx.app.Debug_log("the end of the life is not finished: " + why);
         msg.Standart_msg(ctx.story.fame_write_fail);
     }
+    // A weekly challenge's file and recording went into the archive.
+    Weekly_challenge::Delete(ctx.app.opt.data_dir);
     summary.rank = rank;
     last_ended = summary;
     if (on_change) on_change();

@@ -9,6 +9,7 @@
 
 #include "core/Controller.h"
 #include "core/History_row.h"
+#include "core/Ledger.h"
 #include "core/Life_summary.h"
 #include "persistence/History_file.h"
 #include "persistence/Life_file.h"
@@ -34,11 +35,13 @@ public:
     void Life_ended(Life_end how);
     // The end on disk, in one step from the player's side (Life_file::End):
     // the save goes, the diamonds are set when given, the hall of fame takes
-    // the life (once, however often it ends). After Life_ended; false when
-    // nothing could be written: the life can then still be continued.
+    // the life (once, however often it ends). The archive of past lives has
+    // taken it just before. After Life_ended; false when nothing could be
+    // written: the life can then still be continued.
     bool Close(std::optional<int32_t> diamonds);
 
-    // The history and the life's file go with the save: deleted whenever it is.
+    // The history, the life's file and a weekly challenge kept beside the
+    // save go with it: deleted whenever it is.
     static void Delete(const std::filesystem::path& data_dir);
     std::filesystem::path File() const;
 
@@ -49,6 +52,13 @@ public:
     Life_file life;        // the life's identity, beside the save
     // Called when the rows change (a week, a continue): the views refresh.
     std::function<void()> on_change;
+    // Called at the end of the life with its summary, before the hall of
+    // fame and the archive take it: the milestones and the ribbon, the
+    // weekly challenge's result.
+    std::function<void(Life_summary&)> on_end;
+    // The money and the events of the week last appended, as the ledger
+    // held them before it was cleared.
+    Ledger last_week;
     // The last life that ended (and whose end was written), for the menu
     // that follows a bankruptcy. Class-wide: it is the one thing that
     // crosses the change of scene.
@@ -58,6 +68,8 @@ private:
     void Fit_life();
     void Write_life();
     void Begin_fresh();
+    void Number_life();
+    void Keep_in_archive();
     void Write_all();
     void Failed_write();
     bool ready_ = false;

@@ -1,10 +1,66 @@
 // The end of a life in numbers: the chart of its net worth and its figures.
 #include "core/Life_summary.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "core/Life_rules.h"
+#include "core/Net_worth.h"
+#include "core/Variables.h"
 #include "platform/Number_format.h"
+#include "text/Lives_text.h"
 #include "text/Story_text.h"
 #include "text/Text_manager.h"
+
+Life_summary Life_summary::Of(const Variables& V, const History_header& h,
+                              const History_rows& rows, Life_end how,
+                              const std::string& today) {
+    Life_summary s;
+    Fame_entry& e = s.life;
+    e.name = V.player_name;
+    e.country = V.country;
+    e.biography = h.biography;
+    e.age = V.age;
+    e.ending = how;
+    e.score = V.total_score;
+    e.warm_stopped = V.warm_stopped;
+    e.peace_achieved = V.peace_achieved;
+    e.date = today;
+    const int64_t now = Net_worth::Of(V).total;
+    e.peak = now;
+    e.peak_age = V.age;
+    e.peak_year = V.year;
+    for (const History_row& r : rows) {
+        e.founded += r.founded;
+        if (r.worth.total > e.peak) {
+            e.peak = r.worth.total;
+            e.peak_age = r.age;
+            e.peak_year = r.year;
+        }
+    }
+    size_t n = rows.size(), buckets = std::min(n, max_points);
+    for (size_t b = 0; b < buckets; ++b) {
+        const History_row& r = rows[(b + 1) * n / buckets - 1];  // the bucket's last week
+        s.curve.push_back({r.year, r.age, r.worth.total});
+    }
+    s.number = h.life;
+    s.identity = std::to_string(h.life);
+    s.final_worth = now;
+    s.weeks = int32_t(std::min<size_t>(rows.size(), INT32_MAX));
+    return s;
+}
+
+Past_life Life_summary::Past() const {
+    Past_life p;
+    p.number = number;
+    p.identity = identity;
+    p.life = life;
+    p.final_worth = final_worth;
+    p.weeks = weeks;
+    p.milestones = milestones;
+    p.weekly = weekly;
+    return p;
+}
 
 std::string Year_and_age(const Story_text& t, int32_t year, int32_t age) {
     return t.hist_year_axis + " " + std::to_string(year) + " · " + t.hist_age_axis + " " +
@@ -53,14 +109,16 @@ Life_end_widgets::Life_end_widgets(Widget_group* g)
       goals(g, "life_goals"),
       score(g, "life_score"),
       rank(g, "life_rank"),
-      rules(g, "life_rules") {
-    for (Widget* w :
-         std::initializer_list<Widget*>{&header, &chart, &peak, &founded, &goals, &score, &rank})
+      rules(g, "life_rules"),
+      ribbon(g, "life_ribbon"),
+      milestones(g, "life_milestones") {
+    for (Widget* w : std::initializer_list<Widget*>{&header, &chart, &peak, &founded, &goals,
+                                                    &score, &rank, &ribbon, &milestones})
         w->visible = false;
     header.heading = true;
 }
 
-void Life_end_widgets::Fill(const Life_summary& s, const Story_text& t) {
+void Life_end_widgets::Fill(const Life_summary& s, const Story_text& t, const Lives_text* l) {
     const Fame_entry& e = s.life;
     header.text = t.hist_header;
     chart.title = t.hist_worth;
@@ -98,4 +156,11 @@ void Life_end_widgets::Fill(const Life_summary& s, const Story_text& t) {
     rules.Clear();
     const std::string names = Rules_names(t, e.challenges, e.scenario_title);
     if (!names.empty()) rules.Add().text.text = t.Labelled(t.life_rules, names);
+    ribbon.visible = milestones.visible = l != nullptr;
+    if (!l) return;
+    ribbon.text = l->Labelled(l->lives_ribbon, e.ribbon.empty() ? l->life_none : l->Get("rb_" + e.ribbon));
+    ribbon.visible = !e.ribbon.empty();
+    std::string earned;
+    for (const std::string& k : s.milestones) earned += (earned.empty() ? "" : ", ") + l->Get("ms_" + k);
+    milestones.text = l->Labelled(l->life_milestones, earned.empty() ? l->life_none : earned);
 }

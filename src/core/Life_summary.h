@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "core/History_chart.h"
+#include "core/History_row.h"
 #include "persistence/Hall_of_fame.h"
+#include "persistence/Lives_archive.h"
 #include "platform/Ui_model.h"
 
 class Story_text;
+class Lives_text;
+class Variables;
 
 struct Life_summary {
     Fame_entry life;
@@ -21,6 +25,22 @@ struct Life_summary {
     };
     std::vector<Point> curve;  // at most max_points, the whole life
     static constexpr size_t max_points = 480;
+
+    // What the archive of past lives keeps beside the hall's figures.
+    int64_t number = 0;  // the life's number in this data folder
+    std::string identity;
+    int64_t final_worth = 0;
+    int32_t weeks = 0;
+    std::vector<std::string> milestones;  // earned in this life, as earned
+    Weekly_claim weekly;                  // the weekly challenge it was, if any
+    std::string recording;                // a weekly challenge's, as played
+    Past_life Past() const;
+
+    // A life's summary from its record at the end and its weeks (the
+    // standing at the end counts for the peak too).
+    static Life_summary Of(const Variables& V, const History_header& h,
+                           const History_rows& rows, Life_end how,
+                           const std::string& today);
 };
 
 // Registered with the panel that shows them, after its own widgets; hidden
@@ -46,6 +66,8 @@ struct Life_end_widgets {
         Label text{this, "text"};
     };
     List<Rules_line> rules;
+    // How it was lived and what it earned, when the texts of lives are given.
+    Label ribbon, milestones;
 
-    void Fill(const Life_summary& s, const Story_text& t);
+    void Fill(const Life_summary& s, const Story_text& t, const Lives_text* l = nullptr);
 };

@@ -91,6 +91,7 @@ void Oblig_calc::Check_payment(float risk, size_t i) {
     money::Take(V.money, tax);
     ctx.ledger.Earn(Ledger::Sales, V.obl_sums[i]);
     ctx.ledger.Earn(Ledger::Returns, V.obl_incomes[i] - tax);
+    ctx.ledger.Bond_to_term();
     msg.Log_msg(text.Labelled(text.obl_pay_1, num::Group(payout)) + ". " +
                 text.Labelled(text.taxes, num::Group(std::max<int64_t>(tax, 0))));
 }

@@ -2,6 +2,7 @@
 
 #include "core/Life_history.h"
 #include "core/Life_rules.h"
+#include "menu/Given_up.h"
 #include "menu/Menu_context.h"
 #include "menu/Menu_panel.h"
 #include "menu/New_game_tbl.h"
@@ -54,6 +55,8 @@ void Game_launcher::New_game_tbl() {
 void Game_launcher::New_game() {
     ctx.play_sound.Play();
     ctx.params.Set_load_dat(false);
+    // The life it replaces is kept among the past lives.
+    given_up::Keep(ctx.app);
     // The old game must be gone before a new one starts: a save that stays
     // would come back as the game to continue after the next start.
     auto file = ctx.app.opt.data_dir / "Save.xml";

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
-enum class Life_end { Won, Early, Bankrupt };
+// How a life ended: won at 65, ended early after both goals, bankrupt,
+// given up for a new game, or a weekly challenge played to its goal.
+enum class Life_end { Won, Early, Bankrupt, Given_up, Challenge };
 
 // One finished life, as the hall of fame and the end of a life show it.
 struct Fame_entry {
@@ -30,19 +32,39 @@ struct Fame_entry {
     // it started from, by name and title; none for a standard life.
     uint32_t challenges = 0;
     std::string scenario, scenario_title;
+    std::string ribbon;  // one word for how it was lived, a ribbon's key ("" when none)
+    // A weekly challenge's life: its ISO week ("2025-W07"), its goal's key
+    // and what the goal measured. It goes into its week's table, not among
+    // all lives; a challenge that never reached its goal goes into neither.
+    std::string week, goal;
+    int64_t result = 0;
+};
+
+namespace pugi {
+class xml_node;
+}
+
+// The lives of one week's weekly challenge, every player's start the same,
+// ranked by what its goal measures: the highest first.
+struct Weekly_table {
+    std::string week;  // the ISO week, "2025-W07"
+    std::string goal;  // the goal's key
+    std::vector<Fame_entry> entries;  // best first, at most max_entries
 };
 
 class Hall_of_fame {
 public:
     static constexpr const char* filename = "Fame.xml";
     static constexpr size_t max_entries = 10;
-    static constexpr size_t max_bytes = 64 * 1024;
+    static constexpr size_t max_weeks = 26;
+    static constexpr size_t max_bytes = 256 * 1024;
     // The figures a life is kept with are bounded to what the table shows
     // without squeezing its columns: no life of the game comes near them.
     static constexpr int64_t max_amount = 999'999'999'999;  // peak and score
     static constexpr int32_t max_age = 999;
 
     std::vector<Fame_entry> entries;  // best first, at most max_entries
+    std::vector<Weekly_table> weeks;  // the newest week first, at most max_weeks
 
     // A missing file is an empty hall; a damaged one too, with `why` said.
     static Hall_of_fame Read(const std::filesystem::path& file, std::string* why = nullptr);
@@ -57,10 +79,29 @@ public:
     int Add(const Fame_entry& e);
     // The rank of the life with this identity, or -1.
     int Rank_of(const std::string& id) const;
+    // A weekly challenge's life (its week set) in its week's table, made
+    // when it is the first, by its result; its rank there from 0, or -1
+    // when it is not among the best, or its week's table is too old to keep.
+    int Add_weekly(const Fame_entry& e);
+    const Weekly_table* Week(std::string_view week) const;
+    // Either table, by the life: a weekly challenge's, or all lives'.
+    int Add_any(const Fame_entry& e);
+    // A life with this identity is in one of the tables.
+    bool Holds(const std::string& id) const;
+    // Every life of every table.
+    std::vector<Fame_entry> All() const;
 
     static bool Better(const Fame_entry& a, const Fame_entry& b);
     // A day of the calendar written YYYY-MM-DD, years 1 to 9999: the form
     // of the "played on" date.
     static bool Is_date(std::string_view d);
-    static const char* Ending_name(Life_end e);  // "won", "early", "bankrupt"
+    // "won", "early", "bankrupt", "given_up", "challenge"
+    static const char* Ending_name(Life_end e);
+    static bool Ending_of(std::string_view name, Life_end& e);
+
+    // One life as an element's attributes, and back: every attribute
+    // checked, false when one cannot be read. The archive of past lives
+    // keeps the same figures of every life.
+    static bool Read_entry(const pugi::xml_node& n, Fame_entry& e);
+    static void Write_entry(pugi::xml_node& n, const Fame_entry& e);
 };

@@ -100,7 +100,7 @@ std::string History_file::Encode(const History_header& h) {
     o.U32(uint32_t(row_bytes));
     o.I32(h.biography);
     o.I32(h.country);
-    o.U32(0);
+    o.U32(h.life);
     o.U64(h.identity);
     o.I64(h.start_week);
     o.I64(h.start_cash);
@@ -180,7 +180,7 @@ History_file::Contents History_file::Decode(std::shared_ptr<const char[]> held, 
     Contents c;
     c.header.biography = in.I32();
     c.header.country = in.I32();
-    in.U32();
+    c.header.life = in.U32();
     c.header.identity = in.U64();
     c.header.start_week = in.I64();
     c.header.start_cash = in.I64();

@@ -26,6 +26,7 @@
 struct History_header {
     int32_t biography = -1;  // the new game's biography; -1 when not known
     int32_t country = 0;
+    uint32_t life = 0;        // the life's number in this data folder; 0 when not known
     uint64_t identity = 0;    // the life the rows belong to (Identity below)
     int64_t start_week = 0;   // week index before the first row
     int64_t start_cash = 0;   // cash and net worth before the first row, for

@@ -80,7 +80,7 @@ bool Life_file::End(const std::filesystem::path& dir, Pref_store& prefs, const F
     if (rank) *rank = -1;
     if (fame_failed) *fame_failed = false;
     Hall_of_fame note;
-    note.Add(life);
+    note.Add_any(life);
     Pref_store::Changes end;
     end.deleted.push_back("Saved");
     end.strings.emplace_back(ended_key, note.Text());
@@ -106,14 +106,15 @@ bool Life_file::Finish_end(const std::filesystem::path& dir, Pref_store& prefs, 
         if (why && ok) *why = w;
         ok = false;
     };
-    Hall_of_fame note = Hall_of_fame::Parse(prefs.Get_string(ended_key));
-    // The player's record first: the hall takes the life, once.
-    if (note.entries.size() == 1) {
+    const std::vector<Fame_entry> noted = Hall_of_fame::Parse(prefs.Get_string(ended_key)).All();
+    // The player's record first: the hall takes the life, once (a weekly
+    // challenge's in its week's table).
+    if (noted.size() == 1) {
         const auto file = dir / Hall_of_fame::filename;
         std::string damaged;
         Hall_of_fame fame = Hall_of_fame::Read(file, &damaged);
-        const bool held = fame.Rank_of(note.entries[0].id) >= 0;
-        const int at = fame.Add(note.entries[0]);
+        const bool held = fame.Holds(noted[0].id);
+        const int at = fame.Add_any(noted[0]);
         if (rank) *rank = at;
         std::string w;
         if (!held && at >= 0 && !files::Write_atomic(file, fame.Text(), &w)) {

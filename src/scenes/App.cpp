@@ -1,6 +1,7 @@
 #include "scenes/App.h"
 
 #include "persistence/Life_file.h"
+#include "core/Weekly_challenge.h"
 #include "platform/Files.h"
 
 #include "scenes/Game_scene.h"
@@ -18,6 +19,8 @@ App::App(App_options o, Shell& sh, Audio& au) : App_services(std::move(o), sh, a
         else
             Debug_log("the end of the last life is not finished: " + why);
     }
+    // A weekly challenge saved here goes on being recorded, from this start.
+    Weekly_challenge::Resume_log(opt.data_dir);
     Switch(kMenu);
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/Game_scene.h"
 
+#include "core/Milestone_book.h"
 #include "core/Scenario.h"
 #include "platform/Game_data.h"
 #include "platform/Widget_path.h"
@@ -85,7 +86,10 @@ Game_scene::Game_scene(App& a, Life_rules r)
       text(*text_store),
       msg(text),
       V(&a.prefs),
-      play_sound(a.audio) {
+      play_sound(a.audio),
+      card(a, story, milestones.texts, [this](const std::string& k) {
+          return Milestone_book::Shipped(text.resources).Icon_of(k);
+      }) {
     params.debug_log = [&a](const std::string& s) { a.Debug_log(s); };
     text_store->resources = a.opt.resources;
     text_store->crypto_names = config.crypto_names;
@@ -111,6 +115,7 @@ Game_scene::Game_scene(App& a, Life_rules r)
         if (shown) shown();
         price_alerts.Change_text();
     };
+    Wire_lives();
     commands.Add("Game_scene.Menu_button", [this] { Menu_button(); });
     commands.Add("Messages.Close_notice",
                  [this](int i) { msg.Close_notice(size_t(std::max(0, i))); });
@@ -155,7 +160,29 @@ void Game_scene::Wire_coach() {
 
 Game_scene::~Game_scene() = default;
 
+// The lives worth keeping: what a life's end adds to its summary, and the
+// weekly challenge's way out.
+void Game_scene::Wire_lives() {
+    life_history.on_end = [this](Life_summary& s) {
+        weekly_run.At_end(s);
+        milestones.At_end(s);
+    };
+    weekly_run.to_menu = [this] { scene_manager.To_menu(); };
+    // A weekly challenge at its goal has no week more: Play on stops there.
+    // The milestones' toast waits for nobody and stops nothing.
+    play_on.Watch(weekly_run.end_panel, Play_stop::Panel);
+    auto open_card = [this] {
+        if (life_history.ended) card.Open(life_history.summary.number);
+    };
+    weekly_run.open_card = open_card;
+    scene_manager.win_msg.card_btn.on_click = open_card;
+    card.Register(commands);
+    history_show.lives_text = &milestones.texts;
+}
+
 void Game_scene::Start() {
+    // A weekly challenge seeds the random source before anything draws.
+    weekly_run.Start();
     // First phase: the diamonds, the settings and the catalogue.
     V.Read_diamonds();
     params.Start();
@@ -177,6 +204,8 @@ void Game_scene::Start() {
     play_on.Start();
     ads_manager.Start();
     life_history.Start();  // after every start step: the life's first standing
+    milestones.Start();
+    milestones.weekly = weekly_run.current.has_value();
     if (params.Get_load_dat()) loader.Start();
     scene_data_display.Frame();
     // The coach's data sits beside the texts, or in the game's data folder
@@ -194,6 +223,11 @@ void Game_scene::Frame() {
 
 void Game_scene::Menu_button() {
     play_sound.Play();
+    // A weekly challenge played to its goal is over: nothing is left to save.
+    if (weekly_run.over) {
+        app.Load_scene(App::kMenu);
+        return;
+    }
     const bool was_failing = saver.Failing();
     saver.Save();
     // A save that has just stopped working keeps the player on the game

@@ -16,6 +16,7 @@
 #include "career/SMI_move.h"
 #include "career/SMI_show.h"
 #include "career/Skills.h"
+#include "core/Card_show.h"
 #include "core/Charecter_man.h"
 #include "core/Coach.h"
 #include "core/Game_config.h"
@@ -27,7 +28,9 @@
 #include "core/Life_rules.h"
 #include "core/Messages.h"
 #include "core/Play_on.h"
+#include "core/Milestones.h"
 #include "core/Variables.h"
+#include "core/Weekly_run.h"
 #include "finance/Bank_calc.h"
 #include "finance/Estate_calc.h"
 #include "finance/Oblig_calc.h"
@@ -77,6 +80,11 @@ public:
     void Menu_button();
     // After every move of the player, from the window or the console.
     void After_move() { coach.Update(); }
+
+private:
+    void Wire_lives();
+
+public:
 
     // Shared components first: controllers take references to them.
     // The challenges and the scenario of the life: chosen on the new-game
@@ -163,6 +171,11 @@ public:
     // The life's history and its views (the views fill the end-of-game panel).
     Life_history life_history{ctx};
     History_show history_show{ctx, life_history, scene_manager.win_msg.life};
+    // A weekly challenge, when this life is one; the milestones of every life.
+    Weekly_run weekly_run{ctx, life_history};
+    Milestones milestones{ctx, life_history};
+    // A card of the life that has ended, from the end panels.
+    Card_show card;
 
     // The coach follows the game and never changes it.
     Coach coach{ctx};

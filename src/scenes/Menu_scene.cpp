@@ -84,6 +84,15 @@ Menu_scene::Menu_scene(App& a) : Scene(a), params(a.opt.data_dir, &a.audio), pla
         for (const auto& [name, p] : commands.Panels())
             if (p->Visible() && p->on_show && done.insert(p).second) p->on_show();
     };
+    weekly_show.Register(c);
+    lives_show.Register(c);
+    milestones_show.Register(c);
+    fame_show.open_card = [this](int64_t n) { lives_show.card.Open(n); };
+    fame_show.after_text = [this] {
+        weekly_show.Load_text();
+        lives_show.Load_text();
+        milestones_show.Load_text();
+    };
 }
 
 void Menu_scene::Start() {

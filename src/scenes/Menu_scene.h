@@ -7,12 +7,15 @@
 #include "menu/Dev_page.h"
 #include "menu/Fame_show.h"
 #include "menu/Game_launcher.h"
+#include "menu/Lives_show.h"
 #include "menu/Menu_context.h"
 #include "menu/Menu_panel.h"
+#include "menu/Milestones_show.h"
 #include "menu/New_game_tbl.h"
 #include "menu/Options_tbl.h"
 #include "menu/Quit_btn.h"
 #include "menu/Start_lang.h"
+#include "menu/Weekly_show.h"
 #include "menu/authors_txt.h"
 #include "persistence/Params.h"
 #include "scenes/App.h"
@@ -41,6 +44,10 @@ public:
     authors_txt authors{start_lang};
     Quit_btn quit_btn{ctx};
     Dev_page dev_page{ctx};
+    // The lives worth keeping: the weekly challenge and the past lives.
+    Weekly_show weekly_show{ctx, game_launcher, start_lang};
+    Lives_show lives_show{ctx, start_lang};
+    Milestones_show milestones_show{ctx, start_lang};
     Local_analytics_service analytics;
     Analytics_start analytics_start{analytics, [this](const std::string& s) { app.Debug_log(s); }};
 };

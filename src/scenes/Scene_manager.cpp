@@ -37,6 +37,8 @@ Scene_manager::Scene_manager(Game_context& g, Game_scene& scene) : Controller(g)
         win_msg.message.text = text.Format(
             text.win_txt, {num::Group(V.total_score), text.Count(text.n_diamonds, diamond_reward)});
         win_msg.stars = V.total_score > 0 ? 1 + int(V.warm_stopped) + int(V.peace_achieved) : 0;
+        win_msg.card_btn.caption = S.milestones.texts.life_card_btn;
+        win_msg.card_btn.visible = S.life_history.ended;
     };
     win_msg.rate_btn.on_click = [this] { Rate_game(); };
     win_msg.end_btn.on_click = [this] { To_menu(); };
@@ -105,6 +107,11 @@ void Scene_manager::Start_rules() {
 }
 
 void Scene_manager::Next_m_btn() {
+    // A weekly challenge played to its goal has no week more.
+    if (S.weekly_run.over) {
+        S.weekly_run.end_panel.Show();
+        return;
+    }
     if (V.age > 64) {
         Activate_win_msg();
         return;
@@ -145,6 +152,8 @@ void Scene_manager::Next_move() {
     S.saver.Save();
     S.life_history.Append_week();
     S.price_alerts.Check();
+    S.milestones.Check_week();
+    S.weekly_run.Check_week();
     // The rate request comes after the save, so it is never a reason for one.
     const bool again = rate_again_at > 0 && turns_played + 1 >= rate_again_at;
     if (can_ask_rate && (!Params::rate_asked || again)) {

@@ -32,6 +32,7 @@ struct Win_panel : Panel {
     // The stars over the message, of three: one for a life that scored, one
     // for each global goal reached; none over a score of 0.
     int stars = 0;
+    Button card_btn{this, "card_btn"};  // a card of the life, to show others
 };
 
 // The rate-the-game request.

@@ -320,12 +320,9 @@ void Draw_history_chart(History_chart& ch, View_ctx& c, ImVec2 size) {
     ImGui::PopID();
 }
 
-namespace {
-
 // The History tab: the title and the three ranges on one row, then the four
 // charts two by two (one above the other when the room is narrow).
-void History_tab_view(Panel& p, View_ctx& c) {
-    auto& h = static_cast<History_panel&>(p);
+void Draw_history_panel(History_panel& h, View_ctx& c, float chart_height) {
     ImGui::PushFont(c.st.fonts.bold);
     ImGui::PushStyleColor(ImGuiCol_Text, col::navy);
     ImGui::AlignTextToFramePadding();
@@ -359,7 +356,8 @@ void History_tab_view(Panel& p, View_ctx& c) {
     float w = (avail.x - g * float(cols - 1)) / float(cols);
     // Between rows: the item spacing, a gap, the spacing again.
     float sy = ImGui::GetStyle().ItemSpacing.y;
-    float ht = std::max(c.U(170), (avail.y - (g + sy) * float(rows - 1)) / float(rows) - 1.0f);
+    float ht = chart_height > 0 ? chart_height
+                                : std::max(c.U(170), (avail.y - (g + sy) * float(rows - 1)) / float(rows) - 1.0f);
     for (int k = 0; k < 4; ++k) {
         if (k % cols)
             ImGui::SameLine(0, g);
@@ -367,6 +365,12 @@ void History_tab_view(Panel& p, View_ctx& c) {
             ImGui::Dummy(ImVec2(0, g - sy));
         Draw_history_chart(*charts[k], c, ImVec2(std::floor(w), std::floor(ht)));
     }
+}
+
+namespace {
+
+void History_tab_view(Panel& p, View_ctx& c) {
+    Draw_history_panel(static_cast<History_panel&>(p), c);
 }
 
 // The narrowest width at which a column's name takes two lines at most.
@@ -388,6 +392,8 @@ void Fame_view(Panel& p, View_ctx& c) {
     ImGui::TextUnformatted(f.header.text.c_str());
     ImGui::PopStyleColor();
     ImGui::PopFont();
+    // Every life, or a week of the weekly challenge.
+    if (f.table.visible) Draw_widget(f.table, c);
     ImGui::Spacing();
     if (f.empty.visible) {
         Text_wrapped(f.empty.text);
@@ -445,6 +451,14 @@ void Fame_view(Panel& p, View_ctx& c) {
             ImGui::TableSetColumnIndex(1);
             Text_wrapped(l.name.text);
             Note(c, l.name, at);
+            if (l.ribbon.visible) {
+                ImGui::SameLine();
+                ImGui::PushFont(c.st.fonts.small);
+                ImGui::PushStyleColor(ImGuiCol_Text, col::gold_dark);
+                ImGui::TextUnformatted(l.ribbon.text.c_str());
+                ImGui::PopStyleColor();
+                ImGui::PopFont();
+            }
             if (!l.about.text.empty()) {
                 ImGui::PushFont(c.st.fonts.small);
                 ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
@@ -472,9 +486,12 @@ void Fame_view(Panel& p, View_ctx& c) {
     Note(c, f.close_btn);
 }
 
-// A finished life in numbers: its chart, then its figures in two columns.
-void Life_end_part(Life_end_widgets& l, View_ctx& c) {
-    if (!l.score.visible) return;  // no life has ended
+}  // namespace
+
+// A finished life in numbers: its chart, then its figures in two columns,
+// then its ribbon and its milestones.
+void Draw_life_end(Life_end_widgets& l, View_ctx& c) {
+    if (!l.peak.visible) return;  // no life has ended yet
     ImGui::Dummy(ImVec2(0, c.U(4)));
     if (l.chart.visible) {
         Draw_history_chart(l.chart, c, ImVec2(ImGui::GetContentRegionAvail().x, c.U(150)));
@@ -493,8 +510,18 @@ void Life_end_part(Life_end_widgets& l, View_ctx& c) {
         }
         ImGui::EndTable();
     }
+    for (Label* f : {&l.ribbon, &l.milestones}) {
+        if (!f->visible) continue;
+        ImGui::PushStyleColor(ImGuiCol_Text, f == &l.ribbon ? col::navy : col::text);
+        if (f == &l.ribbon) ImGui::PushFont(c.st.fonts.bold);
+        ImGui::TextWrapped("%s", f->text.c_str());
+        if (f == &l.ribbon) ImGui::PopFont();
+        ImGui::PopStyleColor();
+    }
     ImGui::Dummy(ImVec2(0, c.U(4)));
 }
+
+namespace {
 
 void Buttons(View_ctx& c, std::initializer_list<Button*> buttons) {
     bool first = true;
@@ -522,8 +549,8 @@ void Win_view(Panel& p, View_ctx& c) {
     ImGui::Dummy(ImVec2(0, s + c.U(6)));
     Text_wrapped(w.message.text);
     Note(c, w.message);
-    Life_end_part(w.life, c);
-    Buttons(c, {&w.rate_btn, &w.end_btn});
+    Draw_life_end(w.life, c);
+    Buttons(c, {&w.card_btn, &w.rate_btn, &w.end_btn});
 }
 
 // The menu after a bankruptcy: the life that has just ended.
@@ -535,8 +562,8 @@ void Life_end_view(Panel& p, View_ctx& c) {
     Note(c, l.message);
     ImGui::PopStyleColor();
     ImGui::PopFont();
-    Life_end_part(l.life, c);
-    Buttons(c, {&l.fame_btn, &l.close_btn});
+    Draw_life_end(l.life, c);
+    Buttons(c, {&l.card_btn, &l.fame_btn, &l.close_btn});
 }
 
 }  // namespace

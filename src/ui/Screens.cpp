@@ -22,6 +22,7 @@
 #include "ui/History_view.h"
 #include "ui/Panel_view.h"
 #include "ui/Play_on_view.h"
+#include "ui/Lives_view.h"
 #include "ui/Recorder.h"
 #include "ui/Trade_view.h"
 
@@ -166,18 +167,30 @@ void Draw_menu(Menu_scene& m, View_ctx& c) {
         // language panel stands alone over the backdrop.
         bool texts = !m.menu.new_game_btn.caption.empty();
         if (texts) {
-            std::vector<Button*> btns;
+            // The buttons in rows: one a row, but those that say so share
+            // the row of the button before them.
+            std::vector<std::vector<Button*>> rows;
             for (Widget* w : m.menu.Widgets())
-                if (auto* b = dynamic_cast<Button*>(w); b && b->visible) btns.push_back(b);
+                if (auto* b = dynamic_cast<Button*>(w); b && b->visible) {
+                    if (rows.empty() || !b->same_line) rows.emplace_back();
+                    rows.back().push_back(b);
+                }
             float top = title_y + st.U(86);
             float avail = st.view.y - top - st.U(28);
             float gap = st.U(10);
-            float h = std::min(st.U(42), avail / float(btns.size()) - gap);
-            float w = st.U(290);
-            for (size_t i = 0; i < btns.size(); ++i) {
-                Button& b = *btns[i];
-                ImGui::SetCursorScreenPos(
-                    ImVec2((st.view.x - w) * 0.5f, top + float(i) * (h + gap)));
+            float h = std::min(st.U(42), avail / float(rows.size()) - gap);
+            float row_w = st.U(290);
+            for (size_t r = 0; r < rows.size(); ++r)
+            for (size_t i = 0; i < rows[r].size(); ++i) {
+                Button& b = *rows[r][i];
+                // A shared row grows to hold every caption whole, all of one width.
+                const float n = float(rows[r].size()), inner = st.U(6);
+                float w = (row_w - inner * (n - 1)) / n;
+                for (const Button* o : rows[r]) w = std::max(w, Button_width(o->caption) + st.U(8));
+                w = std::min(w, (st.view.x - st.U(24) - inner * (n - 1)) / n);
+                const float span = w * n + inner * (n - 1);
+                ImGui::SetCursorScreenPos(ImVec2((st.view.x - span) * 0.5f + float(i) * (w + inner),
+                                                 top + float(r) * (h + gap)));
                 ImGui::PushID(&b);
                 // Continue leads only when there is a game to continue.
                 bool saved = c.app.prefs.Has_key("Saved");
@@ -698,6 +711,7 @@ void Draw_game(Game_scene& g, View_ctx& c) {
         Draw_sidebar(g, c);
         Draw_content(g, c);
         Draw_toast(c);
+        Draw_milestone_toast(g, c);
     }
     ImGui::End();
 }
@@ -930,6 +944,7 @@ std::set<const Panel*> Screen_panels(App& app) {
         s.insert(&g->play_on.controls);
         s.insert(&g->scene_data_display.bar);
         s.insert(&g->loader.load_screen);
+        s.insert(&g->milestones.toast);  // drawn in a corner, never a window
         for (Panel* p : g->tab_panels)
             if (p) s.insert(p);
     } else if (auto* m = dynamic_cast<Menu_scene*>(&sc)) {
@@ -948,6 +963,8 @@ float Window_width(const Panel& p, Ui_state& st) {
         w = 560;
     else if (p.name == "New_game_tbl")
         w = 900;  // the character beside the challenges and the scenario
+    else if (p.name == "Life_tbl")
+        w = 760;  // a past life's four charts, two by two
     else {
         bool wide = false;
         for (const List_base* l : p.Lists()) wide |= l->Size() > 0;
@@ -1563,6 +1580,7 @@ void Register_builtin_views() {
     Register_trade_views();
     Register_history_views();
     Register_play_on_views();
+    Register_lives_views();
 }
 
 void Select_tab(App& app, Ui_state& st, int tab) {

@@ -178,3 +178,63 @@ TEST(Hall_of_fame, ALifeIsKeptOnceByItsIdentity) {
     EXPECT_EQ(crafted.entries[0].name, "x");
     EXPECT_EQ(crafted.entries[1].id, "");
 }
+
+TEST(Hall_of_fame, EachWeekOfTheWeeklyChallengeHasItsOwnTableHighestResultFirst) {
+    auto weekly = [](const std::string& name, const std::string& week, int64_t result) {
+        Fame_entry e = Life(name, 1, 1);
+        e.ending = Life_end::Challenge;
+        e.week = week;
+        e.goal = "worth_at_30";
+        e.result = result;
+        return e;
+    };
+    Hall_of_fame h;
+    EXPECT_EQ(h.Add_any(weekly("a", "2025-W07", 500)), 0);
+    EXPECT_EQ(h.Add_any(weekly("b", "2025-W07", 900)), 0);
+    EXPECT_EQ(h.Add_any(weekly("c", "2025-W07", 500)), 2);  // a tie goes after
+    EXPECT_EQ(h.Add_any(weekly("d", "2025-W09", -3)), 0);
+    EXPECT_EQ(h.Add_any(weekly("e", "2024-W50", 7)), 0);
+    // A challenge that did not reach its goal goes into no table.
+    Fame_entry failed = weekly("f", "2025-W07", 99999);
+    failed.ending = Life_end::Bankrupt;
+    EXPECT_EQ(h.Add_any(failed), -1);
+    EXPECT_TRUE(h.entries.empty());  // the table of all lives is apart
+    ASSERT_EQ(h.weeks.size(), 3u);
+    EXPECT_EQ(h.weeks[0].week, "2025-W09");  // the newest week first
+    EXPECT_EQ(h.weeks[2].week, "2024-W50");
+    std::vector<std::string> names;
+    for (const auto& x : h.Week("2025-W07")->entries) names.push_back(x.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"b", "a", "c"}));
+    for (int i = 0; i < 12; ++i) h.Add_any(weekly("x", "2025-W07", 1000 + i));
+    EXPECT_EQ(h.Week("2025-W07")->entries.size(), Hall_of_fame::max_entries);
+    EXPECT_EQ(h.Add_any(weekly("low", "2025-W07", 0)), -1);
+    for (int i = 1; i <= 30; ++i)
+        h.Add_any(weekly("y", "2030-W" + std::string(i < 10 ? "0" : "") + std::to_string(i), 1));
+    EXPECT_EQ(h.weeks.size(), Hall_of_fame::max_weeks);
+    EXPECT_EQ(h.Add_any(weekly("old", "2020-W01", 1)), -1);
+    // One life once, by its identity, and kept with its ribbon.
+    Fame_entry mine = weekly("me", "2030-W30", 5);
+    mine.id = "00112233445566ff";
+    mine.ribbon = "tycoon";
+    const int at = h.Add_any(mine);
+    EXPECT_EQ(h.Add_any(mine), at);
+    EXPECT_TRUE(h.Holds(mine.id));
+    // Read back as written; a life whose week, goal or result cannot be
+    // read, or that sits in another week's table, is not taken.
+    Hall_of_fame back = Hall_of_fame::Parse(h.Text());
+    EXPECT_EQ(back.Text(), h.Text());
+    const std::string life =
+        "name='n' ending='challenge' country='0' biography='1' age='30' peak='9' peak_age='30' "
+        "peak_year='2040' score='7' founded='0' warming='False' peace='True' date='' ";
+    std::string why;
+    Hall_of_fame bad = Hall_of_fame::Parse(
+        "<Hall_of_fame><week key='2025-W07' goal='g'>"
+        "<life " + life + "week='2025-W07' goal='g' result='many'/>"
+        "<life " + life + "week='2025-W08' goal='g' result='1'/>"
+        "<life " + life + "week='last week' goal='g' result='1'/>"
+        "<life " + life + "week='2025-W07' goal='g' result='3'/></week></Hall_of_fame>",
+        &why);
+    ASSERT_EQ(bad.weeks.size(), 1u);
+    EXPECT_EQ(bad.weeks[0].entries.size(), 1u);
+    EXPECT_EQ(why, "3 of its lives cannot be read");
+}

@@ -13,6 +13,7 @@
 
 #include "core/Coach.h"
 #include "core/Game_config.h"
+#include "core/Lives_keys.h"
 #include "persistence/Params.h"
 #include "platform/Number_format.h"
 #include "platform/Xml.h"
@@ -20,6 +21,7 @@
 #include "text/Coach_text.h"
 #include "text/Help_texts.h"
 #include "text/Lang_file.h"
+#include "text/Lives_text.h"
 #include "text/Play_text.h"
 #include "text/Story_text.h"
 #include "text/Text_manager.h"
@@ -31,7 +33,8 @@ namespace {
 
 // Every key a language resource has to carry: the game's, the menu's, the
 // life story's, the window's settings, the coach's (its card, and the
-// texts its shipped steps and hints name) and Play on's.
+// texts its shipped steps and hints name), Play on's and the lives worth
+// keeping (with the names of what the milestones' data file defines).
 std::vector<std::string> All_keys() {
     std::vector<std::string> keys = Text_manager::Keys();
     std::set<std::string> seen(keys.begin(), keys.end());
@@ -46,6 +49,10 @@ std::vector<std::string> All_keys() {
     for (const auto& k : Coach_book::Read(fs::path(WF_SOURCE_ASSETS) / "coach.xml").Keys())
         if (seen.insert(k).second) keys.push_back(k);
     for (const auto& k : Play_text::Keys())
+        if (seen.insert(k).second) keys.push_back(k);
+    for (const auto& k : Lives_text::Keys())
+        if (seen.insert(k).second) keys.push_back(k);
+    for (const auto& k : Lives_text_keys(WF_SOURCE_ASSETS))
         if (seen.insert(k).second) keys.push_back(k);
     return keys;
 }

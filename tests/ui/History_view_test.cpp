@@ -6,14 +6,18 @@
 #include <imgui_internal.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "console/Console.h"
+#include "core/Card_face.h"
+#include "persistence/Lives_archive.h"
 #include "core/Game_config.h"
 #include "persistence/Params.h"
 #include "scenes/App.h"
 #include "scenes/Game_scene.h"
 #include "scenes/Menu_scene.h"
+#include "ui/Life_card.h"
 #include "ui/Panel_view.h"
 #include "ui/Screens.h"
 
@@ -156,3 +160,49 @@ TEST_F(History_views, TheMouseSwitchesTheRangesAndReadsAWeek) {
 }
 
 }  // namespace
+
+// The lives kept: the milestones' toast stays out of the windows, the past
+// lives and the milestones draw at both sizes, a past life opens with its
+// charts, and its card is drawn as a picture of the card's size.
+TEST_F(History_views, PastLivesMilestonesAndACardDrawn) {
+    Run("set money 2000000\nnext");
+    ASSERT_TRUE(G().milestones.toast.shown);
+    EXPECT_GT(Frame(), 0);
+    for (const auto& o : ui::Open_windows(*app, st)) EXPECT_NE(o.panel->name, "milestone_toast");
+    Run("menu");
+    Run("new 0 0 \"Bo\"");  // Ann's life is kept, given up
+    Run("menu");
+    auto& m = static_cast<Menu_scene&>(app->Current());
+    for (auto [w, h] : {std::pair{1280, 768}, std::pair{800, 480}}) {
+        SCOPED_TRACE(w);
+        Resize(w, h);
+        for (const char* p : {"Lives_tbl", "Milestones_tbl", "Weekly_tbl"}) {
+            Run(std::string("show ") + p);
+            EXPECT_GT(Frame(), 0) << p;
+            Run(std::string("hide ") + p);
+        }
+        Run("call Lives_show.Open 1");
+        ASSERT_TRUE(m.lives_show.life_panel.shown);
+        EXPECT_EQ(m.lives_show.life_panel.charts.worth.Points(), 61u);
+        EXPECT_GT(Frame(), 3000);
+        Run("call Lives_show.Close_life");
+    }
+    auto l = Lives_archive::Load(dir, 1);
+    ASSERT_TRUE(l);
+    const auto png = dir / "card.png";
+    std::string why;
+    ASSERT_TRUE(ui::Paint_life_card(Card_face::Of(*l, m.lives_show.story, m.lives_show.texts), png, why))
+        << why;
+    std::ifstream in(png, std::ios::binary);
+    std::string head(24, '\0');
+    in.read(head.data(), 24);
+    ASSERT_EQ(head.substr(1, 3), "PNG");
+    auto be32 = [&](size_t at) {
+        return (uint32_t(uint8_t(head[at])) << 24) | (uint32_t(uint8_t(head[at + 1])) << 16) |
+               (uint32_t(uint8_t(head[at + 2])) << 8) | uint32_t(uint8_t(head[at + 3]));
+    };
+    EXPECT_EQ(be32(16), uint32_t(ui::kCard_width));
+    EXPECT_EQ(be32(20), uint32_t(ui::kCard_height));
+    // The window's own ImGui context is the current one again.
+    EXPECT_GT(Frame(), 0);
+}

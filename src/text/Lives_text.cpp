@@ -1,0 +1,113 @@
+// The texts of past lives, milestones, cards and the weekly challenge.
+#include "text/Lives_text.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "platform/Number_format.h"
+#include "text/Lang_file.h"
+#include "text/Text_manager.h"
+
+namespace {
+
+using Member = std::string Lives_text::*;
+
+const std::unordered_map<std::string_view, Member>& Members() {
+    static const std::unordered_map<std::string_view, Member> m = {
+#define WF_LIVES_MEMBER(name) {#name, &Lives_text::name},
+        WF_LIVES_TEXTS(WF_LIVES_MEMBER)
+#undef WF_LIVES_MEMBER
+    };
+    return m;
+}
+
+// The catalogue's way of putting figures into patterns, in a language.
+const Text_manager& Composer(int lang) {
+    static std::array<std::unique_ptr<Text_manager>, 12> kept;
+    size_t i = lang >= 0 && size_t(lang) < kept.size() ? size_t(lang) : 0;
+    if (!kept[i]) {
+        kept[i] = std::make_unique<Text_manager>();
+        kept[i]->lang = int(i);
+    }
+    return *kept[i];
+}
+
+}  // namespace
+
+void Lives_text::Load(const std::filesystem::path& resources, int lang_,
+                      const std::vector<std::string>& keys) {
+    for (const auto& [key, m] : Members()) (this->*m).clear();
+    extra_.clear();
+    const auto& codes = Text_manager::lang_codes;
+    const size_t chosen = lang_ >= 0 && size_t(lang_) < codes.size() ? size_t(lang_) : 0;
+    std::unordered_map<std::string_view, bool> wanted;
+    for (const std::string& k : keys) wanted[k] = true;
+    for (const char* k : {"country_t1", "country_t2", "country_t3", "biorg_0", "biorg_1", "biorg_2",
+                          "biorg_3", "biorg_4", "biorg_5", "date_txt"})
+        wanted[k] = true;
+    for (int m = 0; m < 12; ++m) wanted["month_" + std::to_string(m)] = true;
+    // English first, then the language over it: a text it lacks stays English.
+    auto read = [&](size_t i) {
+        auto f = Lang_file::Read(resources / "Lang" / (codes[i] + ".xml"));
+        if (f->status != Lang_file::Status::ok) return false;
+        const auto& members = Members();
+        for (const Lang_file::Entry& e : f->entries) {
+            if (e.value.empty()) continue;
+            if (auto it = members.find(std::string_view(e.key)); it != members.end())
+                this->*(it->second) = e.value;
+            else if (wanted.count(e.key))
+                extra_[e.key] = e.value;
+        }
+        return true;
+    };
+    read(0);
+    lang = chosen != 0 && read(chosen) ? int(chosen) : 0;
+}
+
+const std::string& Lives_text::Get(const std::string& key) const {
+    auto it = extra_.find(key);
+    return it == extra_.end() ? key : it->second;
+}
+
+std::string Lives_text::Date(int week, int month, int year) const {
+    const std::string& name = Get("month_" + std::to_string(std::clamp(month, 0, 11)));
+    // Calendar figures are never grouped: the year 2025 is no amount.
+    return Format(Get("date_txt"), {num::Int(week), name, num::Int(year)});
+}
+
+std::string Lives_text::Country(int32_t c) const {
+    // The record's countries run from the developing (0) to the developed (2).
+    static const char* const keys[] = {"country_t3", "country_t2", "country_t1"};
+    if (c < 0 || c > 2) return {};
+    auto it = extra_.find(keys[c]);
+    return it == extra_.end() ? std::string() : it->second;
+}
+
+std::string Lives_text::Biography(int32_t b) const {
+    if (b < 0 || b > 5) return {};
+    auto it = extra_.find("biorg_" + std::to_string(b));
+    return it == extra_.end() ? std::string() : it->second;
+}
+
+std::string Lives_text::Format(std::string_view pattern,
+                               std::initializer_list<std::string_view> args) const {
+    return Composer(lang).Format(pattern, args);
+}
+
+std::string Lives_text::Count(std::string_view forms, int64_t n) const {
+    return Composer(lang).Count(forms, n);
+}
+
+std::string Lives_text::Labelled(std::string_view label, std::string_view value) const {
+    return Composer(lang).Labelled(label, value);
+}
+
+const std::vector<std::string>& Lives_text::Keys() {
+    static const std::vector<std::string> keys = {
+#define WF_LIVES_KEY(name) #name,
+        WF_LIVES_TEXTS(WF_LIVES_KEY)
+#undef WF_LIVES_KEY
+    };
+    return keys;
+}
