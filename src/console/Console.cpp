@@ -475,7 +475,7 @@ void Console::Restart(const Words& w) {
     Weekly_challenge::Chosen().reset();
     app_.Load_scene(App::kMenu);
     Settle();
-    Weekly_challenge::Resume_log(app_.opt.data_dir);
+    Weekly_challenge::Resume_log(app_.opt.data_dir, app_.prefs.Has_key("Saved"));
 }
 
 void Console::Export(const Words& w) {

@@ -286,9 +286,9 @@ void Weekly_challenge::Begin_log(const std::filesystem::path& dir, const Weekly_
     Write_line(s, "new challenge \"" + name + "\"");
 }
 
-void Weekly_challenge::Resume_log(const std::filesystem::path& dir) {
+void Weekly_challenge::Resume_log(const std::filesystem::path& dir, bool saved) {
     Log_state& s = State();
-    if (!files::Exists(dir / filename) || !files::Exists(dir / log_name)) return;
+    if (!saved || !files::Exists(dir / filename) || !files::Exists(dir / log_name)) return;
     if (s.on && s.file == dir / log_name) return;
     if (s.out.is_open()) s.out.close();
     s.file = dir / log_name;

@@ -84,9 +84,9 @@ public:
     // Starts one beside the save, its first command the challenge's start.
     static void Begin_log(const std::filesystem::path& dir, const Weekly_challenge& c);
     // Goes on with the one beside the save, if a challenge life is saved
-    // there: after a start of the game, a line that says the game was
-    // closed and started again.
-    static void Resume_log(const std::filesystem::path& dir);
+    // there (`saved`: the save is there too): after a start of the game, a
+    // line that says the game was closed and started again.
+    static void Resume_log(const std::filesystem::path& dir, bool saved);
     // One command line, while a recording is on.
     static void Log(std::string_view line);
     static bool Logging();

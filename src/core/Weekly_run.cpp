@@ -50,7 +50,7 @@ void Weekly_run::Start() {
     ctx.app.rnd.Reseed(current->Seed_of_start(current->starts));
     ++current->starts;
     if (!current->Write(dir, &why)) ctx.app.Debug_log("weekly challenge: " + why);
-    if (!Weekly_challenge::Logging()) Weekly_challenge::Resume_log(dir);
+    if (!Weekly_challenge::Logging()) Weekly_challenge::Resume_log(dir, true);
 }
 
 double Weekly_run::Measure() const {

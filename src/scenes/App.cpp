@@ -20,7 +20,7 @@ App::App(App_options o, Shell& sh, Audio& au) : App_services(std::move(o), sh, a
             Debug_log("the end of the last life is not finished: " + why);
     }
     // A weekly challenge saved here goes on being recorded, from this start.
-    Weekly_challenge::Resume_log(opt.data_dir);
+    Weekly_challenge::Resume_log(opt.data_dir, prefs.Has_key("Saved"));
     Switch(kMenu);
 }
 
