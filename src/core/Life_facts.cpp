@@ -13,9 +13,7 @@ namespace {
 struct Ctx {
     const Life_facts::Input& in;
     const History_row& now;
-    const std::array<double, Ledger::kIn>& life_in;
-    const std::array<double, Ledger::kOut>& life_out;
-    double peak, founded;
+    std::function<const Life_facts::Sums&()> sums;
 };
 
 using Get = double (*)(const Ctx&);
@@ -49,31 +47,36 @@ const std::vector<std::pair<std::string, std::function<double(const Ctx&)>>>& Ta
         worth("loan", &Net_worth::loan);
         worth("net_worth", &Net_worth::total);
         // Each part's share of what the life holds (the loan aside), 0..1.
-        for (auto [name, part] : std::initializer_list<std::pair<const char*, int64_t Net_worth::*>>{
-                 {"share_cash", &Net_worth::cash},         {"share_crypto", &Net_worth::crypto},
-                 {"share_commod", &Net_worth::commod},     {"share_stocks", &Net_worth::stocks},
-                 {"share_bonds", &Net_worth::bonds},       {"share_deposit", &Net_worth::deposit},
-                 {"share_estate", &Net_worth::estate},     {"share_companies", &Net_worth::companies}})
+        auto share = [&t](const char* name, int64_t Net_worth::*part) {
             t.emplace_back(name, [part](const Ctx& c) { return Part_share(c.now, part); });
+        };
+        share("share_cash", &Net_worth::cash);
+        share("share_crypto", &Net_worth::crypto);
+        share("share_commod", &Net_worth::commod);
+        share("share_stocks", &Net_worth::stocks);
+        share("share_bonds", &Net_worth::bonds);
+        share("share_deposit", &Net_worth::deposit);
+        share("share_estate", &Net_worth::estate);
+        share("share_companies", &Net_worth::companies);
         for (int k = 0; k < Ledger::kIn; ++k) {
             t.emplace_back(Ledger::in_names[k],
                            [k](const Ctx& c) { return double(c.now.income[size_t(k)]); });
             t.emplace_back(std::string("life_") + Ledger::in_names[k],
-                           [k](const Ctx& c) { return c.life_in[size_t(k)]; });
+                           [k](const Ctx& c) { return c.sums().in[size_t(k)]; });
         }
         for (int k = 0; k < Ledger::kOut; ++k) {
             t.emplace_back(Ledger::out_names[k],
                            [k](const Ctx& c) { return double(c.now.spending[size_t(k)]); });
             t.emplace_back(std::string("life_") + Ledger::out_names[k],
-                           [k](const Ctx& c) { return c.life_out[size_t(k)]; });
+                           [k](const Ctx& c) { return c.sums().out[size_t(k)]; });
         }
         t.emplace_back("income", [](const Ctx& c) { return double(c.now.Income()); });
         t.emplace_back("spending", [](const Ctx& c) { return double(c.now.Spending()); });
         t.emplace_back("company_count", [](const Ctx& c) { return double(c.now.companies); });
         t.emplace_back("founded", [](const Ctx& c) { return double(c.in.week.founded); });
-        t.emplace_back("founded_total", [](const Ctx& c) { return c.founded; });
+        t.emplace_back("founded_total", [](const Ctx& c) { return c.sums().founded; });
         t.emplace_back("weeks", [](const Ctx& c) { return double(c.in.rows.size()); });
-        t.emplace_back("peak_worth", [](const Ctx& c) { return c.peak; });
+        t.emplace_back("peak_worth", [](const Ctx& c) { return c.sums().peak; });
         t.emplace_back("fell_ill", [](const Ctx& c) { return double(c.in.week.fell_ill); });
         t.emplace_back("illnesses", [](const Ctx& c) { return double(c.in.progress.illnesses); });
         t.emplace_back("bonds_to_term",
@@ -107,21 +110,26 @@ const std::unordered_map<std::string_view, size_t>& Index() {
 
 }  // namespace
 
-Life_facts::Life_facts(const Input& in) : in_(in), now_(History_row::Of(in.V, in.week)) {
-    peak_ = double(now_.worth.total);
-    for (const History_row& r : in.rows) {
-        for (size_t k = 0; k < life_in_.size(); ++k) life_in_[k] += double(r.income[k]);
-        for (size_t k = 0; k < life_out_.size(); ++k) life_out_[k] += double(r.spending[k]);
-        peak_ = std::max(peak_, double(r.worth.total));
-        founded_ += double(r.founded);
-    }
-}
+Life_facts::Life_facts(const Input& in) : in_(in), now_(History_row::Of(in.V, in.week)) {}
 
 std::optional<double> Life_facts::Get(std::string_view name) const {
     const auto& index = Index();
     auto it = index.find(name);
     if (it == index.end()) return std::nullopt;
-    Ctx c{in_, now_, life_in_, life_out_, peak_, founded_};
+    Ctx c{in_, now_, [this]() -> const Sums& {
+              if (!sums_) {
+                  Sums s;
+                  s.peak = double(now_.worth.total);
+                  for (const History_row& r : in_.rows) {
+                      for (size_t k = 0; k < s.in.size(); ++k) s.in[k] += double(r.income[k]);
+                      for (size_t k = 0; k < s.out.size(); ++k) s.out[k] += double(r.spending[k]);
+                      s.peak = std::max(s.peak, double(r.worth.total));
+                      s.founded += double(r.founded);
+                  }
+                  sums_ = s;
+              }
+              return *sums_;
+          }};
     return Table()[it->second].second(c);
 }
 

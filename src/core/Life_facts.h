@@ -41,11 +41,16 @@ public:
     // Every name, in the order of the table.
     static const std::vector<std::string>& Names();
 
+    struct Sums {
+        std::array<double, Ledger::kIn> in{};
+        std::array<double, Ledger::kOut> out{};
+        double peak = 0, founded = 0;
+    };
+
 private:
     Input in_;
     History_row now_;  // the standing now, with the week's money
-    // The life's income by source and its spending by kind, summed once.
-    std::array<double, Ledger::kIn> life_in_{};
-    std::array<double, Ledger::kOut> life_out_{};
-    double peak_ = 0, founded_ = 0;
+    // The life's income by source, its spending by kind, its peak and the
+    // companies it founded: summed over the weeks once, when first asked.
+    mutable std::optional<Sums> sums_;
 };

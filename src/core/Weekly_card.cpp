@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 
+#include "core/Weekly_challenge.h"
 #include "platform/Number_format.h"
 
 std::string Weekly_card::Claim() const {
@@ -27,6 +28,22 @@ bool Plain_file_name(std::string_view n) {
     if (n.empty() || n.size() > 255 || n == "." || n == ".." || n[0] == '-') return false;
     for (char c : n)
         if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;
+    return true;
+}
+
+bool Key_form(std::string_view k) {
+    if (k.empty() || k.size() > 64) return false;
+    for (char c : k)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+    return true;
+}
+
+// A name as a player typed it: no control characters, no longer than the
+// name field holds.
+bool Name_form(std::string_view n) {
+    if (n.size() > 64) return false;
+    for (char c : n)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
     return true;
 }
 
@@ -84,6 +101,9 @@ bool Weekly_card::Parse(std::string_view text, Weekly_card& out, std::string& wh
     if (!num::Parse_bool(f["has_result"], c.has_result) || !num::Parse_long(f["result"], c.result) ||
         !num::Parse_int(f["diamonds"], c.diamonds) || c.diamonds < 0)
         return why = "the card's figures cannot be read", false;
+    if (!Iso_week::Parse(c.week) || !Key_form(c.goal))
+        return why = "the card's week or goal cannot be read", false;
+    if (!Name_form(c.name)) return why = "the card's name cannot be read", false;
     if (!Plain_file_name(c.recording))
         return why = "the card's recording is not a plain file name beside it", false;
     if (!Hex16(c.checksum)) return why = "the card's checksum cannot be read", false;

@@ -280,9 +280,9 @@ void Weekly_challenge::Begin_log(const std::filesystem::path& dir, const Weekly_
                       ", recorded as console commands.");
     Write_line(s, "# Replay it with: weekly-fortune --headless --today " + c.week.Monday() +
                       " THIS_FILE");
-    std::string name = c.name;
-    for (char& ch : name)
-        if (static_cast<unsigned char>(ch) < 0x20 || ch == '"') ch = ' ';
+    // One word as the console reads it: a double quote inside doubled.
+    std::string name;
+    for (char ch : c.name) name += ch == '"' ? std::string("\"\"") : std::string(1, ch);
     Write_line(s, "new challenge \"" + name + "\"");
 }
 

@@ -73,6 +73,9 @@ void Weekly_show::Start() {
     auto c = This_week();
     if (!c) return;
     c->name = Text_field::Cut(name_.empty() ? Params::char_name : name_, panel.name.max_length);
+    // One line of the recording and of the card: no control characters.
+    for (char& ch : c->name)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = ' ';
     Params::country = c->country;
     Params::biogr = c->biography;
     Params::char_name = c->name;

@@ -119,12 +119,12 @@ TEST_F(Weekly_life, ItEndsAtItsGoalAndItsCardVerifiesAcrossARestart) {
     Boot();
     app->opt.today = "2025-02-12";
     app->prefs.Set_int("diamonds", 12);
-    Run("new challenge \"Cy Doe\"");
+    Run("new challenge \"Cy \"\"Q\"\" Doe\"");  // a name with its own quotes
     ASSERT_EQ(app->Scene_index(), App::kGame);
     auto c = Weekly_challenge::For(*Iso_week::Parse("2025-W07"),
                                    Weekly_challenge::Shipped_goals(res));
     EXPECT_EQ(V().country, c->country);
-    EXPECT_EQ(V().player_name, "Cy Doe");
+    EXPECT_EQ(V().player_name, "Cy \"Q\" Doe");
     Play(20);
     // The game closed in the middle of the week and started again.
     Boot();
@@ -147,7 +147,7 @@ TEST_F(Weekly_life, ItEndsAtItsGoalAndItsCardVerifiesAcrossARestart) {
     Run("export life 1 " + card.string());
     const fs::path text = dir / "card" / "cy.txt";
     EXPECT_NE(Read(text).find("diamonds: 12\n"), std::string::npos);
-    EXPECT_EQ(Verify(text), "verified: Cy Doe, weekly challenge 2025-W07 (cash_at_19): " +
+    EXPECT_EQ(Verify(text), "verified: Cy \"Q\" Doe, weekly challenge 2025-W07 (cash_at_19): " +
                                 std::to_string(money) + "\n");
 
     // Changed after the fact: the card, the recording, or both together.
@@ -172,7 +172,7 @@ TEST_F(Weekly_life, ItEndsAtItsGoalAndItsCardVerifiesAcrossARestart) {
         std::string card, rec, says;
     };
     const Case cases[] = {
-        {"a higher result claimed", richer, rec0, "not verified: the recording gives Cy Doe "},
+        {"a higher result claimed", richer, rec0, "not verified: the recording gives Cy \"Q\" Doe "},
         {"another seed", seed, rec0, "refused: the card's seed and goal are not those of 2025-W07"},
         {"the recording changed", card0, more, "refused: the recording is not the one"},
         {"other moves, checksum made anew", with_checksum(card0, more), more, "not verified: "},
