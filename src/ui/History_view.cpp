@@ -514,7 +514,7 @@ void Draw_life_end(Life_end_widgets& l, View_ctx& c) {
         if (!f->visible) continue;
         ImGui::PushStyleColor(ImGuiCol_Text, f == &l.ribbon ? col::navy : col::text);
         if (f == &l.ribbon) ImGui::PushFont(c.st.fonts.bold);
-        ImGui::TextWrapped("%s", f->text.c_str());
+        Text_wrapped(f->text);
         if (f == &l.ribbon) ImGui::PopFont();
         ImGui::PopStyleColor();
     }

@@ -21,7 +21,7 @@ namespace {
 void Heading(View_ctx& c, const std::string& s) {
     ImGui::PushFont(c.st.fonts.bold);
     ImGui::PushStyleColor(ImGuiCol_Text, col::navy);
-    ImGui::TextWrapped("%s", s.c_str());
+    Text_wrapped(s);
     ImGui::PopStyleColor();
     ImGui::PopFont();
 }
@@ -29,7 +29,7 @@ void Heading(View_ctx& c, const std::string& s) {
 void Small(View_ctx& c, const std::string& s, ImU32 color) {
     ImGui::PushFont(c.st.fonts.small);
     ImGui::PushStyleColor(ImGuiCol_Text, color);
-    ImGui::TextWrapped("%s", s.c_str());
+    Text_wrapped(s);
     ImGui::PopStyleColor();
     ImGui::PopFont();
 }
@@ -69,7 +69,7 @@ void Lives_view(Panel& p, View_ctx& c) {
     Heading(c, f.header.text);
     ImGui::Spacing();
     if (f.empty.visible) {
-        ImGui::TextWrapped("%s", f.empty.text.c_str());
+        Text_wrapped(f.empty.text);
     } else if (ImGui::BeginTable("##lives", 8,
                                  ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH |
                                      ImGuiTableFlags_SizingStretchProp | ImGuiTableFlags_PadOuterX |
@@ -101,7 +101,7 @@ void Lives_view(Panel& p, View_ctx& c) {
         ImGui::PushStyleColor(ImGuiCol_Text, col::muted);
         for (int k = 0; k < 6; ++k) {
             ImGui::TableSetColumnIndex(k + 1);
-            ImGui::TextWrapped("%s", heads[k]->text.c_str());
+            Text_wrapped(heads[k]->text);
         }
         ImGui::PopStyleColor();
         ImGui::PopFont();
@@ -114,7 +114,7 @@ void Lives_view(Panel& p, View_ctx& c) {
             ImGui::TextUnformatted(l.number.text.c_str());
             ImGui::PopFont();
             ImGui::TableSetColumnIndex(1);
-            ImGui::TextWrapped("%s", l.name.text.c_str());
+            Text_wrapped(l.name.text);
             if (!l.ribbon.text.empty() && l.ribbon.text != "—") {
                 ImGui::SameLine();
                 Small(c, l.ribbon.text, col::accent_dark);
@@ -122,7 +122,7 @@ void Lives_view(Panel& p, View_ctx& c) {
             if (!l.about.text.empty()) Small(c, l.about.text, col::muted);
             ImGui::TableSetColumnIndex(2);
             if (l.ending.color < 0) ImGui::PushStyleColor(ImGuiCol_Text, col::bad);
-            ImGui::TextWrapped("%s", l.ending.text.c_str());
+            Text_wrapped(l.ending.text);
             if (l.ending.color < 0) ImGui::PopStyleColor();
             Label* cells[] = {&l.age, &l.peak, &l.score, &l.date};
             for (int k = 0; k < 4; ++k) {
@@ -152,14 +152,14 @@ void Life_view(Panel& p, View_ctx& c) {
             if (!f->visible) continue;
             if (k % 2 == 0) ImGui::TableNextRow();
             ImGui::TableSetColumnIndex(k % 2);
-            ImGui::TextWrapped("%s", f->text.c_str());
+            Text_wrapped(f->text);
             ++k;
         }
         ImGui::EndTable();
     }
     if (l.challenge.visible) {
         ImGui::PushStyleColor(ImGuiCol_Text, col::accent_dark);
-        ImGui::TextWrapped("%s", l.challenge.text.c_str());
+        Text_wrapped(l.challenge.text);
         ImGui::PopStyleColor();
     }
     Draw_life_end(l.life, c);
@@ -175,13 +175,13 @@ void Life_view(Panel& p, View_ctx& c) {
 void Weekly_end_view(Panel& p, View_ctx& c) {
     auto& w = static_cast<Weekly_end_panel&>(p);
     Heading(c, w.header.text);
-    ImGui::TextWrapped("%s", w.goal.text.c_str());
+    Text_wrapped(w.goal.text);
     ImGui::PushFont(c.st.fonts.bold);
     ImGui::PushStyleColor(ImGuiCol_Text, col::accent_dark);
-    ImGui::TextWrapped("%s", w.result.text.c_str());
+    Text_wrapped(w.result.text);
     ImGui::PopStyleColor();
     ImGui::PopFont();
-    if (w.rank.visible) ImGui::TextWrapped("%s", w.rank.text.c_str());
+    if (w.rank.visible) Text_wrapped(w.rank.text);
     Draw_life_end(w.life, c);
     Buttons(c, {&w.card_btn, &w.end_btn});
 }
@@ -210,7 +210,7 @@ void Milestones_view(Panel& p, View_ctx& c) {
             ImGui::TableSetColumnIndex(1);
             ImGui::PushFont(c.st.fonts.bold);
             ImGui::PushStyleColor(ImGuiCol_Text, l.earned ? col::navy : col::muted);
-            ImGui::TextWrapped("%s", l.name.text.c_str());
+            Text_wrapped(l.name.text);
             ImGui::PopStyleColor();
             ImGui::PopFont();
             Small(c, l.about.text, col::muted);
