@@ -25,9 +25,9 @@ namespace {
 // The console's words a player's recording may hold; setting the record or
 // the random source by hand is no way to play.
 bool Played(const std::vector<std::string>& w) {
-    static const char* const words[] = {"next",  "continue", "menu",  "call", "press", "put",
-                                        "show",  "hide",     "wait",  "close", "print", "get",
-                                        "quit",  "restart"};
+    static const char* const words[] = {"next", "continue", "menu",  "call", "press",
+                                        "put",  "show",     "hide",  "wait", "close",
+                                        "print", "get",     "coach", "quit", "restart"};
     for (const char* k : words)
         if (w[0] == k) return true;
     return false;

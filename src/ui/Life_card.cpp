@@ -206,6 +206,22 @@ void Text(ImDrawList* d, ImFont* f, float px, ImVec2 at, ImU32 c, const std::str
     d->AddText(f, px, at, c, s.c_str(), nullptr, wrap);
 }
 
+// A text cut to a width at its size, with an ellipsis when it does not fit.
+std::string Fit(ImFont* f, float px, const std::string& s, float width) {
+    auto w = [&](const std::string& t) { return f->CalcTextSizeA(px, FLT_MAX, 0, t.c_str()).x; };
+    if (w(s) <= width) return s;
+    std::string t = s;
+    while (!t.empty() && w(t + "…") > width) {
+        // A whole letter at a time, never half of one in UTF-8.
+        unsigned char c = 0;
+        do {
+            c = static_cast<unsigned char>(t.back());
+            t.pop_back();
+        } while (!t.empty() && (c & 0xC0) == 0x80);
+    }
+    return t + "…";
+}
+
 float Height(ImFont* f, float px, const std::string& s, float wrap) {
     return f->CalcTextSizeA(px, FLT_MAX, wrap, s.c_str()).y;
 }
@@ -220,7 +236,7 @@ void Draw_card(const Card_face& c, const Fonts& fonts) {
     Text(d, bold, 22, ImVec2(m, 30), kGold, c.title);
     // The name, and the ribbon beside it as a badge.
     float y = 64;
-    std::string name = Ellipsize(c.name, W - 2 * m - 260);
+    std::string name = Fit(bold, 54, c.name, W - 2 * m - 260);
     Text(d, bold, 54, ImVec2(m, y), kInk, name);
     float name_w = bold->CalcTextSizeA(54, FLT_MAX, 0, name.c_str()).x;
     if (!c.ribbon.empty()) {
@@ -234,7 +250,7 @@ void Draw_card(const Card_face& c, const Fonts& fonts) {
     y += Height(reg, 24, c.about, W - 2 * m) + 22;
 
     // The net worth over the life.
-    const float cx0 = m, cx1 = 720, cy0 = y, cy1 = H - 120;
+    const float cx0 = m, cx1 = 670, cy0 = y, cy1 = H - 120;
     d->AddRectFilled(ImVec2(cx0, cy0), ImVec2(cx1, cy1), kPanel, 14);
     Text(d, bold, 22, ImVec2(cx0 + 18, cy0 + 12), kInk, c.chart_title);
     const float px0 = cx0 + 18, px1 = cx1 - 18, py0 = cy0 + 50, py1 = cy1 - 40;
@@ -282,7 +298,7 @@ void Draw_card(const Card_face& c, const Fonts& fonts) {
             ImVec2 a(rx, ry + float(i) * row);
             Draw_milestone_icon(d, a, ImVec2(a.x + 26, a.y + 26),
                                 i < c.icons.size() ? c.icons[i] : std::string(), kGold);
-            Text(d, reg, 21, ImVec2(a.x + 36, a.y + 1), kInk, Ellipsize(c.milestones[i], rw - 40));
+            Text(d, reg, 21, ImVec2(a.x + 36, a.y + 1), kInk, Fit(reg, 21, c.milestones[i], rw - 40));
         }
         if (shown < c.milestones.size())
             Text(d, reg, 21, ImVec2(rx + 36, ry + float(shown) * row), kMuted,

@@ -164,11 +164,12 @@ void Life_view(Panel& p, View_ctx& c) {
     }
     Draw_life_end(l.life, c);
     if (l.weeks_lost.visible) Small(c, l.weeks_lost.text, col::bad);
+    // The buttons before the charts, in reach without scrolling.
+    Buttons(c, {&l.card_btn, &l.close_btn});
+    ImGui::Dummy(ImVec2(0, c.U(4)));
     c.st.panel_name = l.charts.name;  // the charts' buttons by their own panel's name
     Draw_history_panel(l.charts, c, c.U(130));
     c.st.panel_name = l.name;
-    ImGui::Dummy(ImVec2(0, c.U(4)));
-    Buttons(c, {&l.card_btn, &l.close_btn});
 }
 
 // The end of a weekly challenge: the goal, the result, the place, the life.

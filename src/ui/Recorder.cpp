@@ -66,6 +66,13 @@ void Recorder::Open_in_memory(uint64_t seed) {
     Write("# seed " + std::to_string(seed));
 }
 
+void Recorder::Open_tap_only() {
+    Close();
+    active_ = true;
+    in_memory_ = false;
+    failed_ = false;
+}
+
 bool Recorder::Take_failure() {
     bool f = failed_;
     failed_ = false;
@@ -74,10 +81,12 @@ bool Recorder::Take_failure() {
 
 void Recorder::Write(const std::string& line) {
     if (!active_) return;
+    if (tap) tap(line);
     if (in_memory_) {
         lines.push_back(line);
         return;
     }
+    if (!out_.is_open()) return;  // the tap only
     out_ << line << '\n';
     if (!out_) {
         // A full disk or a lost folder: the game goes on unrecorded.
@@ -140,7 +149,7 @@ void Recorder::Flush() {
         Write(line);
     }
     // On disk before the window rests: a crash later loses nothing of it.
-    if (active_ && !in_memory_) {
+    if (active_ && !in_memory_ && out_.is_open()) {
         out_.flush();
         if (!out_) {
             failed_ = true;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,12 @@ public:
               std::string& why);
     // Or into memory only, for the tests (`lines` holds what is written).
     void Open_in_memory(uint64_t seed);
+    // Or to nothing but the tap: the moves of a weekly challenge are kept
+    // whether or not the player records the game.
+    void Open_tap_only();
     bool Active() const { return active_; }
+    // Written somewhere the player asked for: a file (or memory, in tests).
+    bool Recording() const { return active_ && (in_memory_ || out_.is_open()); }
     // A write failed since the last look: the recording has stopped.
     bool Take_failure();
 
@@ -59,6 +65,8 @@ public:
     static std::filesystem::path Next_file(const std::filesystem::path& dir, int keep = 20);
 
     std::vector<std::string> lines;  // in memory only: what was written
+    // Every command line written, as it is written, wherever it goes.
+    std::function<void(const std::string&)> tap;
 
 private:
     void Write(const std::string& line);

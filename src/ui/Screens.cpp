@@ -216,7 +216,7 @@ void Draw_menu(Menu_scene& m, View_ctx& c) {
         Small_text(st, ImVec2(st.view.x - vs.x - st.U(12), st.view.y - vs.y - st.U(8)),
                    col::on_dark_muted, ver);
         // The player's moves are being recorded: a red dot and the word.
-        if (st.recorder && st.recorder->Active()) {
+        if (st.recorder && st.recorder->Recording()) {
             float r = st.U(5);
             ImVec2 at(st.U(12) + r, st.view.y - vs.y * 0.5f - st.U(8));
             // Light-rimmed, so that it reads on the dark backdrop.

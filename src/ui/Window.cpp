@@ -29,6 +29,7 @@
 
 #include <unistd.h>
 
+#include "core/Weekly_challenge.h"
 #include "persistence/Params.h"
 #include "platform/Number_format.h"
 #include "platform/Shell.h"
@@ -822,6 +823,13 @@ int Run_window(const App_options& opt, const Window_options& w) {
                 st.texts.Load(app.opt.resources, Params::lang);
                 st.Toast(st.texts.ui_record_fail, 8.0, true);
             }
+        }
+        // A weekly challenge keeps its own recording of the moves, whether
+        // or not the player records the game.
+        if (!shot) {
+            if (!recorder.Active()) recorder.Open_tap_only();
+            recorder.tap = [](const std::string& line) { Weekly_challenge::Log(line); };
+            st.recorder = &recorder;
         }
         const std::string regular = ui::Find_font(w.font, false);
         Imgui_frames frames{sdl.renderer, sdl.window, app, st, regular,
