@@ -9,8 +9,8 @@
 #include "console/Console.h"
 #include "console/Verify.h"
 #include "core/Game_config.h"
-#include "platform/Files.h"
 #include "persistence/Hall_of_fame.h"
+#include "platform/Files.h"
 #include "platform/Game_data.h"
 #include "scenes/App.h"
 
@@ -143,7 +143,8 @@ int main(int argc, char** argv) {
         }
 #endif
         if (verify_opt->count()) {
-            if (!script.empty()) return Refuse("--verify replays the card's own recording, not a script");
+            if (!script.empty())
+                return Refuse("--verify replays the card's own recording, not a script");
             return Verify_card(verify, opt, std::cout);
         }
         std::cout << "seed: " << seed << "\n";

@@ -29,17 +29,16 @@ size_t Arity(const Op& op) {
     else return op.arity;
 }
 
-
 // What the features beyond the rules add to a scene (Play on, the price
 // alerts, the rate request's "not now", the lives worth keeping: cards, the
 // milestones' toast, a weekly challenge's end): the default game never
 // touches them, and the other version may have none of them, so the bot
 // leaves them out and the printing skips them.
 bool Beyond_the_rules(std::string_view name) {
-    for (std::string_view p : {"Play_on", "play_on_", "Price_alerts.", "alert_tbl", "alerts_list",
-                               "Scene_manager.Rate_later", "Card_tbl", "Card_show.", "milestone_toast",
-                               "Milestones.", "weekly_end", "Weekly_show.", "Lives_show.",
-                               "Milestones_show.", "Fame_show.Set_table"})
+    for (std::string_view p :
+         {"Play_on", "play_on_", "Price_alerts.", "alert_tbl", "alerts_list",
+          "Scene_manager.Rate_later", "Card_tbl", "Card_show.", "milestone_toast", "Milestones.",
+          "weekly_end", "Weekly_show.", "Lives_show.", "Milestones_show.", "Fame_show.Set_table"})
         if (name.substr(0, p.size()) == p) return true;
     return false;
 }

@@ -7,26 +7,26 @@
 #include <string_view>
 #include <utility>
 
-#include "core/Coach_prefs.h"
 #include "core/Card_face.h"
 #include "core/Card_show.h"
+#include "core/Coach_prefs.h"
 #include "core/History_row.h"
 #include "core/Life_history.h"
 #include "core/Life_rules.h"
 #include "core/Lives_keys.h"
 #include "core/Milestone_book.h"
-#include "core/Weekly_challenge.h"
 #include "core/Variables_fields.h"
+#include "core/Weekly_challenge.h"
 #include "menu/New_game_tbl.h"
 #include "persistence/Hall_of_fame.h"
 #include "persistence/Lives_archive.h"
 #include "persistence/Milestone_file.h"
-#include "text/Lives_text.h"
-#include "text/Story_text.h"
 #include "platform/Ui_model.h"
 #include "platform/Widget_path.h"
 #include "scenes/App.h"
 #include "scenes/Game_scene.h"
+#include "text/Lives_text.h"
+#include "text/Story_text.h"
 
 namespace {
 
@@ -481,8 +481,10 @@ void Console::Restart(const Words& w) {
 void Console::Export(const Words& w) {
     if (w.size() != 4 || w[1] != "life") throw Command_error("export takes: life N FILE");
     int64_t n = 0;
-    if (!num::Parse_long(w[2], n) || n <= 0) throw Command_error("export life takes a life's number, not " + w[2]);
-    auto l = Lives_archive::Load(app_.opt.data_dir, n, [this](const std::string& s) { app_.Debug_log(s); });
+    if (!num::Parse_long(w[2], n) || n <= 0)
+        throw Command_error("export life takes a life's number, not " + w[2]);
+    auto l = Lives_archive::Load(app_.opt.data_dir, n,
+                                 [this](const std::string& s) { app_.Debug_log(s); });
     if (!l) throw Command_error("no past life " + w[2]);
     Story_text story;
     Lives_text texts;
@@ -508,19 +510,22 @@ void Console::Print_milestones(const Words& w) {
     // The life being played counts as the file says only while it is that life.
     const Life_progress* mine = &f.current;
     Life_progress none;
-    if (app_.Scene_index() == App::kGame) mine = &static_cast<Game_scene&>(app_.Current()).milestones.file.current;
-    else if (!app_.prefs.Has_key("Saved")) mine = &none;
+    if (app_.Scene_index() == App::kGame)
+        mine = &static_cast<Game_scene&>(app_.Current()).milestones.file.current;
+    else if (!app_.prefs.Has_key("Saved"))
+        mine = &none;
     out_ << "milestone earned lives first_life name age year date this_life\n";
     for (const Milestone_def& m : book.milestones) {
         const Milestone_earned* e = f.Find(m.key);
-        const bool here = std::find(mine->earned.begin(), mine->earned.end(), m.key) != mine->earned.end();
+        const bool here =
+            std::find(mine->earned.begin(), mine->earned.end(), m.key) != mine->earned.end();
         if (!e || e->lives <= 0) {
             out_ << m.key << " no 0 - - - - - " << (here ? "yes" : "no") << "\n";
             continue;
         }
-        out_ << m.key << " yes " << e->lives << " " << e->life << " " << Quoted(e->name) << " " << e->age
-             << " " << e->year << " " << (e->date.empty() ? "-" : e->date) << " " << (here ? "yes" : "no")
-             << "\n";
+        out_ << m.key << " yes " << e->lives << " " << e->life << " " << Quoted(e->name) << " "
+             << e->age << " " << e->year << " " << (e->date.empty() ? "-" : e->date) << " "
+             << (here ? "yes" : "no") << "\n";
     }
 }
 
@@ -534,10 +539,10 @@ void Console::Print_lives(const Words& w) {
             const Fame_entry& e = p.life;
             out_ << p.number << " " << Quoted(e.name) << " " << num::Int(e.country) << " "
                  << num::Int(e.biography) << " " << num::Int(e.age) << " "
-                 << Hall_of_fame::Ending_name(e.ending) << " " << (e.ribbon.empty() ? "-" : e.ribbon)
-                 << " " << num::Int(e.peak) << " " << num::Int(p.final_worth) << " "
-                 << num::Int(e.score) << " " << p.weeks << " " << (e.date.empty() ? "-" : e.date)
-                 << "\n";
+                 << Hall_of_fame::Ending_name(e.ending) << " "
+                 << (e.ribbon.empty() ? "-" : e.ribbon) << " " << num::Int(e.peak) << " "
+                 << num::Int(p.final_worth) << " " << num::Int(e.score) << " " << p.weeks << " "
+                 << (e.date.empty() ? "-" : e.date) << "\n";
         }
         return;
     }
@@ -561,7 +566,8 @@ void Console::Print_lives(const Words& w) {
              << "final = " << p.final_worth << "\n"
              << "score = " << e.score << "\n"
              << "founded = " << e.founded << "\n"
-             << "goals = " << num::Bool(e.warm_stopped) << " " << num::Bool(e.peace_achieved) << "\n"
+             << "goals = " << num::Bool(e.warm_stopped) << " " << num::Bool(e.peace_achieved)
+             << "\n"
              << "weeks = " << p.weeks << " (" << l->rows.size() << " kept"
              << (l->why.empty() ? "" : "; " + l->why) << ")\n"
              << "date = " << (e.date.empty() ? "-" : e.date) << "\n";

@@ -1,12 +1,12 @@
 // Replays a weekly challenge's recording and compares the end with its card.
 #include "console/Verify.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
 #include "console/Console.h"
 #include "core/Weekly_card.h"
@@ -25,9 +25,9 @@ namespace {
 // The console's words a player's recording may hold; setting the record or
 // the random source by hand is no way to play.
 bool Played(const std::vector<std::string>& w) {
-    static const char* const words[] = {"next", "continue", "menu",  "call", "press",
-                                        "put",  "show",     "hide",  "wait", "close",
-                                        "print", "get",     "coach", "quit", "restart"};
+    static const char* const words[] = {"next",  "continue", "menu",  "call", "press",
+                                        "put",   "show",     "hide",  "wait", "close",
+                                        "print", "get",      "coach", "quit", "restart"};
     for (const char* k : words)
         if (w[0] == k) return true;
     return false;
@@ -86,14 +86,18 @@ int Verify_card(const fs::path& card_file, const App_options& base, std::ostream
             if (first == std::string::npos || line[first] == '#') continue;
             bool ok = true;
             auto w = Console::Split(line, ok);
-            if (!ok || w.empty()) return refuse("line " + std::to_string(n) + " of the recording cannot be read");
-            if (w[0] == "new" && w.size() >= 2 && w[1] == "challenge" && starts == 0 && w.size() <= 3) {
+            if (!ok || w.empty())
+                return refuse("line " + std::to_string(n) + " of the recording cannot be read");
+            if (w[0] == "new" && w.size() >= 2 && w[1] == "challenge" && starts == 0 &&
+                w.size() <= 3) {
                 ++starts;
                 continue;
             }
-            if (starts == 0) return refuse("the recording does not begin with the weekly challenge");
+            if (starts == 0)
+                return refuse("the recording does not begin with the weekly challenge");
             if (!Played(w))
-                return refuse("line " + std::to_string(n) + " of the recording is not play: " + w[0]);
+                return refuse("line " + std::to_string(n) +
+                              " of the recording is not play: " + w[0]);
         }
         if (starts == 0) return refuse("the recording does not begin with the weekly challenge");
     }

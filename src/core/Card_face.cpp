@@ -68,7 +68,8 @@ Card_face Card_face::Of(const Lives_archive::Loaded& l, const Story_text& t, con
 }
 
 std::string Card_face::Text() const {
-    std::string s = head + "\n" + about + "\n" + worth + "\n" + score + "\n" + milestones_line + "\n";
+    std::string s =
+        head + "\n" + about + "\n" + worth + "\n" + score + "\n" + milestones_line + "\n";
     if (!weekly.empty()) s += weekly + "\n";
     if (!proof.empty()) s += proof + "\n";
     return s;

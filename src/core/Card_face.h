@@ -18,9 +18,9 @@ class Lives_text;
 struct Card_face {
     std::string title;  // the game's name
     std::string name, ribbon;
-    std::string head;    // the name and the ribbon, as the language joins them
-    std::string about;   // country, biography, how it ended and at what age
-    std::string worth;   // net worth at the end and at its peak
+    std::string head;   // the name and the ribbon, as the language joins them
+    std::string about;  // country, biography, how it ended and at what age
+    std::string worth;  // net worth at the end and at its peak
     std::string score;
     std::string milestones_caption;
     std::vector<std::string> milestones;  // their names, as earned
@@ -29,7 +29,7 @@ struct Card_face {
     std::string weekly;  // the weekly challenge and its result; "" for another life
     std::string proof;   // its seed and the recording's checksum
     std::string chart_title, age_caption;
-    std::vector<double> curve;       // net worth, at most Life_summary::max_points
+    std::vector<double> curve;  // net worth, at most Life_summary::max_points
     std::vector<int32_t> curve_ages;
 
     // The card's lines as text, one a line.

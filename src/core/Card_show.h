@@ -56,7 +56,8 @@ public:
     int64_t number = 0;
     std::string close_caption;  // the scene's own word for it
 
-    static std::filesystem::path Default_file(const std::filesystem::path& data_dir, int64_t number);
+    static std::filesystem::path Default_file(const std::filesystem::path& data_dir,
+                                              int64_t number);
 
 private:
     App_services& app_;

@@ -267,4 +267,3 @@ void History_charts::Fill_body(const Buckets& b) {
                                          t.Labelled(t.hist_score, num::Group(r.score))});
               });
 }
-

@@ -31,8 +31,11 @@ struct Week_card : Panel {
 
 class History_show : public Controller {
 public:
-    enum Range { Year = History_charts::Year, Five_years = History_charts::Five_years,
-                 Life = History_charts::Life };
+    enum Range {
+        Year = History_charts::Year,
+        Five_years = History_charts::Five_years,
+        Life = History_charts::Life
+    };
     // end_life: the end-of-game panel's account of the life, filled once
     // the life has ended.
     History_show(Game_context& g, Life_history& life_history, Life_end_widgets& end_life);

@@ -21,9 +21,9 @@ using Get = double (*)(const Ctx&);
 double Part_share(const History_row& r, int64_t Net_worth::*part) {
     const Net_worth& w = r.worth;
     double positive = 0;
-    for (int64_t Net_worth::*p : {&Net_worth::cash, &Net_worth::crypto, &Net_worth::commod,
-                                  &Net_worth::stocks, &Net_worth::bonds, &Net_worth::deposit,
-                                  &Net_worth::estate, &Net_worth::companies})
+    for (int64_t Net_worth::*p :
+         {&Net_worth::cash, &Net_worth::crypto, &Net_worth::commod, &Net_worth::stocks,
+          &Net_worth::bonds, &Net_worth::deposit, &Net_worth::estate, &Net_worth::companies})
         positive += double(std::max<int64_t>(w.*p, 0));
     return positive > 0 ? double(std::max<int64_t>(w.*part, 0)) / positive : 0;
 }
@@ -82,7 +82,8 @@ const std::vector<std::pair<std::string, std::function<double(const Ctx&)>>>& Ta
         t.emplace_back("bonds_to_term",
                        [](const Ctx& c) { return double(c.in.progress.bonds_to_term); });
         t.emplace_back("crises", [](const Ctx& c) { return double(c.in.progress.crises); });
-        t.emplace_back("in_crisis", [](const Ctx& c) { return c.in.progress.in_crisis ? 1.0 : 0.0; });
+        t.emplace_back("in_crisis",
+                       [](const Ctx& c) { return c.in.progress.in_crisis ? 1.0 : 0.0; });
         t.emplace_back("ended", [](const Ctx& c) { return c.in.ended ? 1.0 : 0.0; });
         // 0 retired at 65, 1 ended early, 2 bankrupt, 3 given up, 4 a weekly
         // challenge played to its goal; -1 while the life goes on.

@@ -30,8 +30,8 @@ public:
         const Life_progress& progress;
         bool ended = false;
         Life_end ending = Life_end::Won;
-        bool weekly = false;       // a weekly challenge
-        size_t earned_ever = 0;    // milestones earned in any life
+        bool weekly = false;     // a weekly challenge
+        size_t earned_ever = 0;  // milestones earned in any life
     };
     explicit Life_facts(const Input& in);
 

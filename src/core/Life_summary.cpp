@@ -158,9 +158,11 @@ void Life_end_widgets::Fill(const Life_summary& s, const Story_text& t, const Li
     if (!names.empty()) rules.Add().text.text = t.Labelled(t.life_rules, names);
     ribbon.visible = milestones.visible = l != nullptr;
     if (!l) return;
-    ribbon.text = l->Labelled(l->lives_ribbon, e.ribbon.empty() ? l->life_none : l->Get("rb_" + e.ribbon));
+    ribbon.text =
+        l->Labelled(l->lives_ribbon, e.ribbon.empty() ? l->life_none : l->Get("rb_" + e.ribbon));
     ribbon.visible = !e.ribbon.empty();
     std::string earned;
-    for (const std::string& k : s.milestones) earned += (earned.empty() ? "" : ", ") + l->Get("ms_" + k);
+    for (const std::string& k : s.milestones)
+        earned += (earned.empty() ? "" : ", ") + l->Get("ms_" + k);
     milestones.text = l->Labelled(l->life_milestones, earned.empty() ? l->life_none : earned);
 }

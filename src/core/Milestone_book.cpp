@@ -16,8 +16,8 @@ namespace {
 bool Key_form(std::string_view k) {
     if (k.empty() || k.size() > 48) return false;
     for (char c : k)
-        if (!(std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
-              c == '_'))
+        if (!(std::islower(static_cast<unsigned char>(c)) ||
+              std::isdigit(static_cast<unsigned char>(c)) || c == '_'))
             return false;
     return true;
 }
@@ -26,9 +26,10 @@ bool Key_form(std::string_view k) {
 
 const std::vector<std::string>& Milestone_book::Icons() {
     static const std::vector<std::string> icons = {
-        "briefcase", "ladder", "clock",  "coin",  "coins", "gem",   "crown", "factory", "building",
-        "scroll",    "shield", "globe",  "dove",  "medal", "heart", "skull", "key",     "house",
-        "chart",     "flame",  "car",    "book",  "star",  "handshake", "flag"};
+        "briefcase", "ladder",   "clock",     "coin",   "coins", "gem",   "crown",
+        "factory",   "building", "scroll",    "shield", "globe", "dove",  "medal",
+        "heart",     "skull",    "key",       "house",  "chart", "flame", "car",
+        "book",      "star",     "handshake", "flag"};
     return icons;
 }
 
@@ -54,7 +55,8 @@ Milestone_book Milestone_book::Parse(std::string_view text, const std::string& f
     pugi::xml_document doc;
     if (!xml::Parse(doc, text)) fail("is not a well-formed document");
     pugi::xml_node root = doc.document_element();
-    if (std::string_view(root.name()) != "Milestones") fail("is not a milestones file (its root is not Milestones)");
+    if (std::string_view(root.name()) != "Milestones")
+        fail("is not a milestones file (its root is not Milestones)");
     Milestone_book b;
     auto condition = [&](const std::string& where, const char* text_of) {
         try {
@@ -76,7 +78,8 @@ Milestone_book Milestone_book::Parse(std::string_view text, const std::string& f
         const auto& icons = Icons();
         if (std::find(icons.begin(), icons.end(), m.icon) == icons.end())
             fail(at + ": no icon '" + m.icon + "'");
-        if (std::string_view(n.attribute("when").value()).empty()) fail(at + ": it says nothing of when");
+        if (std::string_view(n.attribute("when").value()).empty())
+            fail(at + ": it says nothing of when");
         m.when = condition(at, n.attribute("when").value());
         b.milestones.push_back(std::move(m));
     }
@@ -99,7 +102,8 @@ Milestone_book Milestone_book::Parse(std::string_view text, const std::string& f
     return b;
 }
 
-const Milestone_book& Milestone_book::Shipped(const std::filesystem::path& resources, std::string* error) {
+const Milestone_book& Milestone_book::Shipped(const std::filesystem::path& resources,
+                                              std::string* error) {
     struct Kept {
         Milestone_book book;
         std::string error;

@@ -73,8 +73,8 @@ bool Weekly_card::Parse(std::string_view text, Weekly_card& out, std::string& wh
         if (f.count(key)) return why = "the card says " + key + " twice", false;
         f[key] = std::string(line.substr(colon + 2));
     }
-    for (const char* k :
-         {"week", "goal", "seed", "name", "has_result", "result", "diamonds", "recording", "checksum"})
+    for (const char* k : {"week", "goal", "seed", "name", "has_result", "result", "diamonds",
+                          "recording", "checksum"})
         if (!f.count(k)) return why = std::string("the card does not say its ") + k, false;
     Weekly_card c;
     c.week = f["week"];
@@ -84,8 +84,8 @@ bool Weekly_card::Parse(std::string_view text, Weekly_card& out, std::string& wh
     c.checksum = f["checksum"];
     // A seed is any unsigned 64-bit number, in decimal.
     const std::string& st = f["seed"];
-    bool seed_ok = !st.empty() && st.size() <= 20 &&
-                   st.find_first_not_of("0123456789") == std::string::npos;
+    bool seed_ok =
+        !st.empty() && st.size() <= 20 && st.find_first_not_of("0123456789") == std::string::npos;
     if (seed_ok) {
         uint64_t v = 0;
         for (char ch : st) {
@@ -98,8 +98,9 @@ bool Weekly_card::Parse(std::string_view text, Weekly_card& out, std::string& wh
         c.seed = v;
     }
     if (!seed_ok) return why = "the card's seed cannot be read", false;
-    if (!num::Parse_bool(f["has_result"], c.has_result) || !num::Parse_long(f["result"], c.result) ||
-        !num::Parse_int(f["diamonds"], c.diamonds) || c.diamonds < 0)
+    if (!num::Parse_bool(f["has_result"], c.has_result) ||
+        !num::Parse_long(f["result"], c.result) || !num::Parse_int(f["diamonds"], c.diamonds) ||
+        c.diamonds < 0)
         return why = "the card's figures cannot be read", false;
     if (!Iso_week::Parse(c.week) || !Key_form(c.goal))
         return why = "the card's week or goal cannot be read", false;

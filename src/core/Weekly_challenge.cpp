@@ -278,8 +278,8 @@ void Weekly_challenge::Begin_log(const std::filesystem::path& dir, const Weekly_
     if (!s.on) return;
     Write_line(s, "# Weekly Fortune " WF_VERSION ", the weekly challenge of " + c.week.Text() +
                       ", recorded as console commands.");
-    Write_line(s, "# Replay it with: weekly-fortune --headless --today " + c.week.Monday() +
-                      " THIS_FILE");
+    Write_line(
+        s, "# Replay it with: weekly-fortune --headless --today " + c.week.Monday() + " THIS_FILE");
     // One word as the console reads it: a double quote inside doubled.
     std::string name;
     for (char ch : c.name) name += ch == '"' ? std::string("\"\"") : std::string(1, ch);

@@ -21,7 +21,7 @@
 
 struct Iso_week {
     int32_t year = 0, week = 0;  // week 1..53
-    std::string Text() const;   // "2025-W07"
+    std::string Text() const;    // "2025-W07"
     static std::optional<Iso_week> Parse(std::string_view text);
     // The ISO week of a day, "YYYY-MM-DD"; nothing for what is no day.
     static std::optional<Iso_week> Of_date(std::string_view date);
@@ -49,9 +49,9 @@ public:
     uint64_t seed = 0;
     int32_t country = 0, biography = 0;
     Weekly_goal goal;
-    std::string name;       // the character's name
-    int32_t starts = 0;     // game scenes begun on this life so far
-    int32_t diamonds = 0;   // the diamonds the player had when it began
+    std::string name;      // the character's name
+    int32_t starts = 0;    // game scenes begun on this life so far
+    int32_t diamonds = 0;  // the diamonds the player had when it began
 
     // The challenge of a week, from the goals of the data file in their
     // order; nothing when there are none.

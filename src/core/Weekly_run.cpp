@@ -44,7 +44,8 @@ void Weekly_run::Start() {
     std::string why;
     current = Weekly_challenge::Read(dir, goals, &why);
     if (!current) {
-        if (!why.empty()) ctx.app.Debug_log("weekly challenge: " + why + "; the life goes on as a standard one");
+        if (!why.empty())
+            ctx.app.Debug_log("weekly challenge: " + why + "; the life goes on as a standard one");
         return;
     }
     ctx.app.rnd.Reseed(current->Seed_of_start(current->starts));

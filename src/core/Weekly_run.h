@@ -45,7 +45,7 @@ public:
     void Register(Commands& c) override;
 
     std::optional<Weekly_challenge> current;  // the challenge this life is
-    bool over = false;  // the goal's age was reached: no week more
+    bool over = false;                        // the goal's age was reached: no week more
     int64_t result = 0;
     Weekly_end_panel end_panel;
     // Set by the scene: the end panel's buttons open the card and go back

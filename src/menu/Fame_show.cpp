@@ -11,9 +11,7 @@
 #include "platform/App_services.h"
 #include "platform/Number_format.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 const std::string& Ending_text(const Story_text& t, const Lives_text& l, Life_end e) {
     switch (e) {
@@ -54,7 +52,8 @@ Fame_show::Fame_show(Menu_context& c, Start_lang& start_lang_) : ctx(c), start_l
 
 void Fame_show::Load_text() {
     story.Load(ctx.app.opt.resources, ctx.params.Get_lang());
-    lives.Load(ctx.app.opt.resources, ctx.params.Get_lang(), Lives_text_keys(ctx.app.opt.resources));
+    lives.Load(ctx.app.opt.resources, ctx.params.Get_lang(),
+               Lives_text_keys(ctx.app.opt.resources));
     ctx.menu.fame_btn.caption = story.fame_header;
     panel.close_btn.caption = life_panel.close_btn.caption = start_lang.close;
     life_panel.fame_btn.caption = story.fame_header;
@@ -90,7 +89,8 @@ void Fame_show::Fill() {
     // The tables: every life, then each week of the weekly challenge.
     panel.table.options = {lives.fame_all};
     for (const Weekly_table& w : h.weeks)
-        panel.table.options.push_back(lives.Format(lives.fame_week, {w.week, lives.Get("wg_" + w.goal)}));
+        panel.table.options.push_back(
+            lives.Format(lives.fame_week, {w.week, lives.Get("wg_" + w.goal)}));
     if (table < 0 || size_t(table) >= panel.table.options.size()) table = 0;
     panel.table.value = table;
     panel.table.visible = panel.table.options.size() > 1;

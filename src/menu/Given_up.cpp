@@ -2,8 +2,8 @@
 #include "menu/Given_up.h"
 
 #include "core/Game_config.h"
-#include "core/Life_history.h"
 #include "core/Life_facts.h"
+#include "core/Life_history.h"
 #include "core/Life_summary.h"
 #include "core/Milestone_book.h"
 #include "core/Milestones.h"
@@ -57,9 +57,11 @@ void Keep(App_services& app) {
     }
     const Milestone_book& book = Milestone_book::Shipped(app.opt.resources);
     const Ledger none;
-    const Life_facts facts({V, h.rows, none, m.current, true, Life_end::Given_up,
-                            Weekly_challenge::Read(dir, Weekly_challenge::Shipped_goals(app.opt.resources)).has_value(),
-                            m.earned.size()});
+    const Life_facts facts(
+        {V, h.rows, none, m.current, true, Life_end::Given_up,
+         Weekly_challenge::Read(dir, Weekly_challenge::Shipped_goals(app.opt.resources))
+             .has_value(),
+         m.earned.size()});
     Earn_milestones(book, facts, V, m, app.opt.today);
     s.life.ribbon = Ribbon_of(book, facts, V);
     s.milestones = m.current.earned;

@@ -13,7 +13,9 @@
 
 Lives_show::Lives_show(Menu_context& c, Start_lang& start_lang_)
     : card(c.app, story, texts,
-           [&c](const std::string& k) { return Milestone_book::Shipped(c.app.opt.resources).Icon_of(k); }),
+           [&c](const std::string& k) {
+               return Milestone_book::Shipped(c.app.opt.resources).Icon_of(k);
+           }),
       ctx(c),
       start_lang(start_lang_) {
     ctx.menu.lives_btn.on_click = [this] { Show(); };
@@ -33,7 +35,8 @@ Lives_show::Lives_show(Menu_context& c, Start_lang& start_lang_)
 
 void Lives_show::Load_text() {
     story.Load(ctx.app.opt.resources, ctx.params.Get_lang());
-    texts.Load(ctx.app.opt.resources, ctx.params.Get_lang(), Lives_text_keys(ctx.app.opt.resources));
+    texts.Load(ctx.app.opt.resources, ctx.params.Get_lang(),
+               Lives_text_keys(ctx.app.opt.resources));
     ctx.menu.lives_btn.caption = texts.lives_btn;
     panel.close_btn.caption = life_panel.close_btn.caption = card.close_caption = start_lang.close;
     life_panel.card_btn.caption = texts.life_card_btn;
@@ -48,8 +51,8 @@ void Lives_show::Show() {
 }
 
 void Lives_show::Fill() {
-    const auto lives =
-        Lives_archive::List(ctx.app.opt.data_dir, [this](const std::string& s) { ctx.app.Debug_log(s); });
+    const auto lives = Lives_archive::List(ctx.app.opt.data_dir,
+                                           [this](const std::string& s) { ctx.app.Debug_log(s); });
     const Lives_text& t = texts;
     panel.header.text = t.lives_header;
     panel.empty.text = t.lives_empty;
@@ -61,8 +64,8 @@ void Lives_show::Fill() {
     panel.peak_head.text = story.life_peak;
     panel.score_head.text = story.hist_score;
     panel.date_head.text = story.fame_date;
-    for (Label* l : {&panel.name_head, &panel.ribbon_head, &panel.end_head, &panel.age_head, &panel.peak_head,
-                     &panel.score_head, &panel.date_head})
+    for (Label* l : {&panel.name_head, &panel.ribbon_head, &panel.end_head, &panel.age_head,
+                     &panel.peak_head, &panel.score_head, &panel.date_head})
         l->visible = !lives.empty();
     panel.lines.Clear();
     for (const Past_life& p : lives) {
@@ -104,10 +107,11 @@ void Lives_show::Open(int64_t number) {
     l.weeks.text = t.Labelled(t.life_weeks, num::Group0(int64_t(p.weeks)));
     const Weekly_claim& w = p.weekly;
     l.challenge.visible = !w.week.empty();
-    l.challenge.text = w.week.empty() ? std::string()
-                                      : t.Format(t.card_weekly, {w.week, t.Get("wg_" + w.goal),
-                                                                 w.has_result ? num::Group0(w.result)
-                                                                              : t.life_none});
+    l.challenge.text =
+        w.week.empty()
+            ? std::string()
+            : t.Format(t.card_weekly, {w.week, t.Get("wg_" + w.goal),
+                                       w.has_result ? num::Group0(w.result) : t.life_none});
     // The summary as the end of the game showed it.
     Life_summary s;
     s.life = e;

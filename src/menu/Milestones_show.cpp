@@ -22,7 +22,8 @@ Milestones_show::Milestones_show(Menu_context& c, Start_lang& start_lang_)
 }
 
 void Milestones_show::Load_text() {
-    texts.Load(ctx.app.opt.resources, ctx.params.Get_lang(), Lives_text_keys(ctx.app.opt.resources));
+    texts.Load(ctx.app.opt.resources, ctx.params.Get_lang(),
+               Lives_text_keys(ctx.app.opt.resources));
     ctx.menu.milestones_btn.caption = texts.ms_btn;
     panel.close_btn.caption = start_lang.close;
 }
@@ -61,7 +62,8 @@ void Milestones_show::Fill() {
         l.lives.text = t.Count(t.ms_lives, e->lives);
         l.name.color = 1;
     }
-    panel.count.text = t.Format(t.ms_count, {num::Int(earned), num::Int(int64_t(book.milestones.size()))});
+    panel.count.text =
+        t.Format(t.ms_count, {num::Int(earned), num::Int(int64_t(book.milestones.size()))});
 }
 
 void Milestones_show::Close() {

@@ -30,7 +30,8 @@ bool Life_id_form(const std::string& id) {
 bool Key_form(std::string_view k) {
     if (k.empty() || k.size() > kNameBytes) return false;
     for (char c : k)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'))
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+              c == '_'))
             return false;
     return true;
 }

@@ -47,8 +47,8 @@ class xml_node;
 // The lives of one week's weekly challenge, every player's start the same,
 // ranked by what its goal measures: the highest first.
 struct Weekly_table {
-    std::string week;  // the ISO week, "2025-W07"
-    std::string goal;  // the goal's key
+    std::string week;                 // the ISO week, "2025-W07"
+    std::string goal;                 // the goal's key
     std::vector<Fame_entry> entries;  // best first, at most max_entries
 };
 

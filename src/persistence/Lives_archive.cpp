@@ -109,8 +109,7 @@ void Prune(const fs::path& dir, const Archive_bounds& b) {
         }
     uintmax_t total = 0;
     for (const auto& [n, d] : lives) total += d.bytes;
-    while (lives.size() > 1 &&
-           (lives.size() > b.lives || total > b.bytes)) {
+    while (lives.size() > 1 && (lives.size() > b.lives || total > b.bytes)) {
         auto oldest = lives.begin();
         total -= oldest->second.bytes;
         Remove_life(dir, oldest->first);
@@ -229,7 +228,9 @@ std::optional<Lives_archive::Loaded> Lives_archive::Load(const fs::path& data_di
     Loaded l;
     std::string why;
     if (!Parse(*text, l.life, why) || l.life.number != number) {
-        if (log) log("past lives: " + stem + ".xml is left out: " + (why.empty() ? "its number is another's" : why));
+        if (log)
+            log("past lives: " + stem +
+                ".xml is left out: " + (why.empty() ? "its number is another's" : why));
         return std::nullopt;
     }
     History_file::Contents c = History_file::Read(dir / (stem + ".bin"));

@@ -39,11 +39,11 @@ struct Weekly_claim {
 
 // One life of the archive.
 struct Past_life {
-    int64_t number = 0;     // from 1, in the order the lives began in this folder
-    std::string identity;   // which life it is: the archive holds each once
-    Fame_entry life;        // name, country, biography, age, ending, figures, ribbon
+    int64_t number = 0;    // from 1, in the order the lives began in this folder
+    std::string identity;  // which life it is: the archive holds each once
+    Fame_entry life;       // name, country, biography, age, ending, figures, ribbon
     int64_t final_worth = 0;
-    int32_t weeks = 0;      // weeks played
+    int32_t weeks = 0;                    // weeks played
     std::vector<std::string> milestones;  // keys earned in this life, as earned
     Weekly_claim weekly;
 };

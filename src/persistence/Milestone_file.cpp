@@ -30,7 +30,9 @@ bool Date_form(const std::string& d) {
 
 bool Read_earned(const pugi::xml_node& n, Milestone_earned& m) {
     auto i32 = [&](const char* a, int32_t& v) { return num::Parse_int(n.attribute(a).value(), v); };
-    auto i64 = [&](const char* a, int64_t& v) { return num::Parse_long(n.attribute(a).value(), v); };
+    auto i64 = [&](const char* a, int64_t& v) {
+        return num::Parse_long(n.attribute(a).value(), v);
+    };
     m.key = n.attribute("key").value();
     m.date = n.attribute("date").value();
     if (!Date_form(m.date)) m.date.clear();

@@ -30,7 +30,7 @@ struct Life_progress {
     int32_t bonds_to_term = 0;  // bonds paid back at their term
     int32_t crises = 0;         // crises lived through with the net worth higher at their end
     bool in_crisis = false;
-    int64_t crisis_worth = 0;  // net worth when the crisis began
+    int64_t crisis_worth = 0;         // net worth when the crisis began
     std::vector<std::string> earned;  // milestones of this life, as earned
 };
 
@@ -40,7 +40,7 @@ public:
     static constexpr size_t max_bytes = 256 * 1024;
     static constexpr size_t max_entries = 512;
 
-    int64_t next_life = 1;  // the number the next life begun gets
+    int64_t next_life = 1;                 // the number the next life begun gets
     std::vector<Milestone_earned> earned;  // in the order first earned
     Life_progress current;
 

@@ -1,7 +1,7 @@
 #include "scenes/App.h"
 
-#include "persistence/Life_file.h"
 #include "core/Weekly_challenge.h"
+#include "persistence/Life_file.h"
 #include "platform/Files.h"
 
 #include "scenes/Game_scene.h"

@@ -27,8 +27,8 @@
 #include "core/Life_history.h"
 #include "core/Life_rules.h"
 #include "core/Messages.h"
-#include "core/Play_on.h"
 #include "core/Milestones.h"
+#include "core/Play_on.h"
 #include "core/Variables.h"
 #include "core/Weekly_run.h"
 #include "finance/Bank_calc.h"
@@ -85,7 +85,6 @@ private:
     void Wire_lives();
 
 public:
-
     // Shared components first: controllers take references to them.
     // The challenges and the scenario of the life: chosen on the new-game
     // panel, or read back from beside the save.

@@ -42,7 +42,8 @@ public:
     const std::string& Get(const std::string& key) const;
 
     // A pattern with {0} ... {9} filled in, as the catalogue fills them.
-    std::string Format(std::string_view pattern, std::initializer_list<std::string_view> args) const;
+    std::string Format(std::string_view pattern,
+                       std::initializer_list<std::string_view> args) const;
     // The form of a counted text ("one|many") that goes with n, n as {0}.
     std::string Count(std::string_view forms, int64_t n) const;
     // A week's date as the catalogue writes it ("Week 3, May 2031").

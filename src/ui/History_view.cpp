@@ -356,8 +356,10 @@ void Draw_history_panel(History_panel& h, View_ctx& c, float chart_height) {
     float w = (avail.x - g * float(cols - 1)) / float(cols);
     // Between rows: the item spacing, a gap, the spacing again.
     float sy = ImGui::GetStyle().ItemSpacing.y;
-    float ht = chart_height > 0 ? chart_height
-                                : std::max(c.U(170), (avail.y - (g + sy) * float(rows - 1)) / float(rows) - 1.0f);
+    float ht =
+        chart_height > 0
+            ? chart_height
+            : std::max(c.U(170), (avail.y - (g + sy) * float(rows - 1)) / float(rows) - 1.0f);
     for (int k = 0; k < 4; ++k) {
         if (k % cols)
             ImGui::SameLine(0, g);

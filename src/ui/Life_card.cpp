@@ -56,7 +56,8 @@ void Draw_milestone_icon(ImDrawList* d, ImVec2 a, ImVec2 b, const std::string& i
             d->AddLine(P(0.22f, y + 0.08f), P(0.78f, y + 0.08f), hole, w * 0.5f);
         }
     } else if (icon == "gem") {
-        ImVec2 pts[] = {P(0.25f, 0.2f), P(0.75f, 0.2f), P(0.92f, 0.4f), P(0.5f, 0.9f), P(0.08f, 0.4f)};
+        ImVec2 pts[] = {P(0.25f, 0.2f), P(0.75f, 0.2f), P(0.92f, 0.4f), P(0.5f, 0.9f),
+                        P(0.08f, 0.4f)};
         d->AddConvexPolyFilled(pts, 5, c);
         d->AddLine(P(0.08f, 0.4f), P(0.92f, 0.4f), hole, w * 0.5f);
         d->AddLine(P(0.35f, 0.4f), P(0.5f, 0.9f), hole, w * 0.5f);
@@ -90,13 +91,16 @@ void Draw_milestone_icon(ImDrawList* d, ImVec2 a, ImVec2 b, const std::string& i
         d->AddCircleFilled(P(0.78f, 0.74f), s * 0.1f, c, 16);
         for (float y : {0.38f, 0.5f, 0.62f}) d->AddLine(P(0.32f, y), P(0.68f, y), hole, w * 0.5f);
     } else if (icon == "shield") {
-        ImVec2 pts[] = {P(0.15f, 0.14f), P(0.85f, 0.14f), P(0.85f, 0.5f), P(0.5f, 0.92f), P(0.15f, 0.5f)};
+        ImVec2 pts[] = {P(0.15f, 0.14f), P(0.85f, 0.14f), P(0.85f, 0.5f), P(0.5f, 0.92f),
+                        P(0.15f, 0.5f)};
         d->AddConvexPolyFilled(pts, 5, c);
     } else if (icon == "globe") {
         d->AddCircle(P(0.5f, 0.5f), s * 0.4f, c, 32, w);
         d->AddLine(P(0.1f, 0.5f), P(0.9f, 0.5f), c, w * 0.7f);
-        d->AddBezierCubic(P(0.5f, 0.1f), P(0.25f, 0.3f), P(0.25f, 0.7f), P(0.5f, 0.9f), c, w * 0.7f);
-        d->AddBezierCubic(P(0.5f, 0.1f), P(0.75f, 0.3f), P(0.75f, 0.7f), P(0.5f, 0.9f), c, w * 0.7f);
+        d->AddBezierCubic(P(0.5f, 0.1f), P(0.25f, 0.3f), P(0.25f, 0.7f), P(0.5f, 0.9f), c,
+                          w * 0.7f);
+        d->AddBezierCubic(P(0.5f, 0.1f), P(0.75f, 0.3f), P(0.75f, 0.7f), P(0.5f, 0.9f), c,
+                          w * 0.7f);
     } else if (icon == "dove") {
         d->AddCircleFilled(P(0.7f, 0.32f), s * 0.1f, c, 16);
         ImVec2 body[] = {P(0.62f, 0.34f), P(0.78f, 0.42f), P(0.5f, 0.72f), P(0.12f, 0.7f)};
@@ -169,7 +173,8 @@ void Draw_milestone_icon(ImDrawList* d, ImVec2 a, ImVec2 b, const std::string& i
         for (int i = 0; i < 10; ++i) {
             float ang = -1.5707963f + float(i) * 0.62831853f;
             float r = (i % 2 == 0 ? 0.46f : 0.2f) * s;
-            pts[i] = ImVec2(o.x + s * 0.5f + std::cos(ang) * r, o.y + s * 0.52f + std::sin(ang) * r);
+            pts[i] =
+                ImVec2(o.x + s * 0.5f + std::cos(ang) * r, o.y + s * 0.52f + std::sin(ang) * r);
         }
         for (int i = 0; i < 10; i += 2) {
             ImVec2 t[] = {ImVec2(o.x + s * 0.5f, o.y + s * 0.52f), pts[(i + 9) % 10], pts[i],
@@ -202,7 +207,8 @@ struct Context_guard {
     }
 };
 
-void Text(ImDrawList* d, ImFont* f, float px, ImVec2 at, ImU32 c, const std::string& s, float wrap = 0) {
+void Text(ImDrawList* d, ImFont* f, float px, ImVec2 at, ImU32 c, const std::string& s,
+          float wrap = 0) {
     d->AddText(f, px, at, c, s.c_str(), nullptr, wrap);
 }
 
@@ -275,8 +281,9 @@ void Draw_card(const Card_face& c, const Fonts& fonts) {
             std::string from = c.age_caption + " " + std::to_string(c.curve_ages.front());
             std::string to = std::to_string(c.curve_ages.back());
             Text(d, reg, 18, ImVec2(px0, py1 + 10), kMuted, from);
-            Text(d, reg, 18, ImVec2(px1 - reg->CalcTextSizeA(18, FLT_MAX, 0, to.c_str()).x, py1 + 10),
-                 kMuted, to);
+            Text(d, reg, 18,
+                 ImVec2(px1 - reg->CalcTextSizeA(18, FLT_MAX, 0, to.c_str()).x, py1 + 10), kMuted,
+                 to);
         }
     }
 
@@ -298,7 +305,8 @@ void Draw_card(const Card_face& c, const Fonts& fonts) {
             ImVec2 a(rx, ry + float(i) * row);
             Draw_milestone_icon(d, a, ImVec2(a.x + 26, a.y + 26),
                                 i < c.icons.size() ? c.icons[i] : std::string(), kGold);
-            Text(d, reg, 21, ImVec2(a.x + 36, a.y + 1), kInk, Fit(reg, 21, c.milestones[i], rw - 40));
+            Text(d, reg, 21, ImVec2(a.x + 36, a.y + 1), kInk,
+                 Fit(reg, 21, c.milestones[i], rw - 40));
         }
         if (shown < c.milestones.size())
             Text(d, reg, 21, ImVec2(rx + 36, ry + float(shown) * row), kMuted,
@@ -317,10 +325,12 @@ void Draw_card(const Card_face& c, const Fonts& fonts) {
 
 bool Paint_life_card(const Card_face& face, const std::filesystem::path& file, std::string& why) {
     Context_guard g;
-    g.surface = SDL_CreateRGBSurfaceWithFormat(0, kCard_width, kCard_height, 32, SDL_PIXELFORMAT_RGBA32);
+    g.surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kCard_width, kCard_height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!g.surface) return why = std::string("no picture to draw on: ") + SDL_GetError(), false;
     g.renderer = SDL_CreateSoftwareRenderer(g.surface);
-    if (!g.renderer) return why = std::string("no renderer for the picture: ") + SDL_GetError(), false;
+    if (!g.renderer)
+        return why = std::string("no renderer for the picture: ") + SDL_GetError(), false;
     g.mine = ImGui::CreateContext();
     ImGui::SetCurrentContext(g.mine);
     ImGuiIO& io = ImGui::GetIO();
@@ -332,7 +342,8 @@ bool Paint_life_card(const Card_face& face, const std::filesystem::path& file, s
     // window's size, and every language's alphabet is in it.
     Fonts fonts;
     Build_fonts(fonts, Find_font("", false), Find_font("", true), 3.0f);
-    if (!ImGui_ImplSDLRenderer_Init(g.renderer)) return why = "the picture's renderer cannot start", false;
+    if (!ImGui_ImplSDLRenderer_Init(g.renderer))
+        return why = "the picture's renderer cannot start", false;
     g.backend = true;
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui::NewFrame();

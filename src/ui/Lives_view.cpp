@@ -77,7 +77,8 @@ void Lives_view(Panel& p, View_ctx& c) {
                                  ImVec2(0, std::min(c.U(52) * float(f.lines.Size() + 1),
                                                     std::max(c.U(160), c.st.view.y * 0.62f))))) {
         float fig[3] = {c.U(60), c.U(50), ImGui::CalcTextSize("0000-00-00").x};
-        float num_w = c.U(40), open_w = Button_width(f.lines.Size() ? f.lines[0].open_btn.caption : "");
+        float num_w = c.U(40),
+              open_w = Button_width(f.lines.Size() ? f.lines[0].open_btn.caption : "");
         for (size_t i = 0; i < f.lines.Size(); ++i) {
             Lives_line& l = f.lines[i];
             num_w = std::max(num_w, ImGui::CalcTextSize(l.number.text.c_str()).x);
@@ -88,13 +89,14 @@ void Lives_view(Panel& p, View_ctx& c) {
         ImGui::TableSetupColumn("##life", ImGuiTableColumnFlags_WidthFixed, num_w);
         ImGui::TableSetupColumn("##name", ImGuiTableColumnFlags_WidthStretch, 2.0f);
         ImGui::TableSetupColumn("##end", ImGuiTableColumnFlags_WidthStretch, 1.2f);
-        ImGui::TableSetupColumn("##age", ImGuiTableColumnFlags_WidthFixed,
-                                std::max(c.U(30), ImGui::CalcTextSize(f.age_head.text.c_str()).x * 0.5f));
+        ImGui::TableSetupColumn(
+            "##age", ImGuiTableColumnFlags_WidthFixed,
+            std::max(c.U(30), ImGui::CalcTextSize(f.age_head.text.c_str()).x * 0.5f));
         ImGui::TableSetupColumn("##peak", ImGuiTableColumnFlags_WidthFixed, fig[0]);
         ImGui::TableSetupColumn("##score", ImGuiTableColumnFlags_WidthFixed, fig[1]);
         ImGui::TableSetupColumn("##date", ImGuiTableColumnFlags_WidthFixed, fig[2]);
         ImGui::TableSetupColumn("##open", ImGuiTableColumnFlags_WidthFixed, open_w);
-        Label* heads[] = {&f.name_head,  &f.end_head,   &f.age_head,
+        Label* heads[] = {&f.name_head, &f.end_head,   &f.age_head,
                           &f.peak_head, &f.score_head, &f.date_head};
         ImGui::TableNextRow(ImGuiTableRowFlags_Headers);
         ImGui::PushFont(c.st.fonts.small);
@@ -243,16 +245,19 @@ void Draw_milestone_toast(Game_scene& g, View_ctx& c) {
     ImVec2 a(st.view.x - st.U(12) - w, st.U(52)), b(a.x + w, a.y + h);
     Card_shadow(d, a, b, st.U(10), st.U(3), st.U(1), st.U(5), col::Rgb(10, 20, 40, 60));
     Fill_round(d, a, b, col::navy, st.U(10));
-    d->AddRectFilled(a, ImVec2(b.x, a.y + st.U(4)), col::gold, st.U(10), ImDrawFlags_RoundCornersTop);
-    d->AddText(bold, bold->FontSize, ImVec2(a.x + pad, a.y + pad), col::gold, t.header.text.c_str());
+    d->AddRectFilled(a, ImVec2(b.x, a.y + st.U(4)), col::gold, st.U(10),
+                     ImDrawFlags_RoundCornersTop);
+    d->AddText(bold, bold->FontSize, ImVec2(a.x + pad, a.y + pad), col::gold,
+               t.header.text.c_str());
     float y = a.y + pad + bold->FontSize + gap;
     for (size_t i = 0; i < t.lines.Size() && i < 5; ++i) {
         const std::string& name = t.lines.lines[i]->name.text;
         Draw_milestone_icon(d, ImVec2(a.x + pad, y), ImVec2(a.x + pad + icon, y + icon),
                             i < t.icons.size() ? t.icons[i] : std::string(), col::gold);
         std::string shown = Ellipsize(name, w - 3 * pad - icon);
-        d->AddText(reg, reg->FontSize, ImVec2(a.x + pad * 2 + icon, y + (icon - reg->FontSize) * 0.5f),
-                   col::on_dark, shown.c_str());
+        d->AddText(reg, reg->FontSize,
+                   ImVec2(a.x + pad * 2 + icon, y + (icon - reg->FontSize) * 0.5f), col::on_dark,
+                   shown.c_str());
         y += line_h;
     }
 }

@@ -20,9 +20,9 @@
 #include "ui/Draw.h"
 #include "ui/Game_calls.h"
 #include "ui/History_view.h"
+#include "ui/Lives_view.h"
 #include "ui/Panel_view.h"
 #include "ui/Play_on_view.h"
-#include "ui/Lives_view.h"
 #include "ui/Recorder.h"
 #include "ui/Trade_view.h"
 

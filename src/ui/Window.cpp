@@ -30,6 +30,7 @@
 #include <unistd.h>
 
 #include "core/Weekly_challenge.h"
+#include "menu/Start_lang.h"
 #include "persistence/Params.h"
 #include "platform/Number_format.h"
 #include "platform/Shell.h"
@@ -38,7 +39,6 @@
 #include "scenes/Menu_scene.h"
 #include "text/Tab_names.h"
 #include "text/Window_text.h"
-#include "menu/Start_lang.h"
 #include "ui/Draw.h"
 #include "ui/Game_calls.h"
 #include "ui/Input.h"

@@ -45,11 +45,14 @@ TEST_F(Milestone_life, AScriptedWeekEarnsWhatItsConditionSaysAndNoMore) {
         {"set renown 95\nset in_points 1500", {"famous", "well_connected"}, {}},
         {"set warm_stopped True", {"warming_stopped"}, {"both_goals"}},
         {"set warm_stopped True\nset peace_achieved True",
-         {"warming_stopped", "world_peace", "both_goals"}, {}},
+         {"warming_stopped", "world_peace", "both_goals"},
+         {}},
         {"set sk_prof 5", {"master_of_one"}, {"master_of_all"}},
         {"set credit_score 4\nset party_member 1", {"top_credit", "party_member"}, {}},
-        {"set accountant 1\nset lawyer 1\nset manager 1\nset PR_man 1\nset security 1\nset money 900000",
-         {"full_staff"}, {}},
+        {"set accountant 1\nset lawyer 1\nset manager 1\nset PR_man 1\nset security 1\nset money "
+         "900000",
+         {"full_staff"},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setup);
@@ -106,7 +109,8 @@ TEST_F(Milestone_life, AToastTellsWhatWasEarnedAndGoesByItselfStoppingNothing) {
 }
 
 TEST(Milestone_book, AFaultIsRefusedWithTheEntryAndWhatIsWrong) {
-    EXPECT_NO_THROW(Milestone_book::Read(std::filesystem::path(WF_SOURCE_ASSETS) / "milestones.xml"));
+    EXPECT_NO_THROW(
+        Milestone_book::Read(std::filesystem::path(WF_SOURCE_ASSETS) / "milestones.xml"));
     auto book = [](const std::string& body) {
         return "<Milestones>" + body + "<ribbon key=\"any\"/></Milestones>";
     };
@@ -116,7 +120,8 @@ TEST(Milestone_book, AFaultIsRefusedWithTheEntryAndWhatIsWrong) {
     const Case cases[] = {
         {"<Milestones><milestone", "well-formed"},
         {"<Lives/>", "root"},
-        {book("<milestone key=\"A b\" icon=\"star\" when=\"age > 1\"/>"), "milestone 1 (A b): its key"},
+        {book("<milestone key=\"A b\" icon=\"star\" when=\"age > 1\"/>"),
+         "milestone 1 (A b): its key"},
         {book("<milestone key=\"a\" icon=\"star\" when=\"age\"/><milestone key=\"a\" icon=\"star\" "
               "when=\"age\"/>"),
          "milestone 2 (a): its key is used twice"},

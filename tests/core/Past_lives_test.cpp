@@ -88,9 +88,11 @@ TEST_F(Past_lives, TheMenuListsThemOpensOneWithItsChartsAndSavesItsCard) {
     std::ifstream in(dir / "cards" / "ann.txt");
     std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(text.rfind("card_head(Ann Lee; rb_", 0), 0u) << text;
-    EXPECT_NE(text.find("card_life(country_t1; biorg_4; end_given_up; 19)"), std::string::npos) << text;
+    EXPECT_NE(text.find("card_life(country_t1; biorg_4; end_given_up; 19)"), std::string::npos)
+        << text;
     // The console's own way to the same card, and its errors.
-    EXPECT_NE(Run("export life 1 " + (dir / "x.png").string()).find("written: "), std::string::npos);
+    EXPECT_NE(Run("export life 1 " + (dir / "x.png").string()).find("written: "),
+              std::string::npos);
     EXPECT_NE(Run("print life 9").find("error: no past life 9"), std::string::npos);
     EXPECT_NE(Run("export life x y").find("error: "), std::string::npos);
 }

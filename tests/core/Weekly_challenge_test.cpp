@@ -69,10 +69,12 @@ protected:
     void SetUp() override {
         res = Fresh_dir("weekly-res");
         fs::create_directories(res / "Lang");
-        fs::copy_file(fs::path(WF_TEST_DATA) / "identity" / "Lang" / "EN.xml", res / "Lang" / "EN.xml");
+        fs::copy_file(fs::path(WF_TEST_DATA) / "identity" / "Lang" / "EN.xml",
+                      res / "Lang" / "EN.xml");
         std::ofstream(res / "milestones.xml")
             << "<Milestones><milestone key=\"rich\" icon=\"coins\" when=\"money >= 1000000\"/>"
-               "<ribbon key=\"any\"/><goal key=\"cash_at_19\" age=\"19\" measure=\"money\"/></Milestones>";
+               "<ribbon key=\"any\"/><goal key=\"cash_at_19\" age=\"19\" "
+               "measure=\"money\"/></Milestones>";
         resources = res;
         Game_fixture::SetUp();
     }
@@ -88,7 +90,8 @@ protected:
     }
     // Plays weeks as a player would: a job search while there is none.
     void Play(int weeks) {
-        for (int i = 0; i < weeks && app->Scene_index() == App::kGame && !G().weekly_run.over; ++i) {
+        for (int i = 0; i < weeks && app->Scene_index() == App::kGame && !G().weekly_run.over;
+             ++i) {
             if (V().job_pos == 0 && V().act_points >= 8) Run("call Job_scr.Search_work");
             Run("close notices\nnext");
         }
@@ -121,8 +124,8 @@ TEST_F(Weekly_life, ItEndsAtItsGoalAndItsCardVerifiesAcrossARestart) {
     app->prefs.Set_int("diamonds", 12);
     Run("new challenge \"Cy \"\"Q\"\" Doe\"");  // a name with its own quotes
     ASSERT_EQ(app->Scene_index(), App::kGame);
-    auto c = Weekly_challenge::For(*Iso_week::Parse("2025-W07"),
-                                   Weekly_challenge::Shipped_goals(res));
+    auto c =
+        Weekly_challenge::For(*Iso_week::Parse("2025-W07"), Weekly_challenge::Shipped_goals(res));
     EXPECT_EQ(V().country, c->country);
     EXPECT_EQ(V().player_name, "Cy \"Q\" Doe");
     Play(20);
@@ -140,8 +143,9 @@ TEST_F(Weekly_life, ItEndsAtItsGoalAndItsCardVerifiesAcrossARestart) {
     EXPECT_EQ(V().age, 19);
     EXPECT_FALSE(app->prefs.Has_key("Saved"));
     EXPECT_NE(Run("print panels").find("weekly_end"), std::string::npos);
-    EXPECT_NE(Run("print life 1").find("weekly = 2025-W07 cash_at_19 seed " +
-                                       std::to_string(c->seed) + " result " + std::to_string(money)),
+    EXPECT_NE(Run("print life 1")
+                  .find("weekly = 2025-W07 cash_at_19 seed " + std::to_string(c->seed) +
+                        " result " + std::to_string(money)),
               std::string::npos);
     const fs::path card = dir / "card" / "cy.png";
     Run("export life 1 " + card.string());
@@ -172,12 +176,14 @@ TEST_F(Weekly_life, ItEndsAtItsGoalAndItsCardVerifiesAcrossARestart) {
         std::string card, rec, says;
     };
     const Case cases[] = {
-        {"a higher result claimed", richer, rec0, "not verified: the recording gives Cy \"Q\" Doe "},
+        {"a higher result claimed", richer, rec0,
+         "not verified: the recording gives Cy \"Q\" Doe "},
         {"another seed", seed, rec0, "refused: the card's seed and goal are not those of 2025-W07"},
         {"the recording changed", card0, more, "refused: the recording is not the one"},
         {"other moves, checksum made anew", with_checksum(card0, more), more, "not verified: "},
         {"the record set by hand", with_checksum(card0, set), set, "refused: line "},
-        {"a recording elsewhere", path, rec0, "refused: the card's recording is not a plain file name"},
+        {"a recording elsewhere", path, rec0,
+         "refused: the card's recording is not a plain file name"},
         {"no claim", "Cy Doe\n", rec0, "refused: it is no weekly challenge card"},
     };
     for (const Case& k : cases) {

@@ -229,10 +229,17 @@ TEST(Hall_of_fame, EachWeekOfTheWeeklyChallengeHasItsOwnTableHighestResultFirst)
     std::string why;
     Hall_of_fame bad = Hall_of_fame::Parse(
         "<Hall_of_fame><week key='2025-W07' goal='g'>"
-        "<life " + life + "week='2025-W07' goal='g' result='many'/>"
-        "<life " + life + "week='2025-W08' goal='g' result='1'/>"
-        "<life " + life + "week='last week' goal='g' result='1'/>"
-        "<life " + life + "week='2025-W07' goal='g' result='3'/></week></Hall_of_fame>",
+        "<life " +
+            life +
+            "week='2025-W07' goal='g' result='many'/>"
+            "<life " +
+            life +
+            "week='2025-W08' goal='g' result='1'/>"
+            "<life " +
+            life +
+            "week='last week' goal='g' result='1'/>"
+            "<life " +
+            life + "week='2025-W07' goal='g' result='3'/></week></Hall_of_fame>",
         &why);
     ASSERT_EQ(bad.weeks.size(), 1u);
     EXPECT_EQ(bad.weeks[0].entries.size(), 1u);

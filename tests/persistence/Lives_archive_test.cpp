@@ -69,8 +69,8 @@ void Write(const fs::path& f, const std::string& text) {
 TEST(Lives_archive, ALifeKeptReadsBackWholeWithItsWeeksAndItsRecording) {
     const fs::path dir = Fresh_dir("lives");
     Past_life p = Life(7, "7");
-    p.weekly = {"2025-W07", "worth_at_30", 17988476604372954319ull, true, 120500,
-                "x-recording.txt", "0123456789abcdef", 12};
+    p.weekly = {"2025-W07", "worth_at_30",     17988476604372954319ull, true,
+                120500,     "x-recording.txt", "0123456789abcdef",      12};
     ASSERT_TRUE(Lives_archive::Add(dir, p, Header(7), Rows(2), "new challenge \"Ann\"\nnext\n"));
     auto l = Lives_archive::Load(dir, 7);
     ASSERT_TRUE(l);
@@ -88,8 +88,8 @@ TEST(Lives_archive, KeepsTheNewestWithinItsBoundsAndEachLifeOnce) {
     const fs::path dir = Fresh_dir("lives");
     const Archive_bounds three{3, 1u << 30};
     for (int64_t n = 1; n <= 5; ++n)
-        ASSERT_TRUE(Lives_archive::Add(dir, Life(n, std::to_string(n)), Header(uint32_t(n)), Rows(3),
-                                       {}, nullptr, three));
+        ASSERT_TRUE(Lives_archive::Add(dir, Life(n, std::to_string(n)), Header(uint32_t(n)),
+                                       Rows(3), {}, nullptr, three));
     EXPECT_EQ(Numbers(dir), (std::vector<int64_t>{5, 4, 3}));
     // The same life ended again (a stop in the middle of its end) under a
     // new number replaces the one kept.
@@ -118,9 +118,9 @@ TEST(Lives_archive, ADamagedOrForeignFileIsLeftOutWithOneLine) {
         std::string text;
     };
     const Case cases[] = {
-        {"life-000002.xml", "<Past_life number=\"2\" identity=\"2\""},       // cut short
-        {"life-000003.xml", "<Hall_of_fame/>"},                             // another file's kind
-        {"life-000004.xml", good},                                          // another life's number
+        {"life-000002.xml", "<Past_life number=\"2\" identity=\"2\""},  // cut short
+        {"life-000003.xml", "<Hall_of_fame/>"},                         // another file's kind
+        {"life-000004.xml", good},                                      // another life's number
         {"life-000005.xml", "<Past_life number=\"5\" identity=\"5\" weeks=\"x\"/>"},
         {"life-000006.xml", std::string(Lives_archive::max_summary_bytes + 1, ' ')},
     };

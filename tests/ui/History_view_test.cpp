@@ -11,8 +11,8 @@
 
 #include "console/Console.h"
 #include "core/Card_face.h"
-#include "persistence/Lives_archive.h"
 #include "core/Game_config.h"
+#include "persistence/Lives_archive.h"
 #include "persistence/Params.h"
 #include "scenes/App.h"
 #include "scenes/Game_scene.h"
@@ -191,7 +191,8 @@ TEST_F(History_views, PastLivesMilestonesAndACardDrawn) {
     ASSERT_TRUE(l);
     const auto png = dir / "card.png";
     std::string why;
-    ASSERT_TRUE(ui::Paint_life_card(Card_face::Of(*l, m.lives_show.story, m.lives_show.texts), png, why))
+    ASSERT_TRUE(
+        ui::Paint_life_card(Card_face::Of(*l, m.lives_show.story, m.lives_show.texts), png, why))
         << why;
     std::ifstream in(png, std::ios::binary);
     std::string head(24, '\0');
