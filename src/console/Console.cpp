@@ -702,6 +702,15 @@ void Console::Print(const Words& w) {
             if (!e.scenario.empty()) out_ << " scenario=" << e.scenario;
             out_ << "\n";
         }
+        // Then each week of the weekly challenge, the newest first.
+        for (const Weekly_table& w : h.weeks) {
+            out_ << "week " << w.week << " " << w.goal << "\n";
+            for (size_t i = 0; i < w.entries.size(); ++i) {
+                const Fame_entry& e = w.entries[i];
+                out_ << (i + 1) << " " << Quoted(e.name) << " " << num::Int(e.result) << " "
+                     << (e.date.empty() ? "-" : e.date) << "\n";
+            }
+        }
     } else if (what == "coach") {
         if (app_.Scene_index() == App::kGame) {
             for (const auto& l : game().coach.Print()) out_ << l << "\n";

@@ -143,6 +143,12 @@ TEST_F(Weekly_life, ItEndsAtItsGoalAndItsCardVerifiesAcrossARestart) {
     EXPECT_EQ(V().age, 19);
     EXPECT_FALSE(app->prefs.Has_key("Saved"));
     EXPECT_NE(Run("print panels").find("weekly_end"), std::string::npos);
+    // Its week's table, apart from the table of all lives.
+    const std::string fame = Run("print fame");
+    EXPECT_NE(fame.find("week 2025-W07 cash_at_19\n1 \"Cy  Q  Doe\" " + std::to_string(money) + " "),
+              std::string::npos)
+        << fame;
+    EXPECT_EQ(fame.find("challenge"), std::string::npos) << fame;
     EXPECT_NE(Run("print life 1")
                   .find("weekly = 2025-W07 cash_at_19 seed " + std::to_string(c->seed) +
                         " result " + std::to_string(money)),
