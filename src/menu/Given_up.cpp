@@ -47,6 +47,10 @@ void Keep(App_services& app) {
     // The life's identity, beside the save: the archive holds each life once.
     const Life_file life = Life_file::Read(dir);
     if (!life.id.empty() && life.of == h.header.identity) s.identity = s.life.id = life.id;
+    // A life that has ended already (and was saved again after its end) is
+    // kept as it ended, not as given up.
+    for (const Past_life& p : Lives_archive::List(dir))
+        if (p.identity == s.identity) return log("it has ended already");
     // Its last milestones and its ribbon, as at any end of a life.
     std::string why;
     const auto mfile = dir / Milestone_file::filename;

@@ -48,15 +48,25 @@ TEST_F(Past_lives, EveryEndKeepsTheLifeOnceAndANewGameKeepsTheOneItReplaces) {
         EXPECT_EQ(lives[0].weeks, 3);
         EXPECT_FALSE(lives[0].life.ribbon.empty());
     }
+    // A life won, then saved again by the game screen's menu button, is
+    // kept as it ended when a new game replaces it.
+    Run("menu\nnew 0 0 \"Fay\"");
+    Weeks(2);
+    Run("set age 65\nnext\nmenu");
+    Run("new 0 0 \"Gus\"");
+    ASSERT_EQ(Lives().size(), 4u);
+    EXPECT_EQ(Lives()[0].life.name, "Fay");
+    EXPECT_EQ(Lives()[0].life.ending, Life_end::Won);
+    n = 4;
     // A life that never played a week has nothing to keep; nor has one
     // whose history is lost, and the new game starts all the same.
     Run("menu\nnew 0 0 \"Dee\"");
-    EXPECT_EQ(Lives().size(), 3u);
+    EXPECT_EQ(Lives().size(), size_t(n));
     Weeks(2);
     Run("menu");
     { std::ofstream(dir / Life_history::filename, std::ios::trunc) << "not a history"; }
     New_game(0, 0, "Eve");
-    EXPECT_EQ(Lives().size(), 3u);
+    EXPECT_EQ(Lives().size(), size_t(n));
     EXPECT_EQ(Run("print lives").find("\"Dee\""), std::string::npos);
 }
 
