@@ -16,7 +16,7 @@ void BM_Milestones_week(benchmark::State& state) {
     auto& g = b.G();
     auto& h = g.life_history;
     History_row r = h.rows.back();
-    h.rows.assign(2500, r);
+    h.rows = History_rows(std::vector<History_row>(2500, r));
     g.milestones.Check_week();  // what a life of this kind earns is earned once
     for (auto _ : state) {
         g.milestones.Check_week();
