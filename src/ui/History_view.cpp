@@ -491,7 +491,7 @@ void Fame_view(Panel& p, View_ctx& c) {
 }  // namespace
 
 // A finished life in numbers: its chart, then its figures in two columns,
-// then its ribbon and its milestones.
+// the rules it was played by, then its ribbon and its milestones.
 void Draw_life_end(Life_end_widgets& l, View_ctx& c) {
     if (!l.peak.visible) return;  // no life has ended yet
     ImGui::Dummy(ImVec2(0, c.U(4)));
@@ -511,6 +511,12 @@ void Draw_life_end(Life_end_widgets& l, View_ctx& c) {
             ++k;
         }
         ImGui::EndTable();
+    }
+    // The rules it was played by, when they were not the standard game's.
+    for (size_t i = 0; i < l.rules.Size(); ++i) {
+        ImGui::PushStyleColor(ImGuiCol_Text, col::accent_dark);
+        Text_wrapped(l.rules[i].text.text);
+        ImGui::PopStyleColor();
     }
     for (Label* f : {&l.ribbon, &l.milestones}) {
         if (!f->visible) continue;
