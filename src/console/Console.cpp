@@ -473,6 +473,7 @@ void Console::Restart(const Words& w) {
     Params::Reset_class_values();
     Life_history::last_ended.reset();
     Weekly_challenge::Chosen().reset();
+    Life_rules::Chosen() = Life_rules{};
     app_.Load_scene(App::kMenu);
     Settle();
     Weekly_challenge::Resume_log(app_.opt.data_dir, app_.prefs.Has_key("Saved"));

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "console/Console.h"
+#include "core/Life_rules.h"
 #include "core/Weekly_card.h"
 #include "core/Weekly_challenge.h"
 #include "persistence/Params.h"
@@ -113,6 +114,7 @@ int Verify_card(const fs::path& card_file, const App_options& base, std::ostream
     Params::Reset_class_values();
     Weekly_challenge::Last_result().reset();
     Weekly_challenge::Chosen().reset();
+    Life_rules::Chosen() = Life_rules{};
     Recording_shell shell;
     Audio audio;
     std::optional<Weekly_challenge::Result> got;

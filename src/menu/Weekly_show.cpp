@@ -1,6 +1,7 @@
 // The weekly challenge in the menu.
 #include "menu/Weekly_show.h"
 
+#include "core/Life_rules.h"
 #include "menu/Game_launcher.h"
 #include "menu/Menu_context.h"
 #include "menu/Menu_panel.h"
@@ -80,6 +81,9 @@ void Weekly_show::Start() {
     Params::biogr = c->biography;
     Params::char_name = c->name;
     Weekly_challenge::Chosen() = *c;
+    // Played by the standard rules, as every other player plays it: what
+    // the new-game panel chose for a game of one's own is no part of it.
+    Life_rules::Chosen() = Life_rules{};
     panel.Hide();
     game_launcher.New_game();
     // A save that could not be deleted keeps the player in the menu.

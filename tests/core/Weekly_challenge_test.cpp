@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "console/Verify.h"
+#include "core/Game_config.h"
+#include "core/Life_rules.h"
 #include "persistence/Lives_archive.h"
 #include "support/Game_fixture.h"
 
@@ -198,6 +200,18 @@ TEST_F(Weekly_life, ItEndsAtItsGoalAndItsCardVerifiesAcrossARestart) {
         Write(dir / "card" / "cy-recording.txt", k.rec);
         EXPECT_EQ(Verify(text).rfind(k.says, 0), 0u) << Verify(text);
     }
+}
+
+TEST_F(Weekly_life, ItIsPlayedByTheStandardRulesWhateverTheLastNewGameChose) {
+    app->opt.today = "2025-02-12";
+    Run("new 0 0 \"Ann\" thin_markets hard_start scenario=late_starter");
+    ASSERT_FALSE(G().rules.Standard());
+    Run("next\nmenu\nnew challenge \"Bo\"");
+    ASSERT_EQ(app->Scene_index(), App::kGame);
+    ASSERT_TRUE(G().weekly_run.current);
+    EXPECT_TRUE(G().rules.Standard()) << G().rules.Words() << " " << G().rules.scenario;
+    EXPECT_FALSE(fs::exists(dir / Life_rules::filename));
+    EXPECT_EQ(V().age, Game_config::Shared(Game_config::Default_path())->start.age);
 }
 
 TEST_F(Weekly_life, WithoutADateOrAGoalThereIsNoChallenge) {
