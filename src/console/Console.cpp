@@ -464,6 +464,16 @@ std::string Quoted(std::string s) {
     return "\"" + s + "\"";
 }
 
+// The rules a life was played by, as `new` takes them after the name:
+// " thin_markets scenario=late_starter"; "" for the standard game.
+std::string Rules_words(const Fame_entry& e) {
+    Life_rules r;
+    r.challenges = e.challenges;
+    std::string out = r.Words().empty() ? std::string() : " " + r.Words();
+    if (!e.scenario.empty()) out += " scenario=" + e.scenario;
+    return out;
+}
+
 }  // namespace
 
 void Console::Restart(const Words& w) {
@@ -543,7 +553,7 @@ void Console::Print_lives(const Words& w) {
                  << Hall_of_fame::Ending_name(e.ending) << " "
                  << (e.ribbon.empty() ? "-" : e.ribbon) << " " << num::Int(e.peak) << " "
                  << num::Int(p.final_worth) << " " << num::Int(e.score) << " " << p.weeks << " "
-                 << (e.date.empty() ? "-" : e.date) << "\n";
+                 << (e.date.empty() ? "-" : e.date) << Rules_words(e) << "\n";
         }
         return;
     }
@@ -572,6 +582,8 @@ void Console::Print_lives(const Words& w) {
              << "weeks = " << p.weeks << " (" << l->rows.size() << " kept"
              << (l->why.empty() ? "" : "; " + l->why) << ")\n"
              << "date = " << (e.date.empty() ? "-" : e.date) << "\n";
+        const std::string rules = Rules_words(e);
+        out_ << "rules = " << (rules.empty() ? "-" : rules.substr(1)) << "\n";
         out_ << "milestones =";
         for (const std::string& k : p.milestones) out_ << " " << k;
         out_ << "\n";
@@ -697,11 +709,7 @@ void Console::Print(const Words& w) {
                  << Hall_of_fame::Ending_name(e.ending) << " " << num::Int(e.peak) << " "
                  << num::Int(e.score) << " " << (e.date.empty() ? "-" : e.date);
             // A life played by other rules names them as `new` does.
-            Life_rules r;
-            r.challenges = e.challenges;
-            if (!r.Words().empty()) out_ << " " << r.Words();
-            if (!e.scenario.empty()) out_ << " scenario=" << e.scenario;
-            out_ << "\n";
+            out_ << Rules_words(e) << "\n";
         }
         // Then each week of the weekly challenge, the newest first.
         for (const Weekly_table& w : h.weeks) {

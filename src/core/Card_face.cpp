@@ -38,6 +38,8 @@ Card_face Card_face::Of(const Lives_archive::Loaded& l, const Story_text& t, con
     std::string about = x.Country(e.country);
     std::string bio = x.Biography(e.biography);
     c.about = x.Format(x.card_life, {about, bio, Ending(t, x, e.ending), num::Int(e.age)});
+    const std::string rules = Rules_names(t, e.challenges, e.scenario_title);
+    if (!rules.empty()) c.rules = t.Labelled(t.life_rules, rules);
     c.worth = x.Format(x.card_worth,
                        {num::Group0(p.final_worth), num::Group0(e.peak), num::Int(e.peak_age)});
     c.score = x.Format(x.card_score, {num::Group0(e.score)});
@@ -68,8 +70,9 @@ Card_face Card_face::Of(const Lives_archive::Loaded& l, const Story_text& t, con
 }
 
 std::string Card_face::Text() const {
-    std::string s =
-        head + "\n" + about + "\n" + worth + "\n" + score + "\n" + milestones_line + "\n";
+    std::string s = head + "\n" + about + "\n";
+    if (!rules.empty()) s += rules + "\n";
+    s += worth + "\n" + score + "\n" + milestones_line + "\n";
     if (!weekly.empty()) s += weekly + "\n";
     if (!proof.empty()) s += proof + "\n";
     return s;

@@ -20,6 +20,8 @@ struct Card_face {
     std::string name, ribbon;
     std::string head;   // the name and the ribbon, as the language joins them
     std::string about;  // country, biography, how it ended and at what age
+    // The challenges and the scenario it was played by; "" for the standard game.
+    std::string rules;
     std::string worth;  // net worth at the end and at its peak
     std::string score;
     std::string milestones_caption;

@@ -4,6 +4,7 @@
 #include "core/Game_config.h"
 #include "core/Life_facts.h"
 #include "core/Life_history.h"
+#include "core/Life_rules.h"
 #include "core/Life_summary.h"
 #include "core/Milestone_book.h"
 #include "core/Milestones.h"
@@ -47,6 +48,12 @@ void Keep(App_services& app) {
     // The life's identity, beside the save: the archive holds each life once.
     const Life_file life = Life_file::Read(dir);
     if (!life.id.empty() && life.of == h.header.identity) s.identity = s.life.id = life.id;
+    // The rules it was played by, kept beside the save as it is.
+    const Life_rules rules = Life_rules::Read(dir);
+    if (!rules.problem.empty()) app.Debug_log("past lives: its rules: " + rules.problem);
+    s.life.challenges = rules.challenges;
+    s.life.scenario = rules.scenario;
+    s.life.scenario_title = rules.scenario_title;
     // A life that has ended already (and was saved again after its end) is
     // kept as it ended, not as given up.
     for (const Past_life& p : Lives_archive::List(dir))

@@ -76,7 +76,11 @@ void Lives_show::Fill() {
         line.name.text = e.name;
         std::string about = t.Country(e.country), bio = t.Biography(e.biography);
         if (!bio.empty()) about += (about.empty() ? "" : " · ") + bio;
+        // A life played by other rules than the standard game says by which.
+        const std::string rules = Rules_names(story, e.challenges, e.scenario_title);
+        if (!rules.empty()) about += (about.empty() ? "" : " · ") + rules;
         line.about.text = about;
+        line.other_rules = !rules.empty();
         line.ribbon.text = e.ribbon.empty() ? std::string("—") : t.Get("rb_" + e.ribbon);
         line.ending.text = Ending_text(story, t, e.ending);
         line.ending.color = e.ending == Life_end::Bankrupt ? -1 : 0;

@@ -30,6 +30,7 @@ struct Lives_line : Widget_group {
     Label date{this, "date"};
     Button open_btn{this, "open_btn"};
     int64_t life = 0;
+    bool other_rules = false;  // its about names the challenges or the scenario
 };
 
 class Lives_show {

@@ -254,6 +254,12 @@ void Draw_card(const Card_face& c, const Fonts& fonts) {
     y += 70;
     Text(d, reg, 24, ImVec2(m, y), kMuted, c.about, W - 2 * m);
     y += Height(reg, 24, c.about, W - 2 * m) + 22;
+    // The rules it was played by, under what it was: a harder life says so.
+    if (!c.rules.empty()) {
+        const std::string rules = Fit(bold, 24, c.rules, W - 2 * m);
+        Text(d, bold, 24, ImVec2(m, y - 12), kGold, rules);
+        y += Height(bold, 24, rules, 0) + 10;
+    }
 
     // The net worth over the life.
     const float cx0 = m, cx1 = 670, cy0 = y, cy1 = H - 120;

@@ -70,12 +70,19 @@ void Lives_view(Panel& p, View_ctx& c) {
     ImGui::Spacing();
     if (f.empty.visible) {
         Text_wrapped(f.empty.text);
-    } else if (ImGui::BeginTable("##lives", 8,
-                                 ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH |
-                                     ImGuiTableFlags_SizingStretchProp | ImGuiTableFlags_PadOuterX |
-                                     ImGuiTableFlags_ScrollY,
-                                 ImVec2(0, std::min(c.U(52) * float(f.lines.Size() + 1),
-                                                    std::max(c.U(160), c.st.view.y * 0.62f))))) {
+        ImGui::Dummy(ImVec2(0, c.U(4)));
+        return Buttons(c, {&f.close_btn});
+    }
+    // Each line's height as it is mostly drawn; a life played by other rules
+    // says which under its name, a line or two more.
+    float rows_h = c.U(52);
+    for (size_t i = 0; i < f.lines.Size(); ++i)
+        rows_h += c.U(52) + (f.lines[i].other_rules ? c.U(30) : 0.0f);
+    if (ImGui::BeginTable("##lives", 8,
+                          ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH |
+                              ImGuiTableFlags_SizingStretchProp | ImGuiTableFlags_PadOuterX |
+                              ImGuiTableFlags_ScrollY,
+                          ImVec2(0, std::min(rows_h, std::max(c.U(160), c.st.view.y * 0.62f))))) {
         float fig[3] = {c.U(60), c.U(50), ImGui::CalcTextSize("0000-00-00").x};
         float num_w = c.U(40),
               open_w = Button_width(f.lines.Size() ? f.lines[0].open_btn.caption : "");

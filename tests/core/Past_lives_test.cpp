@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "core/Life_history.h"
 #include "persistence/Lives_archive.h"
@@ -105,4 +106,66 @@ TEST_F(Past_lives, TheMenuListsThemOpensOneWithItsChartsAndSavesItsCard) {
               std::string::npos);
     EXPECT_NE(Run("print life 9").find("error: no past life 9"), std::string::npos);
     EXPECT_NE(Run("export life x y").find("error: "), std::string::npos);
+}
+
+TEST_F(Past_lives, ALifeKeepsTheRulesItWasPlayedByHoweverItEnds) {
+    struct Case {
+        const char* name;
+        const char* rules;  // as new takes them, after the name
+        const char* end;
+        const char* shown;  // on its page and its card; "" for none
+    };
+    const Case cases[] = {
+        {"Ann", "thin_markets hard_start scenario=late_starter",
+         "set money -5\ncall Scene_manager.Bankrupt",
+         "life_rules: chal_thin_markets, chal_hard_start · scen_late_starter"},
+        // Given up for a new game: its rules are read from beside its save.
+        {"Bo", "costly_goals scenario=student_loan", "menu\nnew 0 0 \"Next\"",
+         "life_rules: chal_costly_goals · scen_student_loan"},
+        {"Cy", "", "menu\nnew 0 0 \"Next\"", ""},
+    };
+    Run("call Start_lang.Set_lang 0\ncall Start_lang.Close_warning");  // a scenario's title
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (app->Scene_index() == App::kGame) Run("menu");
+        Run(std::string("new 1 2 \"") + c.name + "\" " + c.rules);
+        ASSERT_EQ(app->Scene_index(), App::kGame);
+        Weeks(2);
+        Run(c.end);
+        auto lives = Lives();
+        ASSERT_FALSE(lives.empty());
+        const Past_life& p = lives[0];
+        ASSERT_EQ(p.life.name, c.name);
+        const std::string number = std::to_string(p.number);
+        const std::string rules = *c.rules ? c.rules : "-";
+        EXPECT_NE(Run("print life " + number).find("\nrules = " + rules + "\n"), std::string::npos);
+        // Its line of the list: the twelve fields, then its rules if any.
+        const std::string list = Run("print lives");
+        const size_t at = list.find("\n" + number + " \"" + c.name + "\" ");
+        ASSERT_NE(at, std::string::npos) << list;
+        const std::string line = list.substr(at + 1, list.find('\n', at + 1) - at - 1);
+        std::istringstream fields(line);
+        std::string word, words;
+        for (int k = 0; fields >> word; ++k)
+            if (k >= 12) words += " " + word;
+        EXPECT_EQ(words, *c.rules ? std::string(" ") + c.rules : std::string()) << line;
+
+        if (app->Scene_index() == App::kGame) Run("menu");
+        Run("show Lives_tbl\npress Lives_tbl.lines[0].open_btn");
+        const std::string page = Run("print panel Life_tbl");
+        Run("press Life_tbl.card_btn");
+        const fs::path file = dir / (std::string(c.name) + ".png");
+        Run("put Card_tbl.file " + file.string() + "\npress Card_tbl.save_btn");
+        std::ifstream in(fs::path(file).replace_extension(".txt"));
+        const std::string card((std::istreambuf_iterator<char>(in)), {});
+        if (*c.shown) {
+            EXPECT_NE(page.find(std::string("life_rules[0].text: ") + c.shown), std::string::npos)
+                << page;
+            EXPECT_NE(card.find(std::string("\n") + c.shown + "\n"), std::string::npos) << card;
+        } else {
+            EXPECT_EQ(page.find("life_rules"), std::string::npos) << page;
+            EXPECT_EQ(card.find("life_rules"), std::string::npos) << card;
+        }
+        Run("press Card_tbl.close_btn\npress Life_tbl.close_btn\nhide Lives_tbl");
+    }
 }

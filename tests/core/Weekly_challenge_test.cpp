@@ -212,6 +212,10 @@ TEST_F(Weekly_life, ItIsPlayedByTheStandardRulesWhateverTheLastNewGameChose) {
     EXPECT_TRUE(G().rules.Standard()) << G().rules.Words() << " " << G().rules.scenario;
     EXPECT_FALSE(fs::exists(dir / Life_rules::filename));
     EXPECT_EQ(V().age, Game_config::Shared(Game_config::Default_path())->start.age);
+    // The life it replaced is kept with its own rules.
+    EXPECT_NE(Run("print lives").find("\"Ann\""), std::string::npos);
+    EXPECT_NE(Run("print life 1").find("rules = thin_markets hard_start scenario=late_starter"),
+              std::string::npos);
 }
 
 TEST_F(Weekly_life, WithoutADateOrAGoalThereIsNoChallenge) {

@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "core/Life_rules.h"
 #include "support/Game_fixture.h"
 
 namespace fs = std::filesystem;
@@ -59,6 +60,15 @@ std::vector<int64_t> Numbers(const fs::path& dir) {
     return n;
 }
 
+std::string Text_of(int64_t number) {
+    return Lives_archive::Text(Life(number, std::to_string(number)));
+}
+
+std::string Replaced(std::string s, const std::string& what, const std::string& by) {
+    s.replace(s.find(what), what.size(), by);
+    return s;
+}
+
 void Write(const fs::path& f, const std::string& text) {
     fs::create_directories(f.parent_path());
     std::ofstream(f, std::ios::binary) << text;
@@ -71,11 +81,16 @@ TEST(Lives_archive, ALifeKeptReadsBackWholeWithItsWeeksAndItsRecording) {
     Past_life p = Life(7, "7");
     p.weekly = {"2025-W07", "worth_at_30",     17988476604372954319ull, true,
                 120500,     "x-recording.txt", "0123456789abcdef",      12};
+    p.life.challenges = Life_rules::Thin_markets | Life_rules::Hard_start;
+    p.life.scenario = "late_starter";
+    p.life.scenario_title = "Late starter";
     ASSERT_TRUE(Lives_archive::Add(dir, p, Header(7), Rows(2), "new challenge \"Ann\"\nnext\n"));
     auto l = Lives_archive::Load(dir, 7);
     ASSERT_TRUE(l);
     EXPECT_EQ(l->why, "");
     EXPECT_EQ(Lives_archive::Text(l->life), Lives_archive::Text(p));
+    EXPECT_EQ(l->life.life.challenges, p.life.challenges);
+    EXPECT_EQ(l->life.life.scenario_title, "Late starter");
     EXPECT_EQ(l->life.weekly.seed, 17988476604372954319ull);
     EXPECT_EQ(l->rows.size(), 2u);
     EXPECT_EQ(l->rows[1].worth.total, 100);
@@ -123,6 +138,9 @@ TEST(Lives_archive, ADamagedOrForeignFileIsLeftOutWithOneLine) {
         {"life-000004.xml", good},                                      // another life's number
         {"life-000005.xml", "<Past_life number=\"5\" identity=\"5\" weeks=\"x\"/>"},
         {"life-000006.xml", std::string(Lives_archive::max_summary_bytes + 1, ' ')},
+        // Rules no game has, or a scenario by a name no file can have.
+        {"life-000008.xml", Replaced(Text_of(8), "ending=", "challenges=\"free_money\" ending=")},
+        {"life-000009.xml", Replaced(Text_of(9), "ending=", "scenario=\"../x\" ending=")},
     };
     for (const Case& c : cases) Write(f / c.file, c.text);
     Write(f / "notes.txt", "not a life");
@@ -138,5 +156,22 @@ TEST(Lives_archive, ADamagedOrForeignFileIsLeftOutWithOneLine) {
     ASSERT_TRUE(l);
     EXPECT_TRUE(l->rows.empty());
     EXPECT_NE(l->why, "");
+    fs::remove_all(dir);
+}
+
+TEST(Lives_archive, ALifeKeptBeforeLivesHadRulesReadsAsAStandardOne) {
+    const fs::path dir = Fresh_dir("lives");
+    Write(dir / "lives" / "life-000003.xml",
+          "<?xml version=\"1.0\"?>\n"
+          "<Past_life number=\"3\" identity=\"3\" final_worth=\"10\" weeks=\"2\" name=\"Old\" "
+          "country=\"0\" biography=\"1\" age=\"30\" ending=\"won\" peak=\"20\" peak_age=\"29\" "
+          "peak_year=\"2036\" score=\"5\" founded=\"0\" warming=\"False\" peace=\"False\" "
+          "date=\"2025-02-12\" ribbon=\"saver\">\n  <milestone key=\"first_job\" />\n"
+          "</Past_life>\n");
+    auto lives = Lives_archive::List(dir);
+    ASSERT_EQ(lives.size(), 1u);
+    EXPECT_EQ(lives[0].life.name, "Old");
+    EXPECT_EQ(lives[0].life.challenges, 0u);
+    EXPECT_EQ(lives[0].life.scenario, "");
     fs::remove_all(dir);
 }

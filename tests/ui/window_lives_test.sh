@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The lives worth keeping in the real window, by the mouse: a life the
-# console finished opens from the menu's Past lives with its charts, whose
-# range a click changes, and its card is saved as a picture; then a weekly
+# console finished, played with challenges and a scenario, opens from the
+# menu's Past lives with its charts, whose range a click changes, and its
+# card is saved as a picture that names its rules; then a weekly
 # challenge begun from the menu is played to its goal with the keyboard, its
 # card saved from its end panel, and the console's --verify replays the
 # recording the window kept and finds the card true.
@@ -34,13 +35,16 @@ click() {
 }
 is_png() { [ "$(head -c 4 "$1" | od -An -c | tr -d ' ')" = "211PNG" ]; }
 
-# A life of sixty weeks, retired at 65: one past life.
-printf '%s\n' 'call Start_lang.Set_lang 0' 'call Start_lang.Close_warning' 'new 2 4 "Ann Lee"' \
+# A life of sixty weeks with two challenges and a scenario, retired at 65:
+# one past life.
+printf '%s\n' 'call Start_lang.Set_lang 0' 'call Start_lang.Close_warning' \
+    'new 2 4 "Ann Lee" thin_markets hard_start scenario=inheritance' \
     'set money 2000000' $(for i in $(seq 60); do echo next; done) 'set age 65' next \
     'call Scene_manager.To_menu' 'print lives' |
     "$game" --headless --data-dir "$dir/data" --seed 5 --today 2025-02-12 >"$dir/setup.log" ||
     fail "the set-up failed: $(cat "$dir/setup.log")"
-grep -q '^1 "Ann Lee" 2 4 65 won ' "$dir/setup.log" || fail "the life was not kept: $(cat "$dir/setup.log")"
+grep -q '^1 "Ann Lee" 2 4 65 won .* thin_markets hard_start scenario=inheritance$' "$dir/setup.log" ||
+    fail "the life was not kept with its rules: $(cat "$dir/setup.log")"
 
 fail_tag="past lives"
 open_window --today 2025-02-12
@@ -55,6 +59,8 @@ click Card_tbl.save_btn
 for _ in $(seq 100); do [ -s "$dir/data/life-000001.png" ] && break; sleep 0.05; done
 is_png "$dir/data/life-000001.png" || fail "the card was not saved as a picture"
 [ -s "$dir/data/life-000001.txt" ] || fail "the card's text was not saved"
+grep -q "^Rules of this life: Thin markets, Hard start · " "$dir/data/life-000001.txt" ||
+    fail "the card does not name the life's rules: $(cat "$dir/data/life-000001.txt")"
 click Card_tbl.close_btn
 click Life_tbl.close_btn
 click Lives_tbl.close_btn
