@@ -60,7 +60,8 @@ void History_show::Change_card() {
     card.header.text = t.week_header;
     card.filled = !h.rows.empty();
     if (h.rows.empty()) {
-        for (Label* l : {&card.income, &card.spending, &card.cash, &card.worth}) {
+        for (Label* l : {&card.income, &card.spending, &card.borrowed, &card.deposited, &card.cash,
+                         &card.worth}) {
             l->text.clear();
             l->color = 0;
         }
@@ -79,6 +80,12 @@ void History_show::Change_card() {
     card.income.color = known && in > 0 ? 1 : 0;
     card.spending.text = t.Labelled(t.hist_spending, known ? num::Group(out) : t.hist_unknown);
     card.spending.color = known && out > 0 ? -1 : 0;
+    // Money that moved the cash without being earned or spent: a loan taken
+    // or repaid, a deposit made or paid back.
+    card.borrowed.text =
+        known && r.borrowed != 0 ? t.Labelled(t.hist_borrowed, num::Group(r.borrowed)) : "";
+    card.deposited.text =
+        known && r.deposited != 0 ? t.Labelled(t.hist_deposited, num::Group(r.deposited)) : "";
     int64_t dc = 0, dw = 0;
     Ledger::Add(dc, r.worth.cash);
     Ledger::Add(dc, Neg(cash0));

@@ -16,12 +16,16 @@ class Life_history;
 class Lives_text;
 struct Life_end_widgets;
 
-// The week just played in four figures, each coloured by its sign.
+// The week just played in a few figures, each coloured by its sign: income
+// and spending, then what a loan or a deposit moved (only when it moved
+// anything), which add up to the cash's change.
 struct Week_card : Panel {
     Week_card() : Panel("week_card") {}
     Label header{this, "header"};
     Label income{this, "income"};
     Label spending{this, "spending"};
+    Label borrowed{this, "borrowed"};
+    Label deposited{this, "deposited"};
     Label cash{this, "cash"};
     Label worth{this, "worth"};
     // Drawn on the news page, never as a window of its own: this says

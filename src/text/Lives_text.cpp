@@ -71,9 +71,10 @@ const std::string& Lives_text::Get(const std::string& key) const {
 }
 
 std::string Lives_text::Date(int week, int month, int year) const {
-    const std::string& name = Get("month_" + std::to_string(std::clamp(month, 0, 11)));
+    const std::string key = "month_" + std::to_string(std::clamp(month, 0, 11)), date = "date_txt";
+    const std::string name = Get(key);
     // Calendar figures are never grouped: the year 2025 is no amount.
-    return Format(Get("date_txt"), {num::Int(week), name, num::Int(year)});
+    return Format(Get(date), {num::Int(week), name, num::Int(year)});
 }
 
 std::string Lives_text::Country(int32_t c) const {
