@@ -207,9 +207,19 @@ struct Context_guard {
     }
 };
 
+// A text broken into lines of a width at its size, between words as the
+// window breaks them (never inside a figure such as 2,999,650).
+std::string Wrapped(ImFont* f, float px, const std::string& s, float wrap) {
+    if (wrap <= 0) return s;
+    ImGui::PushFont(f);
+    std::string lines = Wrap_words(s, wrap * ImGui::GetFontSize() / px);
+    ImGui::PopFont();
+    return lines;
+}
+
 void Text(ImDrawList* d, ImFont* f, float px, ImVec2 at, ImU32 c, const std::string& s,
           float wrap = 0) {
-    d->AddText(f, px, at, c, s.c_str(), nullptr, wrap);
+    d->AddText(f, px, at, c, Wrapped(f, px, s, wrap).c_str());
 }
 
 // A text cut to a width at its size, with an ellipsis when it does not fit.
@@ -229,7 +239,7 @@ std::string Fit(ImFont* f, float px, const std::string& s, float width) {
 }
 
 float Height(ImFont* f, float px, const std::string& s, float wrap) {
-    return f->CalcTextSizeA(px, FLT_MAX, wrap, s.c_str()).y;
+    return f->CalcTextSizeA(px, FLT_MAX, 0, Wrapped(f, px, s, wrap).c_str()).y;
 }
 
 void Draw_card(const Card_face& c, const Fonts& fonts) {
