@@ -28,7 +28,7 @@
 #include "core/Life_rules.h"
 #include "core/Messages.h"
 #include "core/Milestones.h"
-#include "core/Play_on.h"
+#include "scenes/Play_on.h"
 #include "core/Variables.h"
 #include "core/Weekly_run.h"
 #include "finance/Bank_calc.h"

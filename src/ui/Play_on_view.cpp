@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/Play_on.h"
+#include "scenes/Play_on.h"
 #include "scenes/App.h"
 #include "scenes/Game_scene.h"
 #include "ui/Draw.h"

@@ -1,5 +1,5 @@
 // Play on: weeks in a row through the next-move button, and why a run stops.
-#include "core/Play_on.h"
+#include "scenes/Play_on.h"
 
 #include <algorithm>
 
