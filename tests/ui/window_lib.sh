@@ -41,9 +41,21 @@ export SDL_AUDIODRIVER=dummy
 # checked by the headless tests.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
+# The game runs under a small shell of its own that writes its exit status
+# to a file: the test shell forks hundreds of commands while it plays, and a
+# busy machine may hand the game's number to one of them after it ended,
+# which makes the shell forget the status it kept for `wait`.
 open_window() {
-    WF_UI_PROBE="$dir/probe" "$game" --data-dir "$dir/data" --seed 5 "$@" >"$dir/game.log" 2>&1 &
-    game_pid=$!
+    rm -f "$dir/game.pid" "$dir/game.status"
+    (
+        WF_UI_PROBE="$dir/probe" "$game" --data-dir "$dir/data" --seed 5 "$@" >"$dir/game.log" 2>&1 &
+        echo $! >"$dir/game.pid"
+        wait $!
+        echo $? >"$dir/game.status"
+    ) &
+    for _ in $(seq 200); do [ -s "$dir/game.pid" ] && break; sleep 0.01; done
+    game_pid=$(cat "$dir/game.pid" 2>/dev/null)
+    [ -n "$game_pid" ] || fail "the game did not start"
     for _ in $(seq 200); do
         wid=$(xdotool search --name "Weekly Fortune" 2>/dev/null | head -1)
         [ -n "$wid" ] && return 0
@@ -66,6 +78,9 @@ settled() {
 game_quits() {
     for _ in $(seq 400); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
     kill -0 "$game_pid" 2>/dev/null && fail "Quit did not end the game"
-    wait "$game_pid" || fail "the game ended with status $?"
+    for _ in $(seq 200); do [ -s "$dir/game.status" ] && break; sleep 0.01; done
+    local status
+    status=$(cat "$dir/game.status" 2>/dev/null)
+    [ "$status" = 0 ] || fail "the game ended with status ${status:-unknown}"
     game_pid=""
 }
