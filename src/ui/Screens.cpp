@@ -477,7 +477,10 @@ void Draw_sidebar(Game_scene& g, View_ctx& c) {
     const auto& tabs = g.tab_names.bar.tabs;
     int n = int(tabs.Size());
     float gap = st.U(2);
-    float tab_h = n > 0 ? std::clamp(list_h / float(n) - gap, st.U(22), st.U(30)) : st.U(26);
+    // Every tab on screen while a button can still hold its line of text
+    // (the list scrolls only below that: a short window at a large scale).
+    const float least_h = std::min(st.U(22), ImGui::GetFontSize() + st.U(4));
+    float tab_h = n > 0 ? std::clamp(list_h / float(n) - gap, least_h, st.U(30)) : st.U(26);
     ImGui::SetCursorScreenPos(ImVec2(st.U(8), list_top));
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0, gap));
     ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize, st.U(6));
