@@ -37,7 +37,10 @@ Card_face Card_face::Of(const Lives_archive::Loaded& l, const Story_text& t, con
     c.head = c.ribbon.empty() ? c.name : x.Format(x.card_head, {c.name, c.ribbon});
     std::string about = x.Country(e.country);
     std::string bio = x.Biography(e.biography);
-    c.about = x.Format(x.card_life, {about, bio, Ending(t, x, e.ending), num::Int(e.age)});
+    // A life retired at 65 says its age in its ending ("Retired at 65").
+    c.about = e.ending == Life_end::Won
+                  ? x.Format(x.card_life_won, {about, bio, Ending(t, x, e.ending)})
+                  : x.Format(x.card_life, {about, bio, Ending(t, x, e.ending), num::Int(e.age)});
     const std::string rules = Rules_names(t, e.challenges, e.scenario_title);
     if (!rules.empty()) c.rules = t.Labelled(t.life_rules, rules);
     c.worth = x.Format(x.card_worth,

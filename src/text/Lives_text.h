@@ -20,7 +20,7 @@
     X(life_final) X(life_weeks) X(life_milestones) X(life_none) \
     X(life_weeks_lost) X(life_card_btn) X(end_given_up) X(end_challenge) \
     X(card_header) X(card_file) X(card_save) X(card_saved) X(card_failed) X(card_text_only) \
-    X(card_head) X(card_life) X(card_worth) X(card_score) X(card_weekly) X(card_proof) \
+    X(card_head) X(card_life) X(card_life_won) X(card_worth) X(card_score) X(card_weekly) X(card_proof) \
     X(ms_btn) X(ms_header) X(ms_count) X(ms_first) X(ms_lives) X(ms_not_yet) X(ms_toast) \
     X(wk_btn) X(wk_header) X(wk_about) X(wk_goal) X(wk_start) X(wk_best) \
     X(wk_none) X(wk_over) X(wk_rank) X(fame_all) X(fame_week) X(fame_result)
