@@ -1,6 +1,7 @@
 #include "core/Variables_fields.h"
 
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 #include "core/Bus_data.h"
@@ -36,6 +37,26 @@ std::string To_text(const T& v) {
         return v;
 }
 
+// What To_text writes, into a buffer of Field::kChars bytes; 0 for texts,
+// which have no such form.
+template <class T>
+size_t To_chars(const T& v, char* out) {
+    if constexpr (std::is_same_v<T, bool>) {
+        const std::string_view t = v ? std::string_view("True") : std::string_view("False");
+        std::memcpy(out, t.data(), t.size());
+        return t.size();
+    } else if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>) {
+        return num::Int_chars(int64_t(v), out);
+    } else if constexpr (std::is_same_v<T, float>) {
+        return num::Float_chars(v, out);
+    } else {
+        return 0;
+    }
+}
+
+template <class T>
+constexpr bool kNumber = !std::is_same_v<T, std::string>;
+
 template <class T>
 bool From_text(std::string_view s, T& out) {
     if constexpr (std::is_same_v<T, bool>)
@@ -61,6 +82,8 @@ Field_desc<R> Scalar(std::string name, T R::*m) {
     f.kind = Kind_of<T>();
     f.size = [](const R&) -> size_t { return 1; };
     f.get = [m](const R& r, size_t, size_t) { return To_text(r.*m); };
+    if constexpr (kNumber<T>)
+        f.chars = [m](const R& r, size_t, size_t, char* out) { return To_chars(r.*m, out); };
     f.set = [m](R& r, size_t, size_t, std::string_view s) {
         T v{};
         if (!From_text(s, v)) return false;
@@ -98,6 +121,10 @@ Field_desc<R> Vec(std::string name, std::vector<T> R::*m, List_bound bound, size
     f.kind = Kind_of<T>();
     f.size = [m](const R& r) { return (r.*m).size(); };
     f.get = [m](const R& r, size_t i, size_t) { return To_text((r.*m).at(i)); };
+    if constexpr (kNumber<T>)
+        f.chars = [m](const R& r, size_t i, size_t, char* out) {
+            return To_chars((r.*m).at(i), out);
+        };
     f.set = [m](R& r, size_t i, size_t, std::string_view s) {
         T v{};
         if (i >= (r.*m).size() || !From_text(s, v)) return false;
@@ -127,6 +154,10 @@ Field_desc<R> Arr(std::string name, std::array<T, N> R::*m, std::string entry = 
     f.rows = N;
     f.size = [](const R&) { return N; };
     f.get = [m](const R& r, size_t i, size_t) { return To_text((r.*m).at(i)); };
+    if constexpr (kNumber<T>)
+        f.chars = [m](const R& r, size_t i, size_t, char* out) {
+            return To_chars((r.*m).at(i), out);
+        };
     f.set = [m](R& r, size_t i, size_t, std::string_view s) {
         T v{};
         if (i >= N || !From_text(s, v)) return false;
@@ -147,6 +178,9 @@ Field Grf(std::string name, Graph<N> Variables::*m) {
     f.cols = kGraphPoints;
     f.size = [](const Variables&) { return N * kGraphPoints; };
     f.get = [m](const Variables& r, size_t i, size_t j) { return To_text((r.*m).at(i).at(j)); };
+    f.chars = [m](const Variables& r, size_t i, size_t j, char* out) {
+        return To_chars((r.*m).at(i).at(j), out);
+    };
     f.set = [m](Variables& r, size_t i, size_t j, std::string_view s) {
         float v{};
         if (i >= N || j >= kGraphPoints || !From_text(s, v)) return false;

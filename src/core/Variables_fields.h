@@ -51,6 +51,11 @@ struct Field_desc {
     std::function<size_t(const R&)> size;
     // Text of entry (i, j) in the save's text form. Scalars use (0, 0).
     std::function<std::string(const R&, size_t, size_t)> get;
+    // Numbers and switches only: the same text written into `out` (room for
+    // kChars bytes), its length returned; the save writes a couple of
+    // thousand of them a week without a string apiece. Empty for texts.
+    static constexpr size_t kChars = 32;
+    std::function<size_t(const R&, size_t, size_t, char* out)> chars;
     // Sets entry (i, j) from text; false when the text does not convert.
     std::function<bool(R&, size_t, size_t, std::string_view)> set;
     // Lists only: clear, and append one converted value.

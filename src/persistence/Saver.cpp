@@ -23,6 +23,20 @@ std::string Text(const Field_desc<R>& f, const R& r, size_t i, size_t j, const S
     return t;
 }
 
+// Entry (i, j) of a field as an element: a number written straight into
+// the line, a text as the reader takes it back (cut to its limit where the
+// field has one: the scalars and lists).
+template <class R>
+void Put(xml::Text_writer& w, std::string_view name, const Field_desc<R>& f, const R& r, size_t i,
+         size_t j, const Save_limits* lim) {
+    if (f.chars) {
+        char buf[Field_desc<R>::kChars];
+        w.Number(name, std::string_view(buf, f.chars(r, i, j, buf)));
+    } else {
+        w.Value(name, lim ? Text(f, r, i, j, *lim) : f.get(r, i, j));
+    }
+}
+
 // An element name: a prefix and decimal numbers, built in a reused buffer.
 void Number_name(std::string& name, std::string_view prefix, size_t a) {
     name.assign(prefix);
@@ -41,18 +55,22 @@ void Company(xml::Text_writer& w, const Bus_data& b, size_t i, const Save_limits
         name.append(f.entry);
         if (f.shape == Field_shape::List) {
             for (size_t k = 0, n = std::min(f.size(b), lim.Of(f)); k < n; ++k)
-                w.Value(name, Text(f, b, k, 0, lim));
+                Put(w, name, f, b, k, 0, &lim);
         } else if (f.entry == "his_count") {
             w.Value(name, num::Int(int64_t(std::min(b.price_hist.size(), lim.price_hist))));
         } else {
-            w.Value(name, Text(f, b, 0, 0, lim));
+            Put(w, name, f, b, 0, 0, &lim);
         }
     }
 }
 
 }  // namespace
 
-Saver::Saver(Game_context& g) : Controller(g), limits(Save_limits::Of_game(ctx.config)) {}
+// A balance run keeps no file copy, so its indented form is not built.
+Saver::Saver(Game_context& g)
+    : Controller(g),
+      limits(Save_limits::Of_game(ctx.config)),
+      writer_(!ctx.app.opt.save_file_in_memory) {}
 
 void Saver::Write(const Variables& v, xml::Text_writer& w, const Save_limits& lim) {
     w.Clear();
@@ -62,19 +80,19 @@ void Saver::Write(const Variables& v, xml::Text_writer& w, const Save_limits& li
         if (!f.saved) continue;
         switch (f.shape) {
             case Field_shape::Scalar:
-                w.Value(f.entry, Text(f, v, 0, 0, lim));
+                Put(w, f.entry, f, v, 0, 0, &lim);
                 break;
             case Field_shape::List:
                 w.Open(f.container);
                 for (size_t i = 0, n = std::min(f.size(v), lim.Of(f)); i < n; ++i)
-                    w.Value(f.entry, Text(f, v, i, 0, lim));
+                    Put(w, f.entry, f, v, i, 0, &lim);
                 w.Close();
                 break;
             case Field_shape::Array:
                 w.Open(f.container);
                 for (size_t i = 0; i < f.rows; ++i) {
                     Number_name(name, f.entry, i);
-                    w.Value(name, f.get(v, i, 0));
+                    Put(w, name, f, v, i, 0, nullptr);
                 }
                 w.Close();
                 break;
@@ -88,7 +106,7 @@ void Saver::Write(const Variables& v, xml::Text_writer& w, const Save_limits& li
                         name.resize(prefix);
                         char buf[24];
                         name.append(buf, num::Int_chars(int64_t(k), buf));
-                        w.Value(name, f.get(v, j, k));
+                        Put(w, name, f, v, j, k, nullptr);
                     }
                 }
                 w.Close();
@@ -115,10 +133,11 @@ std::string Saver::Raw_text(const Variables& v, const Save_limits& lim) {
 void Saver::Save() {
     Write(V, writer_, limits);
     // The preference copy is the one a continue reads, so it goes first.
-    const bool kept = ctx.app.prefs.Set_string(key, writer_.Raw());
+    writer_.Swap_raw(spare_);
+    const bool kept = ctx.app.prefs.Swap_string(key, spare_);
     const std::string why = kept ? std::string() : ctx.app.prefs.Last_error();
     // The file copy is never read back; indented, so a person can read it.
-    // (A balance run keeps it in memory, where it was built.)
+    // (A balance run writes none.)
     auto file = ctx.app.opt.data_dir / (std::string(filename) + ".xml");
     std::string file_why;
     const bool copied = ctx.app.opt.save_file_in_memory ||

@@ -45,4 +45,7 @@ private:
     State state_ = State::Saved;
     // The document of the last save, both forms; its memory serves the next.
     xml::Text_writer writer_{true};
+    // The preference store takes each document without a copy and hands
+    // back the one before, whose memory the writer builds in after next.
+    std::string spare_;
 };

@@ -130,6 +130,17 @@ bool Pref_store::Set_string(const std::string& key, const std::string& v) {
     return Write();
 }
 
+bool Pref_store::Swap_string(const std::string& key, std::string& v) {
+    auto& slot = values_[key];
+    if (std::string* old = std::get_if<std::string>(&slot)) {
+        old->swap(v);
+    } else {
+        slot = std::move(v);
+        v.clear();
+    }
+    return Write();
+}
+
 bool Pref_store::Delete_key(const std::string& key) {
     auto it = values_.find(key);
     if (it == values_.end()) return true;

@@ -25,6 +25,9 @@ public:
     // the reason in Last_error().
     bool Set_int(const std::string& key, int32_t v);
     bool Set_string(const std::string& key, const std::string& v);
+    // Set_string, taking v's text without a copy: v is left with the key's
+    // text before (or empty), whose memory the caller may use again.
+    bool Swap_string(const std::string& key, std::string& v);
     // A delete the disk refuses is undone, so that the store never forgets
     // what the file still holds (a save that would come back next time).
     bool Delete_key(const std::string& key);

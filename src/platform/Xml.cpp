@@ -185,6 +185,31 @@ void Text_writer::Value(std::string_view name, std::string_view value) {
     }
 }
 
+void Text_writer::Number(std::string_view name, std::string_view value) {
+    Child_follows();
+    char line[160];
+    const size_t indent = pretty_on_ ? 2 * depth_ : 0;
+    if (indent + name.size() + value.size() + 16 > sizeof line) return Value(name, value);
+    char* p = line;
+    for (size_t i = 0; i < indent; ++i) *p++ = ' ';
+    char* body = p;
+    *p++ = '<';
+    std::memcpy(p, name.data(), name.size());
+    p += name.size();
+    std::memcpy(p, " value=\"", 8);
+    p += 8;
+    std::memcpy(p, value.data(), value.size());
+    p += value.size();
+    *p++ = '"';
+    // The raw form ends the element at once; the indented one after a space.
+    std::memcpy(p, "/>", 2);
+    raw_.append(body, size_t(p + 2 - body));
+    if (pretty_on_) {
+        std::memcpy(p, " />\n", 4);
+        pretty_.append(line, size_t(p + 4 - line));
+    }
+}
+
 void List_elements(const pugi::xml_node& root, std::vector<Element>& out) {
     out.clear();
     Walk(root, [&out](const pugi::xml_node& n) {

@@ -78,7 +78,13 @@ public:
     // An element with the attribute value. pugixml takes texts up to their
     // first NUL character, and so does this.
     void Value(std::string_view name, std::string_view value);
+    // An element whose value is a number's text (digits, sign, point,
+    // exponent, "NaN", "Infinity"): nothing in it to escape.
+    void Number(std::string_view name, std::string_view value);
     const std::string& Raw() const { return raw_; }
+    // The raw form, for a store that takes it without a copy: swapped with
+    // `other`, whose memory the next document is built in.
+    void Swap_raw(std::string& other) { raw_.swap(other); }
     const std::string& Pretty() const { return pretty_; }
 
 private:
