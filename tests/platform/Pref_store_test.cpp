@@ -67,8 +67,24 @@ TEST_F(Pref_store_test, EveryChangeIsOnDiskAndReopens) {
         s.Delete_key("Saved");
         EXPECT_EQ(File_text().find("Saved"), std::string::npos) << File_text();
     }
+    {
+        // A text handed over without a copy is on disk like any other, and
+        // the caller gets back what the key held before (an integer: nothing).
+        Pref_store s(file_);
+        std::string doc = "<GameSettings/>";
+        EXPECT_TRUE(s.Swap_string("Doc", doc));
+        EXPECT_EQ(doc, "");
+        doc = "<GameSettings><a value=\"1\"/></GameSettings>";
+        EXPECT_TRUE(s.Swap_string("Doc", doc));
+        EXPECT_EQ(doc, "<GameSettings/>");
+        EXPECT_TRUE(s.Swap_string("diamonds", doc));
+        EXPECT_EQ(doc, "");
+        EXPECT_EQ(s.Get_string("diamonds"), "<GameSettings/>");
+        s.Set_int("diamonds", 41);
+    }
     Pref_store again(file_);
     EXPECT_EQ(again.Get_int("diamonds"), 41);
+    EXPECT_EQ(again.Get_string("Doc"), "<GameSettings><a value=\"1\"/></GameSettings>");
     EXPECT_FALSE(again.Has_key("Saved"));
     // Reload sees what another store wrote.
     Pref_store other(file_);

@@ -115,8 +115,14 @@ TEST(Xml, TextWriterWritesWhatPugixmlWrites) {
                     w.Open("inner_node");
                     pugi::xml_node d = c.append_child("inner_node");
                     if (gen() % 2) {
-                        w.Value("x", "1");
-                        d.append_child("x").append_attribute("value").set_value("1");
+                        // A number's text, written by either call.
+                        const char* const numbers[] = {"1", "-17", "3.25E+08", "NaN", "-Infinity"};
+                        const char* n = numbers[gen() % 5];
+                        if (gen() % 2)
+                            w.Number("x", n);
+                        else
+                            w.Value("x", n);
+                        d.append_child("x").append_attribute("value").set_value(n);
                     }
                     w.Close();
                     continue;
