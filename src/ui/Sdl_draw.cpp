@@ -8,6 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace ui {
 
 namespace {
@@ -183,6 +187,95 @@ void Draw_fan(SDL_Renderer* r, const Fan& f, const Fan_plan& plan, const SDL_Rec
     SDL_RenderSetClipRect(r, &clip);
 }
 
+// SDL's software renderer blends a see-through fill pixel by pixel, each
+// channel s as s * (255 - a) / 255 + c * a / 255 cut to whole numbers,
+// some twenty-five instructions a pixel: the dim sheet over the screen
+// under a dialog cost more than the rest of the frame. A large fill
+// straight into the window's pixels is blended here by the same sums,
+// four pixels a step, to the same values. Only where the renderer draws
+// into the window's own surface of 32-bit pixels, as SDL's quick paths for
+// them have it; false leaves the fill to SDL.
+constexpr int kMin_blend = 4096;  // pixels; smaller fills cost little as they are
+
+// x / 255 for x up to 255 * 255, without a division.
+inline unsigned Div255(unsigned x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+bool Blend_in_place(SDL_Renderer* r, const SDL_FRect& f, const SDL_Rect& clip, ImU32 col) {
+    // Whole pixels only: how SDL cuts a rectangle of parts to pixels is its own.
+    if (f.x != float(int(f.x)) || f.y != float(int(f.y)) || f.w != float(int(f.w)) ||
+        f.h != float(int(f.h)) || f.w * f.h < float(kMin_blend))
+        return false;
+    SDL_Window* win = SDL_RenderGetWindow(r);
+    if (!win || SDL_GetRenderer(win) != r || SDL_GetRenderTarget(r) != nullptr) return false;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(r, &sx, &sy);
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(r, &lw, &lh);
+    if (sx != 1 || sy != 1 || lw != 0 || lh != 0) return false;
+    SDL_Surface* s = SDL_GetWindowSurface(win);
+    if (!s || !s->format || s->format->BytesPerPixel != 4 || s->format->Rmask != 0x00FF0000 ||
+        s->format->Gmask != 0x0000FF00 || s->format->Bmask != 0x000000FF ||
+        (s->format->Amask != 0 && s->format->Amask != 0xFF000000))
+        return false;
+    const SDL_Rect want{int(f.x), int(f.y), int(f.w), int(f.h)};
+    const SDL_Rect whole{0, 0, s->w, s->h};
+    SDL_Rect in, area;
+    if (!SDL_IntersectRect(&want, &clip, &in) || !SDL_IntersectRect(&in, &whole, &area))
+        return true;  // nothing of it shows
+    // Everything drawn before it goes on the pixels first.
+    if (SDL_RenderFlush(r) != 0) return false;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    const unsigned a = (col >> IM_COL32_A_SHIFT) & 0xFF, inva = 255 - a;
+    const unsigned cr = Div255(((col >> IM_COL32_R_SHIFT) & 0xFF) * a);
+    const unsigned cg = Div255(((col >> IM_COL32_G_SHIFT) & 0xFF) * a);
+    const unsigned cb = Div255(((col >> IM_COL32_B_SHIFT) & 0xFF) * a);
+    const bool alpha = s->format->Amask != 0;  // else the pixel's top byte is left 0, as SDL leaves it
+    const uint32_t keep = alpha ? 0xFFFFFFFFu : 0x00FFFFFFu;
+    const unsigned ca = alpha ? a : 0;
+    auto one = [&](uint32_t p) {
+        const uint32_t r8 = Div255(inva * ((p >> 16) & 0xFF)) + cr;
+        const uint32_t g8 = Div255(inva * ((p >> 8) & 0xFF)) + cg;
+        const uint32_t b8 = Div255(inva * (p & 0xFF)) + cb;
+        const uint32_t a8 = Div255(inva * (p >> 24)) + ca;
+        return ((a8 << 24) | (r8 << 16) | (g8 << 8) | b8) & keep;
+    };
+#if defined(__SSE2__)
+    // x / 255 as the high half of x * 0x8081, shifted by 7: the same for
+    // every product of two channels.
+    const __m128i zero = _mm_setzero_si128(), by255 = _mm_set1_epi16(short(0x8081));
+    const __m128i mul = _mm_set1_epi16(short(inva));
+    const __m128i add = _mm_setr_epi16(short(cb), short(cg), short(cr), short(ca), short(cb),
+                                       short(cg), short(cr), short(ca));
+    const __m128i mask = _mm_set1_epi32(int(keep));
+    auto half = [&](__m128i x) {  // eight channels of 16 bits
+        x = _mm_mullo_epi16(x, mul);
+        x = _mm_srli_epi16(_mm_mulhi_epu16(x, by255), 7);
+        return _mm_add_epi16(x, add);
+    };
+#endif
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(s->pixels) +
+                                                size_t(y) * size_t(s->pitch)) +
+                    area.x;
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 4 <= area.w; x += 4) {
+            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i lo = half(_mm_unpacklo_epi8(p, zero)), hi = half(_mm_unpackhi_epi8(p, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
+                             _mm_and_si128(_mm_packus_epi16(lo, hi), mask));
+        }
+#endif
+        for (; x < area.w; ++x) row[x] = one(row[x]);
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return true;
+}
+
 }  // namespace
 
 void Draw_imgui(SDL_Renderer* r, const ImDrawData* d, bool plain_fills) {
@@ -242,7 +335,7 @@ void Draw_imgui(SDL_Renderer* r, const ImDrawData* d, bool plain_fills) {
                     v[i[0]].uv.y == white.y) {
                     flush();
                     Uint8 a = Uint8(col >> IM_COL32_A_SHIFT);
-                    if (a > 0) {
+                    if (a > 0 && (a == 255 || !Blend_in_place(r, rect, clip, col))) {
                         SDL_SetRenderDrawBlendMode(r, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                         SDL_SetRenderDrawColor(r, Uint8(col >> IM_COL32_R_SHIFT),
                                                Uint8(col >> IM_COL32_G_SHIFT),

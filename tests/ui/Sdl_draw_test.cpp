@@ -109,6 +109,42 @@ TEST_F(Sdl_draw_test, QuickFillsPaintWhatTheTrianglesPaint) {
     EXPECT_EQ(Differ(ImGui::GetDrawData()), 0u) << "pixels painted otherwise by the quick fills";
 }
 
+// Large see-through fills of whole pixels (the dim sheet under a dialog)
+// are blended straight into the window's pixels: to the same values as
+// SDL's, over every value a channel can hold, at every kind of alpha, cut
+// by a clip rectangle and by the window's edges.
+TEST_F(Sdl_draw_test, SeeThroughFillsBlendAsSdlBlendsThem) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(kW, kH);
+    io.DeltaTime = 1.0f / 60.0f;
+    ImGui_ImplSDLRenderer_NewFrame();
+    ImGui::NewFrame();
+    ImDrawList* d = ImGui::GetForegroundDrawList();
+    // Strips of every value of each channel, opaque and see-through.
+    for (int i = 0; i < 256; ++i) {
+        const auto v = ImU8(i);
+        d->AddRectFilled(ImVec2(float(2 * i), 0), ImVec2(float(2 * i + 2), kH),
+                         IM_COL32(v, ImU8(i * 37), ImU8(255 - i), 255));
+        d->AddRectFilled(ImVec2(float(2 * i), float(kH / 2)), ImVec2(float(2 * i + 2), kH),
+                         IM_COL32(ImU8(255 - i), v, ImU8(i * 91), ImU8(i)));
+    }
+    const ImU32 fills[] = {IM_COL32(15, 23, 42, 110), IM_COL32(255, 255, 255, 1),
+                           IM_COL32(0, 0, 0, 254),    IM_COL32(200, 100, 7, 128),
+                           IM_COL32(47, 111, 214, 60), IM_COL32(255, 0, 255, 200)};
+    float y = -20;  // the first past the window's top
+    for (ImU32 c : fills) {
+        d->AddRectFilled(ImVec2(-7, y), ImVec2(kW + 9, y + 95), c);
+        y += 85;  // overlapping: a blend over a blend
+    }
+    d->PushClipRect(ImVec2(33, 101), ImVec2(401, 377));
+    d->AddRectFilled(ImVec2(0, 0), ImVec2(kW, kH), IM_COL32(90, 180, 30, 77));
+    d->PopClipRect();
+    d->AddRectFilled(ImVec2(100, 150), ImVec2(603, 317), IM_COL32(10, 20, 40, 60));
+    d->AddRectFilled(ImVec2(1, 1), ImVec2(17, 17), IM_COL32(10, 20, 40, 60));  // small: SDL's own
+    ImGui::Render();
+    EXPECT_EQ(Differ(ImGui::GetDrawData()), 0u) << "pixels blended otherwise than SDL blends them";
+}
+
 // The game's own screens, a year into a life, at 100 % and at 125 %.
 TEST_F(Sdl_draw_test, TheGamesScreensLookTheSameEitherWay) {
     const auto dir = std::filesystem::temp_directory_path() /
