@@ -216,18 +216,27 @@ bool Blend_in_place(SDL_Renderer* r, const SDL_FRect& f, const SDL_Rect& clip, I
     int lw = 0, lh = 0;
     SDL_RenderGetLogicalSize(r, &lw, &lh);
     if (sx != 1 || sy != 1 || lw != 0 || lh != 0) return false;
+    // Everything drawn before it goes on the pixels first (and the renderer
+    // has the window's surface of this size).
+    if (SDL_RenderFlush(r) != 0) return false;
     SDL_Surface* s = SDL_GetWindowSurface(win);
+    if (!s) return false;
+    const SDL_Rect want{int(f.x), int(f.y), int(f.w), int(f.h)};
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&want, &clip, &area)) return true;  // nothing of it shows
+    return Blend_fill(s, area, col);
+}
+
+}  // namespace
+
+bool Blend_fill(SDL_Surface* s, const SDL_Rect& rect, ImU32 col) {
     if (!s || !s->format || s->format->BytesPerPixel != 4 || s->format->Rmask != 0x00FF0000 ||
         s->format->Gmask != 0x0000FF00 || s->format->Bmask != 0x000000FF ||
         (s->format->Amask != 0 && s->format->Amask != 0xFF000000))
         return false;
-    const SDL_Rect want{int(f.x), int(f.y), int(f.w), int(f.h)};
     const SDL_Rect whole{0, 0, s->w, s->h};
-    SDL_Rect in, area;
-    if (!SDL_IntersectRect(&want, &clip, &in) || !SDL_IntersectRect(&in, &whole, &area))
-        return true;  // nothing of it shows
-    // Everything drawn before it goes on the pixels first.
-    if (SDL_RenderFlush(r) != 0) return false;
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&rect, &whole, &area)) return true;
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
     const unsigned a = (col >> IM_COL32_A_SHIFT) & 0xFF, inva = 255 - a;
     const unsigned cr = Div255(((col >> IM_COL32_R_SHIFT) & 0xFF) * a);
@@ -275,8 +284,6 @@ bool Blend_in_place(SDL_Renderer* r, const SDL_FRect& f, const SDL_Rect& clip, I
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     return true;
 }
-
-}  // namespace
 
 void Draw_imgui(SDL_Renderer* r, const ImDrawData* d, bool plain_fills) {
     if (!d || d->DisplaySize.x <= 0 || d->DisplaySize.y <= 0) return;

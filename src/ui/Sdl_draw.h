@@ -19,6 +19,12 @@ namespace ui {
 // software renderer; a graphics card draws triangles as fast).
 void Draw_imgui(SDL_Renderer* r, const ImDrawData* d, bool plain_fills);
 
+// A see-through fill of one colour over `area` (cut to the surface) blended
+// into a surface's pixels to the values SDL's software renderer gives them,
+// for surfaces of 32-bit pixels in the window's usual forms (ARGB8888 and
+// RGB888); false, and nothing done, for any other.
+bool Blend_fill(SDL_Surface* s, const SDL_Rect& area, ImU32 col);
+
 // The pictures of Kept_picture (Draw.h) on an SDL renderer: each is painted
 // into a texture of its own when its list comes out otherwise than the
 // last time, and copied into the frame where it goes. Set it as the

@@ -145,6 +145,55 @@ TEST_F(Sdl_draw_test, SeeThroughFillsBlendAsSdlBlendsThem) {
     EXPECT_EQ(Differ(ImGui::GetDrawData()), 0u) << "pixels blended otherwise than SDL blends them";
 }
 
+// The same sums straight on a surface of each pixel form the window may
+// have, against SDL's software renderer filling a copy of it; a form it
+// does not know is left to SDL.
+TEST(Sdl_blend_fill, BlendsEveryPixelFormAsSdl) {
+    const ImU32 fills[] = {IM_COL32(15, 23, 42, 110), IM_COL32(255, 255, 255, 1),
+                           IM_COL32(0, 0, 0, 254), IM_COL32(200, 100, 7, 128),
+                           IM_COL32(255, 0, 255, 0)};
+    for (Uint32 format : {Uint32(SDL_PIXELFORMAT_ARGB8888), Uint32(SDL_PIXELFORMAT_RGB888)}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        auto make = [&] {
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 259, 256, 32, format);
+            // Every value of every channel (and of the top byte) under the fills.
+            for (int y = 0; y < s->h; ++y)
+                for (int x = 0; x < s->w; ++x)
+                    static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
+                        Uint32(x & 0xFF) << 24 | Uint32(y) << 16 | Uint32((x * 37 + y) & 0xFF) << 8 |
+                        Uint32((255 - x + y * 7) & 0xFF);
+            return s;
+        };
+        SDL_Surface* ours = make();
+        SDL_Surface* sdls = make();
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(sdls);
+        ASSERT_NE(r, nullptr) << SDL_GetError();
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        int k = 0;
+        for (ImU32 c : fills) {
+            const SDL_Rect area{k * 37 - 20, k * 45 - 10, 230, 140};  // cut by the edges too
+            ++k;
+            EXPECT_TRUE(ui::Blend_fill(ours, area, c));
+            SDL_SetRenderDrawColor(r, Uint8(c >> IM_COL32_R_SHIFT), Uint8(c >> IM_COL32_G_SHIFT),
+                                   Uint8(c >> IM_COL32_B_SHIFT), Uint8(c >> IM_COL32_A_SHIFT));
+            SDL_RenderFillRect(r, &area);
+        }
+        SDL_RenderPresent(r);
+        size_t differ = 0;
+        for (int y = 0; y < ours->h; ++y)
+            for (int x = 0; x < ours->w; ++x)
+                differ += static_cast<Uint32*>(ours->pixels)[y * ours->pitch / 4 + x] !=
+                          static_cast<Uint32*>(sdls->pixels)[y * sdls->pitch / 4 + x];
+        EXPECT_EQ(differ, 0u);
+        SDL_DestroyRenderer(r);
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(sdls);
+    }
+    SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ABGR8888);
+    EXPECT_FALSE(ui::Blend_fill(other, SDL_Rect{0, 0, 8, 8}, IM_COL32(1, 2, 3, 4)));
+    SDL_FreeSurface(other);
+}
+
 // The game's own screens, a year into a life, at 100 % and at 125 %.
 TEST_F(Sdl_draw_test, TheGamesScreensLookTheSameEitherWay) {
     const auto dir = std::filesystem::temp_directory_path() /
