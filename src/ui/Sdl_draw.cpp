@@ -260,6 +260,7 @@ bool Blend_fill(SDL_Surface* s, const SDL_Rect& rect, ImU32 col) {
     const __m128i add = _mm_setr_epi16(short(cb), short(cg), short(cr), short(ca), short(cb),
                                        short(cg), short(cr), short(ca));
     const __m128i mask = _mm_set1_epi32(int(keep));
+    __m128i last_in = _mm_set1_epi32(0), last_out = _mm_set1_epi32(int(one(0)));
     auto half = [&](__m128i x) {  // eight channels of 16 bits
         x = _mm_mullo_epi16(x, mul);
         x = _mm_srli_epi16(_mm_mulhi_epu16(x, by255), 7);
@@ -272,12 +273,31 @@ bool Blend_fill(SDL_Surface* s, const SDL_Rect& rect, ImU32 col) {
                     area.x;
         int x = 0;
 #if defined(__SSE2__)
-        for (; x + 4 <= area.w; x += 4) {
-            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-            const __m128i lo = half(_mm_unpacklo_epi8(p, zero)), hi = half(_mm_unpackhi_epi8(p, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
-                             _mm_and_si128(_mm_packus_epi16(lo, hi), mask));
+        auto* at = reinterpret_cast<__m128i*>(row);
+        // Most of a window is runs of one colour: four pixels as the last
+        // four blend as they did, eight of them in one go.
+        auto four = [&](__m128i* q) {
+            const __m128i p = _mm_loadu_si128(q);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(p, last_in)) != 0xFFFF) {
+                const __m128i lo = half(_mm_unpacklo_epi8(p, zero)),
+                              hi = half(_mm_unpackhi_epi8(p, zero));
+                last_in = p;
+                last_out = _mm_and_si128(_mm_packus_epi16(lo, hi), mask);
+            }
+            _mm_storeu_si128(q, last_out);
+        };
+        for (; x + 8 <= area.w; x += 8, at += 2) {
+            const __m128i same = _mm_and_si128(_mm_cmpeq_epi8(_mm_loadu_si128(at), last_in),
+                                               _mm_cmpeq_epi8(_mm_loadu_si128(at + 1), last_in));
+            if (_mm_movemask_epi8(same) == 0xFFFF) {
+                _mm_storeu_si128(at, last_out);
+                _mm_storeu_si128(at + 1, last_out);
+            } else {
+                four(at);
+                four(at + 1);
+            }
         }
+        for (; x + 4 <= area.w; x += 4, ++at) four(at);
 #endif
         for (; x < area.w; ++x) row[x] = one(row[x]);
     }
