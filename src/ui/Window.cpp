@@ -73,9 +73,10 @@ bool Headless_driver() {
     return drv == "offscreen" || drv == "dummy";
 }
 
-void No_display() {
-    std::cerr
-        << "weekly-fortune: no display to open a window on; play in the console with --headless\n";
+// `why`: SDL's reason, for whoever sees this where a display was expected.
+void No_display(const std::string& why) {
+    std::cerr << "weekly-fortune: no display to open a window on; play in the console with --headless"
+              << (why.empty() ? std::string() : " (" + why + ")") << "\n";
 }
 
 bool Write_png(SDL_Renderer* r, const std::string& file) {
@@ -139,25 +140,27 @@ void Init_controllers() {
 
 // SDL, the window and a renderer; an error is told and false returned.
 bool Open(Sdl_window& s, int width, int height, bool shot, bool bounded) {
+    SDL_ClearError();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         if (bounded)
             std::cerr << "weekly-fortune: cannot start SDL: " << SDL_GetError() << "\n";
         else
-            No_display();
+            No_display(SDL_GetError());
         return false;
     }
     if (!bounded && Headless_driver()) {
-        No_display();
+        No_display(std::string("video driver ") + SDL_GetCurrentVideoDriver());
         return false;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | (shot ? SDL_WINDOW_HIDDEN : 0);
+    SDL_ClearError();
     s.window = SDL_CreateWindow("Weekly Fortune", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 width, height, flags);
     if (!s.window) {
         if (bounded)
             std::cerr << "weekly-fortune: cannot open a window: " << SDL_GetError() << "\n";
         else
-            No_display();
+            No_display(SDL_GetError());
         return false;
     }
     if (!shot) {
@@ -748,7 +751,7 @@ int Run_window(const App_options& opt, const Window_options& w) {
     if (bounded && no_server) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // No display server to talk to: say so before SDL probes for one.
     if (!bounded && no_server) {
-        No_display();
+        No_display("");
         return 1;
     }
     Sdl_window sdl;

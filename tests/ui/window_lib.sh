@@ -46,20 +46,32 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 # busy machine may hand the game's number to one of them after it ended,
 # which makes the shell forget the status it kept for `wait`.
 open_window() {
-    rm -f "$dir/game.pid" "$dir/game.status"
-    (
-        WF_UI_PROBE="$dir/probe" "$game" --data-dir "$dir/data" --seed 5 "$@" >"$dir/game.log" 2>&1 &
-        echo $! >"$dir/game.pid"
-        wait $!
-        echo $? >"$dir/game.status"
-    ) &
-    for _ in $(seq 200); do [ -s "$dir/game.pid" ] && break; sleep 0.01; done
-    game_pid=$(cat "$dir/game.pid" 2>/dev/null)
-    [ -n "$game_pid" ] || fail "the game did not start"
-    for _ in $(seq 200); do
-        wid=$(xdotool search --name "Weekly Fortune" 2>/dev/null | head -1)
-        [ -n "$wid" ] && return 0
-        sleep 0.05
+    local attempt
+    for attempt in 1 2; do
+        rm -f "$dir/game.pid" "$dir/game.status"
+        (
+            WF_UI_PROBE="$dir/probe" "$game" --data-dir "$dir/data" --seed 5 "$@" >"$dir/game.log" 2>&1 &
+            echo $! >"$dir/game.pid"
+            wait $!
+            echo $? >"$dir/game.status"
+        ) &
+        for _ in $(seq 200); do [ -s "$dir/game.pid" ] && break; sleep 0.01; done
+        game_pid=$(cat "$dir/game.pid" 2>/dev/null)
+        [ -n "$game_pid" ] || fail "the game did not start"
+        for _ in $(seq 200); do
+            wid=$(xdotool search --name "Weekly Fortune" 2>/dev/null | head -1)
+            [ -n "$wid" ] && return 0
+            [ -s "$dir/game.status" ] && break
+            sleep 0.05
+        done
+        # A virtual server that a machine loaded with other tests' servers
+        # let down is started again, once; a game that fails to open its
+        # window twice fails the test.
+        [ "$attempt" = 1 ] && [ -s "$dir/game.status" ] &&
+            grep -q "no display to open a window on" "$dir/game.log" || break
+        echo "note: the game found no display ($(cat "$dir/game.log")); a new virtual server" >&2
+        kill "$xvfb_pid" 2>/dev/null
+        start_xvfb 1280x768 "$dir/xvfb.log" || fail "no X display could be started"
     done
     fail "the window did not open"
 }
