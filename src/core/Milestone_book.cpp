@@ -37,6 +37,8 @@ const Condition_names& Milestone_book::Names() {
     static const Condition_names names = [] {
         Condition_names n;
         n.fact = [](std::string_view f) { return Life_facts::Known(f); };
+        // Each fact is bound to its place in the table when the book is read.
+        n.fact_id = [](std::string_view f) { return Life_facts::Id(f); };
         // A milestone is no matter of the screen: no panel or tab is known.
         n.panel = n.tab = [](std::string_view) { return false; };
         return n;
@@ -81,6 +83,7 @@ Milestone_book Milestone_book::Parse(std::string_view text, const std::string& f
         if (std::string_view(n.attribute("when").value()).empty())
             fail(at + ": it says nothing of when");
         m.when = condition(at, n.attribute("when").value());
+        b.index_.emplace(m.key, b.milestones.size());
         b.milestones.push_back(std::move(m));
     }
     k = 0;
@@ -123,6 +126,11 @@ const Milestone_book& Milestone_book::Shipped(const std::filesystem::path& resou
     }
     if (error) *error = it->second.error;
     return it->second.book;
+}
+
+size_t Milestone_book::Index(const std::string& key) const {
+    auto it = index_.find(key);
+    return it == index_.end() ? std::string::npos : it->second;
 }
 
 const Milestone_def* Milestone_book::Milestone(std::string_view key) const {

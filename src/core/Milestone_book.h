@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Record_condition.h"
@@ -49,7 +50,12 @@ public:
                                          std::string* error = nullptr);
 
     const Milestone_def* Milestone(std::string_view key) const;
+    // A milestone's place in `milestones`; npos for none.
+    size_t Index(const std::string& key) const;
     std::string Icon_of(std::string_view key) const;  // "" when unknown
 
     static constexpr size_t max_bytes = 1u << 20;
+
+private:
+    std::unordered_map<std::string, size_t> index_;  // by key, made when the book is read
 };

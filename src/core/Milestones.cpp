@@ -19,13 +19,23 @@ Milestones::Milestones(Game_context& g, Life_history& lh) : Controller(g), life_
 }
 
 void Milestones::Start() {
-    std::string error;
-    book_ = &Milestone_book::Shipped(text.resources, &error);
-    if (!error.empty()) ctx.app.Debug_log("milestones: " + error);
+    book_ = nullptr;
+    started_ = true;
     texts.Load(text.resources, Params::lang, Lives_text_keys(text.resources));
     std::string why;
     file = Milestone_file::Read(ctx.app.opt.data_dir / Milestone_file::filename, &why);
     if (!why.empty()) ctx.app.Debug_log("milestones: " + why);
+}
+
+// The book is read when a week is first checked, not at the scene's start:
+// a Continue does not wait for it.
+const Milestone_book* Milestones::Book() {
+    if (!book_ && started_) {
+        std::string error;
+        book_ = &Milestone_book::Shipped(text.resources, &error);
+        if (!error.empty()) ctx.app.Debug_log("milestones: " + error);
+    }
+    return book_;
 }
 
 // The file's progress follows the life being played: a life it does not
@@ -57,7 +67,7 @@ void Milestones::Count_week() {
 
 Life_facts Milestones::Facts(bool ended, Life_end how) const {
     return Life_facts({V, life_history.rows, life_history.last_week, file.current, ended, how,
-                       weekly, file.earned.size()});
+                       weekly, file.earned.size(), &sums_.Over(life_history.rows)});
 }
 
 namespace {
@@ -65,6 +75,7 @@ namespace {
 Condition_scene Scene_of(const Life_facts& facts) {
     Condition_scene scene;
     scene.fact = [&facts](std::string_view f) { return facts.Get(f); };
+    scene.facts = &facts;
     return scene;
 }
 
@@ -72,13 +83,28 @@ Condition_scene Scene_of(const Life_facts& facts) {
 
 std::vector<std::string> Earn_milestones(const Milestone_book& book, const Life_facts& facts,
                                          const Variables& V, Milestone_file& file,
-                                         const std::string& today) {
+                                         const std::string& today, Earned_marks* kept) {
     std::vector<std::string> now;
     const Condition_scene scene = Scene_of(facts);
+    Earned_marks local;
+    Earned_marks& marks = kept ? *kept : local;
     const auto& mine = file.current.earned;
-    for (const Milestone_def& m : book.milestones) {
-        if (std::find(mine.begin(), mine.end(), m.key) != mine.end()) continue;
-        if (m.when.Holds(V, scene)) now.push_back(m.key);
+    // Marks of another life, or of a list that is not this one grown, are
+    // made again.
+    if (marks.life != file.current.life || marks.marked > mine.size() ||
+        marks.have.size() != book.milestones.size() ||
+        (marks.marked > 0 && mine[marks.marked - 1] != marks.last)) {
+        marks.life = file.current.life;
+        marks.marked = 0;
+        marks.have.assign(book.milestones.size(), 0);
+    }
+    for (; marks.marked < mine.size(); ++marks.marked) {
+        if (size_t i = book.Index(mine[marks.marked]); i < marks.have.size()) marks.have[i] = 1;
+        marks.last = mine[marks.marked];
+    }
+    for (size_t i = 0; i < book.milestones.size(); ++i) {
+        const Milestone_def& m = book.milestones[i];
+        if (!marks.have[i] && m.when.Holds(V, scene)) now.push_back(m.key);
     }
     for (const std::string& k : now) file.Earn(k, V.player_name, V.age, V.year, today);
     return now;
@@ -92,12 +118,14 @@ std::string Ribbon_of(const Milestone_book& book, const Life_facts& facts, const
 }
 
 void Milestones::Check_week() {
-    if (!book_ || life_history.ended) return;
+    if (life_history.ended) return;
+    const Milestone_book* book = Book();
+    if (!book) return;
     Follow_life();
     const Life_progress before = file.current;
     Count_week();
     std::vector<std::string> earned =
-        Earn_milestones(*book_, Facts(false, Life_end::Won), V, file, ctx.app.opt.today);
+        Earn_milestones(*book, Facts(false, Life_end::Won), V, file, ctx.app.opt.today, &marks_);
     const Life_progress& p = file.current;
     bool changed = !earned.empty() || p.illnesses != before.illnesses ||
                    p.bonds_to_term != before.bonds_to_term || p.crises != before.crises ||
@@ -107,11 +135,12 @@ void Milestones::Check_week() {
 }
 
 void Milestones::At_end(Life_summary& s) {
-    if (!book_) return;
+    const Milestone_book* book = Book();
+    if (!book) return;
     Follow_life();
     std::vector<std::string> earned =
-        Earn_milestones(*book_, Facts(true, s.life.ending), V, file, ctx.app.opt.today);
-    s.life.ribbon = Ribbon_of(*book_, Facts(true, s.life.ending), V);
+        Earn_milestones(*book, Facts(true, s.life.ending), V, file, ctx.app.opt.today);
+    s.life.ribbon = Ribbon_of(*book, Facts(true, s.life.ending), V);
     s.milestones = file.current.earned;
     Write();
     if (!earned.empty()) Show_toast(earned);
@@ -135,7 +164,7 @@ void Milestones::Show_toast(const std::vector<std::string>& earned) {
     const auto& icons = Milestone_book::Icons();
     for (const std::string& k : earned) {
         Toast_line& l = toast.lines.Add();
-        std::string icon = book_ ? book_->Icon_of(k) : std::string();
+        std::string icon = Book() ? Book()->Icon_of(k) : std::string();
         l.icon.kind = "milestone";
         l.icon.index = int(std::find(icons.begin(), icons.end(), icon) - icons.begin());
         l.name.text = texts.Get("ms_" + k);

@@ -22,11 +22,22 @@ class Life_history;
 class Milestone_book;
 class Variables;
 
+// Which milestones of the book the file's current life has earned, by
+// their place in the book, kept from week to week: only those earned since
+// are looked up.
+struct Earned_marks {
+    int64_t life = -1;
+    size_t marked = 0;  // how many of the life's list are marked
+    std::string last;   // the last of them
+    std::vector<char> have;
+};
+
 // The milestones a life earns now, in the book's order: kept in the file
-// (first earned, one life more) and returned.
+// (first earned, one life more) and returned. Those the life has earned
+// are not checked again.
 std::vector<std::string> Earn_milestones(const Milestone_book& book, const Life_facts& facts,
                                          const Variables& V, Milestone_file& file,
-                                         const std::string& today);
+                                         const std::string& today, Earned_marks* marks = nullptr);
 // The ribbon of a life as it ended: the first whose condition holds.
 std::string Ribbon_of(const Milestone_book& book, const Life_facts& facts, const Variables& V);
 
@@ -74,7 +85,11 @@ private:
     void Count_week();
     void Show_toast(const std::vector<std::string>& earned);
     void Write();
+    const Milestone_book* Book();
     const Milestone_book* book_ = nullptr;
+    bool started_ = false;
+    mutable Life_sums_kept sums_;
+    Earned_marks marks_;
     Scheduler::Id toast_id_ = 0;
     bool told_failure_ = false;
 };

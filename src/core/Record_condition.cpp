@@ -237,6 +237,8 @@ private:
             Node n;
             n.kind = Node::Fact;
             n.name = t.text;
+            if (names_.fact_id)
+                if (std::optional<size_t> id = names_.fact_id(t.text)) n.fact_id = *id;
             return Add(n);
         }
         throw Condition_error("unknown name '" + t.text + "'", t.at);
@@ -402,6 +404,7 @@ double Record_condition::Eval(size_t k, const Variables& V, const Condition_scen
         case Node::Tab:
             return sc.tab && sc.tab(n.name) ? 1 : 0;
         case Node::Fact: {
+            if (n.fact_id != Node::kNo_id && sc.facts) return sc.facts->At(n.fact_id);
             std::optional<double> v = sc.fact ? sc.fact(n.name) : std::nullopt;
             return v ? *v : 0;
         }

@@ -42,18 +42,34 @@ struct Condition_error : std::runtime_error {
     size_t at;
 };
 
+// Facts by number: a condition read with Condition_names::fact_id keeps
+// each fact's number and, where the scene gives these, reads it by that
+// number instead of looking its name up at every evaluation.
+class Condition_facts {
+public:
+    virtual double At(size_t id) const = 0;
+
+protected:
+    ~Condition_facts() = default;
+};
+
 // The scene's side of a condition: panels, tabs and named facts. Each may be
 // left empty; a condition that uses it then reads false or 0.
 struct Condition_scene {
     std::function<bool(std::string_view panel)> shown;
     std::function<bool(std::string_view tab)> tab;
     std::function<std::optional<double>(std::string_view fact)> fact;
+    // The facts numbered by the names the condition was read with; the
+    // facts without a number are asked by name.
+    const Condition_facts* facts = nullptr;
 };
 
 // Which scene names a condition may use, checked while parsing; an empty
-// check lets every name through.
+// check lets every name through. fact_id numbers a fact for
+// Condition_scene::facts (nothing: it is asked by name).
 struct Condition_names {
     std::function<bool(std::string_view)> panel, tab, fact;
+    std::function<std::optional<size_t>(std::string_view)> fact_id;
 };
 
 class Record_condition {
@@ -112,5 +128,7 @@ struct Record_condition::Node {
     int indexes = 0;              // how many of i, j are given
     int aggregate = 0;            // 0 sum, 1 min, 2 max
     std::string name;             // panel, tab or fact
+    static constexpr size_t kNo_id = size_t(-1);
+    size_t fact_id = kNo_id;  // the fact's number, when the names gave one
     size_t a = 0, b = 0;          // operands
 };

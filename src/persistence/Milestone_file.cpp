@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <pugixml.hpp>
 
 #include "platform/Files.h"
@@ -98,32 +99,101 @@ Milestone_file Milestone_file::Parse(std::string_view text, std::string* why) {
     return f;
 }
 
+namespace {
+
+// Puts the file's text into a buffer made large enough first: an attribute
+// as pugixml writes one, its name and '="' given together (` key="`), a
+// text up to a NUL and escaped, or a whole number.
+class Writer {
+public:
+    explicit Writer(size_t most) : buf_(new char[most]), p_(buf_.get()) {}
+    void Put(std::string_view s) { p_ = std::copy(s.begin(), s.end(), p_); }
+    void Attribute(std::string_view name_eq, std::string_view value) {
+        Put(name_eq);
+        for (char ch : value) {
+            const unsigned char c = static_cast<unsigned char>(ch);
+            if (c == 0) break;
+            if (c >= 32 && c != '"' && c != '&' && c != '<') {
+                *p_++ = ch;
+                continue;
+            }
+            switch (c) {
+                case '"': Put("&quot;"); break;
+                case '&': Put("&amp;"); break;
+                case '<': Put("&lt;"); break;
+                default: {
+                    const char code[] = {'&', '#', char('0' + c / 10), char('0' + c % 10), ';'};
+                    Put(std::string_view(code, sizeof code));
+                }
+            }
+        }
+        *p_++ = '"';
+    }
+    void Attribute(std::string_view name_eq, int64_t value) {
+        Put(name_eq);
+        p_ += num::Int_chars(value, p_);
+        *p_++ = '"';
+    }
+    std::string Done() const { return std::string(buf_.get(), size_t(p_ - buf_.get())); }
+    // The room a text takes at most: every byte escaped.
+    static size_t Most(std::string_view text) { return 6 * text.size(); }
+
+private:
+    std::unique_ptr<char[]> buf_;  // left unset: only what is written is read
+    char* p_;
+};
+
+// An element line's room beside its texts: its tag, its attributes' names
+// and whole numbers (32 bytes each at most, as Int_chars writes them).
+constexpr size_t kLine = 512;
+
+}  // namespace
+
+// Written straight into text, byte for byte as pugixml indents the same
+// tree: the file is written again whenever the life's progress moves, most
+// weeks, and building a document for it cost far more than the week's checks.
 std::string Milestone_file::Text() const {
-    pugi::xml_document doc;
-    pugi::xml_node root = doc.append_child("Milestones");
-    root.append_attribute("next_life").set_value(num::Int(next_life).c_str());
+    size_t most = 3 * kLine;
+    for (const Milestone_earned& m : earned)
+        most += kLine + Writer::Most(m.key) + Writer::Most(m.date) + Writer::Most(m.name);
+    for (const std::string& k : current.earned) most += kLine + Writer::Most(k);
+    Writer w(most);
+    w.Put("<?xml version=\"1.0\"?>\n<Milestones");
+    w.Attribute(" next_life=\"", next_life);
+    w.Put(">\n");
     for (const Milestone_earned& m : earned) {
-        pugi::xml_node n = root.append_child("milestone");
-        n.append_attribute("key").set_value(m.key.c_str());
-        n.append_attribute("date").set_value(m.date.c_str());
-        n.append_attribute("life").set_value(num::Int(m.life).c_str());
-        n.append_attribute("name").set_value(m.name.c_str());
-        n.append_attribute("age").set_value(num::Int(m.age).c_str());
-        n.append_attribute("year").set_value(num::Int(m.year).c_str());
-        n.append_attribute("lives").set_value(num::Int(m.lives).c_str());
-        n.append_attribute("last_life").set_value(num::Int(m.last_life).c_str());
+        w.Put("  <milestone");
+        w.Attribute(" key=\"", m.key);
+        w.Attribute(" date=\"", m.date);
+        w.Attribute(" life=\"", m.life);
+        w.Attribute(" name=\"", m.name);
+        w.Attribute(" age=\"", m.age);
+        w.Attribute(" year=\"", m.year);
+        w.Attribute(" lives=\"", m.lives);
+        w.Attribute(" last_life=\"", m.last_life);
+        w.Put(" />\n");
     }
     const Life_progress& p = current;
-    pugi::xml_node c = root.append_child("current");
-    c.append_attribute("life").set_value(num::Int(p.life).c_str());
-    c.append_attribute("illnesses").set_value(num::Int(p.illnesses).c_str());
-    c.append_attribute("bonds_to_term").set_value(num::Int(p.bonds_to_term).c_str());
-    c.append_attribute("crises").set_value(num::Int(p.crises).c_str());
-    c.append_attribute("in_crisis").set_value(num::Bool(p.in_crisis).c_str());
-    c.append_attribute("crisis_worth").set_value(num::Int(p.crisis_worth).c_str());
-    for (const std::string& k : p.earned)
-        c.append_child("earned").append_attribute("key").set_value(k.c_str());
-    return xml::To_string_pretty(doc);
+    w.Put("  <current");
+    w.Attribute(" life=\"", p.life);
+    w.Attribute(" illnesses=\"", p.illnesses);
+    w.Attribute(" bonds_to_term=\"", p.bonds_to_term);
+    w.Attribute(" crises=\"", p.crises);
+    w.Put(p.in_crisis ? " in_crisis=\"True\"" : " in_crisis=\"False\"");
+    w.Attribute(" crisis_worth=\"", p.crisis_worth);
+    if (p.earned.empty()) {
+        w.Put(" />\n");
+    } else {
+        w.Put(">\n");
+        for (const std::string& k : p.earned) {
+            w.Put("    <earned");
+            w.Attribute(" key=\"", k);
+            w.Put(" />\n");
+        }
+        w.Put("  </current>\n");
+    }
+    w.Put("</Milestones>\n");
+    return w.Done();
 }
 
 bool Milestone_file::Write(const std::filesystem::path& file, std::string* why) const {

@@ -41,26 +41,32 @@ void Lives_text::Load(const std::filesystem::path& resources, int lang_,
     extra_.clear();
     const auto& codes = Text_manager::lang_codes;
     const size_t chosen = lang_ >= 0 && size_t(lang_) < codes.size() ? size_t(lang_) : 0;
-    std::unordered_map<std::string_view, bool> wanted;
-    for (const std::string& k : keys) wanted[k] = true;
-    for (const char* k : {"country_t1", "country_t2", "country_t3", "biorg_0", "biorg_1", "biorg_2",
-                          "biorg_3", "biorg_4", "biorg_5", "date_txt"})
-        wanted[k] = true;
-    for (int m = 0; m < 12; ++m) wanted["month_" + std::to_string(m)] = true;
-    // English first, then the language over it: a text it lacks stays English.
+    static const std::vector<std::string> fixed = [] {
+        std::vector<std::string> k = {"country_t1", "country_t2", "country_t3", "biorg_0",
+                                      "biorg_1",    "biorg_2",    "biorg_3",    "biorg_4",
+                                      "biorg_5",    "date_txt"};
+        for (int m = 0; m < 12; ++m) k.push_back("month_" + std::to_string(m));
+        return k;
+    }();
+    // English first, then the language over it: a text it lacks (or leaves
+    // empty) stays English. The kept file is indexed: each text is looked
+    // up, the file is not walked.
     auto read = [&](size_t i) {
         auto f = Lang_file::Read(resources / "Lang" / (codes[i] + ".xml"));
         if (f->status != Lang_file::Status::ok) return false;
+        auto take = [&f](std::string_view key) -> const std::string* {
+            const std::string* v = f->Find(key);
+            return v && !v->empty() ? v : nullptr;
+        };
         const auto& members = Members();
-        for (const Lang_file::Entry& e : f->entries) {
-            if (e.value.empty()) continue;
-            if (auto it = members.find(std::string_view(e.key)); it != members.end())
-                this->*(it->second) = e.value;
-            else if (wanted.count(e.key))
-                extra_[e.key] = e.value;
-        }
+        for (const auto& [key, m] : members)
+            if (const std::string* v = take(key)) this->*m = *v;
+        for (const auto* list : {&keys, &fixed})
+            for (const std::string& k : *list)
+                if (const std::string* v = take(k); v && !members.count(k)) extra_[k] = *v;
         return true;
     };
+    extra_.reserve(keys.size() + fixed.size());
     read(0);
     lang = chosen != 0 && read(chosen) ? int(chosen) : 0;
 }
