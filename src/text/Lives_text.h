@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,6 +27,8 @@
     X(wk_none) X(wk_over) X(wk_rank) X(fame_all) X(fame_week) X(fame_result)
 // clang-format on
 
+struct Lang_file;
+
 class Lives_text {
 public:
 #define WF_LIVES_DECLARE(name) std::string name;
@@ -34,7 +37,9 @@ public:
 
     // The texts of language `lang` (an index of Text_manager::lang_codes)
     // and those under `keys`, from resources/Lang/<code>.xml; English for
-    // what the language lacks.
+    // what the language lacks. What the same files gave for the same keys
+    // before (the menu and the game scene ask alike) is shared, not read
+    // again.
     void Load(const std::filesystem::path& resources, int lang,
               const std::vector<std::string>& keys = {});
     // The text under a key of the data file; the key itself when no
@@ -60,5 +65,9 @@ public:
     static const std::vector<std::string>& Keys();
 
 private:
-    std::unordered_map<std::string, std::string> extra_;
+    using Extra = std::unordered_map<std::string, std::string>;
+    void Read(const std::shared_ptr<const Lang_file>& english,
+              const std::shared_ptr<const Lang_file>& language, size_t chosen,
+              const std::vector<std::string>& keys);
+    std::shared_ptr<const Extra> extra_;  // the texts under the data file's keys
 };
