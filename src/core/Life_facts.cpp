@@ -19,9 +19,9 @@ struct Entry {
 };
 
 constexpr int64_t Net_worth::*kParts[] = {
-    &Net_worth::cash,   &Net_worth::crypto,  &Net_worth::commod, &Net_worth::stocks,
-    &Net_worth::bonds,  &Net_worth::deposit, &Net_worth::estate, &Net_worth::companies,
-    &Net_worth::loan,   &Net_worth::total};
+    &Net_worth::cash,  &Net_worth::crypto,  &Net_worth::commod, &Net_worth::stocks,
+    &Net_worth::bonds, &Net_worth::deposit, &Net_worth::estate, &Net_worth::companies,
+    &Net_worth::loan,  &Net_worth::total};
 constexpr int kHeld = 8;  // the parts held: all but the loan and the total
 
 double Part_share(const History_row& r, int part) {
@@ -48,31 +48,29 @@ using A = Life_facts::Access;
 const std::vector<Entry>& Table() {
     static const auto table = [] {
         std::vector<Entry> t;
-        const char* worth[] = {"cash",   "crypto", "commod",    "stocks", "bonds",
+        const char* worth[] = {"cash",    "crypto", "commod",    "stocks", "bonds",
                                "deposit", "estate", "companies", "loan",   "net_worth"};
         for (int p = 0; p < 10; ++p)
-            t.push_back({worth[p],
-                         [](const Life_facts& f, int a) { return double(A::Now(f).worth.*kParts[a]); },
-                         p});
+            t.push_back(
+                {worth[p],
+                 [](const Life_facts& f, int a) { return double(A::Now(f).worth.*kParts[a]); }, p});
         // Each part's share of what the life holds (the loan aside), 0..1.
         for (int p = 0; p < kHeld; ++p)
             t.push_back({std::string("share_") + worth[p],
                          [](const Life_facts& f, int a) { return Part_share(A::Now(f), a); }, p});
         for (int k = 0; k < Ledger::kIn; ++k) {
-            t.push_back({Ledger::in_names[k],
-                         [](const Life_facts& f, int a) {
-                             return double(A::Now(f).income[size_t(a)]);
-                         },
-                         k});
+            t.push_back(
+                {Ledger::in_names[k],
+                 [](const Life_facts& f, int a) { return double(A::Now(f).income[size_t(a)]); },
+                 k});
             t.push_back({std::string("life_") + Ledger::in_names[k],
                          [](const Life_facts& f, int a) { return A::Life(f).in[size_t(a)]; }, k});
         }
         for (int k = 0; k < Ledger::kOut; ++k) {
-            t.push_back({Ledger::out_names[k],
-                         [](const Life_facts& f, int a) {
-                             return double(A::Now(f).spending[size_t(a)]);
-                         },
-                         k});
+            t.push_back(
+                {Ledger::out_names[k],
+                 [](const Life_facts& f, int a) { return double(A::Now(f).spending[size_t(a)]); },
+                 k});
             t.push_back({std::string("life_") + Ledger::out_names[k],
                          [](const Life_facts& f, int a) { return A::Life(f).out[size_t(a)]; }, k});
         }
@@ -89,7 +87,8 @@ const std::vector<Entry>& Table() {
         t.push_back(
             {"bonds_to_term", [](F f, int) { return double(A::In(f).progress.bonds_to_term); }});
         t.push_back({"crises", [](F f, int) { return double(A::In(f).progress.crises); }});
-        t.push_back({"in_crisis", [](F f, int) { return A::In(f).progress.in_crisis ? 1.0 : 0.0; }});
+        t.push_back(
+            {"in_crisis", [](F f, int) { return A::In(f).progress.in_crisis ? 1.0 : 0.0; }});
         t.push_back({"ended", [](F f, int) { return A::In(f).ended ? 1.0 : 0.0; }});
         // 0 retired at 65, 1 ended early, 2 bankrupt, 3 given up, 4 a weekly
         // challenge played to its goal; -1 while the life goes on.
@@ -131,8 +130,8 @@ void Add_week(Life_facts::Sums& s, const History_row& r) {
 
 // The same week for the sums: the figures they add up are the same.
 bool Same_for_sums(const History_row& a, const History_row& b) {
-    return a.income == b.income && a.spending == b.spending &&
-           a.worth.total == b.worth.total && a.founded == b.founded;
+    return a.income == b.income && a.spending == b.spending && a.worth.total == b.worth.total &&
+           a.founded == b.founded;
 }
 
 }  // namespace

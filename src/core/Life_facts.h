@@ -16,8 +16,8 @@
 #include "core/History_row.h"
 #include "core/Ledger.h"
 #include "core/Record_condition.h"
-#include "persistence/History_file.h"
 #include "persistence/Hall_of_fame.h"
+#include "persistence/History_file.h"
 #include "persistence/Milestone_file.h"
 
 class Variables;

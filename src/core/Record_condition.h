@@ -130,5 +130,5 @@ struct Record_condition::Node {
     std::string name;             // panel, tab or fact
     static constexpr size_t kNo_id = size_t(-1);
     size_t fact_id = kNo_id;  // the fact's number, when the names gave one
-    size_t a = 0, b = 0;          // operands
+    size_t a = 0, b = 0;      // operands
 };

@@ -118,9 +118,15 @@ public:
                 continue;
             }
             switch (c) {
-                case '"': Put("&quot;"); break;
-                case '&': Put("&amp;"); break;
-                case '<': Put("&lt;"); break;
+                case '"':
+                    Put("&quot;");
+                    break;
+                case '&':
+                    Put("&amp;");
+                    break;
+                case '<':
+                    Put("&lt;");
+                    break;
                 default: {
                     const char code[] = {'&', '#', char('0' + c / 10), char('0' + c % 10), ';'};
                     Put(std::string_view(code, sizeof code));

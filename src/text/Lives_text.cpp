@@ -77,8 +77,8 @@ void Lives_text::Load(const std::filesystem::path& resources, int lang_,
     // The files as they are now (the same kept files while they have not
     // changed) tell whether what was made from them still holds.
     auto english = Lang_file::Read(resources / "Lang" / (codes[0] + ".xml"));
-    auto language = chosen != 0 ? Lang_file::Read(resources / "Lang" / (codes[chosen] + ".xml"))
-                                : nullptr;
+    auto language =
+        chosen != 0 ? Lang_file::Read(resources / "Lang" / (codes[chosen] + ".xml")) : nullptr;
     struct Kept {
         std::filesystem::path resources;
         size_t lang;

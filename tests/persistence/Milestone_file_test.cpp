@@ -52,8 +52,7 @@ Milestone_file With(std::vector<std::string> current_earned, std::string name) {
     f.current.crises = 1;
     f.current.in_crisis = true;
     f.current.crisis_worth = -9007199254740993;
-    for (const std::string& k : current_earned)
-        f.Earn(k, name, 34, 2041, "2026-05-17");
+    for (const std::string& k : current_earned) f.Earn(k, name, 34, 2041, "2026-05-17");
     return f;
 }
 
@@ -84,6 +83,7 @@ TEST(Milestone_file, TextIsWhatPugixmlWritesAndReadsBackWhole) {
         EXPECT_EQ(back.current.earned, c.file.current.earned);
         ASSERT_EQ(back.earned.size(), c.file.earned.size());
         for (size_t i = 0; i < back.earned.size(); ++i)
-            EXPECT_EQ(back.earned[i].name, c.file.earned[i].name.substr(0, c.file.earned[i].name.find('\0')));
+            EXPECT_EQ(back.earned[i].name,
+                      c.file.earned[i].name.substr(0, c.file.earned[i].name.find('\0')));
     }
 }
