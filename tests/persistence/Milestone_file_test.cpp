@@ -70,7 +70,7 @@ TEST(Milestone_file, TextIsWhatPugixmlWritesAndReadsBackWhole) {
         // Quotes, '&', '<', '>', control characters, UTF-8 and a NUL, which
         // ends a text for pugixml.
         {"a name to escape",
-         With({"first_job"}, std::string("A \"Q\" & <b> \t\x01 \xc3\xa9", 19) + '\0' + "cut")},
+         With({"first_job"}, std::string("A \"Q\" & <b> \t\x01 \xc3\xa9") + '\0' + "cut")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
