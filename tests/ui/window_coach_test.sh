@@ -28,67 +28,6 @@ fail_more() {
 open_window --record "$dir/rec.txt" --size "$size"
 
 frame_no() { frame; }
-where() {
-    local line
-    for _ in $(seq 200); do
-        line=$(grep -m1 "^$1 " "$dir/probe" 2>/dev/null) && { echo "${line#* }"; return 0; }
-        sleep 0.05
-    done
-    return 1
-}
-on_screen() { where "$1" >/dev/null || fail "$1 is not on screen"; }
-click() {
-    local r f
-    r=$(where "$1") || fail "$1 is not on screen"
-    set -- $r
-    f=$(frame)
-    xdotool mousemove --window "$wid" $((($1 + $3) / 2)) $((($2 + $4) / 2))
-    settled "$f"
-    f=$(frame)
-    xdotool click --window "$wid" 1
-    settled "$f"
-}
-key() {
-    local f
-    for k in "$@"; do
-        f=$(frame)
-        xdotool key --window "$wid" "$k"
-        settled "$f"
-    done
-}
-focused() { grep -q "^focus $1\$" "$dir/probe" 2>/dev/null; }
-toward() {
-    awk -v want="$1" '
-        $1 == "focus" { at = $2; next }
-        { x0[$1] = $2; y0[$1] = $3; x1[$1] = $4; y1[$1] = $5 }
-        END {
-            if (at == "" || !(at in x0)) exit
-            ty = (y0[want] + y1[want]) / 2; tx = (x0[want] + x1[want]) / 2
-            if (ty < y0[at]) print "Up"
-            else if (ty > y1[at]) print "Down"
-            else if (tx < x0[at]) print "Left"
-            else print "Right"
-        }' "$dir/probe"
-}
-# The keys' cursor onto a control, by the arrows; MOVES, in turn, while it
-# is on nothing the probe names.
-seek() {
-    local name=$1 plain move i=0
-    plain=$(sed 's/\\//g' <<<"$name")
-    shift
-    [ $# -gt 0 ] || set -- Down
-    on_screen "$name"
-    for _ in $(seq 40); do
-        focused "$name" && return 0
-        move=$(toward "$plain")
-        if [ -z "$move" ]; then
-            move=${@:$((i % $# + 1)):1}
-            i=$((i + 1))
-        fi
-        key "$move"
-    done
-    focused "$name" || fail "the cursor did not reach $name"
-}
 # Uses a control as the mode does: a click, or the cursor and Enter.
 use() {
     if [ "$mode" = mouse ]; then click "$1"; else seek "$1"; key Return; fi
@@ -145,20 +84,20 @@ grep -q '^put New_game_tbl.coach true$' "$dir/rec.txt" || fail "Show me around i
 # button (mouse) or F1 (keys) ends a step that only tells.
 got_it() { if [ "$mode" = mouse ]; then click Coach.skip_btn; else key F1; fi; }
 : >"$dir/seen"
-last="" tries=0
+last="" again=0
 for _ in $(seq 80); do
     sleep 0.15
     line=$(coach_line) || fail "the coach shows no card"
     set -- $line
     step=$2 target=$3
     [ "$line" != "$last" ] && echo "$step $target" >>"$dir/seen"
-    if [ "$line" = "$last" ]; then tries=$((tries + 1)); else tries=0; fi
+    if [ "$line" = "$last" ]; then again=$((again + 1)); else again=0; fi
     last=$line
     check_cover "$target"
     [ "$step" = company_care ] && break
     # A search that found nothing, twice: the card's Skip. Any other step
     # that stays where it is after its control was used is a fault.
-    if [ $tries -ge 2 ]; then
+    if [ $again -ge 2 ]; then
         [ "$step" = job ] || fail "the coach stays on $step at $target"
         got_it; close_notices; continue
     fi

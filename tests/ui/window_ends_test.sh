@@ -11,42 +11,6 @@ set -uo pipefail
 game=${1:?usage: window_ends_test.sh GAME_BINARY}
 . "$(dirname "$0")/window_lib.sh"
 
-where() {
-    local line
-    for _ in $(seq 200); do
-        line=$(grep -m1 "^$1 " "$dir/probe" 2>/dev/null) && { echo "${line#* }"; return 0; }
-        sleep 0.05
-    done
-    return 1
-}
-on_screen() { where "$1" >/dev/null || fail "$1 is not on screen"; }
-gone() {
-    for _ in $(seq 200); do
-        grep -q "^$1 " "$dir/probe" 2>/dev/null || return 0
-        sleep 0.05
-    done
-    fail "$1 is still on screen"
-}
-click() {
-    local r f
-    r=$(where "$1") || fail "$1 is not on screen"
-    set -- $r
-    f=$(frame)
-    xdotool mousemove --window "$wid" $((($1 + $3) / 2)) $((($2 + $4) / 2))
-    settled "$f"
-    f=$(frame)
-    xdotool click --window "$wid" 1
-    settled "$f"
-}
-key() {
-    local f
-    for k in "$@"; do
-        f=$(frame)
-        xdotool key --window "$wid" "$k"
-        settled "$f"
-    done
-}
-
 # The first start: no saved game yet.
 open_window
 click lang_tbl.lang_EN

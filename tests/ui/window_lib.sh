@@ -86,6 +86,86 @@ settled() {
         sleep 0.025
     done
 }
+
+# Controls by the names the probe file gives them:
+#   where NAME           its rectangle "x0 y0 x1 y1" once it is on screen
+#                        (status 1 after $tries looks, 400 by default)
+#   on_screen NAME [N]   fails the test unless it shows (within N looks)
+#   gone NAME            fails the test unless it leaves the screen
+#   click NAME           the pointer over its middle, then a click
+#   key KEY...           keys pressed in turn, each with its picture
+#   focused NAME         whether the keyboard's or the pad's cursor is on it
+#   seek NAME [KEY...]   arrow keys toward it until the cursor is on it
+where() {
+    local line
+    for _ in $(seq "${tries:-400}"); do
+        line=$(grep -m1 "^$1 " "$dir/probe" 2>/dev/null) && { echo "${line#* }"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+on_screen() { tries=${2:-${tries:-400}} where "$1" >/dev/null || fail "$1 is not on screen"; }
+gone() {
+    for _ in $(seq 400); do
+        grep -q "^$1 " "$dir/probe" 2>/dev/null || return 0
+        sleep 0.05
+    done
+    fail "$1 is still on screen"
+}
+# The pointer first, so that the window has seen it over the control when
+# the button goes down, then the click and the picture it makes.
+click() {
+    local r f
+    r=$(where "$1") || fail "$1 is not on screen"
+    set -- $r
+    f=$(frame)
+    xdotool mousemove --window "$wid" $((($1 + $3) / 2)) $((($2 + $4) / 2))
+    settled "$f"
+    f=$(frame)
+    xdotool click --window "$wid" 1
+    settled "$f"
+}
+key() {
+    local f k
+    for k in "$@"; do
+        f=$(frame)
+        xdotool key --window "$wid" "$k"
+        settled "$f"
+    done
+}
+focused() { grep -q "^focus $1\$" "$dir/probe" 2>/dev/null; }
+# The arrow key from the cursor's control toward NAME, by where they stand.
+toward() {
+    awk -v want="$1" '
+        $1 == "focus" { at = $2; next }
+        $1 == "text" || $1 == "cut" || $1 == "tooltip" || $1 == "toast" { next }
+        { x0[$1] = $2; y0[$1] = $3; x1[$1] = $4; y1[$1] = $5 }
+        END {
+            if (at == "" || !(at in x0)) exit
+            ty = (y0[want] + y1[want]) / 2; tx = (x0[want] + x1[want]) / 2
+            if (ty < y0[at]) print "Up"
+            else if (ty > y1[at]) print "Down"
+            else if (tx < x0[at]) print "Left"
+            else print "Right"
+        }' "$dir/probe"
+}
+seek() {
+    local name=$1 plain move i=0
+    plain=$(sed 's/\\//g' <<<"$name")
+    shift
+    [ $# -gt 0 ] || set -- Down
+    on_screen "$name"
+    for _ in $(seq 40); do
+        focused "$name" && return 0
+        move=$(toward "$plain")
+        if [ -z "$move" ]; then
+            move=${@:$((i % $# + 1)):1}
+            i=$((i + 1))
+        fi
+        key "$move"
+    done
+    focused "$name" || fail "the cursor did not reach $name"
+}
 # After the player quit: the game must end, and end well.
 game_quits() {
     for _ in $(seq 400); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done

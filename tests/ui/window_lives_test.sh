@@ -14,25 +14,6 @@ game=${1:?usage: window_lives_test.sh GAME_BINARY SOURCE_ASSETS}
 assets=${2:?usage: window_lives_test.sh GAME_BINARY SOURCE_ASSETS}
 . "$(dirname "$0")/window_lib.sh"
 
-where() {
-    local line
-    for _ in $(seq "${tries:-400}"); do
-        line=$(grep -m1 "^$1 " "$dir/probe" 2>/dev/null) && { echo "${line#* }"; return 0; }
-        sleep 0.05
-    done
-    return 1
-}
-click() {
-    local r f
-    r=$(where "$1") || fail "$1 is not on screen"
-    set -- $r
-    f=$(frame)
-    xdotool mousemove --window "$wid" $((($1 + $3) / 2)) $((($2 + $4) / 2))
-    settled "$f"
-    f=$(frame)
-    xdotool click --window "$wid" 1
-    settled "$f"
-}
 is_png() { [ "$(head -c 4 "$1" | od -An -c | tr -d ' ')" = "211PNG" ]; }
 
 # A life of sixty weeks with two challenges and a scenario, retired at 65:

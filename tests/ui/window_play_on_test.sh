@@ -21,35 +21,7 @@ printf '%s\n' 'call Start_lang.Set_lang 0' 'call Start_lang.Close_warning' 'new 
 cp -r "$dir/data" "$dir/start"
 open_window --scene game --record "$dir/rec.txt"
 
-# The rectangle of a control on screen, once it is there (a run takes a
-# while: up to a minute).
-where() {
-    local line
-    for _ in $(seq "${tries:-400}"); do
-        line=$(grep -m1 "^$1 " "$dir/probe" 2>/dev/null) && { echo "${line#* }"; return 0; }
-        sleep 0.05
-    done
-    return 1
-}
-on_screen() { tries=${2:-400} where "$1" >/dev/null || fail "$1 is not on screen"; }
-gone() {
-    for _ in $(seq 400); do
-        grep -q "^$1 " "$dir/probe" 2>/dev/null || return 0
-        sleep 0.05
-    done
-    fail "$1 is still on screen"
-}
-click() {
-    local r f
-    r=$(where "$1") || fail "$1 is not on screen"
-    set -- $r
-    f=$(frame)
-    xdotool mousemove --window "$wid" $((($1 + $3) / 2)) $((($2 + $4) / 2))
-    settled "$f"
-    f=$(frame)
-    xdotool click --window "$wid" 1
-    settled "$f"
-}
+# Keys pressed in turn, each with its picture.
 keys() {
     local f
     f=$(frame)

@@ -15,26 +15,6 @@ shift 2
 . "$(dirname "$0")/window_lib.sh"
 open_window
 
-where() {
-    local found
-    for _ in $(seq 400); do
-        found=$(grep -m1 "^$1 " "$dir/probe" 2>/dev/null) && { echo "${found#* }"; return 0; }
-        sleep 0.05
-    done
-    return 1
-}
-click() {
-    local r f
-    r=$(where "$1") || fail "$1 is not on screen"
-    set -- $r
-    f=$(frame)
-    xdotool mousemove --window "$wid" $((($1 + $3) / 2)) $((($2 + $4) / 2))
-    settled "$f"
-    f=$(frame)
-    xdotool click --window "$wid" 1
-    settled "$f"
-}
-
 click lang_tbl.lang_EN
 click local_save_warn.close_btn
 click Menu.new_game_btn

@@ -12,37 +12,6 @@ game=${1:?usage: window_test.sh GAME_BINARY}
 . "$(dirname "$0")/window_lib.sh"
 open_window
 
-# The rectangle of a control on screen, "x0 y0 x1 y1", once it is there
-# (a slow machine, or a sanitizer's build, may take its time).
-where() {
-    local line
-    for _ in $(seq 400); do
-        line=$(grep -m1 "^$1 " "$dir/probe" 2>/dev/null) && { echo "${line#* }"; return 0; }
-        sleep 0.05
-    done
-    return 1
-}
-click() {
-    local r
-    r=$(where "$1") || fail "$1 is not on screen"
-    set -- $r
-    # The pointer first, so that the window has seen it over the control
-    # when the button goes down, then the click and the picture it makes.
-    local f
-    f=$(frame)
-    xdotool mousemove --window "$wid" $((($1 + $3) / 2)) $((($2 + $4) / 2))
-    settled "$f"
-    f=$(frame)
-    xdotool click --window "$wid" 1
-    settled "$f"
-}
-gone() {
-    for _ in $(seq 400); do
-        grep -q "^$1 " "$dir/probe" 2>/dev/null || return 0
-        sleep 0.05
-    done
-    fail "$1 is still on screen"
-}
 keys() {
     local f
     f=$(frame)

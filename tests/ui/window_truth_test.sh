@@ -25,22 +25,6 @@ fail_tag=$mode
 fail_more() { [ -f "$dir/rec.txt" ] && { echo "--- recorded:"; grep -v '^wait' "$dir/rec.txt"; }; }
 open_window --record "$dir/rec.txt"
 
-where() {
-    local line
-    for _ in $(seq 200); do
-        line=$(grep -m1 "^$1 " "$dir/probe" 2>/dev/null) && { echo "${line#* }"; return 0; }
-        sleep 0.05
-    done
-    return 1
-}
-on_screen() { where "$1" >/dev/null || fail "$1 is not on screen"; }
-gone() {
-    for _ in $(seq 100); do
-        grep -q "^$1 " "$dir/probe" 2>/dev/null || return 0
-        sleep 0.05
-    done
-    fail "$1 is still on screen"
-}
 # What a control says on screen ("text NAME: TEXT"), once it is there.
 says() {
     local line
@@ -61,55 +45,6 @@ point() {
     f=$(frame)
     xdotool mousemove --window "$wid" "$1" "$2"
     settled "$f"
-}
-click() {
-    local r f
-    r=$(where "$1") || fail "$1 is not on screen"
-    set -- $r
-    point $((($1 + $3) / 2)) $((($2 + $4) / 2))
-    f=$(frame)
-    xdotool click --window "$wid" 1
-    settled "$f"
-}
-key() {
-    local f k
-    for k in "$@"; do
-        f=$(frame)
-        xdotool key --window "$wid" "$k"
-        settled "$f"
-    done
-}
-focused() { grep -q "^focus $1\$" "$dir/probe" 2>/dev/null; }
-toward() {
-    awk -v want="$1" '
-        $1 == "focus" { at = $2; next }
-        $1 == "text" || $1 == "cut" || $1 == "tooltip" || $1 == "toast" { next }
-        { x0[$1] = $2; y0[$1] = $3; x1[$1] = $4; y1[$1] = $5 }
-        END {
-            if (at == "" || !(at in x0)) exit
-            ty = (y0[want] + y1[want]) / 2; tx = (x0[want] + x1[want]) / 2
-            if (ty < y0[at]) print "Up"
-            else if (ty > y1[at]) print "Down"
-            else if (tx < x0[at]) print "Left"
-            else print "Right"
-        }' "$dir/probe"
-}
-seek() {
-    local name=$1 plain move i=0
-    plain=$(sed 's/\\//g' <<<"$name")
-    shift
-    [ $# -gt 0 ] || set -- Down
-    on_screen "$name"
-    for _ in $(seq 40); do
-        focused "$name" && return 0
-        move=$(toward "$plain")
-        if [ -z "$move" ]; then
-            move=${@:$((i % $# + 1)):1}
-            i=$((i + 1))
-        fi
-        key "$move"
-    done
-    focused "$name" || fail "the cursor did not reach $name"
 }
 # A control used as the mode uses it: a click, or the cursor and Enter.
 use() { if [ "$mode" = mouse ]; then click "$1"; else seek "$1"; key Return; fi; }
