@@ -371,7 +371,10 @@ public:
             drawn_ = hash;
             ui_due_ = Now() + ui::Seconds_to_change(f_.st);
             // In a burst of queued keys only the last frame is shown.
-            if (input_.Empty() && (hash != shown_ || must_present_)) Present(hash);
+            if (input_.Empty() && (hash != shown_ || must_present_))
+                Present(hash);
+            else if (input_.Empty())
+                Write_probe(false);
             if (frames_ > 0 && ++drawn_frames_ >= frames_) quit_ = true;
             if (f_.app.shell.quit_requested) quit_ = true;
         }
@@ -514,14 +517,18 @@ private:
     // " off" after one that takes no click), what each says, "text
     // panel.widget: text", every text the picture had to cut, "cut
     // panel.widget: text", and the tooltip and the short notice on screen.
-    void Write_probe() {
+    // A frame that shows no new picture may still change what the controls
+    // say (a field's text reaches the model a frame after the key that
+    // typed it, and looks the same on screen): the file is written again
+    // then, under the same picture's number.
+    void Write_probe(bool new_picture = true) {
         if (probe_.empty()) return;
         auto one_line = [](std::string s) {
             std::replace(s.begin(), s.end(), '\n', ' ');
             std::erase(s, '\r');
             return s;
         };
-        std::string out = "frame " + std::to_string(++presented_) + "\n";
+        std::string out;
         if (!f_.st.focused.empty()) out += "focus " + f_.st.focused + "\n";
         if (!f_.st.coach_probe.empty()) out += f_.st.coach_probe + "\n";
         for (const auto& it : f_.st.items)
@@ -534,6 +541,10 @@ private:
         if (!ui::Shown_tooltip().empty()) out += "tooltip " + one_line(ui::Shown_tooltip()) + "\n";
         if (!f_.st.toast.empty() && ImGui::GetTime() < f_.st.toast_until)
             out += "toast " + one_line(f_.st.toast) + "\n";
+        if (!new_picture && out == probe_body_) return;
+        probe_body_ = out;
+        if (new_picture) ++presented_;
+        out = "frame " + std::to_string(presented_) + "\n" + out;
         // Replaced whole, so a reader never sees half a file; not flushed
         // to disk, which a test's file needs no more than it costs.
         std::filesystem::path tmp = probe_;
@@ -561,6 +572,7 @@ private:
     bool must_present_ = true;
     bool quit_ = false;
     std::filesystem::path probe_;
+    std::string probe_body_;  // what the probe file said last, but its frame line
     int presented_ = 0;
     std::function<void()> shown_first_;
     double ui_due_ = Scheduler::never;  // when the picture changes by itself
