@@ -1,44 +1,22 @@
 // The window's setting texts, read from the language resources by key.
 #include "text/Window_text.h"
 
-#include <string_view>
-
-#include "text/Lang_file.h"
-#include "text/Text_manager.h"
+#include "text/Keyed_texts.h"
 
 namespace {
 
-using Member = std::string Window_text::*;
-
-struct Keyed {
-    std::string_view key;
-    Member member;
-};
-
 // Every text by its key, in the order they are declared.
-constexpr Keyed kMembers[] = {
+constexpr Keyed_text<Window_text> kMembers[] = {
 #define WF_WINDOW_MEMBER(name) {#name, &Window_text::name},
     WF_WINDOW_TEXTS(WF_WINDOW_MEMBER)
 #undef WF_WINDOW_MEMBER
 };
 
-bool Read(Window_text& t, const std::filesystem::path& file) {
-    auto f = Lang_file::Read(file);
-    if (f->status != Lang_file::Status::ok) return false;
-    for (const auto& [key, m] : kMembers)
-        if (const std::string* v = f->Find(key)) t.*m = *v;
-    return true;
-}
-
 }  // namespace
 
-void Window_text::Load(const std::filesystem::path& resources, int lang) {
-    for (const auto& [key, m] : kMembers) (this->*m).clear();
-    const auto& codes = Text_manager::lang_codes;
-    const size_t i = lang >= 0 && size_t(lang) < codes.size() ? size_t(lang) : 0;
-    this->lang = lang;
-    if (Read(*this, resources / "Lang" / (codes[i] + ".xml"))) return;
-    if (i != 0) Read(*this, resources / "Lang" / (codes[0] + ".xml"));
+void Window_text::Load(const std::filesystem::path& resources, int lang_) {
+    Load_keyed(*this, kMembers, resources, lang_);
+    lang = lang_;
 }
 
 const std::vector<std::string>& Window_text::Keys() {
