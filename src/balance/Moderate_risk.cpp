@@ -12,16 +12,7 @@
 class Moderate_risk : public Strategy {
 public:
     void Week(Player& p) override {
-        const Variables& V = p.V();
-        Find_job(p);
-        long long reserve = Reserve(p, 4);
-        Live(p, 0, reserve);
-        Keep_fit(p, 95, 90);
-        Climb(p, 0.45f);
-        if (V.sk_prof < 5 && V.sk_prof <= V.job_pos)
-            Train(p, 5, 0, reserve);
-        else
-            Train(p, 1, 0, reserve);
+        const long long reserve = Work_and_live(p, 4);
         Raise_rating(p, reserve);
         Borrow_to_limit(p);
         Buy_risers(p, reserve);

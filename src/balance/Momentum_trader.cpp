@@ -11,16 +11,7 @@
 class Momentum_trader : public Strategy {
 public:
     void Week(Player& p) override {
-        const Variables& V = p.V();
-        Find_job(p);
-        long long reserve = Reserve(p, 12);
-        Live(p, 0, reserve);
-        Keep_fit(p, 95, 90);
-        Climb(p, 0.45f);
-        if (V.sk_prof < 5 && V.sk_prof <= V.job_pos)
-            Train(p, 5, 0, reserve);
-        else
-            Train(p, 1, 0, reserve);
+        const long long reserve = Work_and_live(p, 12);
         Sell_fallers(p);
         Buy_risers(p, reserve);
     }

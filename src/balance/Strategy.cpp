@@ -52,6 +52,20 @@ long long Strategy::Reserve(Player& p, int weeks) {
     return (long long)std::max<int64_t>(V.total_life_spend, 300) * weeks;
 }
 
+long long Strategy::Work_and_live(Player& p, int reserve_weeks) {
+    const Variables& V = p.V();
+    Find_job(p);
+    const long long reserve = Reserve(p, reserve_weeks);
+    Live(p, 0, reserve);
+    Keep_fit(p, 95, 90);
+    Climb(p, 0.45f);
+    if (V.sk_prof < 5 && V.sk_prof <= V.job_pos)
+        Train(p, 5, 0, reserve);
+    else
+        Train(p, 1, 0, reserve);
+    return reserve;
+}
+
 void Strategy::Find_job(Player& p) {
     if (p.V().job_pos > 0) return;
     // A failed search keeps the points spent; two tries a week at most.

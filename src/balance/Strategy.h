@@ -43,6 +43,10 @@ protected:
 
     // Looks for a job while there is none.
     void Find_job(Player& p);
+    // A trader's working week: a job, the age's way of life, fit, the
+    // career and the professional skill (time management once it is high
+    // enough), all leaving `reserve_weeks` of living costs. The reserve.
+    long long Work_and_live(Player& p, int reserve_weeks);
     // Asks for a promotion when the chance is good and the skill allows; at
     // the top, first turns `contract_ip` influence points into contracts.
     void Climb(Player& p, float min_chance, int contract_ip = 0);
